@@ -1,0 +1,6 @@
+// VdException.cpp
+#include "core/VdException.h"
+
+#include <utility>
+
+EVdException::EVdException(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}

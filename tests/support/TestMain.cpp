@@ -1,0 +1,17 @@
+// The test main of every test program: forms need an application object, and tests run offscreen.
+#include <QApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("VD_NO_SPLASH", "1");
+    // Number texts follow the Dutch conventions in every test, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
