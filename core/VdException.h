@@ -20,10 +20,10 @@ private:
 };
 
 // Declares a named exception class derived from a base, with the base's constructor.
-#define VD_DECLARE_EXCEPTION(Name, Base)                                                                      \
-    class Name : public Base {                                                                              \
-    public:                                                                                                 \
-        using Base::Base;                                                                                   \
+#define VD_DECLARE_EXCEPTION(Name, Base)                                                                     \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
     }
 
 VD_DECLARE_EXCEPTION(EConvertError, EVdException);
