@@ -28,3 +28,7 @@ private:
 
 VD_DECLARE_EXCEPTION(EConvertError, EVdException);
 VD_DECLARE_EXCEPTION(ERangeError, EVdException);
+
+// Misuse of a keyed or string list: an index out of bounds, a change a sorted list cannot take, a
+// duplicate the list refuses. The messages are the English ones the lists have always had.
+VD_DECLARE_EXCEPTION(EStringListError, EVdException);
