@@ -20,15 +20,11 @@ private:
 };
 
 // Declares a named exception class derived from a base, with the base's constructor.
-#define VD_DECLARE_EXCEPTION(Name, Base)                                                                     \
-    class Name : public Base {                                                                               \
-    public:                                                                                                  \
-        using Base::Base;                                                                                    \
+#define VD_DECLARE_EXCEPTION(Name, Base)                                                                      \
+    class Name : public Base {                                                                              \
+    public:                                                                                                 \
+        using Base::Base;                                                                                   \
     }
 
 VD_DECLARE_EXCEPTION(EConvertError, EVdException);
 VD_DECLARE_EXCEPTION(ERangeError, EVdException);
-
-// Misuse of a keyed or string list: an index out of bounds, a change a sorted list cannot take, a
-// duplicate the list refuses. The messages are the English ones the lists have always had.
-VD_DECLARE_EXCEPTION(EStringListError, EVdException);

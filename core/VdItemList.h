@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/VdException.h"
+#include "core/VdStringList.h" // EStringListError, shared with the string list
 
 #include <QString>
 
