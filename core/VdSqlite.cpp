@@ -2,6 +2,7 @@
 #include "core/VdSqlite.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -489,7 +490,7 @@ void TSQLiteDatabase::ExecScript(const QString &script)
         sqlite3_stmt *statement = nullptr;
         const char *tail = nullptr;
         const int rc = sqlite3_prepare_v2(FDB, next, int(end - next), &statement, &tail);
-        const QString statementText = QString::fromUtf8(next, tail ? tail - next : end - next);
+        const QString statementText = QString::fromUtf8(next, tail ? tail - next : end - next).trimmed();
         if (rc != SQLITE_OK) {
             sqlite3_finalize(statement);
             Fail(rc, statementText);
@@ -497,8 +498,16 @@ void TSQLiteDatabase::ExecScript(const QString &script)
         next = tail ? tail : end;
         if (!statement) // only blanks or comments were left
             continue;
-        TSQLiteStatement(*this, statement, statementText.trimmed()).Exec();
+        TSQLiteStatement(*this, statement, statementText).Exec();
     }
+}
+
+QString TSQLiteDatabase::SchemaFile(const QString &schema)
+{
+    TSQLiteStatement statement =
+        Prepare(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = :Schema"));
+    statement.Bind(QStringLiteral(":Schema"), schema);
+    return statement.Step() ? statement.ColumnText(0) : QString();
 }
 
 QVariant TSQLiteDatabase::QueryValue(const QString &sql)
@@ -592,24 +601,27 @@ void TSQLiteDatabase::Backup(TSQLiteDatabase &source, const QString &sourceSchem
 {
     CheckIdentifier(sourceSchema, QStringLiteral("schemanaam"));
     CheckIdentifier(targetSchema, QStringLiteral("schemanaam"));
-    // An in-memory target takes no pages of another size: give it the source's page size first. That
-    // matters for files written with an older, smaller default page size.
-    const QVariant sourcePageSize =
-        source.QueryValue(QStringLiteral("PRAGMA %1.page_size").arg(QuotedIdentifier(sourceSchema)));
-    const QVariant targetPageSize =
-        target.QueryValue(QStringLiteral("PRAGMA %1.page_size").arg(QuotedIdentifier(targetSchema)));
-    if (sourcePageSize != targetPageSize && !target.InTransaction()) {
-        const QString file =
-            target
-                .QueryValue(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = '%1'")
-                                .arg(targetSchema))
-                .toString();
-        if (file.isEmpty()) {
-            target.ExecSQL(QStringLiteral("PRAGMA %1.page_size = %2")
-                               .arg(QuotedIdentifier(targetSchema))
-                               .arg(sourcePageSize.toLongLong()));
-            target.ExecSQL(QStringLiteral("VACUUM %1").arg(QuotedIdentifier(targetSchema)));
-        }
+    // An in-memory target takes no pages of another size, and its page size is fixed once it holds
+    // anything. Files written with an older, smaller default page size are therefore first copied into a
+    // temporary file and rebuilt there with the target's page size.
+    const qint64 sourcePageSize =
+        source.QueryValue(QStringLiteral("PRAGMA %1.page_size").arg(QuotedIdentifier(sourceSchema)))
+            .toLongLong();
+    const qint64 targetPageSize =
+        target.QueryValue(QStringLiteral("PRAGMA %1.page_size").arg(QuotedIdentifier(targetSchema)))
+            .toLongLong();
+    if (sourcePageSize != targetPageSize && target.SchemaFile(targetSchema).isEmpty()) {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw ESQLiteException(SQLITE_CANTOPEN,
+                                   QStringLiteral("Geen tijdelijke map: %1").arg(folder.errorString()));
+        TSQLiteDatabase bridge(folder.filePath(QStringLiteral("kopie.sqlite")));
+        Backup(source, sourceSchema, bridge, QStringLiteral("main"));
+        bridge.ExecSQL(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        bridge.ExecSQL(QStringLiteral("PRAGMA page_size = %1").arg(targetPageSize));
+        bridge.ExecSQL(QStringLiteral("VACUUM"));
+        Backup(bridge, QStringLiteral("main"), target, targetSchema);
+        return;
     }
 
     sqlite3_backup *backup = sqlite3_backup_init(target.FDB, targetSchema.toUtf8().constData(), source.FDB,

@@ -162,6 +162,8 @@ public:
     // The first column of the first row, or a null QVariant when there is no row.
     QVariant QueryValue(const QString &sql);
 
+    // The file behind a schema; empty for an in-memory or temporary schema.
+    QString SchemaFile(const QString &schema);
     bool TableExists(const QString &tableName, const QString &schema = QStringLiteral("main"));
     int64_t GetLastInsertRowID() const;
     int Changes() const;

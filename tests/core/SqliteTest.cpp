@@ -62,7 +62,7 @@ TEST_F(SqliteLayer, NamedParametersBindEveryStorageClassAndReuseTheStatement)
     ASSERT_TRUE(select.Step());
     EXPECT_TRUE(select.IsNull(QStringLiteral("name")));
     EXPECT_EQ(select.FieldAsString(QStringLiteral("name")), QString());
-    EXPECT_EQ(select.ColumnType(QStringLiteral("amount")), TSQLiteType::Integer);
+    EXPECT_EQ(select.ColumnType(QStringLiteral("amount")), TSQLiteType::Float); // REAL affinity
     EXPECT_EQ(select.FieldAsBlob(QStringLiteral("data")), QByteArray());
     EXPECT_FALSE(select.Step());
     EXPECT_TRUE(select.Eof());
@@ -306,7 +306,8 @@ TEST_F(SqliteLayer, DefensiveAndQuotingSwitchesTakeEffect)
     db.SetDoubleQuotedStrings(true);
     EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT \"FileId\"")).toString(), QStringLiteral("FileId"));
     db.SetDefensive(true);
-    EXPECT_THROW(db.ExecSQL(QStringLiteral("PRAGMA writable_schema = ON; ")), ESQLiteException);
+    db.ExecSQL(QStringLiteral("PRAGMA writable_schema = ON"));
+    EXPECT_THROW(db.ExecSQL(QStringLiteral("UPDATE sqlite_master SET sql = 'x'")), ESQLiteException);
     db.SetTrustedSchema(false);
     db.SetBusyTimeout(2500);
     db.SetForeignKeys(true);
