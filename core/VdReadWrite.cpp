@@ -1,6 +1,12 @@
 // VdReadWrite.cpp
 #include "core/VdReadWrite.h"
 
+#include "core/VdBinStream.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDevice>
+
 ERWBlockSizeMismatch::ERWBlockSizeMismatch() : EVdException(QStringLiteral("Block size mismatch")) {}
 
 ERWBlobSizeMismatch::ERWBlobSizeMismatch() : EVdException(QStringLiteral("Blob size mismatch")) {}
@@ -30,4 +36,87 @@ void StartExpectedSection(IReader &reader, const QString &expectedHead)
     reader.StartSection(head, QString());
     if (head != expectedHead)
         throw ERWInvalidHeader(expectedHead);
+}
+
+void TruncateStream(QIODevice &stream)
+{
+    if (auto *buffer = qobject_cast<QBuffer *>(&stream)) {
+        const QIODevice::OpenMode mode = buffer->openMode();
+        buffer->close();
+        buffer->setData(QByteArray());
+        if (mode != QIODevice::NotOpen)
+            buffer->open(mode);
+    } else if (auto *file = qobject_cast<QFileDevice *>(&stream)) {
+        if (!file->resize(0))
+            throw EStreamError(QStringLiteral("Cannot empty the stream: %1").arg(file->errorString()));
+    } else {
+        throw EInvalidOperation(QStringLiteral("This stream cannot be emptied"));
+    }
+    stream.seek(0);
+}
+
+namespace {
+
+std::unique_ptr<QFile> OpenFile(const QString &fileName, QIODevice::OpenMode mode)
+{
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(mode)) {
+        if (mode & QIODevice::WriteOnly)
+            throw EFCreateError(
+                QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file->errorString()));
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file->errorString()));
+    }
+    return file;
+}
+
+} // namespace
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromStream(QIODevice &stream)
+{
+    return CreateFromBinStream(stream);
+}
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromStream(std::unique_ptr<QIODevice> stream)
+{
+    return CreateFromBinStream(std::move(stream));
+}
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromBinStream(QIODevice &stream)
+{
+    return std::make_unique<TBinWriter>(stream);
+}
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromBinStream(std::unique_ptr<QIODevice> stream)
+{
+    return std::make_unique<TBinWriter>(std::move(stream));
+}
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromBinFile(const QString &fileName)
+{
+    return CreateFromBinStream(OpenFile(fileName, QIODevice::ReadWrite | QIODevice::Truncate));
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromStream(QIODevice &stream)
+{
+    return CreateFromBinStream(stream);
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromStream(std::unique_ptr<QIODevice> stream)
+{
+    return CreateFromBinStream(std::move(stream));
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromBinStream(QIODevice &stream)
+{
+    return std::make_unique<TBinReader>(stream);
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromBinStream(std::unique_ptr<QIODevice> stream)
+{
+    return std::make_unique<TBinReader>(std::move(stream));
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromBinFile(const QString &fileName)
+{
+    return CreateFromBinStream(OpenFile(fileName, QIODevice::ReadOnly));
 }

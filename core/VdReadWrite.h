@@ -129,3 +129,32 @@ protected:
 // The convention of every persistent class: open the next section and raise "Invalid header: " with the
 // expected head when the section found carries another one (exact, case-sensitive comparison).
 void StartExpectedSection(IReader &reader, const QString &expectedHead);
+
+// Empties a stream: position 0, size 0. Works on buffers and files.
+void TruncateStream(QIODevice &stream);
+
+// Makes writers. A writer on a caller's stream starts at its current position and leaves the stream to
+// the caller; one on a stream it owns starts at position 0 and frees the stream when destroyed.
+class TWriterFactory {
+public:
+    TWriterFactory() = delete;
+
+    static std::unique_ptr<IWriter> CreateFromStream(QIODevice &stream);
+    static std::unique_ptr<IWriter> CreateFromStream(std::unique_ptr<QIODevice> stream);
+    static std::unique_ptr<IWriter> CreateFromBinStream(QIODevice &stream);
+    static std::unique_ptr<IWriter> CreateFromBinStream(std::unique_ptr<QIODevice> stream);
+    // Binary on a file the writer owns; an existing file is replaced.
+    static std::unique_ptr<IWriter> CreateFromBinFile(const QString &fileName);
+};
+
+// Makes readers, with the same rules of position and ownership as the writers.
+class TReaderFactory {
+public:
+    TReaderFactory() = delete;
+
+    static std::unique_ptr<IReader> CreateFromStream(QIODevice &stream);
+    static std::unique_ptr<IReader> CreateFromStream(std::unique_ptr<QIODevice> stream);
+    static std::unique_ptr<IReader> CreateFromBinStream(QIODevice &stream);
+    static std::unique_ptr<IReader> CreateFromBinStream(std::unique_ptr<QIODevice> stream);
+    static std::unique_ptr<IReader> CreateFromBinFile(const QString &fileName);
+};
