@@ -495,22 +495,33 @@ void TDataNode::ReIndentify()
     FID = TIdDispatch::GetId(kIdGroupNodes);
 }
 
+namespace {
+// Detaches a form's data-changed event for its lifetime and binds it to the node's recalculation again
+// however the scope ends.
+class TDataChangedDetach {
+public:
+    explicit TDataChangedDetach(TDataNode *node) : FNode(node) { FNode->Form->SetOnDataChanged(nullptr); }
+    ~TDataChangedDetach()
+    {
+        if (FNode->Form)
+            FNode->Form->SetOnDataChanged([node = FNode](QObject *sender) { node->CalculateAll(sender); });
+    }
+    TDataChangedDetach(const TDataChangedDetach &) = delete;
+    TDataChangedDetach &operator=(const TDataChangedDetach &) = delete;
+
+private:
+    TDataNode *FNode;
+};
+} // namespace
+
 void TDataNode::CalculateAll(QObject *)
 {
     // Reading the form must not start a second calculation through the form's own event; the event is
     // bound again however the walk ends, so later edits keep recalculating after a failed calculation.
-    struct ReattachDataChanged {
-        TDataNode *node;
-        ~ReattachDataChanged()
-        {
-            if (node->Form)
-                node->Form->SetOnDataChanged([n = node](QObject *sender) { n->CalculateAll(sender); });
-        }
-    };
-    std::optional<ReattachDataChanged> reattach;
+    std::optional<TDataChangedDetach> detached;
     if (Form) {
-        Form->SetOnDataChanged(nullptr);
-        reattach.emplace(ReattachDataChanged{this});
+        detached.emplace(this);
+        // A form that fails validation is calculated with the values the node holds.
         ReadForm();
     }
     TCalculateWalker walker(this);

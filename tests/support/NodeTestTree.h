@@ -5,6 +5,7 @@
 
 #include "core/VdDataNode.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -43,9 +44,13 @@ public:
 // A form stand-in: keeps the handlers, a description field and the read-only flag.
 class TFakeForm : public INodeForm {
 public:
-    TFakeForm() : FWidget(std::make_unique<QWidget>()) {}
+    TFakeForm() : FWidget(new QWidget) {}
+    // The widget may have gone with the pane it was docked into.
+    ~TFakeForm() override { delete FWidget.data(); }
+    TFakeForm(const TFakeForm &) = delete;
+    TFakeForm &operator=(const TFakeForm &) = delete;
 
-    QWidget *FormWidget() override { return FWidget.get(); }
+    QWidget *FormWidget() override { return FWidget.data(); }
     void SetOnDataChanged(TNotifyEvent handler) override { OnDataChanged = std::move(handler); }
     void SetOnOnlyReadForm(TNotifyEvent handler) override { OnOnlyReadForm = std::move(handler); }
     void SetOnDescriptionChanged(TNotifyEvent handler) override { OnDescriptionChanged = std::move(handler); }
@@ -70,7 +75,7 @@ public:
     bool AlleenLezen = false;
 
 private:
-    std::unique_ptr<QWidget> FWidget;
+    QPointer<QWidget> FWidget;
 };
 
 // The visit order of a walk as the nodes' descriptions.
