@@ -3,6 +3,7 @@
 
 #include "core/VdActions.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
 #include "core/VdTreeWalker.h"
@@ -582,7 +583,7 @@ TRootDataNode::TRootDataNode() : TDataNode(nullptr)
 {
     FCreatedDate = QDateTime::currentDateTime();
     FChangedDate = FCreatedDate;
-    FCreatedBy = QString(); // TODO user name
+    FCreatedBy = CurrentUserName().left(kMaxUserNameLength);
     FChangedBy = FCreatedBy;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/VdActions.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
 
@@ -331,6 +332,8 @@ TEST(RootDataNode, StartsAsCreatedNowAndWithoutFile)
     TTestRoot root(QStringLiteral("Project"));
     EXPECT_GE(root.GetCreatedDate(), before);
     EXPECT_EQ(root.GetChangedDate(), root.GetCreatedDate());
+    EXPECT_EQ(root.GetCreatedBy(), CurrentUserName().left(45));
+    EXPECT_FALSE(root.GetCreatedBy().isEmpty());
     EXPECT_EQ(root.GetChangedBy(), root.GetCreatedBy());
     EXPECT_TRUE(root.GetFilename().isEmpty());
     EXPECT_EQ(root.GetParent(), nullptr);
