@@ -1,0 +1,151 @@
+-- The environmental effects of the material lines of every building (determination method 2.2.0-2.2.5),
+-- run after every fill of Building, Building_Product and Building_Product_Part. The catalogue is attached as
+-- nmd; the waste effects per part come from the preparation (res_Product_Part_Waste).
+-- round(X, 2) is the program's own function: halves away from zero.
+
+-- 1. Scaling by table (2.2.5): for a product scaled by its variants and a line without a chosen variant,
+--    the part quantity at the line's dimension, between the nearest variant below (A) and above (B).
+DROP TABLE IF EXISTS res_Product_Part_Quantities;
+
+CREATE TABLE res_Product_Part_Quantities AS
+    SELECT ab.*,
+           CASE WHEN ab.variant_id_A IS NULL OR ab.variant_id_B IS NULL OR ab.variant_id_A = ab.variant_id_B
+                     OR ab.dimension1_A = ab.dimension1_B
+                THEN COALESCE(ab.part_quantity_A, ab.part_quantity_B)
+                ELSE ab.part_quantity_A + (ab.part_quantity_B - ab.part_quantity_A)
+                                          * (ab.dimension1 - ab.dimension1_A) / (ab.dimension1_B - ab.dimension1_A)
+           END AS part_quantity
+      FROM (SELECT v.*,
+                   (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
+                     WHERE h.productvariant_id = v.variant_id_A AND h.productonderdeel_id = v.product_part_id
+                     LIMIT 1) AS part_quantity_A,
+                   (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
+                     WHERE h.productvariant_id = v.variant_id_B AND h.productonderdeel_id = v.product_part_id
+                     LIMIT 1) AS part_quantity_B
+              FROM (SELECT bp.buildingproduct_id AS buildingproduct_id,
+                           bpp.product_part_id AS product_part_id,
+                           bp.dimension1 AS dimension1,
+                           (SELECT pv.id FROM nmd.Productvariant pv
+                             WHERE pv.product_id = p.id AND pv.dimensie_1 <= bp.dimension1
+                             ORDER BY pv.dimensie_1 DESC, pv.id LIMIT 1) AS variant_id_A,
+                           (SELECT pv.dimensie_1 FROM nmd.Productvariant pv
+                             WHERE pv.product_id = p.id AND pv.dimensie_1 <= bp.dimension1
+                             ORDER BY pv.dimensie_1 DESC, pv.id LIMIT 1) AS dimension1_A,
+                           (SELECT pv.id FROM nmd.Productvariant pv
+                             WHERE pv.product_id = p.id AND pv.dimensie_1 >= bp.dimension1
+                             ORDER BY pv.dimensie_1, pv.id LIMIT 1) AS variant_id_B,
+                           (SELECT pv.dimensie_1 FROM nmd.Productvariant pv
+                             WHERE pv.product_id = p.id AND pv.dimensie_1 >= bp.dimension1
+                             ORDER BY pv.dimensie_1, pv.id LIMIT 1) AS dimension1_B
+                      FROM Building_Product bp
+                      JOIN nmd.Product p ON bp.product_code = p.productcode
+                      JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = bp.buildingproduct_id
+                     WHERE p.schalingstype_id = 3 AND bp.product_variant_id IS NULL) v) ab;
+
+CREATE INDEX res_Product_Part_Quantities_Product_Part
+    ON res_Product_Part_Quantities (buildingproduct_id, product_part_id);
+
+-- 2. Effect per unit of a product part (2.2.3, f7): the part's own profile, the transport to the building
+--    site and the processing of its waste, raised by the surcharge for unverified data. A term the
+--    catalogue lacks counts as none, so it never wipes out the others.
+DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit;
+
+CREATE TABLE res_Product_Part_Effect_Per_Unit AS
+    SELECT t.*,
+           (1 + COALESCE(t.opslag_ongetoetst, 0))
+               * (COALESCE(t.effectwaarde, 0)
+                  + COALESCE(t.effect_transport * t.transport_distance * t.volume_transport_factor, 0)
+                  + t.effect_waste_disposal) AS effect_per_unit
+      FROM (SELECT bpp.buildingproduct_id AS buildingproduct_id,
+                   bpp.product_part_id AS product_part_id,
+                   pp.opslag_ongetoetst AS opslag_ongetoetst,
+                   mc.id AS category_id,
+                   be.waarde AS effectwaarde,
+                   te.waarde / CASE WHEN tp.eenheid IN ('tkm', 't*km') THEN 1000.0 ELSE 1.0 END AS effect_transport,
+                   COALESCE(pp.bouwplaatstransportafstand_OH, p.bouwpltransportafstand) AS transport_distance,
+                   pp.volumetransportfactor AS volume_transport_factor,
+                   COALESCE((SELECT SUM(w.effect_waste_disposal) FROM res_Product_Part_Waste w
+                              WHERE w.product_part_id = pp.id AND w.category_id = mc.id), 0)
+                       AS effect_waste_disposal
+              FROM Building_Product_Part bpp
+              JOIN nmd.Productonderdeel pp ON pp.id = bpp.product_part_id
+              JOIN nmd.Product p ON p.id = pp.product_id
+              JOIN nmd.Milieucategorie mc ON mc.is_indicator = 0
+              LEFT JOIN nmd.Profielmilieueffect be
+                     ON be.profiel_id = pp.basisprofiel_id AND be.milieucategorie_id = mc.id
+              LEFT JOIN nmd.Basisprofiel tp
+                     ON tp.id = COALESCE(pp.bouwplaatstransport_OH_id, p.bouwpltransportprofiel_id)
+              LEFT JOIN nmd.Profielmilieueffect te
+                     ON te.profiel_id = tp.id AND te.milieucategorie_id = mc.id) t;
+
+CREATE INDEX res_Product_Part_Effect_Per_Unit_Product_Part
+    ON res_Product_Part_Effect_Per_Unit (buildingproduct_id, product_part_id);
+
+-- 3. Effect of a product part in its product (2.2.2, f3): quantity, construction waste, the number of
+--    replacements within the building's life (maintenance parts count their repeats only) and, for a
+--    proportionally scaled product, the scale of the line's dimensions (f10-f13).
+DROP TABLE IF EXISTS res_Product_Part_Effect;
+
+CREATE TABLE res_Product_Part_Effect AS
+    SELECT f.buildingproduct_id, f.product_part_id, f.category_id, f.part_quantity, f.part_scale_factor,
+           f.product_scale_factor, f.part_construction_waste, f.part_life_factor, f.effect_per_unit,
+           CASE WHEN f.part_scale_factor IS NULL OR f.part_scale_factor = 0 OR f.schalingstype_id IS NOT 2
+                THEN 1
+                ELSE f.part_scale_factor * f.product_scale_factor END
+               * f.part_quantity * (1 + COALESCE(f.part_construction_waste, 0)) * f.part_life_factor
+               * f.effect_per_unit AS part_effect
+      FROM (SELECT u.buildingproduct_id AS buildingproduct_id,
+                   u.product_part_id AS product_part_id,
+                   u.category_id AS category_id,
+                   COALESCE(q.part_quantity,
+                            (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
+                              WHERE h.productvariant_id = bp.product_variant_id
+                                AND h.productonderdeel_id = u.product_part_id LIMIT 1),
+                            pp.hoeveelheid) AS part_quantity,
+                   pp.schaalfactor AS part_scale_factor,
+                   COALESCE(CASE WHEN p.schalingstype_id = 2 AND p.dimensie_1 <> 0
+                                      AND p.schaalbare_dimensie_1 IS NOT NULL AND p.schaalbare_dimensie_1 <> 0
+                                 THEN CASE WHEN p.dimensie_2 <> 0 AND p.schaalbare_dimensie_2 IS NOT NULL
+                                                AND p.schaalbare_dimensie_2 <> 0
+                                           THEN round(((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
+                                                       / p.schaalbare_dimensie_1)
+                                                      * (bp.dimension2 - (p.dimensie_2 - p.schaalbare_dimensie_2))
+                                                      / p.schaalbare_dimensie_2, 2)
+                                           ELSE round((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
+                                                      / p.schaalbare_dimensie_1, 2)
+                                      END
+                                 ELSE 1
+                            END, 1) AS product_scale_factor,
+                   pp.bouwafval AS part_construction_waste,
+                   CASE WHEN pp.type_code = 'OH'
+                        THEN max(2, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2)) - 1
+                        ELSE max(1, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2))
+                   END AS part_life_factor,
+                   p.schalingstype_id AS schalingstype_id,
+                   SUM(u.effect_per_unit) AS effect_per_unit
+              FROM res_Product_Part_Effect_Per_Unit u
+              JOIN Building_Product bp ON bp.buildingproduct_id = u.buildingproduct_id
+              JOIN Building b ON b.building_id = bp.building_id
+              JOIN nmd.Productonderdeel pp ON pp.id = u.product_part_id
+              JOIN nmd.Product p ON p.id = pp.product_id
+              LEFT JOIN res_Product_Part_Quantities q
+                     ON q.buildingproduct_id = u.buildingproduct_id AND q.product_part_id = u.product_part_id
+             GROUP BY u.buildingproduct_id, u.product_part_id, u.category_id) f;
+
+-- 4. Product profile of a building product (2.2.1, f1, f2): the parts' effects, times the quantity and
+--    the number of times the product is placed within the building's life.
+DELETE FROM Building_Product_Result;
+
+INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
+    SELECT e.buildingproduct_id, e.category_id,
+           bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2)) * SUM(e.part_effect)
+      FROM res_Product_Part_Effect e
+      JOIN Building_Product bp ON bp.buildingproduct_id = e.buildingproduct_id
+      JOIN Building b ON b.building_id = bp.building_id
+      JOIN nmd.Product p ON bp.product_code = p.productcode
+     GROUP BY e.buildingproduct_id, e.category_id;
+
+-- 5. Product profile in the building (2.2.0): the product's effects summed over the categories.
+UPDATE Building_Product
+   SET cost = (SELECT SUM(r.effect) FROM Building_Product_Result r
+                WHERE r.buildingproduct_id = Building_Product.buildingproduct_id);
