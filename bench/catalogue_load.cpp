@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int kProducts = 20000;
+// One product in 101 carries bugww mark 2 and is not loaded, so 20,000 products with 100,000 parts load.
+constexpr int kProducts = 20200;
 constexpr int kPartsPerProduct = 5;
 constexpr int kTableProducts = 2000; // scaled by table, four variants each
 constexpr int kProfiles = 1000;
@@ -83,7 +84,7 @@ SELECT i, 3, printf('BM%05d', i), 'Product ' || i || ', gegenereerd voor de meti
        'dikte', 'mm', 'hoogte', 'mm', 1.4, 3.5, 'IfcWall', 'Toelichting bij product ' || i, 3,
        '2019-02-01', CASE WHEN i % 2 = 0 THEN '2020-03-12 10:15:30' END,
        CASE WHEN i % 10 = 0 THEN '2018-12-31' END, CASE WHEN i > 1 THEN i - 1 END,
-       CASE WHEN i % 100 = 0 THEN 2 ELSE 1 END
+       CASE WHEN i % 101 = 0 THEN 2 ELSE 1 END
   FROM n;
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :Products * :PartsPerProduct)
 INSERT INTO Productonderdeel (id, product_id, type_code, omschrijving, basisprofiel_id, hoeveelheid, eenheid,
