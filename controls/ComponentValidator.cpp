@@ -1,0 +1,101 @@
+// ComponentValidator.cpp
+#include "controls/ComponentValidator.h"
+
+#include "controls/C_Edit.h"
+
+#include <QAbstractItemView>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+// Whether a control is shown on its form as far as the form decides: the control and its containers are
+// not hidden, except for pages that only wait behind another page of a tab or stacked widget.
+bool IsShownOnForm(const QWidget *control, const QWidget *root)
+{
+    for (const QWidget *w = control; w && w != root; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ShowPagesOf(QWidget *control)
+{
+    for (QWidget *page = control; page; page = page->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
+        if (!stack)
+            continue;
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+        else
+            stack->setCurrentWidget(page);
+    }
+}
+
+bool TComponentValidator::ValidateForm(QWidget *form)
+{
+    if (form && form->property("ModalResult").toInt() == kModalResultCancel)
+        return true;
+    return ValidateControls(form);
+}
+
+bool TComponentValidator::ValidateControls(QWidget *control)
+{
+    FFirstControl = nullptr;
+    if (!control)
+        return true;
+    const bool result = CheckContainer(control, control);
+    if (QWidget *first = FFirstControl) {
+        ShowPagesOf(first);
+        first->setFocus(Qt::OtherFocusReason);
+    }
+    FFirstControl = nullptr;
+    return result;
+}
+
+bool TComponentValidator::CheckContainer(QWidget *container, QWidget *root)
+{
+    bool result = true;
+    for (QObject *object : container->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        // Item views hold cell editors, which belong to the view's own validity.
+        auto *view = qobject_cast<QAbstractItemView *>(child);
+        if (!view && result)
+            result = CheckContainer(child, root);
+        if (auto *edit = qobject_cast<TValidateEdit *>(child)) {
+            if (IsShownOnForm(edit, root) && edit->isEnabled() && !edit->GetReadOnly() && !edit->IsValid()) {
+                if (!FFirstControl)
+                    FFirstControl = edit;
+                edit->ShowError();
+                result = false;
+            }
+        }
+    }
+    return result;
+}
+
+void TComponentValidator::ReturnFocusTo(QWidget *control)
+{
+    if (!control || FFocusReturn)
+        return;
+    FFocusReturn = control;
+    QMetaObject::invokeMethod(
+        control,
+        [this, control] {
+            if (control->isVisible() && control->isEnabled())
+                control->setFocus(Qt::OtherFocusReason);
+            FFocusReturn = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
+TComponentValidator &ComponentValidator()
+{
+    static TComponentValidator validator;
+    return validator;
+}

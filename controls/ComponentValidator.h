@@ -1,0 +1,41 @@
+// ComponentValidator.h
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// The modal result that marks a form as being cancelled. A form says so through its dynamic property
+// "ModalResult" (an int); a cancelled form is not checked.
+constexpr int kModalResultCancel = 2;
+
+// Checks all validated controls of a form at once before a node reads the form back: every own edit that
+// is shown, enabled and writable is asked IsValid; invalid ones are marked red with their message and the
+// first of them gets the focus (its tab page is brought to the front first).
+class TComponentValidator final {
+public:
+    TComponentValidator() = default;
+
+    bool GetErrorKeepsFocus() const { return FErrorKeepsFocus; }
+    void SetErrorKeepsFocus(bool value) { FErrorKeepsFocus = value; }
+
+    bool ValidateForm(QWidget *form);
+    bool ValidateControls(QWidget *control);
+
+    // Gives the focus back to an invalid control that the user left, once the current event is handled.
+    // Only one return is under way at a time: a second invalid control that loses the focus because of
+    // that return does not ask for it back, so two invalid fields never pull the focus to and fro.
+    void ReturnFocusTo(QWidget *control);
+    bool FocusReturnPending() const { return !FFocusReturn.isNull(); }
+
+private:
+    bool CheckContainer(QWidget *container, QWidget *root);
+
+    bool FErrorKeepsFocus = true;
+    QPointer<QWidget> FFirstControl; // the first invalid edit of the current check
+    QPointer<QWidget> FFocusReturn;
+};
+
+TComponentValidator &ComponentValidator();
+
+// Brings every tab page or stacked page that holds `control` to the front, so that it can take the focus.
+void ShowPagesOf(QWidget *control);

@@ -1,0 +1,24 @@
+// ComponentVisualizer.cpp
+#include "controls/ComponentVisualizer.h"
+
+#include <QApplication>
+#include <QPalette>
+
+QColor GetDefaultPanelColor()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Button);
+}
+
+TComponentVisualizer::TComponentVisualizer()
+    : FReadonlyColor(GetDefaultPanelColor()),
+      FReadOnlyFontColor(QApplication::palette().color(QPalette::Active, QPalette::WindowText)),
+      FDifferenceFontColor(QApplication::palette().color(QPalette::Active, QPalette::WindowText)),
+      FDifferenceColor(QColor(0, 255, 255)), FErrorColor(QColor(255, 0, 0))
+{
+}
+
+TComponentVisualizer &ComponentVisualizer()
+{
+    static TComponentVisualizer visualizer;
+    return visualizer;
+}

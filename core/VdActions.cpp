@@ -1,0 +1,57 @@
+// VdActions.cpp
+#include "core/VdActions.h"
+
+#include "core/VdException.h"
+
+#include <QKeySequence>
+
+TLogAbleAction::TLogAbleAction(QObject *owner) : QAction(owner)
+{
+    connect(this, &QAction::triggered, this, [this]() { LogExecute(this); });
+}
+
+void TLogAbleAction::LogExecute(QObject *sender)
+{
+    if (FOnLogExecute)
+        FOnLogExecute(sender);
+}
+
+TTreeActionList::TTreeActionList(TDataNode *aOwner) : FOwner(aOwner) {}
+
+TTreeActionList::~TTreeActionList() = default;
+
+int TTreeActionList::AddNewAction(const QString &descr, TNotifyEvent executeFunc, int indentifier,
+                                  const QString &aShortCut, int aImageIndex)
+{
+    auto action = std::make_unique<TLogAbleAction>();
+    action->setText(descr);
+    action->SetOnLogExecute(std::move(executeFunc));
+    action->SetTag(indentifier);
+    action->SetImageIndex(aImageIndex);
+    if (!aShortCut.isEmpty())
+        action->setShortcut(QKeySequence::fromString(aShortCut, QKeySequence::PortableText));
+    FActions.push_back(std::move(action));
+    return ActionCount() - 1;
+}
+
+TLogAbleAction *TTreeActionList::LogActions(int index) const
+{
+    if (index < 0 || index >= ActionCount())
+        throw ERangeError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return FActions[static_cast<size_t>(index)].get();
+}
+
+int TTreeActionList::GetActionIndexByName(const QString &name) const
+{
+    for (int i = 0; i < ActionCount(); ++i) {
+        if (FActions[static_cast<size_t>(i)]->text() == name)
+            return i;
+    }
+    return -1;
+}
+
+TNotifyEvent TTreeActionList::GetActionFunctionByName(const QString &name) const
+{
+    const int index = GetActionIndexByName(name);
+    return index < 0 ? TNotifyEvent() : FActions[static_cast<size_t>(index)]->GetOnLogExecute();
+}

@@ -1,0 +1,71 @@
+// VdActions.h
+#pragma once
+
+#include "core/VdNodeLinks.h"
+
+#include <QAction>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TDataNode;
+
+// An action of a data node. Its caption, tag, image index, shortcut, enabled and visible state are those
+// of the QAction; triggering it runs OnLogExecute with the action as sender. The tag places it:
+// 0 a named event never shown in a menu, 1 Edit menu and pop-up menu, 2 cut, 3 copy, 4 paste, 5 delete,
+// 6 wizard, 7 Edit-menu item enabled while the node is read-only, 8 separator, 12 pop-up item only.
+class TLogAbleAction : public QAction {
+    Q_OBJECT
+public:
+    explicit TLogAbleAction(QObject *owner = nullptr);
+
+    const TNotifyEvent &GetOnLogExecute() const { return FOnLogExecute; }
+    void SetOnLogExecute(TNotifyEvent handler) { FOnLogExecute = std::move(handler); }
+
+    // Runs the handler when there is one.
+    void LogExecute(QObject *sender);
+
+    // The menu tag (see above).
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    // Image index in the main window's image list, -1 for none.
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int index) { FImageIndex = index; }
+
+private:
+    TNotifyEvent FOnLogExecute;
+    int FTag = 0;
+    int FImageIndex = -1;
+};
+
+// The named actions of one data node, owned by the node. Lookups go by exact caption (case and
+// ampersand included) and answer with the first match.
+class TTreeActionList {
+public:
+    // aOwner: the data node the list was made for (not owned).
+    explicit TTreeActionList(TDataNode *aOwner);
+    ~TTreeActionList();
+    TTreeActionList(const TTreeActionList &) = delete;
+    TTreeActionList &operator=(const TTreeActionList &) = delete;
+
+    TDataNode *Owner() const { return FOwner; }
+
+    // Adds an action and answers its index. aShortCut is a key text such as "Ctrl+V" (empty for none);
+    // aImageIndex -1 for no image.
+    int AddNewAction(const QString &descr, TNotifyEvent executeFunc, int indentifier,
+                     const QString &aShortCut = QString(), int aImageIndex = -1);
+
+    int ActionCount() const { return static_cast<int>(FActions.size()); }
+    // The action at index; an index out of range raises "List index out of bounds (%d)".
+    TLogAbleAction *LogActions(int index) const;
+
+    // Index of the first action captioned exactly name; -1 when none.
+    int GetActionIndexByName(const QString &name) const;
+    // The handler of that first action; an empty handler when none.
+    TNotifyEvent GetActionFunctionByName(const QString &name) const;
+
+private:
+    TDataNode *FOwner;
+    std::vector<std::unique_ptr<TLogAbleAction>> FActions;
+};

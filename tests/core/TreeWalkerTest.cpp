@@ -1,0 +1,174 @@
+// Walk orders, refusals, the climb to the root, the highest id and the nested busy cursor.
+#include "support/NodeTestTree.h"
+
+#include "core/VdTreeWalker.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the visit order; refuses the nodes named in Refused.
+class TRecordingWalker : public TTreeWalker {
+public:
+    using TTreeWalker::TTreeWalker;
+    QList<TDataNode *> Visited;
+    QStringList Refused;
+
+protected:
+    void VisitNode(TDataNode *node) override { Visited.append(node); }
+    bool AcceptNode(TDataNode *node) override { return !Refused.contains(node->GetDescription()); }
+};
+
+// R(A(A1, A2), B)
+struct SmallTree {
+    TTestNode R{nullptr, QStringLiteral("R")};
+    TTestNode *A = R.AddKid(QStringLiteral("A"));
+    TTestNode *A1 = A->AddKid(QStringLiteral("A1"));
+    TTestNode *A2 = A->AddKid(QStringLiteral("A2"));
+    TTestNode *B = R.AddKid(QStringLiteral("B"));
+};
+
+struct WalkCase {
+    TWalkModes mode;
+    const char *expected;
+    const char *expectedWithoutA; // when A is refused
+};
+
+class WalkOrder : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(WalkOrder, VisitsTheSmallTreeInItsOrder)
+{
+    SmallTree tree;
+    TRecordingWalker walker(&tree.R);
+    walker.StartWalk(GetParam().mode);
+    EXPECT_EQ(Descriptions(walker.Visited).join(QLatin1Char(',')), QString::fromLatin1(GetParam().expected));
+}
+
+TEST_P(WalkOrder, RefusingANodeSkipsItsSubtreeOnlyInTheDepthFirstModes)
+{
+    SmallTree tree;
+    TRecordingWalker walker(&tree.R);
+    walker.Refused = {QStringLiteral("A")};
+    walker.StartWalk(GetParam().mode);
+    EXPECT_EQ(Descriptions(walker.Visited).join(QLatin1Char(',')),
+              QString::fromLatin1(GetParam().expectedWithoutA));
+}
+
+TEST_P(WalkOrder, AWalkStartedAtALeafCoversTheWholeTree)
+{
+    SmallTree tree;
+    TRecordingWalker walker(tree.A1);
+    walker.StartWalk(GetParam().mode);
+    EXPECT_EQ(walker.Root(), &tree.R);
+    EXPECT_EQ(Descriptions(walker.Visited).join(QLatin1Char(',')), QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WalkOrder,
+                         ::testing::Values(WalkCase{wmDepthFirst, "R,A,A1,A2,B", "R,B"},
+                                           WalkCase{wmReverseDepthFirst, "R,B,A,A2,A1", "R,B"},
+                                           WalkCase{wmBreadthFirst, "R,A,B,A1,A2", "R,B,A1,A2"},
+                                           WalkCase{wmReverseBreadthFirst, "R,B,A,A2,A1", "R,B,A2,A1"},
+                                           WalkCase{wmDepthFirstBottomUp, "B,A2,A1,A,R", "B,R"}));
+
+TEST(TreeWalker, AWalkerWithoutEntrancePointVisitsNothing)
+{
+    TRecordingWalker walker(nullptr);
+    walker.StartWalk(wmDepthFirst);
+    EXPECT_TRUE(walker.Visited.isEmpty());
+}
+
+TEST(TreeWalker, ARefusedParentStopsTheClimbToTheRoot)
+{
+    class TNoClimbWalker : public TRecordingWalker {
+    public:
+        using TRecordingWalker::TRecordingWalker;
+
+    protected:
+        bool AcceptParent(TDataNode *node) override { return node->GetDescription() != QLatin1String("R"); }
+    };
+    SmallTree tree;
+    TNoClimbWalker walker(tree.A1);
+    walker.StartWalk(wmDepthFirst);
+    EXPECT_EQ(Descriptions(walker.Visited), (QStringList{"A", "A1", "A2"}));
+}
+
+TEST(CalculateWalker, CalculatesChildrenBeforeParents)
+{
+    QStringList log;
+    TTestNode root(nullptr, QStringLiteral("R"), &log);
+    TTestNode *a = root.AddKid(QStringLiteral("A"));
+    a->AddKid(QStringLiteral("A1"));
+    root.AddKid(QStringLiteral("B"));
+    TCalculateWalker walker(a);
+    walker.StartWalk(wmDepthFirstBottomUp);
+    EXPECT_EQ(log, (QStringList{"B", "A1", "A", "R"}));
+}
+
+TEST(CalculateWalker, AFailingCalculationEndsTheWalkAndReachesTheCaller)
+{
+    QStringList log;
+    TTestNode root(nullptr, QStringLiteral("R"), &log);
+    root.AddKid(QStringLiteral("A"))->ThrowOnCalculate = true;
+    root.AddKid(QStringLiteral("B"));
+    TCalculateWalker walker(&root);
+    EXPECT_THROW(walker.StartWalk(wmDepthFirstBottomUp), EVdException);
+    EXPECT_EQ(log, (QStringList{"B", "A"}));
+}
+
+TEST(GetTreeHighId, FindsTheHighestIdFromAnyNode)
+{
+    SmallTree tree;
+    tree.A2->SetID(500);
+    tree.B->SetID(7);
+    EXPECT_EQ(GetTreeHighId(tree.A1), 500);
+}
+
+TEST(GetTreeHighId, IsOneWhenEveryIdIsZero)
+{
+    SmallTree tree;
+    for (TDataNode *node : std::initializer_list<TDataNode *>{&tree.R, tree.A, tree.A1, tree.A2, tree.B})
+        node->SetID(0);
+    EXPECT_EQ(GetTreeHighId(&tree.R), 1);
+    EXPECT_EQ(GetTreeHighId(nullptr), 1);
+}
+
+bool ShowsHourglass()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+TEST(BusyCursor, NestsAndRestoresTheCursorOnTheLastEnd)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+    BeginBusyCursor();
+    BeginBusyCursor();
+    EXPECT_TRUE(ShowsHourglass());
+    EndBusyCursor();
+    EXPECT_TRUE(ShowsHourglass());
+    EndBusyCursor();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    EndBusyCursor(); // surplus: harmless, and leaves the earlier cursor alone
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    EXPECT_EQ(BusyCursorDepth(), 0);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+TEST(BusyCursor, TheGuardEndsTheHourglassWhenAnExceptionLeaves)
+{
+    try {
+        TBusyCursorGuard busy;
+        EXPECT_TRUE(ShowsHourglass());
+        throw EVdException(QStringLiteral("mislukt"));
+    } catch (const EVdException &) {
+    }
+    EXPECT_FALSE(ShowsHourglass());
+    EXPECT_EQ(BusyCursorDepth(), 0);
+}
+
+} // namespace
