@@ -4,7 +4,23 @@
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyledItemDelegate>
+#include <QTabBar>
 
 #include <cmath>
 
@@ -67,4 +83,222 @@ double PercentOf(double base, double value)
     if (SameWithin(base, 0.0, 1e-10) || SameWithin(value, 0.0, 1e-10))
         return 0.0;
     return RoundHalfEven(value / base * 100.0);
+}
+
+namespace {
+
+// Shows the items of a list or a combo box's drop-down list at one fixed height.
+class TItemHeightDelegate final : public QStyledItemDelegate {
+public:
+    TItemHeightDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), FHeight(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
+    }
+
+private:
+    int FHeight;
+};
+
+// Controls whose inside belongs to them: the walk over a form takes them as one and does not look into
+// them (a combo box's line edit, a list's scroll bars).
+bool IsControl(const QWidget *widget)
+{
+    if (qobject_cast<const QScrollArea *>(widget))
+        return false; // a scrolled page of controls
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget) ||
+           qobject_cast<const QAbstractScrollArea *>(widget) || qobject_cast<const QLabel *>(widget) ||
+           qobject_cast<const QTabBar *>(widget) || qobject_cast<const QAbstractSlider *>(widget);
+}
+
+// Visits `root`'s controls and containers, depth first in child order; another form on it is its own.
+void ForEachControl(QWidget *root, const std::function<void(QWidget *)> &visit)
+{
+    for (QObject *child : root->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow() || qobject_cast<TBaseForm *>(widget))
+            continue;
+        visit(widget);
+        if (!IsControl(widget))
+            ForEachControl(widget, visit);
+    }
+}
+
+void SetDisabledColor(QWidget *control, const QColor &color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, color);
+    palette.setColor(QPalette::Disabled, QPalette::Button, color);
+    control->setPalette(palette);
+}
+
+void SetSunkenFrame(QFrame *frame)
+{
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+}
+
+void SetItemHeight(QAbstractItemView *view, int height)
+{
+    view->setItemDelegate(new TItemHeightDelegate(height, view));
+}
+
+// The next control after `from` in the tab order of its window that takes the focus by Tab.
+QWidget *NextTabStop(QWidget *from)
+{
+    for (QWidget *next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() &&
+            !from->isAncestorOf(next) && next->focusProxy() == nullptr)
+            return next;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QColor BaseFormColor()
+{
+    // The face colour of the palette at first use, as the colour scheme reads it.
+    static const QColor color = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    return color;
+}
+
+TBaseForm::TBaseForm(QWidget *parent) : QWidget(parent) {}
+
+void TBaseForm::SetAlleenLezen(bool value)
+{
+    FAlleenLezen = value;
+    ForEachControl(this, [this](QWidget *control) { ApplyAlleenLezen(control); });
+}
+
+void TBaseForm::ApplyAlleenLezen(QWidget *control)
+{
+    const bool ro = FAlleenLezen;
+    if (qobject_cast<QRadioButton *>(control)) {
+        control->setEnabled(!ro); // the items of a radio group
+    } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
+        date->setEnabled(!ro);
+        date->setReadOnly(ro);
+    } else if (qobject_cast<QComboBox *>(control) || qobject_cast<QCheckBox *>(control) ||
+               qobject_cast<QAbstractButton *>(control)) {
+        control->setEnabled(!ro);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setReadOnly(ro);
+        edit->setEnabled(!ro);
+    } else if (qobject_cast<QListView *>(control)) {
+        control->setEnabled(!ro);
+    }
+}
+
+bool TBaseForm::Validate()
+{
+    return true;
+}
+
+int TBaseForm::PixelsPerInch() const
+{
+    return logicalDpiY();
+}
+
+int TBaseForm::ConvertPixels(int value) const
+{
+    int product = 0;
+    if (__builtin_mul_overflow(value, PixelsPerInch(), &product))
+        throw EIntOverflow(QStringLiteral("Integer overflow"));
+    return product / 96;
+}
+
+void TBaseForm::SetControls(QWidget *component)
+{
+    NormaliseControl(component);
+    ForEachControl(component, [this](QWidget *control) { NormaliseControl(control); });
+}
+
+void TBaseForm::NormaliseControl(QWidget *control)
+{
+    auto *combo = qobject_cast<QComboBox *>(control);
+    if (combo) {
+        SetItemHeight(combo->view(), ConvertPixels(15));
+        combo->setFixedHeight(ConvertPixels(15) + 6);
+        SetDisabledColor(combo, BaseFormColor());
+        QPalette palette = combo->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+        combo->setPalette(palette);
+    }
+    if (qobject_cast<QCheckBox *>(control) || qobject_cast<QDateTimeEdit *>(control))
+        SetDisabledColor(control, BaseFormColor());
+    if (qobject_cast<QPushButton *>(control))
+        control->setFixedHeight(ConvertPixels(21));
+    if (auto *list = qobject_cast<QListView *>(control)) {
+        SetItemHeight(list, ConvertPixels(13));
+        SetSunkenFrame(list);
+    }
+    if (combo) {
+        combo->installEventFilter(this);
+        if (combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+    }
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setAutoFillBackground(false);
+        // A label framed as a sunken panel with a caption is a caption bar.
+        if (!label->text().isEmpty() && label->frameShape() != QFrame::NoFrame &&
+            label->frameShadow() == QFrame::Sunken) {
+            label->setAutoFillBackground(true);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, BaseFormColor());
+            label->setPalette(palette);
+            label->setFixedHeight(ConvertPixels(19));
+            label->setMargin(2);
+        }
+    }
+}
+
+void TBaseForm::ControlKeyPress(QObject *sender, QChar &key)
+{
+    if (key != QChar(13))
+        return;
+    auto *combo = qobject_cast<QComboBox *>(sender);
+    if (!combo)
+        return;
+    if (QWidget *next = NextTabStop(combo))
+        next->setFocus(Qt::TabFocusReason);
+    key = QChar(0);
+}
+
+bool TBaseForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            QObject *sender = watched;
+            if (auto *edit = qobject_cast<QLineEdit *>(watched);
+                edit && qobject_cast<QComboBox *>(edit->parent()))
+                sender = edit->parent();
+            QChar key(13);
+            ControlKeyPress(sender, key);
+            if (key.isNull())
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TBaseForm::DataChanged()
+{
+    if (FOnDataChanged)
+        FOnDataChanged(this);
+}
+
+void TBaseForm::OnlyReadForm()
+{
+    if (FOnOnlyReadForm)
+        FOnOnlyReadForm(this);
+}
+
+void TBaseForm::DescriptionChanged()
+{
+    if (FOnDescriptionChanged)
+        FOnDescriptionChanged(this);
 }

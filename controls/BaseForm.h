@@ -1,7 +1,15 @@
 // BaseForm.h
 #pragma once
 
+#include "core/VdException.h"
+
+#include <QColor>
 #include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class TtolvernStringEdit;
 
 // Number texts of the result tables and labels, in one house style: a zero shows as "0", money carries
 // the euro sign, and money without cents ends in ",-" or in dashes in place of zero decimals. They use
@@ -20,3 +28,71 @@ QString StripDashDecimals(const QString &text);
 // The value as a whole percentage of the base, halves to the even neighbour; 0 when either is 0 within
 // 1e-10. The result forms pass the design figure as base and the reference figure as value.
 double PercentOf(double base, double value);
+
+// A size that does not fit an integer any more.
+VD_DECLARE_EXCEPTION(EIntOverflow, EVdException);
+
+// The base of every input and result form. A form is an application-wide singleton that data nodes dock
+// into the main window's content pane, fill and read back; the form does not know its node and only
+// tells it, through the events below, that the user changed something.
+//
+// Descendants build their controls in their constructor and then call SetControls(this), which gives the
+// controls the program's common look, sized to the screen's pixel density.
+class TBaseForm : public QWidget {
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(TBaseForm *sender)>;
+
+    explicit TBaseForm(QWidget *parent = nullptr);
+
+    // The edit that shows the bound node's description; nullptr when the form has none.
+    TtolvernStringEdit *GetDescriptionField() const { return FDescriptionField; }
+    void SetDescriptionField(TtolvernStringEdit *value) { FDescriptionField = value; }
+
+    bool GetAlleenLezen() const { return FAlleenLezen; }
+    // Locks or disables the form's controls by kind: own edits stay enabled but read-only, buttons,
+    // combo boxes, memos, lists and grids are disabled.
+    void SetAlleenLezen(bool value);
+
+    const TNotifyEvent &GetOnDataChanged() const { return FOnDataChanged; }
+    void SetOnDataChanged(TNotifyEvent value) { FOnDataChanged = std::move(value); }
+    const TNotifyEvent &GetOnOnlyReadForm() const { return FOnOnlyReadForm; }
+    void SetOnOnlyReadForm(TNotifyEvent value) { FOnOnlyReadForm = std::move(value); }
+    const TNotifyEvent &GetOnDescriptionChanged() const { return FOnDescriptionChanged; }
+    void SetOnDescriptionChanged(TNotifyEvent value) { FOnDescriptionChanged = std::move(value); }
+
+    // Checks every validated control of the form; a node calls it before it reads the form back.
+    virtual bool Validate();
+
+    // A size in pixels at 96 per inch, scaled to the screen's density (integer division).
+    int ConvertPixels(int value) const;
+    // Gives `component` and every control on it the common look; descendants call it once with themselves.
+    void SetControls(QWidget *component);
+    // Enter in a combo box moves on to the next control; every other key is left alone.
+    void ControlKeyPress(QObject *sender, QChar &key);
+
+protected:
+    // The pixel density that ConvertPixels scales to: the screen's logical pixels per inch.
+    virtual int PixelsPerInch() const;
+
+    // Raised by descendants from their change handlers.
+    void DataChanged();
+    void OnlyReadForm();
+    void DescriptionChanged();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void NormaliseControl(QWidget *control);
+    void ApplyAlleenLezen(QWidget *control);
+
+    TtolvernStringEdit *FDescriptionField = nullptr;
+    bool FAlleenLezen = false;
+    TNotifyEvent FOnDataChanged;
+    TNotifyEvent FOnOnlyReadForm;
+    TNotifyEvent FOnDescriptionChanged;
+};
+
+// The disabled colour of combo boxes, check boxes and date edits and the colour of caption bars: the
+// system face colour, taken once.
+QColor BaseFormColor();

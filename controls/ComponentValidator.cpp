@@ -2,6 +2,7 @@
 #include "controls/ComponentValidator.h"
 
 #include "controls/C_Edit.h"
+#include "controls/C_TOLVERNTable.h"
 
 #include <QAbstractItemView>
 #include <QStackedWidget>
@@ -74,6 +75,8 @@ bool TComponentValidator::CheckContainer(QWidget *container, QWidget *root)
                 edit->ShowError();
                 result = false;
             }
+        } else if (auto *grid = qobject_cast<TtolvernGrid *>(child)) {
+            result = result && grid->IsValid();
         }
     }
     return result;

@@ -1,8 +1,8 @@
 #include "results/L_TOLVERNgraph.h"
 
 #include <QChart>
-#include <QCoreApplication>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLegendMarker>
 
 #include <gtest/gtest.h>

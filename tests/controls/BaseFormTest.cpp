@@ -1,0 +1,232 @@
+#include "controls/BaseForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form as descendants build one: controls in the constructor, then SetControls on itself.
+class TTestForm : public TBaseForm {
+public:
+    explicit TTestForm(int pixelsPerInch = 0, QWidget *parent = nullptr)
+        : TBaseForm(parent), FPixelsPerInch(pixelsPerInch)
+    {
+        auto *layout = new QVBoxLayout(this);
+        Button = Add<QPushButton>(layout, "btnBereken");
+        Button->setText(QStringLiteral("Bereken"));
+        Tool = Add<QToolButton>(layout, "rzBtnZoek");
+        Check = Add<QCheckBox>(layout, "rzChkActief");
+        Combo = Add<QComboBox>(layout, "rzCbxProvincie");
+        Combo->addItems({QStringLiteral("Drenthe"), QStringLiteral("Flevoland")});
+        Editable = Add<QComboBox>(layout, "cbxVrij");
+        Editable->setEditable(true);
+        Line = Add<QLineEdit>(layout, "rzEdtNaam");
+        Date = Add<QDateEdit>(layout, "rzDtpDatum");
+        List = Add<QListWidget>(layout, "lbxGebouwen");
+        Caption = Add<QLabel>(layout, "rzPnlKop");
+        Caption->setText(QStringLiteral("Algemeen"));
+        Caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Label = Add<QLabel>(layout, "lblNaam");
+        Label->setText(QStringLiteral("Naam"));
+
+        // Controls nested in containers belong to the form as well.
+        auto *tabs = new QTabWidget(this);
+        layout->addWidget(tabs);
+        auto *page = new QWidget;
+        tabs->addTab(page, QStringLiteral("Pagina"));
+        auto *group = new QGroupBox(page);
+        auto *groupLayout = new QVBoxLayout(group);
+        Radio = new QRadioButton(QStringLiteral("Ja"), group);
+        groupLayout->addWidget(Radio);
+        Nested = new QPushButton(QStringLiteral("Binnen"), group);
+        groupLayout->addWidget(Nested);
+        Tabs = tabs;
+        SetControls(this);
+    }
+
+    int PixelsPerInch() const override
+    {
+        return FPixelsPerInch > 0 ? FPixelsPerInch : TBaseForm::PixelsPerInch();
+    }
+    void ChangeData() { DataChanged(); }
+    void ChangeOnlyRead() { OnlyReadForm(); }
+    void ChangeDescription() { DescriptionChanged(); }
+
+    QPushButton *Button;
+    QToolButton *Tool;
+    QCheckBox *Check;
+    QComboBox *Combo;
+    QComboBox *Editable;
+    QLineEdit *Line;
+    QDateEdit *Date;
+    QListWidget *List;
+    QLabel *Caption;
+    QLabel *Label;
+    QRadioButton *Radio;
+    QPushButton *Nested;
+    QTabWidget *Tabs;
+
+private:
+    template <class T> T *Add(QVBoxLayout *layout, const char *name)
+    {
+        auto *control = new T(this);
+        control->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(control);
+        return control;
+    }
+
+    int FPixelsPerInch;
+};
+
+void PressEnter(QWidget *target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(target, &press);
+}
+
+} // namespace
+
+TEST(BaseForm, ReadOnlyLocksEveryKindOfControlAndUnlocksAgain)
+{
+    TTestForm form;
+    form.SetAlleenLezen(true);
+    EXPECT_TRUE(form.GetAlleenLezen());
+    for (QWidget *disabled :
+         std::initializer_list<QWidget *>{form.Button, form.Tool, form.Check, form.Combo, form.Editable,
+                                          form.Line, form.Date, form.List, form.Radio, form.Nested})
+        EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+    EXPECT_TRUE(form.Line->isReadOnly());
+    EXPECT_TRUE(form.Date->isReadOnly());
+    // The inside of a control is the control's own business, and containers stay as they are.
+    EXPECT_FALSE(form.Editable->lineEdit()->isReadOnly());
+    EXPECT_TRUE(form.Tabs->isEnabled());
+    EXPECT_TRUE(form.Label->isEnabled());
+
+    form.SetAlleenLezen(false);
+    for (QWidget *enabled : std::initializer_list<QWidget *>{form.Button, form.Tool, form.Check, form.Combo,
+                                                             form.Line, form.Date, form.List, form.Radio})
+        EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
+    EXPECT_FALSE(form.Line->isReadOnly());
+}
+
+TEST(BaseForm, ReadOnlyLeavesAnotherFormOnItAlone)
+{
+    TTestForm outer;
+    TTestForm inner(0, &outer);
+    outer.SetAlleenLezen(true);
+    EXPECT_TRUE(inner.Button->isEnabled());
+    EXPECT_FALSE(inner.GetAlleenLezen());
+}
+
+struct PixelCase {
+    int PixelsPerInch;
+    int Value;
+    int Expected;
+};
+
+class ConvertPixels : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(ConvertPixels, ScalesByTheScreenDensityRoundingDown)
+{
+    const PixelCase &c = GetParam();
+    TTestForm form(c.PixelsPerInch);
+    EXPECT_EQ(form.ConvertPixels(c.Value), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertPixels,
+                         ::testing::Values(PixelCase{96, 15, 15}, PixelCase{144, 15, 22},
+                                           PixelCase{144, 21, 31}, PixelCase{120, 13, 16},
+                                           PixelCase{192, 19, 38}, PixelCase{144, 0, 0},
+                                           PixelCase{144, -15, -22}));
+
+TEST(BaseForm, ConvertPixelsRaisesOnOverflow)
+{
+    TTestForm form(144);
+    EXPECT_THROW(form.ConvertPixels(std::numeric_limits<int>::max() / 100), EIntOverflow);
+}
+
+TEST(BaseForm, NormalisedControlsTakeTheScaledSizes)
+{
+    TTestForm form(144);
+    EXPECT_EQ(form.Button->height(), 31);
+    EXPECT_EQ(form.Button->minimumHeight(), 31);
+    EXPECT_EQ(form.Combo->minimumHeight(), 22 + 6);
+    EXPECT_EQ(form.Combo->maximumHeight(), 22 + 6);
+    EXPECT_EQ(form.Caption->maximumHeight(), 28); // 19 × 1.5
+    EXPECT_TRUE(form.Caption->autoFillBackground());
+    EXPECT_EQ(form.Caption->palette().color(QPalette::Window), BaseFormColor());
+    EXPECT_FALSE(form.Label->autoFillBackground());
+    EXPECT_EQ(form.Combo->palette().color(QPalette::Disabled, QPalette::Base), BaseFormColor());
+    EXPECT_EQ(form.Check->palette().color(QPalette::Disabled, QPalette::Base), BaseFormColor());
+    // Item heights of lists and drop-down lists.
+    const QStyleOptionViewItem option;
+    EXPECT_EQ(form.List->itemDelegate()->sizeHint(option, form.List->model()->index(0, 0)).height(), 19);
+    EXPECT_EQ(form.Combo->view()->itemDelegate()->sizeHint(option, form.Combo->model()->index(0, 0)).height(),
+              22);
+}
+
+TEST(BaseForm, EnterInAComboBoxMovesToTheNextControl)
+{
+    TTestForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.Combo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form.Combo);
+    PressEnter(form.Combo);
+    EXPECT_EQ(QApplication::focusWidget(), form.Editable);
+
+    PressEnter(form.Editable->lineEdit());
+    EXPECT_EQ(QApplication::focusWidget(), form.Line);
+
+    // Enter in an edit is the edit's own business: the focus stays.
+    PressEnter(form.Line);
+    EXPECT_EQ(QApplication::focusWidget(), form.Line);
+}
+
+TEST(BaseForm, ControlKeyPressSwallowsOnlyEnterInComboBoxes)
+{
+    TTestForm form;
+    QChar enter(13);
+    form.ControlKeyPress(form.Line, enter);
+    EXPECT_EQ(enter, QChar(13));
+    QChar letter(QLatin1Char('a'));
+    form.ControlKeyPress(form.Combo, letter);
+    EXPECT_EQ(letter, QLatin1Char('a'));
+    form.ControlKeyPress(form.Combo, enter);
+    EXPECT_TRUE(enter.isNull());
+}
+
+TEST(BaseForm, EventsReachTheNodeWithTheFormAsSender)
+{
+    TTestForm form;
+    std::vector<std::pair<std::string, TBaseForm *>> calls;
+    form.SetOnDataChanged([&](TBaseForm *sender) { calls.emplace_back("data", sender); });
+    form.SetOnOnlyReadForm([&](TBaseForm *sender) { calls.emplace_back("read", sender); });
+    form.SetOnDescriptionChanged([&](TBaseForm *sender) { calls.emplace_back("description", sender); });
+    form.ChangeData();
+    form.ChangeOnlyRead();
+    form.ChangeDescription();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0], std::make_pair(std::string("data"), static_cast<TBaseForm *>(&form)));
+    EXPECT_EQ(calls[1].first, "read");
+    EXPECT_EQ(calls[2].first, "description");
+
+    // A node that lets go of the form clears the events; raising them then does nothing.
+    form.SetOnDataChanged(nullptr);
+    form.ChangeData();
+    EXPECT_EQ(calls.size(), 3u);
+}
