@@ -1,6 +1,9 @@
 // BaseForm.cpp
 #include "controls/BaseForm.h"
 
+#include "controls/C_Edit.h"
+#include "controls/ComponentValidator.h"
+#include "controls/ComponentVisualizer.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 
@@ -159,8 +162,7 @@ QWidget *NextTabStop(QWidget *from)
 
 QColor BaseFormColor()
 {
-    // The face colour of the palette at first use, as the colour scheme reads it.
-    static const QColor color = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    static const QColor color = GetDefaultPanelColor();
     return color;
 }
 
@@ -183,6 +185,8 @@ void TBaseForm::ApplyAlleenLezen(QWidget *control)
     } else if (qobject_cast<QComboBox *>(control) || qobject_cast<QCheckBox *>(control) ||
                qobject_cast<QAbstractButton *>(control)) {
         control->setEnabled(!ro);
+    } else if (auto *validated = qobject_cast<TValidateEdit *>(control)) {
+        validated->SetReadOnly(ro); // stays enabled, so its text can still be selected and copied
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setReadOnly(ro);
         edit->setEnabled(!ro);
@@ -193,7 +197,7 @@ void TBaseForm::ApplyAlleenLezen(QWidget *control)
 
 bool TBaseForm::Validate()
 {
-    return true;
+    return ComponentValidator().ValidateForm(this);
 }
 
 int TBaseForm::PixelsPerInch() const
@@ -231,10 +235,20 @@ void TBaseForm::NormaliseControl(QWidget *control)
         SetDisabledColor(control, BaseFormColor());
     if (qobject_cast<QPushButton *>(control))
         control->setFixedHeight(ConvertPixels(21));
+    auto *validated = qobject_cast<TValidateEdit *>(control);
+    if (validated)
+        validated->setFixedHeight(ConvertPixels(15) + 6);
+    const bool ownEdit = qobject_cast<TtolvernStringEdit *>(control) ||
+                         qobject_cast<TTolvernIntegerEdit *>(control) ||
+                         qobject_cast<TTolvernDoubleEdit *>(control);
+    if (ownEdit)
+        validated->setFrame(true);
     if (auto *list = qobject_cast<QListView *>(control)) {
         SetItemHeight(list, ConvertPixels(13));
         SetSunkenFrame(list);
     }
+    if (ownEdit)
+        validated->OnKeyPress = [this](QWidget *sender, QChar &key) { ControlKeyPress(sender, key); };
     if (combo) {
         combo->installEventFilter(this);
         if (combo->lineEdit())

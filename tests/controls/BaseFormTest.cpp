@@ -1,4 +1,5 @@
 #include "controls/BaseForm.h"
+#include "controls/C_Edit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +43,14 @@ public:
         Caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         Label = Add<QLabel>(layout, "lblNaam");
         Label->setText(QStringLiteral("Naam"));
+        Description = Add<TtolvernStringEdit>(layout, "edtOmschrijving");
+        Description->SetMustBeFilled(true);
+        Description->SetValue(QStringLiteral("Rijwoning"));
+        SetDescriptionField(Description);
+        Count = Add<TTolvernIntegerEdit>(layout, "edtAantal");
+        Count->SetMaxValue(100);
+        // A handler set while building the form gives way to the form's own.
+        Count->OnKeyPress = [this](QWidget *, QChar &) { ++OldHandlerCalls; };
 
         // Controls nested in containers belong to the form as well.
         auto *tabs = new QTabWidget(this);
@@ -54,6 +63,10 @@ public:
         groupLayout->addWidget(Radio);
         Nested = new QPushButton(QStringLiteral("Binnen"), group);
         groupLayout->addWidget(Nested);
+        Surface = new TTolvernDoubleEdit(group);
+        Surface->setObjectName(QStringLiteral("edtBVO"));
+        Surface->SetMaxValue(1000.0);
+        groupLayout->addWidget(Surface);
         Tabs = tabs;
         SetControls(this);
     }
@@ -79,6 +92,10 @@ public:
     QRadioButton *Radio;
     QPushButton *Nested;
     QTabWidget *Tabs;
+    TtolvernStringEdit *Description;
+    TTolvernIntegerEdit *Count;
+    TTolvernDoubleEdit *Surface;
+    int OldHandlerCalls = 0;
 
 private:
     template <class T> T *Add(QVBoxLayout *layout, const char *name)
@@ -111,6 +128,12 @@ TEST(BaseForm, ReadOnlyLocksEveryKindOfControlAndUnlocksAgain)
         EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
     EXPECT_TRUE(form.Line->isReadOnly());
     EXPECT_TRUE(form.Date->isReadOnly());
+    // Own edits stay enabled, so their text can still be selected, but take no input.
+    for (TValidateEdit *edit :
+         std::initializer_list<TValidateEdit *>{form.Description, form.Count, form.Surface}) {
+        EXPECT_TRUE(edit->isEnabled()) << edit->objectName().toStdString();
+        EXPECT_TRUE(edit->GetReadOnly()) << edit->objectName().toStdString();
+    }
     // The inside of a control is the control's own business, and containers stay as they are.
     EXPECT_FALSE(form.Editable->lineEdit()->isReadOnly());
     EXPECT_TRUE(form.Tabs->isEnabled());
@@ -121,6 +144,7 @@ TEST(BaseForm, ReadOnlyLocksEveryKindOfControlAndUnlocksAgain)
                                                              form.Line, form.Date, form.List, form.Radio})
         EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
     EXPECT_FALSE(form.Line->isReadOnly());
+    EXPECT_FALSE(form.Surface->GetReadOnly());
 }
 
 TEST(BaseForm, ReadOnlyLeavesAnotherFormOnItAlone)
@@ -167,6 +191,9 @@ TEST(BaseForm, NormalisedControlsTakeTheScaledSizes)
     EXPECT_EQ(form.Combo->minimumHeight(), 22 + 6);
     EXPECT_EQ(form.Combo->maximumHeight(), 22 + 6);
     EXPECT_EQ(form.Caption->maximumHeight(), 28); // 19 × 1.5
+    for (TValidateEdit *edit :
+         std::initializer_list<TValidateEdit *>{form.Description, form.Count, form.Surface})
+        EXPECT_EQ(edit->maximumHeight(), 22 + 6) << edit->objectName().toStdString();
     EXPECT_TRUE(form.Caption->autoFillBackground());
     EXPECT_EQ(form.Caption->palette().color(QPalette::Window), BaseFormColor());
     EXPECT_FALSE(form.Label->autoFillBackground());
@@ -195,6 +222,12 @@ TEST(BaseForm, EnterInAComboBoxMovesToTheNextControl)
     // Enter in an edit is the edit's own business: the focus stays.
     PressEnter(form.Line);
     EXPECT_EQ(QApplication::focusWidget(), form.Line);
+    form.Count->setFocus();
+    PressEnter(form.Count);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QCoreApplication::sendEvent(form.Count, &digit);
+    EXPECT_EQ(QApplication::focusWidget(), form.Count);
+    EXPECT_EQ(form.OldHandlerCalls, 0);
 }
 
 TEST(BaseForm, ControlKeyPressSwallowsOnlyEnterInComboBoxes)
@@ -229,4 +262,26 @@ TEST(BaseForm, EventsReachTheNodeWithTheFormAsSender)
     form.SetOnDataChanged(nullptr);
     form.ChangeData();
     EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(BaseForm, ValidateChecksTheOwnEditsOfTheForm)
+{
+    TTestForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(form.Validate());
+
+    form.Surface->SetValue(2500.0); // above its maximum
+    form.Description->SetValue(QString());
+    EXPECT_FALSE(form.Validate());
+    EXPECT_EQ(QApplication::focusWidget(), form.Description); // the first invalid edit
+
+    // A read-only form does not hold the user up with what he cannot change.
+    form.SetAlleenLezen(true);
+    EXPECT_TRUE(form.Validate());
+    form.SetAlleenLezen(false);
+
+    form.Surface->SetValue(250.0);
+    form.Description->SetValue(QStringLiteral("Rijwoning"));
+    EXPECT_TRUE(form.Validate());
 }
