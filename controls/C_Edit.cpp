@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPalette>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -281,6 +282,9 @@ void TValidateEdit::focusOutEvent(QFocusEvent *event)
             ShowValue();
         } else {
             ShowError();
+            // Tell the user at once why the field holds on, not only when the mouse rests on it.
+            if (isVisible())
+                QToolTip::showText(mapToGlobal(QPoint(0, height())), FErrorstring, this);
             if (ComponentValidator().GetErrorKeepsFocus() && !IsGridEditor())
                 KeepFocusWhileInvalid();
         }

@@ -452,7 +452,8 @@ void TtolvernGrid::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
         (event->modifiers() & Qt::ControlModifier)) {
         const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
-        QWidget::focusNextPrevChild(forward);
+        // The widget's own focus chain, past the item view's Tab-between-cells.
+        QWidget::focusNextPrevChild(forward); // NOLINT(bugprone-parent-virtual-call)
         event->accept();
         return;
     }
@@ -467,6 +468,18 @@ void TtolvernGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTableWidget::mousePressEvent(event);
+}
+
+void TtolvernGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging the selection follows the same rules as clicking.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->buttons() != Qt::NoButton && index.isValid() && index != currentIndex() &&
+        (IsFixedCell(index.column(), index.row()) || !SelectCell(index.column(), index.row()))) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseMoveEvent(event);
 }
 
 void TtolvernGrid::focusInEvent(QFocusEvent *event)

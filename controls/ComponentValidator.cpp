@@ -69,7 +69,8 @@ bool TComponentValidator::CheckContainer(QWidget *container, QWidget *root)
         if (!view && result)
             result = CheckContainer(child, root);
         if (auto *edit = qobject_cast<TValidateEdit *>(child)) {
-            if (IsShownOnForm(edit, root) && edit->isEnabled() && !edit->GetReadOnly() && !edit->IsValid()) {
+            if (IsShownOnForm(edit, root) && edit->isEnabled() && !edit->GetReadOnly() &&
+                !edit->isReadOnly() && !edit->IsValid()) {
                 if (!FFirstControl)
                     FFirstControl = edit;
                 edit->ShowError();

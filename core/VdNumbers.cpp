@@ -154,7 +154,7 @@ QString Fixed(TDecimal d, int decimals, bool thousands, const TNumberFormat &set
             integral += QLatin1Char(DigitAt(d, i));
     }
     if (thousands && !settings.ThousandSeparator.isNull()) {
-        for (int pos = integral.size() - 3; pos > 0; pos -= 3)
+        for (auto pos = integral.size() - 3; pos > 0; pos -= 3)
             integral.insert(pos, settings.ThousandSeparator);
     }
     QString text = Sign(d) + integral;
@@ -251,7 +251,7 @@ bool TryStrToFloat(const QString &text, double &value, const TNumberFormat &sett
     std::string plain;
     plain.reserve(trimmed.size());
     int i = 0;
-    const int n = trimmed.size();
+    const int n = static_cast<int>(trimmed.size());
     if (i < n && (trimmed[i] == QLatin1Char('-') || trimmed[i] == QLatin1Char('+'))) {
         if (trimmed[i] == QLatin1Char('-'))
             plain.push_back('-');

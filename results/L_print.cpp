@@ -333,8 +333,9 @@ int TPrintJob::LinesLeft()
 
 int TPrintJob::LinesPerPage()
 {
-    if (FCharHeight == 0)
-        MeasureFont();
+    // Measured with the current font, like LinesLeft: a height left over from an earlier font would count
+    // lines of the wrong size.
+    MeasureFont();
     return (FPageHeightPx - FMarginsPxl.top() - FMarginsPxl.bottom() - FooterSpace(hfaNone) -
             HeaderSpace(hfaNone)) /
            FCharHeight;

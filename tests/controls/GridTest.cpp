@@ -167,6 +167,10 @@ TEST_F(GridFixture, FixedCellsCannotBeSelectedAndTabMovesBetweenCells)
     EXPECT_EQ(grid.Row(), 1);
     PressKey(&grid, Qt::Key_Up);
     EXPECT_EQ(grid.Row(), 1); // never onto the header row
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(&grid, &typed); // a read-only cell: no editor, and no search either
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 3);
 
     bool refuse = true;
     grid.OnSelectCell = [&refuse](int, int, bool &canSelect) { canSelect = !refuse; };
