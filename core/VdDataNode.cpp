@@ -1,6 +1,8 @@
 // VdDataNode.cpp
 #include "core/VdDataNode.h"
 
+#include "controls/BaseForm.h"
+#include "controls/C_Edit.h"
 #include "core/VdActions.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdProgramIdentity.h"
@@ -17,6 +19,20 @@
 
 namespace {
 IInfoViewer *infoViewer = nullptr;
+
+// The node whose handlers a form's events hold, kept on the form, so that a node being freed unhooks
+// the events only when they are still its own and a form never calls into a freed node.
+const char *const kEventNodeProperty = "vdEventNode";
+
+void SetEventNode(TBaseForm *form, const TDataNode *node)
+{
+    form->setProperty(kEventNodeProperty, QVariant::fromValue(reinterpret_cast<quintptr>(node)));
+}
+
+bool IsEventNode(const TBaseForm *form, const TDataNode *node)
+{
+    return form->property(kEventNodeProperty).value<quintptr>() == reinterpret_cast<quintptr>(node);
+}
 
 // A description typed into a form is kept to the length the files have always allowed.
 constexpr int kMaxDescriptionLength = 255;
@@ -97,11 +113,11 @@ TDataNode::~TDataNode()
     for (int i = 0; i < FKidList.Count(); ++i)
         delete FKidList.DataNodes(i);
     FKidList.Clear();
-    if (Form && Form->EventNode() == this) {
+    if (Form && IsEventNode(Form, this)) {
         Form->SetOnDataChanged(nullptr);
         Form->SetOnOnlyReadForm(nullptr);
         Form->SetOnDescriptionChanged(nullptr);
-        Form->SetEventNode(nullptr);
+        SetEventNode(Form, nullptr);
     }
     *FLifeToken = nullptr;
     delete FTreeNode;
@@ -173,16 +189,16 @@ bool TDataNode::ReadForm()
 
 void TDataNode::CloseForm()
 {
-    if (Form && Form->FormWidget())
-        Form->FormWidget()->hide();
+    if (Form)
+        Form->hide();
 }
 
 void TDataNode::FillForm()
 {
     if (!Form)
         return;
-    if (Form->HasDescriptionField())
-        Form->SetDescriptionFieldText(GetDescription());
+    if (TtolvernStringEdit *field = Form->GetDescriptionField())
+        field->SetValue(GetDescription());
     Form->SetAlleenLezen(GetAlleenLezen());
 }
 
@@ -280,15 +296,15 @@ void TDataNode::DescriptionChanged(QObject *)
     if (!Form || !FTreeNode)
         return;
     SetDescription(FTreeNode->text(0));
-    if (Form->HasDescriptionField())
-        Form->SetDescriptionFieldText(GetDescription());
+    if (TtolvernStringEdit *field = Form->GetDescriptionField())
+        field->SetValue(GetDescription());
 }
 
 void TDataNode::DescriptionFormChanged(QObject *)
 {
-    if (!Form || !Form->HasDescriptionField())
+    if (!Form || !Form->GetDescriptionField())
         return;
-    SetDescription(Form->GetDescriptionFieldText().left(kMaxDescriptionLength));
+    SetDescription(Form->GetDescriptionField()->GetValue().left(kMaxDescriptionLength));
 }
 
 void TDataNode::FillTreeView(QTreeWidget *treeNodes)
@@ -355,10 +371,10 @@ void TDataNode::SetActions()
 {
     if (!Form)
         return;
-    Form->SetEventNode(this);
-    Form->SetOnDataChanged([this](QObject *sender) { CalculateAll(sender); });
-    Form->SetOnOnlyReadForm([this](QObject *sender) { ReadFormEvent(sender); });
-    Form->SetOnDescriptionChanged([this](QObject *sender) { DescriptionFormChanged(sender); });
+    SetEventNode(Form, this);
+    Form->SetOnDataChanged([this](TBaseForm *sender) { CalculateAll(sender); });
+    Form->SetOnOnlyReadForm([this](TBaseForm *sender) { ReadFormEvent(sender); });
+    Form->SetOnDescriptionChanged([this](TBaseForm *sender) { DescriptionFormChanged(sender); });
 }
 
 void TDataNode::SetActiveNode(TDataNode *node)
@@ -386,16 +402,14 @@ void TDataNode::ShowForm(QWidget *parent)
         viewer->SetViewInfoOnMainForm();
     if (!Form)
         return;
-    QWidget *widget = Form->FormWidget();
-    if (widget && widget->parentWidget() != parent) {
-        widget->setParent(parent);
+    if (Form->parentWidget() != parent) {
+        Form->setParent(parent);
         if (parent && parent->layout())
-            parent->layout()->addWidget(widget);
+            parent->layout()->addWidget(Form);
     }
     SetActions();
     FillForm();
-    if (widget)
-        widget->show();
+    Form->show();
 }
 
 void TDataNode::WriteToStream(IWriter &writer) const
@@ -505,7 +519,7 @@ public:
     ~TDataChangedDetach()
     {
         if (FNode->Form)
-            FNode->Form->SetOnDataChanged([node = FNode](QObject *sender) { node->CalculateAll(sender); });
+            FNode->Form->SetOnDataChanged([node = FNode](TBaseForm *sender) { node->CalculateAll(sender); });
     }
     TDataChangedDetach(const TDataChangedDetach &) = delete;
     TDataChangedDetach &operator=(const TDataChangedDetach &) = delete;

@@ -21,6 +21,7 @@ class IReader;
 class IWriter;
 class QTreeWidgetItem;
 class QWidget;
+class TBaseForm;
 class TDataNode;
 class TGebruiksFunctie;
 class TRefInvoerFields;
@@ -117,8 +118,9 @@ public:
     // Gives the node its action list (an earlier one is freed).
     void SetActionList(std::unique_ptr<TTreeActionList> list);
 
-    // The singleton form that shows this node; not owned; null for nodes without a form.
-    INodeForm *Form = nullptr;
+    // The singleton form that shows this node; it belongs to the application; null for nodes without a
+    // form, and null again once the form is gone (at program end the forms may go before the project).
+    QPointer<TBaseForm> Form;
 
     // ---- Virtual operations, in the order of the node protocol --------------------------------------
 

@@ -209,14 +209,14 @@ TEST(DataNode, DeleteKidAndShowClosesTheKidsForm)
 {
     TTestNode root(nullptr, QStringLiteral("R"));
     TTestNode *kid = root.AddKid(QStringLiteral("K"));
+    QWidget pane; // before the form, which it must outlive
     TFakeForm form;
-    QWidget pane;
     kid->Form = &form;
     kid->ShowForm(&pane);
-    ASSERT_FALSE(form.FormWidget()->isHidden());
+    ASSERT_FALSE(form.isHidden());
     root.DeleteKidAndShow(kid);
-    EXPECT_TRUE(form.FormWidget()->isHidden());
-    EXPECT_FALSE(form.OnDataChanged) << "a freed node must not stay hooked to the form";
+    EXPECT_TRUE(form.isHidden());
+    EXPECT_FALSE(form.GetOnDataChanged()) << "a freed node must not stay hooked to the form";
 }
 
 TEST(DataNode, StreamRoundTripKeepsTheTree)
@@ -507,18 +507,30 @@ TEST(NodeForm, ShowFormRefreshesTheStatusBarDocksHooksAndFillsTheForm)
 
     node.ShowForm(&pane);
     EXPECT_EQ(viewer.Refreshes, 1);
-    EXPECT_EQ(form.FormWidget()->parentWidget(), &pane);
-    EXPECT_GE(layout->indexOf(form.FormWidget()), 0);
-    EXPECT_FALSE(form.FormWidget()->isHidden());
-    EXPECT_EQ(form.DescriptionText, QStringLiteral("Gevels"));
-    EXPECT_TRUE(form.AlleenLezen);
-    EXPECT_TRUE(form.OnDataChanged);
-    EXPECT_TRUE(form.OnOnlyReadForm);
-    EXPECT_TRUE(form.OnDescriptionChanged);
-    EXPECT_EQ(form.EventNode(), &node);
+    EXPECT_EQ(form.parentWidget(), &pane);
+    EXPECT_GE(layout->indexOf(&form), 0);
+    EXPECT_FALSE(form.isHidden());
+    EXPECT_EQ(form.DescriptionText(), QStringLiteral("Gevels"));
+    EXPECT_TRUE(form.GetAlleenLezen());
+    EXPECT_TRUE(form.GetOnDataChanged());
+    EXPECT_TRUE(form.GetOnOnlyReadForm());
+    EXPECT_TRUE(form.GetOnDescriptionChanged());
 
     node.CloseForm();
-    EXPECT_TRUE(form.FormWidget()->isHidden());
+    EXPECT_TRUE(form.isHidden());
+}
+
+TEST(NodeForm, ANodeOutlivingItsFormForgetsIt)
+{
+    TTestNode node(nullptr, QStringLiteral("Gevels"));
+    {
+        TFakeForm form;
+        node.Form = &form;
+        node.SetActions();
+    }
+    EXPECT_EQ(node.Form, nullptr);
+    node.CalculateAll();
+    node.FillForm();
 }
 
 TEST(NodeForm, ANodeWithoutFormStillRefreshesTheStatusBar)
@@ -535,12 +547,10 @@ TEST(NodeForm, AFormWithoutDescriptionFieldIsOnlyMadeReadOnly)
 {
     TTestNode node(nullptr, QStringLiteral("Gevels"));
     node.SetAlleenLezen(true);
-    TFakeForm form;
-    form.WithDescriptionField = false;
+    TFakeForm form(false);
     node.Form = &form;
     node.FillForm();
-    EXPECT_TRUE(form.DescriptionText.isEmpty());
-    EXPECT_TRUE(form.AlleenLezen);
+    EXPECT_TRUE(form.GetAlleenLezen());
 }
 
 TEST(NodeForm, TheDescriptionEditRenamesTheNodeAndItsTreeNodeWithin255Characters)
@@ -553,8 +563,8 @@ TEST(NodeForm, TheDescriptionEditRenamesTheNodeAndItsTreeNodeWithin255Characters
     node.Form = &form;
     node.SetActions();
 
-    form.DescriptionText = QString(300, QLatin1Char('a'));
-    form.OnDescriptionChanged(nullptr);
+    form.SetDescriptionText(QString(300, QLatin1Char('a')));
+    form.UserChangesDescription();
     EXPECT_EQ(node.GetDescription(), QString(255, QLatin1Char('a')));
     EXPECT_EQ(node.GetTreeNode()->text(0), node.GetDescription());
 }
@@ -570,7 +580,7 @@ TEST(NodeForm, ARenameInTheTreeReachesTheNodeAndTheForm)
     node.GetTreeNode()->setText(0, QStringLiteral("Nieuw"));
     node.DescriptionChanged(nullptr);
     EXPECT_EQ(node.GetDescription(), QStringLiteral("Nieuw"));
-    EXPECT_EQ(form.DescriptionText, QStringLiteral("Nieuw"));
+    EXPECT_EQ(form.DescriptionText(), QStringLiteral("Nieuw"));
 }
 
 TEST(NodeForm, AFreedNodeUnhooksOnlyAFormThatIsStillItsOwn)
@@ -584,8 +594,11 @@ TEST(NodeForm, AFreedNodeUnhooksOnlyAFormThatIsStillItsOwn)
         keeper.Form = &form;
         keeper.SetActions(); // the form now belongs to the keeper
     }
-    EXPECT_TRUE(form.OnDataChanged);
-    EXPECT_EQ(form.EventNode(), &keeper);
+    ASSERT_TRUE(form.GetOnDataChanged());
+    QStringList log;
+    keeper.Log = &log;
+    form.UserChangesData();
+    EXPECT_EQ(log, QStringList{"Blijft"});
 }
 
 // Reads its form back; the read itself fires the form's data-changed event, as a control would.
@@ -595,7 +608,7 @@ public:
     bool ReadForm() override
     {
         ++Reads;
-        static_cast<TFakeForm *>(Form)->UserChangesData();
+        static_cast<TFakeForm *>(Form.data())->UserChangesData();
         return false;
     }
     int Reads = 0;
@@ -615,7 +628,7 @@ TEST(CalculateAll, ReadsTheFormOnceAndRecalculatesTheWholeTreeBottomUp)
     form.UserChangesData();
     EXPECT_EQ(node->Reads, 1) << "reading the form must not start a second calculation";
     EXPECT_EQ(log, (QStringList{"B", "A", "R"}));
-    EXPECT_TRUE(form.OnDataChanged);
+    EXPECT_TRUE(form.GetOnDataChanged());
 }
 
 TEST(CalculateAll, AFailingCalculationStillLeavesRecalculationWorking)
@@ -629,7 +642,7 @@ TEST(CalculateAll, AFailingCalculationStillLeavesRecalculationWorking)
 
     kid->ThrowOnCalculate = true;
     EXPECT_THROW(form.UserChangesData(), EVdException);
-    ASSERT_TRUE(form.OnDataChanged) << "the data-changed event must be attached again";
+    ASSERT_TRUE(form.GetOnDataChanged()) << "the data-changed event must be attached again";
 
     kid->ThrowOnCalculate = false;
     log.clear();
@@ -654,8 +667,8 @@ TEST(NodeForm, TheOnlyReadEventReadsWithoutCalculating)
     TFakeForm form;
     node->Form = &form;
     node->SetActions();
-    form.OnDataChanged = nullptr; // so that the read's own event does nothing here
-    form.OnOnlyReadForm(nullptr);
+    form.SetOnDataChanged(nullptr); // so that the read's own event does nothing here
+    form.OnlyRead();
     EXPECT_EQ(node->Reads, 1);
     EXPECT_TRUE(log.isEmpty());
 }

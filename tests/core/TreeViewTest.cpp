@@ -182,7 +182,7 @@ TEST(TreeNodes, InsertKidAndShowRefillsAndSelectsTheNewKid)
     shown.w2->InsertKidAndShow(g3);
     EXPECT_EQ(Labels(shown.tree), (QStringList{"P", ".W1", "..G1", "..G2", ".W2", "..G3"}));
     EXPECT_EQ(shown.tree.currentItem(), g3->GetTreeNode());
-    EXPECT_EQ(form.DescriptionText, QStringLiteral("G3"));
+    EXPECT_EQ(form.DescriptionText(), QStringLiteral("G3"));
 }
 
 TEST(TreeNodes, SetActiveNodeSelectsTheGivenNodeOrItself)

@@ -1,6 +1,7 @@
 // NodeTestTree.cpp
 #include "support/NodeTestTree.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
 
 TTestNode::TTestNode(TDataNode *parent, const QString &name, QStringList *log) : TDataNode(parent), Log(log)
@@ -77,4 +78,20 @@ QStringList Descriptions(const QList<TDataNode *> &nodes)
     for (const TDataNode *node : nodes)
         names.append(node->GetDescription());
     return names;
+}
+
+TFakeForm::TFakeForm(bool withDescriptionField)
+{
+    if (withDescriptionField)
+        SetDescriptionField(new TtolvernStringEdit(this));
+}
+
+QString TFakeForm::DescriptionText() const
+{
+    return GetDescriptionField() ? GetDescriptionField()->GetValue() : QString();
+}
+
+void TFakeForm::SetDescriptionText(const QString &text)
+{
+    GetDescriptionField()->SetValue(text);
 }

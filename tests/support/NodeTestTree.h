@@ -3,9 +3,9 @@
 // stand-in form that keeps the handlers a node hooks to it.
 #pragma once
 
+#include "controls/BaseForm.h"
 #include "core/VdDataNode.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -41,41 +41,29 @@ public:
     void WriteToStream(IWriter &writer) const override;
 };
 
-// A form stand-in: keeps the handlers, a description field and the read-only flag.
-class TFakeForm : public INodeForm {
+// A form for node tests: a base form with a description field that can be taken away, and a way to
+// fire its events as a control would.
+class TFakeForm : public TBaseForm {
+    Q_OBJECT
 public:
-    TFakeForm() : FWidget(new QWidget) {}
-    // The widget may have gone with the pane it was docked into.
-    ~TFakeForm() override { delete FWidget.data(); }
-    TFakeForm(const TFakeForm &) = delete;
-    TFakeForm &operator=(const TFakeForm &) = delete;
-
-    QWidget *FormWidget() override { return FWidget.data(); }
-    void SetOnDataChanged(TNotifyEvent handler) override { OnDataChanged = std::move(handler); }
-    void SetOnOnlyReadForm(TNotifyEvent handler) override { OnOnlyReadForm = std::move(handler); }
-    void SetOnDescriptionChanged(TNotifyEvent handler) override { OnDescriptionChanged = std::move(handler); }
-    bool HasDescriptionField() const override { return WithDescriptionField; }
-    QString GetDescriptionFieldText() const override { return DescriptionText; }
-    void SetDescriptionFieldText(const QString &text) override { DescriptionText = text; }
-    void SetAlleenLezen(bool value) override { AlleenLezen = value; }
-    bool Validate() override { return true; }
+    explicit TFakeForm(bool withDescriptionField = true);
 
     // What a change of a control would do.
-    void UserChangesData()
-    {
-        if (OnDataChanged)
-            OnDataChanged(nullptr);
-    }
+    void UserChangesData() { Fire(GetOnDataChanged()); }
+    void UserChangesDescription() { Fire(GetOnDescriptionChanged()); }
+    void OnlyRead() { Fire(GetOnOnlyReadForm()); }
 
-    TNotifyEvent OnDataChanged;
-    TNotifyEvent OnOnlyReadForm;
-    TNotifyEvent OnDescriptionChanged;
-    bool WithDescriptionField = true;
-    QString DescriptionText;
-    bool AlleenLezen = false;
+    // The description field's text.
+    QString DescriptionText() const;
+    void SetDescriptionText(const QString &text);
 
 private:
-    QPointer<QWidget> FWidget;
+    // A copy runs, so a handler may replace the form's own.
+    void Fire(TNotifyEvent handler)
+    {
+        if (handler)
+            handler(this);
+    }
 };
 
 // The visit order of a walk as the nodes' descriptions.
