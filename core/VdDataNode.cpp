@@ -487,7 +487,7 @@ QTreeWidgetItem *TDataNode::AddTreeNode(QTreeWidget *treeNodes, QTreeWidgetItem 
 {
     if (!treeNodes)
         return nullptr;
-    auto *item = new TNodeTreeItem(this, FLifeToken);
+    auto *item = new TNodeTreeItem(FLifeToken);
     item->setText(0, GetDescription());
     item->setData(0, TNodeTreeItem::kSelectedImageRole, 0);
     item->setData(0, TNodeTreeItem::kImageRole, FImageId);

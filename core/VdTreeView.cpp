@@ -7,10 +7,9 @@
 
 #include <utility>
 
-TNodeTreeItem::TNodeTreeItem(TDataNode *node, std::shared_ptr<TDataNode *> lifeToken)
+TNodeTreeItem::TNodeTreeItem(std::shared_ptr<TDataNode *> lifeToken)
     : QTreeWidgetItem(kType), FLifeToken(std::move(lifeToken))
 {
-    Q_UNUSED(node);
 }
 
 TNodeTreeItem::~TNodeTreeItem()

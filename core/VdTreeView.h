@@ -26,7 +26,8 @@ public:
     static constexpr int kImageRole = Qt::UserRole + 1;
     static constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
-    TNodeTreeItem(TDataNode *node, std::shared_ptr<TDataNode *> lifeToken);
+    // lifeToken: the node's own token, which answers the node while it lives.
+    explicit TNodeTreeItem(std::shared_ptr<TDataNode *> lifeToken);
     ~TNodeTreeItem() override;
 
     // The data node, or null when it was freed.
