@@ -87,6 +87,18 @@ TEST(PrintJob, LinesLeftFollowsTheCurrentFontSize)
     EXPECT_EQ(job.LinesLeft(), small);
 }
 
+TEST(PrintJob, LinesPerPageCountsLinesOfTheCurrentFont)
+{
+    TPDFPrintJob job;
+    const int normal = job.LinesPerPage();
+    const TPrintFont saved = job.Font();
+    job.Font().Size = saved.Size / 2;
+    job.WriteLn(); // a half-height empty line, as under a section heading
+    EXPECT_GT(job.LinesPerPage(), normal);
+    job.Font() = saved;
+    EXPECT_EQ(job.LinesPerPage(), normal);
+}
+
 TEST(PrintJob, TabMovesToTheNextStopAndKeepsTheTextAfterIt)
 {
     QTemporaryDir dir;

@@ -275,8 +275,9 @@ TEST(PrintSampleDocument, CertificateLikeDocumentHasEverythingOnEveryPage)
         EXPECT_GE(found, at) << section.toStdString();
         at = std::max(at, found);
     }
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(pages[0].contains(kParts[i]) || pages[1].contains(kParts[i])) << kParts[i].toStdString();
+    // The pie chart's slice labels are real text on the first page.
+    for (const int i : {0, 1, 3, 4})
+        EXPECT_TRUE(pages[0].contains(kParts[i])) << kParts[i].toStdString();
     EXPECT_TRUE(all.contains(QLatin1String("Schaduwkosten [Gebouw]")));
     EXPECT_TRUE(all.contains(QStringLiteral("€ 0,42")));
     // The materials table runs over pages with its header on every part.

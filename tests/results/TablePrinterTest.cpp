@@ -244,3 +244,37 @@ TEST_F(TablePrinter, FixedRowHeightCentresTheTextAndPaddingOtherwise)
         EXPECT_NEAR(it->YMin, (top + inset) * 72.0 / 600.0, 1.5) << "fixed height " << fixed;
     }
 }
+
+TEST_F(TablePrinter, WrappedCellWithPaddingShowsAllItsWords)
+{
+    TPDFPrintJob job;
+    TPrintFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Size = 9;
+    TPrintTableData table;
+    table.SetBodyFont(&font);
+    table.SetCellPadHorz(0.5);
+    table.AddColumn(QString(), 4.0, paLeft, true, fsBold);
+    table.AddColumn(QString(), 2.0, paLeft);
+    QStringList words;
+    for (int i = 0; i < 12; ++i)
+        words << QStringLiteral("woord%1").arg(i);
+    table.AddRow({words.join(QLatin1Char(' ')), QStringLiteral("rechts")});
+    table.AddRow({QStringLiteral("volgende"), QString()});
+    job.PrintTable(table);
+    const QString file = Save(job, QStringLiteral("padding.pdf"));
+    const QString page = PdfPageTexts(file).value(0);
+    for (const QString &word : words)
+        EXPECT_TRUE(page.contains(word)) << word.toStdString();
+    // The row below starts under the last wrapped line, not on top of it.
+    const auto all = PdfWords(file);
+    double lastWord = 0;
+    double next = 0;
+    for (const auto &word : all) {
+        if (word.Text == words.last())
+            lastWord = word.YMax;
+        if (word.Text == QLatin1String("volgende"))
+            next = word.YMin;
+    }
+    EXPECT_GT(next, lastWord);
+}
