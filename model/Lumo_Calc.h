@@ -1,0 +1,91 @@
+// Lumo_Calc.h
+#pragma once
+
+#include "core/VdException.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class TSQLiteDatabase;
+class TSQLiteStatement;
+
+// Logging failed; the message names the text that could not be logged.
+VD_DECLARE_EXCEPTION(ELogException, EVdException);
+
+// Runs the determination method's SQL scripts on a project database: the preparation of the waste effects
+// of the catalogue, and the calculation of the material lines after every fill of the calculation tables.
+// The scripts are program resources. Without flags nothing is logged anywhere.
+class TProjectCalculator {
+public:
+    enum TFlag : int {
+        cfTextLog = 1,         // write a text log
+        cfTimeStampedLog = 2,  // put the start time into the text log's name
+        cfDatabaseLog = 4,     // write the log into NMD_Log of a log database
+        cfPermanentTables = 8, // keep the method's res_ tables as ordinary tables
+    };
+
+    // Runs on the caller's database, which stays the caller's. Registers round(X, Y), switches foreign
+    // keys on and makes the result table and view when they are missing.
+    TProjectCalculator(TSQLiteDatabase &database, int flags, const QString &logFile = QString());
+    // Opens the project file itself and attaches the catalogue as nmd.
+    TProjectCalculator(const QString &projectPath, const QString &cataloguePath, int flags);
+    ~TProjectCalculator();
+    TProjectCalculator(const TProjectCalculator &) = delete;
+    TProjectCalculator &operator=(const TProjectCalculator &) = delete;
+
+    int Flags() const { return FFlags; }
+    const QString &LogFile() const { return FLogFile; }
+    TSQLiteDatabase &Database() const { return *FDB; }
+
+    // The waste effects of every product part of the catalogue (res_Product_Part_Waste and its
+    // parameters).
+    void Prepare();
+    // The effects of every material line into Building_Product_Result and Building_Product.cost. Answers 0.
+    int Execute();
+
+    void OpenLogDatabase(const QString &fileName);
+    void LogMessage(const QString &text);
+
+    // The text of a script resource ("SQL_RESULTS", "SQL_PREPARATION", "SQL_CALCULATION", "SQL_LOG").
+    static QString ScriptText(const QString &resourceName);
+    // Registers the program's round(X, Y) on a database: halves away from zero, Y rounded up to a whole
+    // number of decimals; SQLite's own one-argument round stays.
+    static void RegisterRoundFunction(TSQLiteDatabase &database);
+    // round(X, Y) on values in their storage class; raises EConvertError or ERangeError with the texts
+    // SQLite passes on as the function's error.
+    static QVariant Round(const QVariant &x, const QVariant &y);
+
+private:
+    void Initialise();
+    void RunScript(const QString &resourceName, const QString &startText, const QString &endText,
+                   const QString &failureFormat);
+
+    std::unique_ptr<TSQLiteDatabase> FOwnedDB;
+    TSQLiteDatabase *FDB = nullptr;
+    int FFlags = 0;
+    QString FLogFile;
+    int FLogIndentation = 0;
+    std::unique_ptr<QFile> FLogWriter;
+    std::unique_ptr<TSQLiteDatabase> FLogDB;
+    std::unique_ptr<TSQLiteStatement> FsqlInsertLog;
+    qint64 FLogFirstID = 0;
+};
+
+// What identifies the catalogue the cached tables were prepared from.
+struct TCatalogueIdentity {
+    QString Versie;         // the catalogue's version text
+    QFileInfo File;         // the catalogue file: its size and modification time count too
+    QString ProgramVersion; // the program's file version as "%d.%d.%d.%d"
+};
+
+// Makes the prepared tables of the method available as temporary tables of the project database: from
+// the per-user cache "Cache.sqlite" in cacheFolder when it was made for the same catalogue and program,
+// else by running the preparation and then writing a new cache. The cache is an optimisation: any fault
+// with it only costs the preparation time (and a debug line).
+void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue,
+                             const QString &cacheFolder);
