@@ -2,10 +2,12 @@
 #include "core/VdReadWrite.h"
 
 #include "core/VdBinStream.h"
+#include "core/VdTextXml.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 
 ERWBlockSizeMismatch::ERWBlockSizeMismatch() : EVdException(QStringLiteral("Block size mismatch")) {}
 
@@ -69,7 +71,75 @@ std::unique_ptr<QFile> OpenFile(const QString &fileName, QIODevice::OpenMode mod
     return file;
 }
 
+enum class TFileForm { Binary, Text, XML };
+
+TFileForm FormOf(const QString &fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (extension == QLatin1String("TXT"))
+        return TFileForm::Text;
+    if (extension == QLatin1String("XML"))
+        return TFileForm::XML;
+    return TFileForm::Binary;
+}
+
 } // namespace
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromTextStream(std::unique_ptr<QIODevice> stream)
+{
+    return std::make_unique<TTextWriter>(std::move(stream));
+}
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromFile(const QString &fileName)
+{
+    switch (FormOf(fileName)) {
+    case TFileForm::Text:
+        return CreateFromTextFile(fileName);
+    case TFileForm::XML:
+        return CreateFromXMLFile(fileName);
+    case TFileForm::Binary:
+        break;
+    }
+    return CreateFromBinFile(fileName);
+}
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromTextFile(const QString &fileName)
+{
+    return CreateFromTextStream(OpenFile(fileName, QIODevice::ReadWrite | QIODevice::Truncate));
+}
+
+std::unique_ptr<IWriter> TWriterFactory::CreateFromXMLFile(const QString &fileName)
+{
+    return std::make_unique<TXMLWriter>(fileName);
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromTextStream(std::unique_ptr<QIODevice> stream)
+{
+    return std::make_unique<TTextReader>(std::move(stream));
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromFile(const QString &fileName)
+{
+    switch (FormOf(fileName)) {
+    case TFileForm::Text:
+        return CreateFromTextFile(fileName);
+    case TFileForm::XML:
+        return CreateFromXMLFile(fileName);
+    case TFileForm::Binary:
+        break;
+    }
+    return CreateFromBinFile(fileName);
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromTextFile(const QString &fileName)
+{
+    return CreateFromTextStream(OpenFile(fileName, QIODevice::ReadOnly));
+}
+
+std::unique_ptr<IReader> TReaderFactory::CreateFromXMLFile(const QString &fileName)
+{
+    return std::make_unique<TXMLReader>(fileName);
+}
 
 std::unique_ptr<IWriter> TWriterFactory::CreateFromStream(QIODevice &stream)
 {

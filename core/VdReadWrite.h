@@ -119,6 +119,9 @@ public:
     virtual void WriteBlob(const void *value, int size, const QString &name) = 0;
     // Strings that follow are stored one byte per character (where the medium has such a mode).
     virtual void SetANSI(bool bANSI) = 0;
+    // Completes the output and reports a failure to store it. The XML form builds its document in memory
+    // and writes it only here; the forms that write as they go have nothing left to do.
+    virtual void Save() {}
 
 protected:
     IWriter() = default;
@@ -145,6 +148,13 @@ public:
     static std::unique_ptr<IWriter> CreateFromBinStream(std::unique_ptr<QIODevice> stream);
     // Binary on a file the writer owns; an existing file is replaced.
     static std::unique_ptr<IWriter> CreateFromBinFile(const QString &fileName);
+    // The text form on a stream that the writer takes over.
+    static std::unique_ptr<IWriter> CreateFromTextStream(std::unique_ptr<QIODevice> stream);
+    // By the extension, in any case: ".txt" the text form, ".xml" the XML form, anything else binary.
+    // The text and XML writers must be completed with Save.
+    static std::unique_ptr<IWriter> CreateFromFile(const QString &fileName);
+    static std::unique_ptr<IWriter> CreateFromTextFile(const QString &fileName);
+    static std::unique_ptr<IWriter> CreateFromXMLFile(const QString &fileName);
 };
 
 // Makes readers, with the same rules of position and ownership as the writers.
@@ -157,4 +167,8 @@ public:
     static std::unique_ptr<IReader> CreateFromBinStream(QIODevice &stream);
     static std::unique_ptr<IReader> CreateFromBinStream(std::unique_ptr<QIODevice> stream);
     static std::unique_ptr<IReader> CreateFromBinFile(const QString &fileName);
+    static std::unique_ptr<IReader> CreateFromTextStream(std::unique_ptr<QIODevice> stream);
+    static std::unique_ptr<IReader> CreateFromFile(const QString &fileName);
+    static std::unique_ptr<IReader> CreateFromTextFile(const QString &fileName);
+    static std::unique_ptr<IReader> CreateFromXMLFile(const QString &fileName);
 };
