@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -85,7 +86,35 @@ TtolvernGrid::TtolvernGrid(QWidget *parent) : QTableWidget(5, 5, parent)
     setWordWrap(false);
     FOrgSelectionColor = palette().color(QPalette::Active, QPalette::Highlight);
     FReadOnlyColor = ComponentVisualizer().GetReadOnlyColor();
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ColWidthsChanged(); });
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    FFrozenRows = new QTableView(this);
+    FFrozenRows->setModel(model());
+    FFrozenRows->setItemDelegate(itemDelegate());
+    FFrozenRows->horizontalHeader()->hide();
+    FFrozenRows->verticalHeader()->hide();
+    FFrozenRows->setFocusPolicy(Qt::NoFocus);
+    FFrozenRows->setSelectionMode(QAbstractItemView::NoSelection);
+    FFrozenRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FFrozenRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FFrozenRows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FFrozenRows->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    FFrozenRows->setFrameStyle(QFrame::NoFrame);
+    FFrozenRows->setWordWrap(false);
+    FFrozenRows->setStyleSheet(QString());
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        FFrozenRows->setColumnWidth(section, size);
+        UpdateFrozenRows();
+        ColWidthsChanged();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        FFrozenRows->setRowHeight(section, size);
+        UpdateFrozenRows();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFrozenRows->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    UpdateFrozenRows();
 }
 
 TtolvernGrid::~TtolvernGrid()
@@ -119,7 +148,71 @@ void TtolvernGrid::RefreshFixedCells()
 {
     if (currentIndex().isValid() && IsFixedCell(currentColumn(), currentRow()))
         setCurrentIndex(QModelIndex());
+    UpdateFrozenRows();
     viewport()->update();
+}
+
+int TtolvernGrid::FrozenHeight() const
+{
+    int height = 0;
+    for (int row = 0; row < std::min(FFixedRows, rowCount()); ++row)
+        if (!isRowHidden(row))
+            height += rowHeight(row);
+    return height;
+}
+
+void TtolvernGrid::UpdateFrozenRows()
+{
+    if (!FFrozenRows)
+        return;
+    const int height = FrozenHeight();
+    if (height == 0) {
+        FFrozenRows->hide();
+        return;
+    }
+    for (int col = 0; col < columnCount(); ++col) {
+        FFrozenRows->setColumnHidden(col, isColumnHidden(col));
+        FFrozenRows->setColumnWidth(col, columnWidth(col));
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        FFrozenRows->setRowHidden(row, row >= FFixedRows || isRowHidden(row));
+        if (row < FFixedRows)
+            FFrozenRows->setRowHeight(row, rowHeight(row));
+    }
+    FFrozenRows->setShowGrid(showGrid());
+    FFrozenRows->setGridStyle(gridStyle());
+    FFrozenRows->setFont(font());
+    FFrozenRows->setPalette(palette());
+    // One pixel more than the rows: the grid line under the last fixed row.
+    FFrozenRows->setGeometry(viewport()->x(), viewport()->y(), viewport()->width(),
+                             std::min(height + (showGrid() ? 1 : 0), viewport()->height()));
+    FFrozenRows->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    FFrozenRows->show();
+    FFrozenRows->raise();
+}
+
+void TtolvernGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    UpdateFrozenRows();
+}
+
+void TtolvernGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    UpdateFrozenRows();
+}
+
+void TtolvernGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    // A body cell must not end up hidden under the fixed rows.
+    if (!index.isValid() || index.row() < FFixedRows)
+        return;
+    const int top = visualRect(index).top();
+    const int frozen = FrozenHeight();
+    if (top < frozen)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (frozen - top));
 }
 
 QTableWidgetItem *TtolvernGrid::EnsureItem(int col, int row)

@@ -96,6 +96,9 @@ public:
     std::function<void()> OnColWidthsChanged;
 
 protected:
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -114,6 +117,10 @@ private:
     QModelIndex NextCellIndex(int col, int row, bool forward) const;
     QTableWidgetItem *EnsureItem(int col, int row);
     void RefreshFixedCells();
+    // The fixed rows stay in view while the body scrolls: a second view of the same cells lies over the
+    // top of the viewport and shows only them.
+    void UpdateFrozenRows();
+    int FrozenHeight() const;
 
     QColor FReadOnlyColor;
     QColor FOrgSelectionColor;
@@ -127,4 +134,9 @@ private:
     int FFixedCols = 1;
     int FFixedRows = 1;
     bool FEditing = false;
+    QTableView *FFrozenRows = nullptr;
+
+public:
+    // The view that keeps the fixed rows in sight (for tests and forms that style it).
+    QTableView *FrozenRowsView() const { return FFrozenRows; }
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -261,4 +262,34 @@ TEST(GridValidity, AnInvalidCellHoldsTheSelectionAndTheValidatorsResult)
     edit->setModified(true);
     EXPECT_FALSE(ComponentValidator().ValidateForm(&form));
     QCoreApplication::processEvents();
+}
+
+TEST(GridFixedRows, StayInViewWhileTheBodyScrolls)
+{
+    TtolvernGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(60);
+    grid.SetFixedRows(1);
+    grid.SetCells(1, 0, QStringLiteral("Omschrijving"));
+    grid.resize(300, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    QTableView *frozen = grid.FrozenRowsView();
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_TRUE(frozen->isRowHidden(1));
+    EXPECT_FALSE(frozen->isRowHidden(0));
+    EXPECT_EQ(frozen->geometry().top(), grid.viewport()->geometry().top());
+    EXPECT_GE(frozen->height(), grid.rowHeight(0));
+
+    ASSERT_TRUE(grid.FocusCell(1, 59));
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(grid.FocusCell(1, 1));
+    // Going back up, the first body row shows below the header instead of under it.
+    EXPECT_GE(grid.visualRect(grid.model()->index(1, 1)).top(), grid.rowHeight(0));
+
+    grid.setColumnWidth(1, 150);
+    EXPECT_EQ(frozen->columnWidth(1), 150);
+    grid.SetFixedRows(0);
+    EXPECT_FALSE(frozen->isVisible());
 }
