@@ -3,6 +3,8 @@
 
 #include "core/VdException.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdReadWrite.h"
+#include "core/VdStringList.h"
 
 namespace {
 
@@ -11,6 +13,15 @@ namespace {
 constexpr long double kMJPrimPerKWh = 120.0L / 13.0L;
 constexpr long double kMJPerM3Gas = 35.1L;
 constexpr long double kMJPerGJ = 1000.0L;
+
+// The EPC requirement of a building function as the EPC-requirement choice list holds it.
+double EPCEisOfFunction(int functionId)
+{
+    static const double kEis[kGebouwFunctieCount] = {0.8, 0.8, 0.8, 0.8, 1.1, 1.3, 1.0, 2.6, 1.3, 1.3};
+    if (functionId < 0 || functionId >= kGebouwFunctieCount)
+        throw EStringListError(QStringLiteral("List index out of bounds (%1)").arg(-1));
+    return kEis[functionId];
+}
 
 } // namespace
 
@@ -29,6 +40,33 @@ void TGebruiksFunctie::Assign(const TGebruiksFunctie &source)
     FDescr = source.FDescr;
     FGebouwType = source.FGebouwType;
     FEPCEis = source.FEPCEis;
+}
+
+void TGebruiksFunctie::Write(IWriter &writer) const
+{
+    writer.StartSection(QStringLiteral("TGebouwFunctie"), QString());
+    writer.WriteInteger(static_cast<int32_t>(FID), QStringLiteral("Id"));
+    writer.WriteString(FDescr, QStringLiteral("Descr"));
+    writer.WriteInteger(static_cast<int32_t>(FGebouwType), QStringLiteral("GebouwType"));
+    writer.EndSection();
+}
+
+void TGebruiksFunctie::Read(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, QStringLiteral("TGebouwFunctie"));
+    int32_t id = 0;
+    int32_t gebouwType = 0;
+    reader.ReadInteger(id, QStringLiteral("Id"));
+    reader.ReadString(FDescr, QStringLiteral("Descr"));
+    reader.ReadInteger(gebouwType, QStringLiteral("GebouwType"));
+    // Files before version 220 stored the requirement; it is read to keep the order and then replaced.
+    if (GetCookieVersion(magicCookie) < 220)
+        reader.ReadDouble(FEPCEis, QStringLiteral("EPCEis"));
+    FID = static_cast<TGebouwFunctie>(id);
+    // The requirement follows the choice list, not the file.
+    FEPCEis = EPCEisOfFunction(id);
+    FGebouwType = static_cast<TGebouwType>(gebouwType);
+    reader.EndSection();
 }
 
 int GetCookieVersion(const QString &cookie)

@@ -221,6 +221,13 @@ public:
     // Copies function, description, kind and EPC requirement; keeps this instance's serial.
     void Assign(const TGebruiksFunctie &source);
 
+    // The section "TGebouwFunctie" with the function, description and kind; the EPC requirement is not
+    // stored, as reading takes it from the EPC-requirement choice list whatever the file holds.
+    void Write(IWriter &writer) const;
+    // Raises ERWInvalidHeader on another head, and EStringListError for a function the EPC-requirement
+    // list does not know.
+    void Read(IReader &reader, const TCookie &magicCookie);
+
     int GetCountID() const { return FCountID; }
     TGebouwFunctie GetID() const { return FID; }
     void SetID(TGebouwFunctie value) { FID = value; }

@@ -1,7 +1,11 @@
 #include "core/VdTypes.h"
 
+#include "core/VdBinStream.h"
 #include "core/VdException.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdStringList.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -157,4 +161,131 @@ TEST(UseFunction, AssignCopiesEverythingButTheSerial)
     EXPECT_EQ(target.GetGebouwType(), TGebouwType::UN);
     EXPECT_EQ(target.GetEPCEis(), 2.6);
     EXPECT_EQ(target.GetCountID(), serial);
+}
+
+// ---- The use function's stream section ----
+
+namespace {
+
+QByteArray WriteUseFunction(const TGebruiksFunctie &function)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    TBinWriter writer(buffer);
+    function.Write(writer);
+    return buffer.data();
+}
+
+void ReadUseFunction(const QByteArray &bytes, TGebruiksFunctie &function, const TCookie &cookie)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TBinReader reader(buffer);
+    function.Read(reader, cookie);
+}
+
+// A section as files before version 220 wrote it: with the requirement stored.
+QByteArray WriteOldUseFunction(int id, const QString &descr, int gebouwType, double epcEis)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    TBinWriter writer(buffer);
+    writer.StartSection(QStringLiteral("TGebouwFunctie"), QString());
+    writer.WriteInteger(id, QStringLiteral("Id"));
+    writer.WriteString(descr, QStringLiteral("Descr"));
+    writer.WriteInteger(gebouwType, QStringLiteral("GebouwType"));
+    writer.WriteDouble(epcEis, QStringLiteral("EPCEis"));
+    writer.EndSection();
+    writer.StartSection(QStringLiteral("Volgende"), QString());
+    writer.EndSection();
+    return buffer.data();
+}
+
+} // namespace
+
+TEST(UseFunctionStream, RoundTripTakesTheRequirementFromTheChoiceList)
+{
+    TGebruiksFunctie written;
+    written.SetID(gfKantoor);
+    written.SetDescr(QStringLiteral("kantoorgebouw"));
+    written.SetGebouwType(TGebouwType::UO);
+    written.SetEPCEis(7.5); // not stored
+
+    TGebruiksFunctie read;
+    const int serial = read.GetCountID();
+    ReadUseFunction(WriteUseFunction(written), read, kCookieVDFL400);
+    EXPECT_EQ(read.GetID(), gfKantoor);
+    EXPECT_EQ(read.GetDescr(), QStringLiteral("kantoorgebouw"));
+    EXPECT_EQ(read.GetGebouwType(), TGebouwType::UO);
+    EXPECT_DOUBLE_EQ(read.GetEPCEis(), 1.1);
+    EXPECT_EQ(read.GetCountID(), serial);
+}
+
+struct OldUseFunctionCase {
+    TGebouwFunctie id;
+    double stored;
+    double shown;
+};
+
+void PrintTo(const OldUseFunctionCase &c, std::ostream *os)
+{
+    *os << "function " << static_cast<int>(c.id);
+}
+
+class OldUseFunction : public ::testing::TestWithParam<OldUseFunctionCase> {};
+
+// A version-111 file stores the requirement; it is read past and the list's value shown all the same.
+TEST_P(OldUseFunction, ShowsTheListsRequirementNotTheStoredOne)
+{
+    const auto &c = GetParam();
+    const QByteArray bytes = WriteOldUseFunction(c.id, QStringLiteral("oud"), 2, c.stored);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TBinReader reader(buffer);
+    TGebruiksFunctie function;
+    function.Read(reader, kCookieVDFL111);
+    EXPECT_EQ(function.GetID(), c.id);
+    EXPECT_EQ(function.GetGebouwType(), TGebouwType::UN);
+    EXPECT_DOUBLE_EQ(function.GetEPCEis(), c.shown);
+    // The whole section was consumed: the next one follows.
+    QString head;
+    reader.StartSection(head, QString());
+    EXPECT_EQ(head, QStringLiteral("Volgende"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, OldUseFunction,
+    ::testing::Values(OldUseFunctionCase{gfKantoor, 9.0, 1.1}, OldUseFunctionCase{gfSchool, 9.0, 1.3},
+                      OldUseFunctionCase{gfSchoolMiddel, 9.0, 1.3},
+                      OldUseFunctionCase{gfSchoolHoger, 9.0, 1.3}, OldUseFunctionCase{gfGezondheid, 9.0, 1.0},
+                      OldUseFunctionCase{gfWinkel, 9.0, 2.6}, OldUseFunctionCase{gfAppart, 9.0, 0.8},
+                      OldUseFunctionCase{gfRijtjes, 9.0, 0.8}, OldUseFunctionCase{gfTweeOnderEen, 9.0, 0.8},
+                      OldUseFunctionCase{gfVrijstaand, 9.0, 0.8}));
+
+TEST(UseFunctionStream, AnotherHeadIsRefused)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        TBinWriter writer(buffer);
+        writer.StartSection(QStringLiteral("TGebouwfunctie"), QString());
+        writer.EndSection();
+    }
+    TGebruiksFunctie function;
+    try {
+        ReadUseFunction(buffer.data(), function, kCookieVDFL400);
+        FAIL() << "no exception";
+    } catch (const EVdException &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TGebouwFunctie"));
+    }
+}
+
+TEST(UseFunctionStream, AFunctionTheListDoesNotKnowRaisesTheListsIndexError)
+{
+    TGebruiksFunctie written;
+    written.SetID(static_cast<TGebouwFunctie>(12));
+    TGebruiksFunctie read;
+    EXPECT_THROW(ReadUseFunction(WriteUseFunction(written), read, kCookieVDFL400), EStringListError);
 }
