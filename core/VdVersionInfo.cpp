@@ -10,8 +10,9 @@
 namespace {
 
 const char *const kItemNames[TVersionInfo::kItemCount] = {
-    "Comments",    "CompanyName",      "FileDescription", "FileVersion",  "InternalName", "LegalCopyright",
-    "LegalTrademarks", "OriginalFileName", "PrivateBuild", "ProductName", "ProductVersion", "SpecialBuild"};
+    "Comments",     "CompanyName",    "FileDescription", "FileVersion",
+    "InternalName", "LegalCopyright", "LegalTrademarks", "OriginalFileName",
+    "PrivateBuild", "ProductName",    "ProductVersion",  "SpecialBuild"};
 
 // Dutch (Netherlands) in the multilingual Windows character set: the one translation this program has.
 constexpr quint16 kLanguageDutch = 0x0413;
@@ -216,9 +217,9 @@ QString TVersionInfo::LanguageName(quint16 code)
         QLocale::Territory territory;
     };
     static const TLanguage kLanguages[] = {
-        {0x0413, QLocale::Dutch, QLocale::Netherlands},       {0x0813, QLocale::Dutch, QLocale::Belgium},
-        {0x0409, QLocale::English, QLocale::UnitedStates},    {0x0809, QLocale::English, QLocale::UnitedKingdom},
-        {0x0407, QLocale::German, QLocale::Germany},          {0x040C, QLocale::French, QLocale::France},
+        {0x0413, QLocale::Dutch, QLocale::Netherlands},    {0x0813, QLocale::Dutch, QLocale::Belgium},
+        {0x0409, QLocale::English, QLocale::UnitedStates}, {0x0809, QLocale::English, QLocale::UnitedKingdom},
+        {0x0407, QLocale::German, QLocale::Germany},       {0x040C, QLocale::French, QLocale::France},
         {0x080C, QLocale::French, QLocale::Belgium},
     };
     for (const TLanguage &language : kLanguages) {
