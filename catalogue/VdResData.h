@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/VdDataUnit.h"
+#include "core/VdNodeLinks.h"
 #include "core/VdTypes.h"
 
 #include <QString>
@@ -76,7 +77,7 @@ private:
 
 // The result of a module, scenario or neighbourhood: its effects and costs per category and totals, and
 // the figures of its own kind in the descendants.
-class TResultData {
+class TResultData : public IResultData {
 public:
     TResultData();
     virtual ~TResultData() = default;
@@ -89,7 +90,7 @@ public:
     virtual void CalcKosten(TMilieuEffect &effect) const;
     // Clears description, index flag, total cost and effects; keeps floor area, life, index value and the
     // building lists.
-    virtual void Clear();
+    void Clear() override;
     virtual void CalcMilieuKosten();
 
     // Adds another effect object's effects and costs to the own ones and recomputes the totals.
@@ -108,8 +109,8 @@ public:
     void SetBVO(double value) { FBVO = value; }
     double GetLevensduurGebouw() const { return FLevensduurGebouw; }
     void SetLevensduurGebouw(double value) { FLevensduurGebouw = value; }
-    bool GetIsEnergieMixDefault() const { return FIsEnergieMixDefault; }
-    void SetIsEnergieMixDefault(bool value) { FIsEnergieMixDefault = value; }
+    bool GetIsEnergieMixDefault() const override { return FIsEnergieMixDefault; }
+    void SetIsEnergieMixDefault(bool value) override { FIsEnergieMixDefault = value; }
     TGebInfoArray &GetUBouwArray() { return FUBouwArray; }
     const TGebInfoArray &GetUBouwArray() const { return FUBouwArray; }
     void SetUBouwArray(const TGebInfoArray &value) { FUBouwArray = value; }
