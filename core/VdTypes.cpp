@@ -1,6 +1,8 @@
 // VdTypes.cpp
 #include "core/VdTypes.h"
 
+#include "core/VdChoiceLists.h"
+
 #include "core/VdException.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdReadWrite.h"
@@ -13,15 +15,6 @@ namespace {
 constexpr long double kMJPrimPerKWh = 120.0L / 13.0L;
 constexpr long double kMJPerM3Gas = 35.1L;
 constexpr long double kMJPerGJ = 1000.0L;
-
-// The EPC requirement of a building function as the EPC-requirement choice list holds it.
-double EPCEisOfFunction(int functionId)
-{
-    static const double kEis[kGebouwFunctieCount] = {0.8, 0.8, 0.8, 0.8, 1.1, 1.3, 1.0, 2.6, 1.3, 1.3};
-    if (functionId < 0 || functionId >= kGebouwFunctieCount)
-        throw EStringListError(QStringLiteral("List index out of bounds (%1)").arg(-1));
-    return kEis[functionId];
-}
 
 } // namespace
 
@@ -64,7 +57,7 @@ void TGebruiksFunctie::Read(IReader &reader, const TCookie &magicCookie)
         reader.ReadDouble(FEPCEis, QStringLiteral("EPCEis"));
     FID = static_cast<TGebouwFunctie>(id);
     // The requirement follows the choice list, not the file.
-    FEPCEis = EPCEisOfFunction(id);
+    FEPCEis = EPCEisForFunctie(static_cast<TGebouwFunctie>(id));
     FGebouwType = static_cast<TGebouwType>(gebouwType);
     reader.EndSection();
 }
