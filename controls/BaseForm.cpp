@@ -1,7 +1,10 @@
 // BaseForm.cpp
 #include "controls/BaseForm.h"
 
+#include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
+#include "controls/C_Memo.h"
+#include "controls/C_TOLVERNTable.h"
 #include "controls/ComponentValidator.h"
 #include "controls/ComponentVisualizer.h"
 #include "core/VdNumbers.h"
@@ -182,6 +185,9 @@ void TBaseForm::ApplyAlleenLezen(QWidget *control)
     } else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
         date->setEnabled(!ro);
         date->setReadOnly(ro);
+    } else if (auto *ownCombo = qobject_cast<TtolvernComboBox *>(control)) {
+        ownCombo->SetReadOnly(ro);
+        ownCombo->setEnabled(!ro);
     } else if (qobject_cast<QComboBox *>(control) || qobject_cast<QCheckBox *>(control) ||
                qobject_cast<QAbstractButton *>(control)) {
         control->setEnabled(!ro);
@@ -190,7 +196,10 @@ void TBaseForm::ApplyAlleenLezen(QWidget *control)
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setReadOnly(ro);
         edit->setEnabled(!ro);
-    } else if (qobject_cast<QListView *>(control)) {
+    } else if (auto *memo = qobject_cast<TTolvernMemo *>(control)) {
+        memo->SetReadOnly(ro);
+        memo->setEnabled(!ro);
+    } else if (qobject_cast<QListView *>(control) || qobject_cast<TtolvernGrid *>(control)) {
         control->setEnabled(!ro);
     }
 }
@@ -222,7 +231,8 @@ void TBaseForm::SetControls(QWidget *component)
 void TBaseForm::NormaliseControl(QWidget *control)
 {
     auto *combo = qobject_cast<QComboBox *>(control);
-    if (combo) {
+    auto *ownCombo = qobject_cast<TtolvernComboBox *>(control);
+    if (combo && !ownCombo) {
         SetItemHeight(combo->view(), ConvertPixels(15));
         combo->setFixedHeight(ConvertPixels(15) + 6);
         SetDisabledColor(combo, BaseFormColor());
@@ -243,13 +253,32 @@ void TBaseForm::NormaliseControl(QWidget *control)
                          qobject_cast<TTolvernDoubleEdit *>(control);
     if (ownEdit)
         validated->setFrame(true);
+    if (auto *memo = qobject_cast<TTolvernMemo *>(control)) {
+        SetSunkenFrame(memo);
+        if (memo->GetReadOnly()) { // takes the read-only colours anew
+            memo->SetReadOnly(false);
+            memo->SetReadOnly(true);
+        }
+    }
+    if (auto *grid = qobject_cast<TtolvernGrid *>(control))
+        SetSunkenFrame(grid);
+    if (ownCombo) {
+        if (ownCombo->GetReadOnly()) {
+            ownCombo->SetReadOnly(false);
+            ownCombo->SetReadOnly(true);
+        }
+        SetItemHeight(ownCombo->view(), ConvertPixels(13));
+        ownCombo->setFixedHeight(ConvertPixels(13) + 6);
+    }
     if (auto *list = qobject_cast<QListView *>(control)) {
         SetItemHeight(list, ConvertPixels(13));
         SetSunkenFrame(list);
     }
     if (ownEdit)
         validated->OnKeyPress = [this](QWidget *sender, QChar &key) { ControlKeyPress(sender, key); };
-    if (combo) {
+    if (ownCombo) {
+        ownCombo->OnKeyPress = [this](QWidget *sender, QChar &key) { ControlKeyPress(sender, key); };
+    } else if (combo) {
         combo->installEventFilter(this);
         if (combo->lineEdit())
             combo->lineEdit()->installEventFilter(this);
@@ -297,6 +326,40 @@ bool TBaseForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TBaseForm::SetGridRowHeights(TtolvernGrid *grid, int height)
+{
+    const int scaled = ConvertPixels(height);
+    for (int row = 0; row < grid->RowCount(); ++row)
+        grid->setRowHeight(row, scaled);
+}
+
+void TBaseForm::SetGridColWidths(TtolvernGrid *grid, int width)
+{
+    const int scaled = ConvertPixels(width);
+    int shownWidth = 0;
+    for (int col = 0; col < grid->ColCount(); ++col) {
+        grid->setColumnWidth(col, scaled);
+        if (!grid->isColumnHidden(col))
+            shownWidth += scaled;
+    }
+    // The spare room of the grid goes to the first column, hidden or not.
+    const int clientWidth = grid->viewport()->width();
+    if (grid->ColCount() > 0 && shownWidth < clientWidth)
+        grid->setColumnWidth(0, scaled + clientWidth - shownWidth);
+}
+
+void TBaseForm::SetRowReadOnly(TtolvernGrid *grid, int row, bool value)
+{
+    for (int col = grid->FixedCols(); col < grid->ColCount(); ++col)
+        grid->SetCellReadOnly(col, row, value);
+}
+
+void TBaseForm::SetColumnReadOnly(TtolvernGrid *grid, int column, bool value)
+{
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
+        grid->SetCellReadOnly(column, row, value);
 }
 
 void TBaseForm::DataChanged()

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class TtolvernGrid;
 class TtolvernStringEdit;
 
 // Number texts of the result tables and labels, in one house style: a zero shows as "0", money carries
@@ -70,6 +71,13 @@ public:
     void SetControls(QWidget *component);
     // Enter in a combo box moves on to the next control; every other key is left alone.
     void ControlKeyPress(QObject *sender, QChar &key);
+
+    // Grid helpers, sizes at 96 pixels per inch. The columns' spare room goes to column 0; the read-only
+    // flags leave the fixed cells alone.
+    void SetGridRowHeights(TtolvernGrid *grid, int height);
+    void SetGridColWidths(TtolvernGrid *grid, int width);
+    void SetRowReadOnly(TtolvernGrid *grid, int row, bool value);
+    void SetColumnReadOnly(TtolvernGrid *grid, int column, bool value);
 
 protected:
     // The pixel density that ConvertPixels scales to: the screen's logical pixels per inch.

@@ -1,6 +1,8 @@
 // F_MsgDlg.cpp
 #include "controls/F_MsgDlg.h"
 
+#include "controls/C_Panel.h"
+
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
@@ -99,7 +101,7 @@ TfrmMessageDialog::TfrmMessageDialog(QWidget *owner)
     setObjectName(QStringLiteral("frmMessageDialog"));
     setModal(true);
 
-    FMessagePanel = new QGroupBox(this);
+    FMessagePanel = new TtolvernGroupBox(this);
     FMessagePanel->setObjectName(QStringLiteral("MessagePanel"));
     FMessagePanel->setGeometry(Scaled(kPanelLeft), Scaled(kPanelTop), Scaled(kPanelWidth),
                                Scaled(kPanelHeight));

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-class QGroupBox;
 class QPushButton;
+class TtolvernGroupBox;
 
 // The body of the message dialog: plain text that wraps at word boundaries, and inside a word only
 // when the word (a long path, say) is wider than the line.
@@ -55,7 +55,7 @@ private:
     void ButtonClick(int index);
     void Grow(int dx, int dy);
 
-    QGroupBox *FMessagePanel = nullptr;
+    TtolvernGroupBox *FMessagePanel = nullptr;
     QLabel *FMessageIcon = nullptr;
     TMessageBodyLabel *FBody = nullptr;
     std::vector<QPushButton *> FButtonArray;

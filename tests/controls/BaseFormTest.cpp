@@ -1,5 +1,9 @@
 #include "controls/BaseForm.h"
+#include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
+#include "controls/C_Memo.h"
+#include "controls/C_TOLVERNTable.h"
+#include "controls/ComponentVisualizer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,6 +54,12 @@ public:
         SetDescriptionField(Description);
         Count = Add<TTolvernIntegerEdit>(layout, "edtAantal");
         Count->SetMaxValue(100);
+        OwnCombo = Add<TtolvernComboBox>(layout, "cbxDakvorm");
+        OwnCombo->addItems({QStringLiteral("Plat"), QStringLiteral("Hellend")});
+        Memo = Add<TTolvernMemo>(layout, "memOpmerking");
+        Grid = Add<TtolvernGrid>(layout, "grdMaterialen");
+        Grid->SetColCount(5);
+        Grid->SetRowCount(4);
         // A handler set while building the form gives way to the form's own.
         Count->OnKeyPress = [this](QWidget *, QChar &) { ++OldHandlerCalls; };
 
@@ -95,6 +106,9 @@ public:
     TtolvernStringEdit *Description;
     TTolvernIntegerEdit *Count;
     TTolvernDoubleEdit *Surface;
+    TtolvernComboBox *OwnCombo;
+    TTolvernMemo *Memo;
+    TtolvernGrid *Grid;
     int OldHandlerCalls = 0;
 
 private:
@@ -128,6 +142,8 @@ TEST(BaseForm, ReadOnlyLocksEveryKindOfControlAndUnlocksAgain)
         EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
     EXPECT_TRUE(form.Line->isReadOnly());
     EXPECT_TRUE(form.Date->isReadOnly());
+    EXPECT_TRUE(form.OwnCombo->GetReadOnly());
+    EXPECT_TRUE(form.Memo->GetReadOnly());
     // Own edits stay enabled, so their text can still be selected, but take no input.
     for (TValidateEdit *edit :
          std::initializer_list<TValidateEdit *>{form.Description, form.Count, form.Surface}) {
@@ -145,6 +161,8 @@ TEST(BaseForm, ReadOnlyLocksEveryKindOfControlAndUnlocksAgain)
         EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
     EXPECT_FALSE(form.Line->isReadOnly());
     EXPECT_FALSE(form.Surface->GetReadOnly());
+    EXPECT_FALSE(form.OwnCombo->GetReadOnly());
+    EXPECT_FALSE(form.Memo->GetReadOnly());
 }
 
 TEST(BaseForm, ReadOnlyLeavesAnotherFormOnItAlone)
@@ -194,6 +212,12 @@ TEST(BaseForm, NormalisedControlsTakeTheScaledSizes)
     for (TValidateEdit *edit :
          std::initializer_list<TValidateEdit *>{form.Description, form.Count, form.Surface})
         EXPECT_EQ(edit->maximumHeight(), 22 + 6) << edit->objectName().toStdString();
+    EXPECT_EQ(form.OwnCombo->maximumHeight(), 19 + 6);
+    EXPECT_EQ(form.OwnCombo->view()
+                  ->itemDelegate()
+                  ->sizeHint(QStyleOptionViewItem(), form.OwnCombo->model()->index(0, 0))
+                  .height(),
+              19);
     EXPECT_TRUE(form.Caption->autoFillBackground());
     EXPECT_EQ(form.Caption->palette().color(QPalette::Window), BaseFormColor());
     EXPECT_FALSE(form.Label->autoFillBackground());
@@ -219,7 +243,12 @@ TEST(BaseForm, EnterInAComboBoxMovesToTheNextControl)
     PressEnter(form.Editable->lineEdit());
     EXPECT_EQ(QApplication::focusWidget(), form.Line);
 
+    form.OwnCombo->setFocus();
+    PressEnter(form.OwnCombo);
+    EXPECT_EQ(QApplication::focusWidget(), form.Memo);
+
     // Enter in an edit is the edit's own business: the focus stays.
+    form.Line->setFocus();
     PressEnter(form.Line);
     EXPECT_EQ(QApplication::focusWidget(), form.Line);
     form.Count->setFocus();
@@ -284,4 +313,69 @@ TEST(BaseForm, ValidateChecksTheOwnEditsOfTheForm)
     form.Surface->SetValue(250.0);
     form.Description->SetValue(QStringLiteral("Rijwoning"));
     EXPECT_TRUE(form.Validate());
+}
+
+TEST(BaseForm, AMemoMadeReadOnlyBeforehandKeepsTheReadOnlyLook)
+{
+    TTestForm form;
+    form.Memo->SetReadOnly(true);
+    form.SetControls(&form);
+    EXPECT_TRUE(form.Memo->GetReadOnly());
+    EXPECT_EQ(form.Memo->palette().color(QPalette::Base), ComponentVisualizer().GetReadOnlyColor());
+}
+
+struct ColumnCase {
+    bool HideFirst;
+    int Width;
+    int ClientWidth;
+    int ExpectedFirst;
+};
+
+void PrintTo(const ColumnCase &c, std::ostream *os)
+{
+    *os << (c.HideFirst ? "hidden first column, " : "") << c.Width << " in " << c.ClientWidth;
+}
+
+class GridColumnWidths : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(GridColumnWidths, GiveTheSpareRoomToTheFirstColumn)
+{
+    const ColumnCase &c = GetParam();
+    TTestForm form(96);
+    form.Grid->setColumnHidden(0, c.HideFirst);
+    form.Grid->setFixedWidth(c.ClientWidth + 2 * form.Grid->frameWidth() +
+                             form.Grid->verticalScrollBar()->sizeHint().width());
+    form.show();
+    form.Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    form.Grid->setFixedWidth(c.ClientWidth + 2 * form.Grid->frameWidth());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(form.Grid->viewport()->width(), c.ClientWidth);
+    form.SetGridColWidths(form.Grid, c.Width);
+    form.Grid->setColumnHidden(0, false); // a hidden column keeps its width for when it shows again
+    EXPECT_EQ(form.Grid->columnWidth(0), c.ExpectedFirst);
+    for (int col = 1; col < form.Grid->ColCount(); ++col)
+        EXPECT_EQ(form.Grid->columnWidth(col), c.Width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridColumnWidths,
+                         ::testing::Values(ColumnCase{false, 50, 400, 200}, ColumnCase{true, 50, 400, 250},
+                                           ColumnCase{false, 100, 400, 100}, ColumnCase{false, 80, 400, 80}));
+
+TEST(BaseForm, GridRowsAndColumnsTurnReadOnlyOutsideTheFixedCells)
+{
+    TTestForm form(144);
+    form.SetGridRowHeights(form.Grid, 18);
+    for (int row = 0; row < form.Grid->RowCount(); ++row)
+        EXPECT_EQ(form.Grid->rowHeight(row), 27);
+
+    form.SetRowReadOnly(form.Grid, 2, true);
+    form.SetColumnReadOnly(form.Grid, 3, true);
+    for (int col = 0; col < form.Grid->ColCount(); ++col)
+        for (int row = 0; row < form.Grid->RowCount(); ++row) {
+            const bool expected = !form.Grid->IsFixedCell(col, row) && (row == 2 || col == 3);
+            EXPECT_EQ(form.Grid->GetCellReadOnly(col, row), expected) << col << "," << row;
+        }
+    form.SetRowReadOnly(form.Grid, 2, false);
+    EXPECT_FALSE(form.Grid->GetCellReadOnly(1, 2));
+    EXPECT_TRUE(form.Grid->GetCellReadOnly(3, 1));
 }
