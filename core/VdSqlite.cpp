@@ -49,35 +49,52 @@ QVariant ValueOf(sqlite3_value *value)
     }
 }
 
-void SetResult(sqlite3_context *context, const QVariant &result)
+// The storage class a value is given to SQLite in: numbers of every integer kind (and booleans) as
+// integers, both floating kinds as reals, byte arrays as blobs, everything else as text.
+TSQLiteType StorageClassOf(const QVariant &value)
 {
-    if (result.isNull() || !result.isValid()) {
-        sqlite3_result_null(context);
-        return;
-    }
-    switch (result.typeId()) {
+    if (value.isNull() || !value.isValid())
+        return TSQLiteType::Null;
+    switch (value.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::Short:
+    case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-    case QMetaType::UShort:
-        sqlite3_result_int64(context, result.toLongLong());
-        return;
+        return TSQLiteType::Integer;
     case QMetaType::Double:
     case QMetaType::Float:
+        return TSQLiteType::Float;
+    case QMetaType::QByteArray:
+        return TSQLiteType::Blob;
+    default:
+        return TSQLiteType::Text;
+    }
+}
+
+void SetResult(sqlite3_context *context, const QVariant &result)
+{
+    switch (StorageClassOf(result)) {
+    case TSQLiteType::Null:
+        sqlite3_result_null(context);
+        return;
+    case TSQLiteType::Integer:
+        sqlite3_result_int64(context, result.toLongLong());
+        return;
+    case TSQLiteType::Float:
         sqlite3_result_double(context, result.toDouble());
         return;
-    case QMetaType::QByteArray: {
+    case TSQLiteType::Blob: {
         const QByteArray bytes = result.toByteArray();
         sqlite3_result_blob64(context, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         return;
     }
-    default: {
+    case TSQLiteType::Text: {
         const QByteArray text = result.toString().toUtf8();
         sqlite3_result_text64(context, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
                               SQLITE_UTF8);
@@ -231,31 +248,20 @@ void TSQLiteStatement::BindBlob(int index, const QByteArray &value)
 
 void TSQLiteStatement::BindVariant(int index, const QVariant &value)
 {
-    if (value.isNull() || !value.isValid()) {
+    switch (StorageClassOf(value)) {
+    case TSQLiteType::Null:
         BindNull(index);
         return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
+    case TSQLiteType::Integer:
         BindInt64(index, value.toLongLong());
         return;
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case TSQLiteType::Float:
         BindDouble(index, value.toDouble());
         return;
-    case QMetaType::QByteArray:
+    case TSQLiteType::Blob:
         BindBlob(index, value.toByteArray());
         return;
-    default:
+    case TSQLiteType::Text:
         BindText(index, value.toString());
         return;
     }
