@@ -1,4 +1,5 @@
 // The program's entry point.
+#include "controls/VdDialogs.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
         return 0;
     const QString title = QStringLiteral("Ardeko stofwijzer");
     SetApplicationWindowTitle(title);
+    SetApplicationTitle(title); // the caption of messages that name none
     InstallHelpConverter();
 
     QMainWindow window;
