@@ -55,9 +55,9 @@ void AddApparatuur(TStringList &list, const QString &text, int id, int qiAppWerk
     list.AddObject(text, std::make_unique<TApparatuur>(text, id, qiAppWerkTijd, fGelijk, 0));
 }
 
-// The existing-utility method is named after the publisher of the method it follows.
-const QString kEpaUMethodText =
-    QStringLiteral("Verdamo+ methodiek gebaseerd op EPA-U van ") + QStringLiteral("SenterNovem");
+// The existing-utility method is named after the method it follows; the program does not name its
+// publisher.
+const QString kEpaUMethodText = QStringLiteral("Verdamo+ methodiek gebaseerd op EPA-U");
 
 const TVersionInfo &OwnVersionInfo()
 {
