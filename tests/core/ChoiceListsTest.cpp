@@ -197,7 +197,7 @@ TEST(ChoiceLists, PositionalListsCarryTheirPositions)
     }
 }
 
-TEST(ChoiceLists, TheExistingUtilityMethodNamesItsPublisher)
+TEST(ChoiceLists, TheExistingUtilityMethodIsNamedAfterItsMethod)
 {
     const QString text = RekenMethodeList.Strings(rmVDEPAU);
     EXPECT_EQ(text, QStringLiteral("Verdamo+ methodiek gebaseerd op EPA-U"));
