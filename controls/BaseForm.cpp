@@ -34,18 +34,6 @@ namespace {
 
 const QString kEuro = QStringLiteral("\u20AC ");
 
-// Rounds to the nearest whole number, a half to the even neighbour (12.5 to 12, 13.5 to 14).
-double RoundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    if (fraction < 0.5)
-        return lower;
-    if (fraction > 0.5)
-        return lower + 1.0;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
-
 } // namespace
 
 QString FloatToTextOrZero(double value)

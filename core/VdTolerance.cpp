@@ -36,3 +36,14 @@ double CosDeg(double x)
     return static_cast<double>(
         std::cos(static_cast<long double>(x) * std::numbers::pi_v<long double> / 180.0L));
 }
+
+double RoundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (fraction < 0.5)
+        return lower;
+    if (fraction > 0.5)
+        return lower + 1.0;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}

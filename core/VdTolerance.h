@@ -13,3 +13,6 @@ bool EqualWithin(double a, double b, double eps);
 
 // Cosine of an angle in degrees.
 double CosDeg(double x);
+
+// Rounds to the nearest whole number, a half to the even neighbour (12.5 to 12, 13.5 to 14).
+double RoundHalfEven(double value);

@@ -1,6 +1,8 @@
 // L_TOLVERNgraph.cpp
 #include "results/L_TOLVERNgraph.h"
 
+#include "core/VdTolerance.h"
+
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarLegendMarker>
@@ -14,7 +16,6 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -33,16 +34,6 @@ QFont DefaultGraphFont(bool bold)
     QFont font(QStringLiteral("MS Sans Serif"), 10);
     font.setBold(bold);
     return font;
-}
-
-// Halves go to the even neighbour.
-double RoundHalfEven(double value)
-{
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double result = std::nearbyint(value);
-    std::fesetround(previous);
-    return result;
 }
 
 QColor Grey(const QColor &colour)

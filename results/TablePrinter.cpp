@@ -1,6 +1,8 @@
 // TablePrinter.cpp
 #include "results/TablePrinter.h"
 
+#include "core/VdTolerance.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -9,11 +11,6 @@
 namespace {
 
 const QColor kGridColor(128, 128, 128);
-
-int RoundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
 
 int AlignmentFlag(TPrintAlignment alignment)
 {
@@ -42,13 +39,13 @@ TTablePrinter::~TTablePrinter() = default;
 int TTablePrinter::CmToPixelsH(double x) const
 {
     const TDeviceCaps &device = FPrintCanvas.Device();
-    return RoundHalfEven(device.HorzRes * (x * 10.0) / device.HorzSize);
+    return static_cast<int>(RoundHalfEven(device.HorzRes * (x * 10.0) / device.HorzSize));
 }
 
 int TTablePrinter::CmToPixelsV(double x) const
 {
     const TDeviceCaps &device = FPrintCanvas.Device();
-    return RoundHalfEven(device.VertRes * (x * 10.0) / device.VertSize);
+    return static_cast<int>(RoundHalfEven(device.VertRes * (x * 10.0) / device.VertSize));
 }
 
 double TTablePrinter::PixelsToCmH(int p) const
@@ -99,7 +96,7 @@ void TTablePrinter::CalcColumnPositions()
     if (FTotalWidth > 0 && FTotalWidth >= FPrintCanvas.PrintWidth()) {
         const double scale = double(FPrintCanvas.PrintWidth() - 1) / FTotalWidth;
         for (int &x : FColLinePos)
-            x = RoundHalfEven(x * scale);
+            x = static_cast<int>(RoundHalfEven(x * scale));
         FTotalWidth = FColLinePos.back();
     }
 }

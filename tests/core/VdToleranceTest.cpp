@@ -57,3 +57,21 @@ TEST(Tolerance, CosineOfDegrees)
     EXPECT_DOUBLE_EQ(CosDeg(180), -1.0);
     EXPECT_DOUBLE_EQ(CosDeg(-60), 0.5);
 }
+
+struct HalfEvenCase {
+    double value;
+    double rounded;
+};
+
+class HalfEven : public ::testing::TestWithParam<HalfEvenCase> {};
+
+TEST_P(HalfEven, RoundsHalvesToTheEvenNeighbour)
+{
+    EXPECT_EQ(RoundHalfEven(GetParam().value), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HalfEven,
+                         ::testing::Values(HalfEvenCase{12.5, 12}, HalfEvenCase{13.5, 14},
+                                           HalfEvenCase{62.5, 62}, HalfEvenCase{-2.5, -2},
+                                           HalfEvenCase{-3.5, -4}, HalfEvenCase{2.4999, 2},
+                                           HalfEvenCase{2.5001, 3}, HalfEvenCase{0, 0}));
