@@ -625,6 +625,11 @@ void TBouwdeel_UI::ReplaceMaterial(TnmdProduct *newProduct, int index)
     SetGridData();
 }
 
+void TBouwdeel_UI::LinesRemoved()
+{
+    SetGridData();
+}
+
 void TBouwdeel_UI::SearchMaterials(const QString &zoekMateriaal, const QString &vervangMateriaal,
                                    bool &bConfirm, bool &bQuit)
 {

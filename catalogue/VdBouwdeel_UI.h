@@ -74,7 +74,9 @@ public:
     // Search (without replacement code) or replace of a product code over the lines, asking per match;
     // the two flags are shared by all parts of one walk.
     void SearchMaterials(const QString &zoekMateriaal, const QString &vervangMateriaal, bool &bConfirm,
-                         bool &bQuit);
+                         bool &bQuit) override;
+    // Refills the grid when it shows this part.
+    void LinesRemoved() override;
     // Replaces the line at index by a new line of the product with the old quantity, boundary, remark and
     // shell flag.
     void ReplaceMaterial(TnmdProduct *newProduct, int index);
