@@ -525,6 +525,114 @@ void TGebouwScenario::WijzigenRef(QObject *)
     CalculateAll();
 }
 
+// ---- TResultGebouw -----------------------------------------------------------------------------------------
+
+TResultGebouw::TResultGebouw(TDataNode *parent) : TResultscenario(parent)
+{
+    SetImageId(21);
+    SetHelpContext(2001);
+    // Named after the design once the building has its nodes.
+    SetDescription(QStringLiteral("Resultaat %1").arg(GetDescription()));
+}
+
+void TResultGebouw::SetGebouwType(TGebouwType value)
+{
+    FGebouwType = value;
+    for (TDataNode *kid : GetKidList())
+        if (auto *module = dynamic_cast<TResultModule *>(kid))
+            module->SetGebType(value);
+}
+
+TDataNode *TResultGebouw::GetOntwBrother()
+{
+    return FMother ? FMother->GetOntwerp() : nullptr;
+}
+
+TDataNode *TResultGebouw::GetRefBrother()
+{
+    return FMother ? FMother->GetReferentie() : nullptr;
+}
+
+TDataNode *TResultGebouw::GetResBrother()
+{
+    return FMother ? FMother->GetResultaat() : nullptr;
+}
+
+namespace {
+
+TDataNode *KidOf(TDataNode *node, int index)
+{
+    if (!node || index < 0 || index >= node->GetKidList().Count())
+        return nullptr;
+    return node->GetKidList().DataNodes(index);
+}
+
+// Appends the four module result nodes of a building kind, in the order of the modules.
+template <class En, class Wat, class Mob> void InsertModuleResults(TResultGebouw &node)
+{
+    node.InsertKid(std::make_unique<TResultMateriaalGebouw>(&node));
+    node.InsertKid(std::make_unique<En>(&node));
+    node.InsertKid(std::make_unique<Wat>(&node));
+    node.InsertKid(std::make_unique<Mob>(&node));
+}
+
+} // namespace
+
+TDataNode *TResultGebouw::GetOntwBrooModule(int aModuleIndex)
+{
+    return KidOf(GetOntwBrother(), aModuleIndex);
+}
+
+TDataNode *TResultGebouw::GetRefBrooModule(int aModuleIndex)
+{
+    return KidOf(GetRefBrother(), aModuleIndex);
+}
+
+TDataNode *TResultGebouw::GetResBrooModule(int aModuleIndex)
+{
+    return KidOf(GetResBrother(), aModuleIndex);
+}
+
+TResult_Geb_WN::TResult_Geb_WN(TDataNode *parent) : TResultGebouw(parent)
+{
+    Insert();
+}
+
+void TResult_Geb_WN::Insert()
+{
+    InsertModuleResults<TResult_En_WN, TResult_Wat_W, TResult_Mob_W>(*this);
+}
+
+TResult_Geb_WO::TResult_Geb_WO(TDataNode *parent) : TResultGebouw(parent)
+{
+    Insert();
+}
+
+void TResult_Geb_WO::Insert()
+{
+    InsertModuleResults<TResult_En_WO, TResult_Wat_W, TResult_Mob_W>(*this);
+}
+
+TResult_Geb_UN::TResult_Geb_UN(TDataNode *parent) : TResultGebouw(parent)
+{
+    Insert();
+}
+
+void TResult_Geb_UN::Insert()
+{
+    InsertModuleResults<TResult_En_UN, TResult_Wat_U, TResult_Mob_U>(*this);
+}
+
+TResult_Geb_UO::TResult_Geb_UO(TDataNode *parent) : TResultGebouw(parent)
+{
+    Insert();
+}
+
+void TResult_Geb_UO::Insert()
+{
+    InsertModuleResults<TResult_En_UO, TResult_Wat_U, TResult_Mob_U>(*this);
+}
+
 // ---- TGebouw -----------------------------------------------------------------------------------------------
 
 TGebouw::TGebouw(TDataNode *parent)

@@ -187,14 +187,12 @@ public:
     // Stores the kind and gives it to every module result node.
     void SetGebouwType(TGebouwType value);
 
-    void FillForm() override;
     TDataNode *GetOntwBrother() override;
     TDataNode *GetRefBrother() override;
     TDataNode *GetResBrother() override;
     TDataNode *GetOntwBrooModule(int aModuleIndex) override;
     TDataNode *GetRefBrooModule(int aModuleIndex) override;
     TDataNode *GetResBrooModule(int aModuleIndex) override;
-    void CreateGraphs() override;
 
     // Makes the four module result nodes of the building's kind.
     virtual void Insert() = 0;
@@ -219,8 +217,6 @@ class TResult_Geb_UN final : public TResultGebouw {
 public:
     explicit TResult_Geb_UN(TDataNode *parent);
     void Insert() override;
-    // With the index pair switched on, the effects form shows it.
-    void FillForm() override;
 };
 class TResult_Geb_UO final : public TResultGebouw {
 public:
@@ -323,6 +319,17 @@ private:
     std::unique_ptr<TGebouwScenario> FReferentie;
     std::unique_ptr<TResultGebouw> FResultaat;
     QStringList FWaarschuwingen;
+};
+
+// What a building needs of its neighbourhood: the three nodes under which its own three nodes stand, and
+// the deletion of the whole building asked from one of its scenarios. The neighbourhood implements it.
+class IGebouwWijk {
+public:
+    virtual ~IGebouwWijk() = default;
+    virtual TDataNode *GetOntwerpScenario() const = 0;
+    virtual TDataNode *GetReferentieScenario() const = 0;
+    virtual TDataNode *GetResultaatNode() const = 0;
+    virtual void DeleteBuilding(TGebouw *building, TDataNode *wijkScenario) = 0;
 };
 
 // The main window refreshes its method-dependent commands whenever a building's calculation method is

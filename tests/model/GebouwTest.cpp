@@ -637,8 +637,9 @@ TEST_P(GebouwDelete, AVisibleBrotherIsAskedAbout)
     // longer an environmental index.
     EXPECT_EQ(gebouw.Referentie()->GetVisible(), GetParam().wholeBuilding);
     EXPECT_EQ(gebouw.GetMilieuIndex(), GetParam().wholeBuilding);
-    if (!GetParam().wholeBuilding)
+    if (!GetParam().wholeBuilding) {
         EXPECT_EQ(gebouw.Referentie()->GetImageId(), 8);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GebouwDelete,
