@@ -1,9 +1,9 @@
 // GebouwTest.cpp
 #include "model/VdGebouw.h"
 
-#include "ScenarioFixtures.h"
+#include "model/ScenarioFixtures.h"
 
-#include "ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "catalogue/VdResData.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnCorr.h"
@@ -272,7 +272,7 @@ TEST_P(GebouwAreaWarning, WarnsWhenTheDesignAreaDiffersMoreThanTenPercent)
     for (int i = 0; i < gebouw.WaarschuwingenCount(); ++i)
         found << gebouw.GetWaarschuwing(i);
     if (c.expected == 0) {
-        EXPECT_TRUE(found.filter(QStringLiteral("oppervlak")).isEmpty()) << found.join('\n').toStdString();
+        EXPECT_TRUE(found.filter(QStringLiteral("*  Het ")).isEmpty()) << found.join('\n').toStdString();
     } else {
         EXPECT_TRUE(found.contains(go.arg(c.expected))) << found.join('\n').toStdString();
         EXPECT_TRUE(found.contains(bvo.arg(c.expected)));
@@ -527,7 +527,8 @@ TEST_F(GebouwPasteAsRef, TheCopiedSideBecomesTheReference)
 {
     EXPECT_TRUE(Paste(QStringLiteral("TTestGebouw"), QStringLiteral("TreeOntwerp")));
     EXPECT_EQ(Referentie()->Mat()->State.Waarde, 31);
-    EXPECT_EQ(Referentie()->GetDescription(), QStringLiteral("Bron"));
+    // The pasted side is named after this building's design again.
+    EXPECT_EQ(Referentie()->GetDescription(), QStringLiteral("Referentie Gebouw WN"));
     EXPECT_EQ(gebouw->GetResultaat()->GetDescription(), QStringLiteral("Resultaat Gebouw WN"));
     EXPECT_EQ(Referentie()->GetImageId(), 37);
 
@@ -583,8 +584,8 @@ TEST_F(GebouwTest, CancellingANewReferenceAsksNothingFurther)
     Ontwerp()->GenerateRefAction();
     ASSERT_EQ(dialogs.AskedMessages().size(), 1);
     const TMessageRequest &question = dialogs.AskedMessages()[0];
-    EXPECT_EQ(question.Body, QStringLiteral("Er is reeds een referentie voor dit gebouw aanwezig.$Wilt doorgaan met het "
-                                            "aanmaken van een referentie?"));
+    EXPECT_EQ(question.Body, MessageBodyText(QStringLiteral("Er is reeds een referentie voor dit gebouw aanwezig.$Wilt "
+                                                            "doorgaan met het aanmaken van een referentie?")));
     EXPECT_EQ(question.Buttons, (QStringList{QStringLiteral("Doorgaan"), QStringLiteral("Annuleren")}));
     EXPECT_EQ(question.DefaultButton, 1);
     EXPECT_EQ(question.CancelButton, 1);
@@ -629,8 +630,9 @@ TEST_P(GebouwDelete, AVisibleBrotherIsAskedAbout)
         dialogs.CloseBox();
     gebouw.Referentie()->DeleteGebouwInTree();
     ASSERT_EQ(dialogs.AskedMessages().size(), 1);
-    EXPECT_EQ(dialogs.AskedMessages()[0].Body, QStringLiteral("Voor dit gebouw is ook een Ontwerp/Referentie gebouw "
-                                                              "aanwezig.$Wilt u ook dit gebouw verwijderen?"));
+    EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+              MessageBodyText(QStringLiteral("Voor dit gebouw is ook een Ontwerp/Referentie gebouw aanwezig.$Wilt u ook "
+                                             "dit gebouw verwijderen?")));
     EXPECT_EQ(dialogs.AskedMessages()[0].DefaultButton, 1);
     EXPECT_EQ(gebouw.Referentie()->WholeBuildingDeleted, GetParam().wholeBuilding);
     // Only this scenario went: it is hidden, the images are those without reference, and the index is no

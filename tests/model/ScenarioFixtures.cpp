@@ -1,5 +1,5 @@
 // ScenarioFixtures.cpp
-#include "ScenarioFixtures.h"
+#include "model/ScenarioFixtures.h"
 
 #include "catalogue/VdResData.h"
 #include "core/VdReadWrite.h"

@@ -1,7 +1,7 @@
 // ScenarioTest.cpp
 #include "model/VdScenario.h"
 
-#include "ScenarioFixtures.h"
+#include "model/ScenarioFixtures.h"
 
 #include "catalogue/VdResData.h"
 #include "core/VdActions.h"
