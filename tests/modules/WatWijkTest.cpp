@@ -5,6 +5,7 @@
 
 #include "WatTestSupport.h"
 #include "core/VdReadWrite.h"
+#include "core/VdSQLiteStore.h"
 #include "modules/VdWatCorr.h"
 #include "modules/VdWatRain.h"
 #include "modules/VdWatSanitair.h"
@@ -337,4 +338,57 @@ TEST(WatStream, ModuleSectionWithFewerKidsKeepsTheRestAtDefaults)
     ReadWatNode(copy, data);
     EXPECT_TRUE(dynamic_cast<const TWatVoorzieningW &>(*copy.GetWatVoorz()).GetGevelKraan());
     EXPECT_DOUBLE_EQ(dynamic_cast<const TWatSanitairW &>(*copy.GetWatSanitair()).GetLeidLengAanr(), 10.0);
+}
+
+TEST(WatStream, ProjectSectionStoreKeepsAUtilityModule)
+{
+    TSQLiteDatabase db(QStringLiteral(":memory:"));
+    TTestNode scenario(nullptr, QStringLiteral("S"));
+    TWatModuleU_UI source(&scenario);
+    dynamic_cast<TWatVoorzieningU &>(*source.GetWatVoorz()).SetKookVoorz(1);
+    dynamic_cast<TWatSanitairU &>(*source.GetWatSanitair()).SetPercUrinoir(12.25);
+    source.GetWatRain()->SetRegOpvDakPan(33.5);
+    source.GetWatRain()->SetGebrRegenWater(true);
+    source.GetWatCorrectie()->SetCorrDrinkWater(-1.5);
+    {
+        TSQLiteWriter writer(db);
+        source.WriteToStream(writer);
+    }
+    TWatModuleU_UI copy(&scenario);
+    TSQLiteReader reader(db);
+    copy.ReadFromStream(reader, kCookieVDFL400);
+    EXPECT_EQ(dynamic_cast<const TWatVoorzieningU &>(*copy.GetWatVoorz()).GetKookVoorz(), 1);
+    EXPECT_DOUBLE_EQ(dynamic_cast<const TWatSanitairU &>(*copy.GetWatSanitair()).GetPercUrinoir(), 12.25);
+    EXPECT_DOUBLE_EQ(copy.GetWatRain()->GetRegOpvDakPan(), 33.5);
+    EXPECT_TRUE(copy.GetWatRain()->GetGebrRegenWater());
+    EXPECT_DOUBLE_EQ(copy.GetWatCorrectie()->GetCorrDrinkWater(), -1.5);
+    EXPECT_EQ(WriteWatNode(copy), WriteWatNode(source));
+}
+
+TEST(WatStream, ModuleSectionWithMoreKidsPassesOverTheRest)
+{
+    TTestNode scenario(nullptr, QStringLiteral("S"));
+    TWatModuleW_UI source(&scenario);
+    source.GetWatCorrectie()->SetCorrDrinkWater(-8.0);
+    TTestNode extra(nullptr, QStringLiteral("Extra"));
+    QByteArray data;
+    {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        const std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromStream(buffer);
+        writer->StartSection(QStringLiteral("TWatModuleW"), QString());
+        writer->WriteInteger(5, QStringLiteral("ID"));
+        writer->WriteString(QStringLiteral("Water"), QStringLiteral("Description"));
+        writer->WriteBoolean(false, QStringLiteral("Visible"));
+        writer->WriteBoolean(false, QStringLiteral("AlleenLezen"));
+        writer->WriteInteger(5, QStringLiteral("WatModulesNr"));
+        for (const TDataNode *kid : source.GetKidList())
+            kid->WriteToStream(*writer);
+        extra.WriteToStream(*writer);
+        writer->EndSection();
+    }
+    TWatModuleW_UI copy(&scenario);
+    ReadWatNode(copy, data);
+    EXPECT_EQ(copy.GetKidList().Count(), 4);
+    EXPECT_DOUBLE_EQ(copy.GetWatCorrectie()->GetCorrDrinkWater(), -8.0);
 }
