@@ -1,6 +1,8 @@
 // VdStartup.cpp
 #include "app/VdStartup.h"
 
+#include "catalogue/FMatLib.h"
+#include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "model/VdFProject.h"
 #include "modules/VdFMobU.h"
@@ -31,6 +33,11 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MobWijk>(frm_MobWijk);
     Make<Tfrm_MobU>(frm_MobU);
     Make<Tfrm_BouwdeelAll>(frm_BouwdeelAll);
+    Make<Tfrm_MatLibSp>(frm_MatLibSp);
+    Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
+    UseAsProductDetails(*frm_MatLibBasic);
+    // The materials modules make building parts that the user can edit.
+    RegisterBouwdeelParts();
 }
 
 TApplicationForms::~TApplicationForms()

@@ -167,6 +167,8 @@ void TProject::OpenDatabase()
                                            TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
     DB->SetForeignKeys(true);
     DB->SetBusyTimeout(2500);
+    // The method's working tables are temporary: keep them in memory like the project itself.
+    DB->ExecSQL(QStringLiteral("PRAGMA temp_store = MEMORY"));
     // A project file is outside input: its schema gets no trust and cannot be written around SQLite.
     DB->SetDefensive(true);
     DB->SetTrustedSchema(false);
