@@ -1,10 +1,11 @@
 // The program's entry point.
+#include "app/VdAboutBox.h"
+#include "app/VdMainForm.h"
 #include "controls/VdDialogs.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -13,13 +14,13 @@ int main(int argc, char **argv)
     if (!SingleInstanceGuard())
         return 0;
     const QString title = QStringLiteral("Ardeko stofwijzer");
-    SetApplicationWindowTitle(title);
+    SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(title); // the caption of messages that name none
     InstallHelpConverter();
 
-    QMainWindow window;
-    window.setWindowTitle(title);
-    window.resize(1024, 700);
+    TMainForm window;
+    window.SetCommandLine(ParseCommandLine(QApplication::arguments().mid(1)));
+    ShowSplashScreen();
     window.show();
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 
 namespace {
 IInfoViewer *infoViewer = nullptr;
+INodeClipboard *nodeClipboard = nullptr;
 
 TSelectTreeNodeHandler &selectTreeNodeHandler()
 {
@@ -55,6 +56,16 @@ void SetInfoViewer(IInfoViewer *viewer)
 IInfoViewer *GetInfoViewer()
 {
     return infoViewer;
+}
+
+void SetNodeClipboard(INodeClipboard *clipboard)
+{
+    nodeClipboard = clipboard;
+}
+
+INodeClipboard *GetNodeClipboard()
+{
+    return nodeClipboard;
 }
 
 void SetSelectTreeNodeHandler(TSelectTreeNodeHandler handler)
