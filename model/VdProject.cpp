@@ -98,7 +98,7 @@ QByteArray UserNameBlob(const QString &name)
 
 QString UserNameFromBlob(const QByteArray &blob)
 {
-    const int length = std::min<int>(static_cast<unsigned char>(blob.value(0)), 45);
+    const int length = std::min<int>(static_cast<unsigned char>(blob.isEmpty() ? 0 : blob.at(0)), 45);
     return QString::fromLatin1(blob.mid(1, length));
 }
 
@@ -714,7 +714,7 @@ bool TProject::LoadFromFile(const QString &aFileName)
         reader.ReadFileHeader(cookie);
         GetCookieVersion(cookie);
         fileValid = true;
-        TStringList *previous = GetLoadMessages();
+        TStringList *previous = ::GetLoadMessages();
         SetLoadMessages(LoadMessages.get());
         try {
             ReadFromStream(reader, cookie);
