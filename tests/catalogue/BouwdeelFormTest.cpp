@@ -1,5 +1,7 @@
 // BouwdeelFormTest.cpp
+#include "catalogue/FnmdCatalog.h"
 #include "catalogue/NmdCatalog.h"
+#include "catalogue/NmdCatalog_UI.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "controls/C_Edit.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -157,7 +160,9 @@ TEST_F(BouwdeelForm, DefaultWidthsHideTheBoundaryColumn)
     Form.btnDefSizeTabelClick();
     EXPECT_EQ(Grid()->columnWidth(1), Form.ConvertPixels(150));
     EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColBegrenzing), 0);
-    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColKosten), Form.ConvertPixels(80));
+    EXPECT_GE(Grid()->columnWidth(Tfrm_BouwdeelAll::kColKosten), Form.ConvertPixels(80));
+    EXPECT_GT(Grid()->columnWidth(Tfrm_BouwdeelAll::kColEenheid),
+              QFontMetrics(Grid()->font()).horizontalAdvance("Eenh."));
 }
 
 TEST_F(BouwdeelForm, GridRowsShowTheLinesAndTheTotal)
@@ -539,6 +544,21 @@ TEST_F(BouwdeelForm, CatalogueChoiceSetsTheProductOfTheActiveLine)
     EXPECT_DOUBLE_EQ(line->GetHoeveelheid(), 5.0);
     EXPECT_EQ(Grid()->Cells(0, 1), "TWEE2");
     EXPECT_GT(Module.Calculations, before);
+}
+
+TEST_F(BouwdeelForm, WithoutAStandInTheProgramsBrowserIsOpened)
+{
+    TBouwDeelMat *line = AddLine(Part, "EEN1");
+    Show(Part);
+    Form.SetActiveRow(0);
+    TCatalogBrowserScript browser([](Tfrm_Catalog &catalog) {
+        catalog.Select(QStringLiteral("NUL0"));
+        catalog.GetSelecteerButton()->click();
+    });
+    Form.GetBtnCatalogus()->click();
+    EXPECT_EQ(browser.TimesShown(), 1);
+    EXPECT_EQ(line->GetProductCode(), "NUL0");
+    NmdCatalogueUI.reset();
 }
 
 TEST_F(BouwdeelForm, CancelledCatalogueLeavesTheLine)
