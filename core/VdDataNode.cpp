@@ -11,6 +11,7 @@
 #include "core/VdTreeWalker.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QWidget>
 
@@ -19,6 +20,12 @@
 
 namespace {
 IInfoViewer *infoViewer = nullptr;
+
+TSelectTreeNodeHandler &selectTreeNodeHandler()
+{
+    static TSelectTreeNodeHandler handler;
+    return handler;
+}
 
 // The node whose handlers a form's events hold, kept on the form, so that a node being freed unhooks
 // the events only when they are still its own and a form never calls into a freed node.
@@ -48,6 +55,22 @@ void SetInfoViewer(IInfoViewer *viewer)
 IInfoViewer *GetInfoViewer()
 {
     return infoViewer;
+}
+
+void SetSelectTreeNodeHandler(TSelectTreeNodeHandler handler)
+{
+    selectTreeNodeHandler() = std::move(handler);
+}
+
+void PostSelectTreeNode(int absoluteIndex)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [absoluteIndex] {
+            if (const TSelectTreeNodeHandler &handler = selectTreeNodeHandler())
+                handler(absoluteIndex);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- TDataNodeList --------------------------------------------------------------------------------------

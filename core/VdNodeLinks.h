@@ -35,3 +35,11 @@ public:
 // The one info viewer of the program, or null while none is registered (tests, start-up).
 void SetInfoViewer(IInfoViewer *viewer);
 IInfoViewer *GetInfoViewer();
+
+// Nodes that insert, paste or delete ask the main window to select the tree node at an absolute index of
+// its active tree once the current event has finished, because the node that asks may be gone by then.
+// The main window registers the handler; without one the request is dropped.
+using TSelectTreeNodeHandler = std::function<void(int absoluteIndex)>;
+void SetSelectTreeNodeHandler(TSelectTreeNodeHandler handler);
+// Queues the request on the event loop; the handler runs after the caller's event has finished.
+void PostSelectTreeNode(int absoluteIndex);

@@ -1,0 +1,7 @@
+// VdScenario.cpp
+#include "model/VdScenario.h"
+
+QString TScenario::ClassName() const
+{
+    return QStringLiteral("TScenario");
+}
