@@ -475,6 +475,10 @@ TDataNode *TBouwdeel::GetResBrother()
     return GetParent() ? GetParent()->GetResBrother() : nullptr;
 }
 
+void TBouwdeel::SearchMaterials(const QString &, const QString &, bool &, bool &) {}
+
+void TBouwdeel::LinesRemoved() {}
+
 void TBouwdeel::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(kSectionBouwdeel, QString());

@@ -209,6 +209,15 @@ public:
     // part's class and kind; null when there is none.
     TDataNode *GetBrotherPart(TDataNode *brotherModule) const;
 
+    // Search, or search and replace, of a product code in the lines, asking the user as it goes; the two
+    // flags are shared by every part of the walk. The editing class of the parts does it; a plain part
+    // has no form to show a match on and leaves its lines alone.
+    virtual void SearchMaterials(const QString &zoekMateriaal, const QString &vervangMateriaal,
+                                 bool &bConfirm, bool &bQuit);
+    // Told after lines were removed from outside the part's own form, so that a form showing the part is
+    // refilled. Base: nothing.
+    virtual void LinesRemoved();
+
     // The section "TBouwdeel": the node's values, then the line list.
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
