@@ -1,0 +1,197 @@
+// VdEnApparatuur.cpp
+#include "energy/VdEnApparatuur.h"
+
+#include "core/VdChoiceLists.h"
+#include "core/VdReadWrite.h"
+#include "energy/VdEnModuleU.h"
+
+namespace {
+
+TApparatuur *Item(const TStringList &list, int index)
+{
+    return index < list.Count() ? list.Object<TApparatuur>(index) : nullptr;
+}
+
+TApparatuur *FindById(int id)
+{
+    for (const TStringList *list :
+         {&ApparatuurKantoorList, &ApparatuurZorgList, &ApparatuurWinkelList, &ApparatuurOnderwijsList})
+        for (int i = 0; i < list->Count(); ++i)
+            if (TApparatuur *item = list->Object<TApparatuur>(i); item && item->GetID() == id)
+                return item;
+    return nullptr;
+}
+
+} // namespace
+
+TEnApparatuur::TEnApparatuur(TDataNode *parent)
+    : TEnAlgemeen(parent), FApparatuur(Item(ApparatuurKantoorList, 1))
+{
+}
+
+bool TEnApparatuur::IsEigenWaardeId(int id)
+{
+    return id == 0 || id == 10 || id == 11 || id == 12;
+}
+
+int TEnApparatuur::GetQiAppWerkTijdGeb() const
+{
+    if (!FApparatuur)
+        return 0;
+    return IsEigenWaardeId(FApparatuur->GetID()) ? FQiWerktijdEigenwaarde : FApparatuur->GetQiAppWerkTijd();
+}
+
+void TEnApparatuur::SetQiAppWerkTijdGeb(int value)
+{
+    if (FApparatuur && IsEigenWaardeId(FApparatuur->GetID()))
+        FQiWerktijdEigenwaarde = value;
+}
+
+TEnGebrArray TEnApparatuur::GetEApp()
+{
+    const double kwh = FEApp[0];
+    FEApp = TEnGebrArray{};
+    FEApp[0] = kwh;
+    FEApp[1] = kwh;
+    return FEApp;
+}
+
+TGebruiksFunctie *TEnApparatuur::Functie() const
+{
+    if (TGebruiksFunctie *functie = GetGebruiksFunctie())
+        return functie;
+    const auto *module = dynamic_cast<const TModule *>(GetParent());
+    return module ? module->GetGebruiksFunctie() : nullptr;
+}
+
+void TEnApparatuur::SetGebruiksFunctie(TGebruiksFunctie *value)
+{
+    TEnAlgemeen::SetGebruiksFunctie(value);
+    if (!value)
+        return;
+    TApparatuur *item = nullptr;
+    switch (value->GetID()) {
+    case gfKantoor:
+        item = Item(ApparatuurKantoorList, 1);
+        break;
+    case gfSchool:
+        item = Item(ApparatuurOnderwijsList, 0);
+        break;
+    case gfSchoolMiddel:
+        item = Item(ApparatuurOnderwijsList, 1);
+        break;
+    case gfSchoolHoger:
+        item = Item(ApparatuurOnderwijsList, 2);
+        break;
+    case gfGezondheid:
+        item = Item(ApparatuurZorgList, 1);
+        break;
+    case gfWinkel:
+        item = Item(ApparatuurWinkelList, 0);
+        break;
+    default:
+        return;
+    }
+    FApparatuur = item;
+}
+
+void TEnApparatuur::FillProject(TEpBaseData *)
+{
+    const auto *module = dynamic_cast<const TEnModule_UN *>(GetParent());
+    if (!module)
+        return;
+    const double q = GetQiAppWerkTijdGeb();
+    const double g = FApparatuur ? FApparatuur->GetFGelijk() : 0.0;
+    const double f = module->GetFVent();
+    const double ag = module->GetAg();
+    double kwh = q * 0.001 * g * f * 8760.0 * ag;
+    // An imported result has no building-use fill: the operating fraction is the function's standard.
+    if (module->GetRekenMethode() == rmImpNPR2917) {
+        if (const TGebruiksFunctie *functie = Functie()) {
+            switch (functie->GetID()) {
+            case gfKantoor:
+            case gfGezondheid:
+                kwh = q * 0.001 * 0.2 * 8760.0 * ag;
+                break;
+            case gfWinkel:
+                kwh = q * 0.001 * 0.25 * 8760.0 * ag;
+                break;
+            case gfSchool:
+            case gfSchoolMiddel:
+            case gfSchoolHoger:
+                kwh = q * 0.001 * 0.15 * 8760.0 * ag;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    FEApp[0] = kwh;
+}
+
+void TEnApparatuur::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(QStringLiteral("TEnApparatuur"), QString());
+    TDataNode::WriteToStream(writer);
+    writer.WriteBoolean(FApparatuur != nullptr, QStringLiteral("AppAanwezig"));
+    if (FApparatuur) {
+        writer.WriteInteger(FApparatuur->GetID(), QStringLiteral("Appartatuur ID"));
+        if (IsEigenWaardeId(FApparatuur->GetID()))
+            writer.WriteInteger(GetQiAppWerkTijdGeb(), QStringLiteral("QiAppWerkTijd"));
+    }
+    writer.WriteDouble(FGasOverigApp, QStringLiteral("GasOverigApp"));
+    writer.WriteDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
+    writer.EndSection();
+}
+
+void TEnApparatuur::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, QStringLiteral("TEnApparatuur"));
+    TDataNode::ReadFromStream(reader, magicCookie);
+    bool aanwezig = false;
+    reader.ReadBoolean(aanwezig, QStringLiteral("AppAanwezig"));
+    if (aanwezig) {
+        int32_t id = 0;
+        reader.ReadInteger(id, QStringLiteral("Appartatuur ID"));
+        const int version = GetCookieVersion(magicCookie);
+        const TGebruiksFunctie *functie = Functie();
+        const TGebouwFunctie gf = functie ? functie->GetID() : gfAppart;
+        // Older files gave every function's own value the office's id, and primary schools id 9.
+        if (version < 200 && id == 0) {
+            if (gf == gfSchool)
+                id = 12;
+            else if (gf == gfGezondheid)
+                id = 11;
+            else if (gf == gfWinkel)
+                id = 10;
+        }
+        if (version < 400 && gf == gfSchool && id == 9)
+            id = 13;
+        if (TApparatuur *item = FindById(id))
+            FApparatuur = item;
+        // The own value stands in the file exactly when the stored item was an "eigen waarde" item; an id
+        // this program does not know must not make the reader take the next value for it.
+        if (IsEigenWaardeId(id)) {
+            int32_t qi = 0;
+            reader.ReadInteger(qi, QStringLiteral("QiAppWerkTijd"));
+            FQiWerktijdEigenwaarde = qi;
+        }
+    }
+    reader.ReadDouble(FGasOverigApp, QStringLiteral("GasOverigApp"));
+    reader.ReadDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
+    reader.EndSection();
+}
+
+TEnApparatuurUN_UI::TEnApparatuurUN_UI(TDataNode *parent) : TEnApparatuur(parent)
+{
+    SetHelpContext(1225);
+    SetDescription(QStringLiteral("Apparatuur"));
+    SetCanChangeDescription(false);
+}
+
+TEnApparatuurUO_UI::TEnApparatuurUO_UI(TDataNode *parent) : TEnApparatuur(parent)
+{
+    SetHelpContext(1235);
+    SetDescription(QStringLiteral("Apparatuur"));
+    SetCanChangeDescription(false);
+}

@@ -1,0 +1,120 @@
+// VdEnClimU.h
+#pragma once
+
+#include "energy/VdEnClimW.h"
+#include "energy/VdEnergy.h"
+
+// Climate installations of a utility building: ventilation and its turn-down, heat recovery, heat and
+// cold generation with their transport media, the air-handling unit's supply capacity, the fans and the
+// distribution efficiency of the heating.
+class TEnGroupClimateU : public TEnGroupClimate {
+public:
+    explicit TEnGroupClimateU(TDataNode *parent);
+
+    QString ClassName() const override { return QStringLiteral("TEnGroupClimateU"); }
+
+    int GetVentVoorz() const { return FVentVoorz; }
+    void SetVentVoorz(int value) { FVentVoorz = value; }
+    int GetTerugReg() const { return FTerugReg; }
+    void SetTerugReg(int value) { FTerugReg = value; }
+    int GetWtw() const { return FWtw; }
+    void SetWtw(int value) { FWtw = value; }
+    double GetNWtw() const { return FNWtw; }
+    void SetNWtw(double value) { FNWtw = value; }
+    double GetToevoerCap() const { return FToevoerCap; } // dm³/s
+    void SetToevoerCap(double value) { FToevoerCap = value; }
+    double GetOppZonnColl() const { return FOppZonnColl; } // m²
+    void SetOppZonnColl(double value) { FOppZonnColl = value; }
+    int GetWarmteOpwekking() const { return FWarmteOpwekking; }
+    // Stores the heat generator; a change tells the module, which brings the tap water in line.
+    void SetWarmteOpwekking(int value);
+    int GetAanvoerTemp() const { return FAanvoerTemp; }
+    void SetAanvoerTemp(int value) { FAanvoerTemp = value; }
+    int GetTransWarmte() const { return FTransWarmte; }
+    void SetTransWarmte(int value) { FTransWarmte = value; }
+    int GetKoeling() const { return FKoeling; }
+    void SetKoeling(int value) { FKoeling = value; }
+    int GetTransKoude() const { return FTransKoude; }
+    void SetTransKoude(int value) { FTransKoude = value; }
+    int GetWaakVlamCnt() const { return FWaakVlamCnt; }
+    void SetWaakVlamCnt(int value) { FWaakVlamCnt = value; }
+    double GetNOpwWarmte() const { return FNOpwWarmte; }
+    void SetNOpwWarmte(double value) { FNOpwWarmte = value; }
+    double GetNOpwKoeling() const { return FNOpwKoeling; }
+    void SetNOpwKoeling(double value) { FNOpwKoeling = value; }
+    double GetMaxVentN() const { return FMaxVentN; }
+    void SetMaxVentN(double value) { FMaxVentN = value; }
+    double GetGemVentNBuiten() const { return FGemVentNBuiten; }
+    void SetGemVentNBuiten(double value) { FGemVentNBuiten = value; }
+    double GetGemVentNTijdens() const { return FGemVentNTijdens; }
+    void SetGemVentNTijdens(double value) { FGemVentNTijdens = value; }
+    int GetNatVentBuiten() const { return FNatVentBuiten; }
+    void SetNatVentBuiten(int value) { FNatVentBuiten = value; }
+    int GetNatVentTijdens() const { return FNatVentTijdens; }
+    void SetNatVentTijdens(int value) { FNatVentTijdens = value; }
+    bool GetVentForfait() const { return FVentForfait; }
+    void SetVentForfait(bool value) { FVentForfait = value; }
+    double GetVentAsVermogen() const { return FVentAsVermogen; } // kW
+    void SetVentAsVermogen(double value) { FVentAsVermogen = value; }
+    int GetVentRegeling() const { return FVentRegeling; }
+    void SetVentRegeling(int value) { FVentRegeling = value; }
+    bool GetLeveringOpAfst() const { return FLeveringOpAfst; }
+    void SetLeveringOpAfst(bool value) { FLeveringOpAfst = value; }
+    double GetNsys() const { return FNsys; }
+    void SetNsys(double value) { FNsys = value; }
+    bool GetNsysMethodForfaitair() const { return FNsysMethodForfaitair; }
+    void SetNsysMethodForfaitair(bool value) { FNsysMethodForfaitair = value; }
+    TNsysLeidingen &GetNsysLeidingen() { return FNsysLeidingen; }
+    const TNsysLeidingen &GetNsysLeidingen() const { return FNsysLeidingen; }
+
+    // Classifications of the heat generator: cogeneration, heat pump, heat delivery.
+    bool GetWarmteKracht() const;
+    bool GetWarmptePomp() const;
+    bool GetWarmteLevering() const;
+
+    void WriteToStream(IWriter &writer) const override;
+    void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+
+private:
+    int FVentVoorz = 2;
+    int FTerugReg = 0;
+    int FWtw = 0;
+    double FNWtw = 1.0;
+    double FToevoerCap = 0.0;
+    double FOppZonnColl = 0.0;
+    int FWarmteOpwekking = 16;
+    int FAanvoerTemp = 5;
+    int FTransWarmte = 1;
+    int FKoeling = 0;
+    int FTransKoude = 0;
+    int FWaakVlamCnt = 0;
+    double FNOpwWarmte = 0.0;
+    double FNOpwKoeling = 0.0;
+    double FMaxVentN = 0.0;
+    double FGemVentNBuiten = 0.0;
+    double FGemVentNTijdens = 0.0;
+    int FNatVentBuiten = 0;
+    int FNatVentTijdens = 0;
+    bool FVentForfait = true;
+    double FVentAsVermogen = 0.0;
+    int FVentRegeling = 4;
+    bool FLeveringOpAfst = false;
+    double FNsys = 1.0;
+    bool FNsysMethodForfaitair = true;
+    TNsysLeidingen FNsysLeidingen;
+};
+
+class TEnGroupClimateU_UI : public TEnGroupClimateU {
+public:
+    explicit TEnGroupClimateU_UI(TDataNode *parent);
+};
+
+class TEnGroupClimateUN_UI : public TEnGroupClimateU_UI {
+public:
+    explicit TEnGroupClimateUN_UI(TDataNode *parent);
+};
+
+class TEnGroupClimateUO_UI : public TEnGroupClimateU_UI {
+public:
+    explicit TEnGroupClimateUO_UI(TDataNode *parent);
+};

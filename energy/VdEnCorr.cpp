@@ -1,0 +1,35 @@
+// VdEnCorr.cpp
+#include "energy/VdEnCorr.h"
+
+#include "core/VdReadWrite.h"
+
+TEnCorrecties::TEnCorrecties(TDataNode *parent) : TEnAlgemeen(parent)
+{
+    SetHelpContext(1209);
+}
+
+void TEnCorrecties::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(QStringLiteral("TEnCorrecties"), QString());
+    TDataNode::WriteToStream(writer);
+    writer.WriteDouble(FCorrElektr, QStringLiteral("CorrElektr"));
+    writer.WriteDouble(FCorrWarmte, QStringLiteral("CorrWarmte"));
+    writer.WriteDouble(FCorrAardGas, QStringLiteral("CorrAardGas"));
+    writer.EndSection();
+}
+
+void TEnCorrecties::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, QStringLiteral("TEnCorrecties"));
+    TDataNode::ReadFromStream(reader, magicCookie);
+    reader.ReadDouble(FCorrElektr, QStringLiteral("CorrElektr"));
+    reader.ReadDouble(FCorrWarmte, QStringLiteral("CorrWarmte"));
+    reader.ReadDouble(FCorrAardGas, QStringLiteral("CorrAardGas"));
+    reader.EndSection();
+}
+
+TEnCorrecties_UI::TEnCorrecties_UI(TDataNode *parent) : TEnCorrecties(parent)
+{
+    SetDescription(QStringLiteral("Correcties"));
+    SetCanChangeDescription(false);
+}

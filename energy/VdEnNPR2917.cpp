@@ -1,0 +1,172 @@
+// VdEnNPR2917.cpp
+#include "energy/VdEnNPR2917.h"
+
+#include "core/VdReadWrite.h"
+#include "energy/VdEnNPR5129.h"
+
+#include <QBuffer>
+
+#include <cmath>
+
+namespace {
+
+const QString kVoldoetNietAan = QStringLiteral("EPC voldoet niet aan, EPC-eisen Bouwbesluit 1 januari 2009");
+const QString kVoldoetAan = QStringLiteral("EPC voldoet aan, EPC-eisen Bouwbesluit 1 januari 2009");
+
+void ReadPost(IReader &reader, TEnGebrArray &post, const QString &name)
+{
+    double mj = 0.0;
+    reader.ReadDouble(mj, name);
+    post = TEnGebrArray{};
+    post[0] = mj;
+}
+
+} // namespace
+
+TEnNPR2917::TEnNPR2917(TDataNode *parent) : TEnAlgemeen(parent), FEpcVoldoetAan(kVoldoetNietAan) {}
+
+void TEnNPR2917::Assign(const TEnNPR2917 &source)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        auto writer = TWriterFactory::CreateFromStream(buffer);
+        source.WriteToStream(*writer);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    auto reader = TReaderFactory::CreateFromStream(buffer);
+    ReadFromStream(*reader, kCookieVDFL400);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimVerw()
+{
+    return FQprimVerw = NPRPost(FQprimVerw, FVerwOpwekking);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimVent()
+{
+    return FQprimVent = NPRPost(FQprimVent, owElectriciteit);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimTap()
+{
+    return FQprimTap = NPRPost(FQprimTap, FTapOpwekking);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimKoel()
+{
+    return FQprimKoel = NPRPost(FQprimKoel, FKoelOpwekking);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimPomp()
+{
+    return FQprimPomp = NPRPost(FQprimPomp, owElectriciteit);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimBev()
+{
+    return FQprimBev = NPRPost(FQprimBev, FBevOpwekking);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimVl()
+{
+    return FQprimVl = NPRPost(FQprimVl, owElectriciteit);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimPv()
+{
+    return FQprimPv = NPRPost(FQprimPv, owElectriciteit);
+}
+
+TEnGebrArray TEnNPR2917::GetQprimCompWk()
+{
+    return FQprimCompWk = NPRPost(FQprimCompWk, owElectriciteit);
+}
+
+double TEnNPR2917::EPCEis() const
+{
+    const TGebruiksFunctie *functie = GetGebruiksFunctie();
+    if (!functie)
+        if (const auto *module = dynamic_cast<const TModule *>(GetParent()))
+            functie = module->GetGebruiksFunctie();
+    return functie ? functie->GetEPCEis() : 0.0;
+}
+
+TEnGebrArray TEnNPR2917::GetQpresTot()
+{
+    TEnGebrArray r{};
+    for (const TEnGebrArray *post : {&FQprimVerw, &FQprimPomp, &FQprimVent, &FQprimTap, &FQprimKoel,
+                                     &FQprimBev, &FQprimVl, &FQprimPv, &FQprimCompWk})
+        for (int i = 0; i < 4; ++i)
+            r[i] += (*post)[i];
+    FEpcVoldoetAan = kVoldoetNietAan;
+    if (FQpresToel > 1) {
+        const double eis = EPCEis();
+        // Rounded down to two decimals; the tolerance keeps an exact 1.41 from becoming 1.40 through the
+        // binary representation of the quotient.
+        FEpc = std::floor(r[0] / FQpresToel * eis / 0.01 + 1e-7) * 0.01;
+        if (FEpc <= eis + 1e-10)
+            FEpcVoldoetAan = kVoldoetAan;
+    }
+    return r;
+}
+
+void TEnNPR2917::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(QStringLiteral("TEnNPR2917"), QString());
+    TDataNode::WriteToStream(writer);
+    writer.WriteDouble(FEpc, QStringLiteral("EPC"));
+    writer.WriteBoolean(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
+    writer.WriteString(FEpcVoldoetAan, QStringLiteral("EpcVoldoetAan"));
+    writer.WriteString(FImportFileName, QStringLiteral("ImportFileName"));
+    writer.WriteDouble(FQprimVerw[0], QStringLiteral("QprimVerw"));
+    writer.WriteDouble(FQprimVent[0], QStringLiteral("QprimVent"));
+    writer.WriteDouble(FQprimTap[0], QStringLiteral("QprimTap"));
+    writer.WriteDouble(FQprimKoel[0], QStringLiteral("QprimKoel"));
+    writer.WriteDouble(FQprimPomp[0], QStringLiteral("QprimPomp"));
+    writer.WriteDouble(FQprimBev[0], QStringLiteral("QprimBev"));
+    writer.WriteDouble(FQprimVl[0], QStringLiteral("QprimVl"));
+    writer.WriteDouble(FQprimPv[0], QStringLiteral("QprimPv"));
+    writer.WriteDouble(FQprimCompWk[0], QStringLiteral("QprimCompWk"));
+    writer.WriteInteger(FQpresToel, QStringLiteral("QpresToel"));
+    writer.WriteInteger(FBevOpwekking, QStringLiteral("BevOpwekking"));
+    writer.WriteInteger(FTapOpwekking, QStringLiteral("TapOpwekking"));
+    writer.WriteInteger(FVerwOpwekking, QStringLiteral("VerwOpwekking"));
+    writer.WriteInteger(FKoelOpwekking, QStringLiteral("KoelOpwekking"));
+    writer.EndSection();
+}
+
+void TEnNPR2917::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, QStringLiteral("TEnNPR2917"));
+    TDataNode::ReadFromStream(reader, magicCookie);
+    reader.ReadDouble(FEpc, QStringLiteral("EPC"));
+    reader.ReadBoolean(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
+    reader.ReadString(FEpcVoldoetAan, QStringLiteral("EpcVoldoetAan"));
+    reader.ReadString(FImportFileName, QStringLiteral("ImportFileName"));
+    ReadPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
+    ReadPost(reader, FQprimVent, QStringLiteral("QprimVent"));
+    ReadPost(reader, FQprimTap, QStringLiteral("QprimTap"));
+    ReadPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
+    ReadPost(reader, FQprimPomp, QStringLiteral("QprimPomp"));
+    ReadPost(reader, FQprimBev, QStringLiteral("QprimBev"));
+    ReadPost(reader, FQprimVl, QStringLiteral("QprimVl"));
+    ReadPost(reader, FQprimPv, QStringLiteral("QprimPv"));
+    ReadPost(reader, FQprimCompWk, QStringLiteral("QprimCompWk"));
+    reader.ReadInteger(FQpresToel, QStringLiteral("QpresToel"));
+    ReadOpwekking(reader, FBevOpwekking, QStringLiteral("BevOpwekking"));
+    ReadOpwekking(reader, FTapOpwekking, QStringLiteral("TapOpwekking"));
+    ReadOpwekking(reader, FVerwOpwekking, QStringLiteral("VerwOpwekking"));
+    ReadOpwekking(reader, FKoelOpwekking, QStringLiteral("KoelOpwekking"));
+    reader.EndSection();
+}
+
+TEnNPR2917_UI::TEnNPR2917_UI(TDataNode *parent) : TEnNPR2917(parent)
+{
+    SetHelpContext(1218);
+    SetDescription(QStringLiteral("Gegevens NPR 2917"));
+    SetCanChangeDescription(false);
+    SetVisible(false);
+}

@@ -1,0 +1,198 @@
+// VdEnNPR5129.cpp
+#include "energy/VdEnNPR5129.h"
+
+#include "core/VdReadWrite.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kVoldoetNiet = QStringLiteral("EPC voldoet niet");
+const QString kVoldoet = QStringLiteral("EPC voldoet");
+
+} // namespace
+
+TEnGebrArray NPRPost(const TEnGebrArray &stored, TOpwekking opwekking)
+{
+    TEnGebrArray post{};
+    post[0] = stored[0];
+    switch (opwekking) {
+    case owGas:
+        post[2] = MJToM3Gas(stored[0]);
+        break;
+    case owWarmte:
+        post[3] = MJToGJ(stored[0]);
+        break;
+    default:
+        post[1] = MJPrimToKWh(stored[0]);
+        break;
+    }
+    return post;
+}
+
+void ReadOpwekking(IReader &reader, TOpwekking &value, const QString &name)
+{
+    int32_t stored = 0;
+    reader.ReadInteger(stored, name);
+    if (stored >= owElectriciteit && stored <= owWarmte)
+        value = static_cast<TOpwekking>(stored);
+}
+
+TEnNPR5129::TEnNPR5129(TDataNode *parent) : TEnAlgemeen(parent), FEpcVoldoet(kVoldoetNiet) {}
+
+TEnGebrArray TEnNPR5129::GetQprimVerw()
+{
+    return FQprimVerw = NPRPost(FQprimVerw, FVerwOpwekking);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimHulpVerw()
+{
+    return FQprimHulpVerw = NPRPost(FQprimHulpVerw, FHulpVerwOpwekking);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimTap()
+{
+    return FQprimTap = NPRPost(FQprimTap, FTapOpwekking);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimKoel()
+{
+    return FQprimKoel = NPRPost(FQprimKoel, FKoelOpwekking);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimBev()
+{
+    return FQprimBev = NPRPost(FQprimBev, FBevOpwekking);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimVent()
+{
+    return FQprimVent = NPRPost(FQprimVent, owElectriciteit);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimVl()
+{
+    return FQprimVl = NPRPost(FQprimVl, owElectriciteit);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimPv()
+{
+    return FQprimPv = NPRPost(FQprimPv, owElectriciteit);
+}
+
+TEnGebrArray TEnNPR5129::GetQprimWkk()
+{
+    return FQprimWkk = NPRPost(FQprimWkk, owElectriciteit);
+}
+
+double TEnNPR5129::EPCEis() const
+{
+    const TGebruiksFunctie *functie = GetGebruiksFunctie();
+    if (!functie)
+        if (const auto *module = dynamic_cast<const TModule *>(GetParent()))
+            functie = module->GetGebruiksFunctie();
+    return functie ? functie->GetEPCEis() : 0.0;
+}
+
+TEnGebrArray TEnNPR5129::GetQpresTot()
+{
+    TEnGebrArray r{};
+    for (const TEnGebrArray *post : {&FQprimVerw, &FQprimHulpVerw, &FQprimVent, &FQprimTap, &FQprimKoel,
+                                     &FQprimBev, &FQprimVl, &FQprimPv, &FQprimWkk})
+        for (int i = 0; i < 4; ++i)
+            r[i] += (*post)[i];
+    r[0] += FQzomComf;
+    FQpresTot = r;
+    FEpcVoldoet = kVoldoetNiet;
+    if (FQpresToel > 1) {
+        const double eis = EPCEis();
+        // Rounded up to two decimals; the tolerance keeps an exact 0.64 from becoming 0.65 through the
+        // binary representation of the quotient.
+        FEPC = std::ceil(r[0] / FQpresToel * eis / 0.01 - 1e-7) * 0.01;
+        if (FEPC <= eis + 1e-10)
+            FEpcVoldoet = kVoldoet;
+    }
+    return r;
+}
+
+void TEnNPR5129::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(QStringLiteral("TEnNPR5129"), QString());
+    TDataNode::WriteToStream(writer);
+    writer.WriteDouble(FEPC, QStringLiteral("EPC"));
+    writer.WriteString(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
+    writer.WriteString(FImportFileName, QStringLiteral("ImportFileName"));
+    writer.WriteInteger(FNwaakvlam, QStringLiteral("Nwaakvlam"));
+    writer.WriteInteger(FQpresToel, QStringLiteral("QpresToel"));
+    writer.WriteDouble(FQpresTot[0], QStringLiteral("QpresTot"));
+    writer.WriteDouble(FQprimBev[0], QStringLiteral("QprimBev"));
+    writer.WriteDouble(FQprimHulpVerw[0], QStringLiteral("QprimHulpVerw"));
+    writer.WriteDouble(FQprimKoel[0], QStringLiteral("QprimKoel"));
+    writer.WriteDouble(FQprimPv[0], QStringLiteral("QprimPv"));
+    writer.WriteDouble(FQprimTap[0], QStringLiteral("QprimTap"));
+    writer.WriteDouble(FQprimVent[0], QStringLiteral("QprimVent"));
+    writer.WriteDouble(FQprimVerw[0], QStringLiteral("QprimVerw"));
+    writer.WriteDouble(FQprimVl[0], QStringLiteral("QprimVl"));
+    writer.WriteDouble(FQprimWkk[0], QStringLiteral("QprimWkk"));
+    writer.WriteDouble(FQzomComf, QStringLiteral("QzomComf"));
+    writer.WriteDouble(FAverlies, QStringLiteral("Averlies"));
+    writer.WriteInteger(FBevOpwekking, QStringLiteral("BevOpwekking"));
+    writer.WriteInteger(FTapOpwekking, QStringLiteral("TapOpwekking"));
+    writer.WriteInteger(FVerwOpwekking, QStringLiteral("VerwOpwekking"));
+    writer.WriteInteger(FKoelOpwekking, QStringLiteral("KoelOpwekking"));
+    writer.WriteInteger(FHulpVerwOpwekking, QStringLiteral("HulpVerwOpwekking"));
+    writer.EndSection();
+}
+
+namespace {
+
+// A post read as its MJ alone; the carriers' elements are filled by the getter.
+void ReadPost(IReader &reader, TEnGebrArray &post, const QString &name)
+{
+    double mj = 0.0;
+    reader.ReadDouble(mj, name);
+    post = TEnGebrArray{};
+    post[0] = mj;
+}
+
+} // namespace
+
+void TEnNPR5129::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, QStringLiteral("TEnNPR5129"));
+    TDataNode::ReadFromStream(reader, magicCookie);
+    const int version = GetCookieVersion(magicCookie);
+    reader.ReadDouble(FEPC, QStringLiteral("EPC"));
+    reader.ReadString(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
+    reader.ReadString(FImportFileName, QStringLiteral("ImportFileName"));
+    reader.ReadInteger(FNwaakvlam, QStringLiteral("Nwaakvlam"));
+    reader.ReadInteger(FQpresToel, QStringLiteral("QpresToel"));
+    ReadPost(reader, FQpresTot, QStringLiteral("QpresTot"));
+    ReadPost(reader, FQprimBev, QStringLiteral("QprimBev"));
+    ReadPost(reader, FQprimHulpVerw, QStringLiteral("QprimHulpVerw"));
+    ReadPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
+    ReadPost(reader, FQprimPv, QStringLiteral("QprimPv"));
+    ReadPost(reader, FQprimTap, QStringLiteral("QprimTap"));
+    ReadPost(reader, FQprimVent, QStringLiteral("QprimVent"));
+    ReadPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
+    ReadPost(reader, FQprimVl, QStringLiteral("QprimVl"));
+    ReadPost(reader, FQprimWkk, QStringLiteral("QprimWkk"));
+    if (version > 199)
+        reader.ReadDouble(FQzomComf, QStringLiteral("QzomComf"));
+    if (version > 209)
+        reader.ReadDouble(FAverlies, QStringLiteral("Averlies"));
+    ReadOpwekking(reader, FBevOpwekking, QStringLiteral("BevOpwekking"));
+    ReadOpwekking(reader, FTapOpwekking, QStringLiteral("TapOpwekking"));
+    ReadOpwekking(reader, FVerwOpwekking, QStringLiteral("VerwOpwekking"));
+    ReadOpwekking(reader, FKoelOpwekking, QStringLiteral("KoelOpwekking"));
+    ReadOpwekking(reader, FHulpVerwOpwekking, QStringLiteral("HulpVerwOpwekking"));
+    reader.EndSection();
+}
+
+TEnNPR5129_UI::TEnNPR5129_UI(TDataNode *parent) : TEnNPR5129(parent)
+{
+    SetHelpContext(1203);
+    SetDescription(QStringLiteral("Gegevens NPR 5129"));
+    SetCanChangeDescription(false);
+    SetVisible(false);
+}

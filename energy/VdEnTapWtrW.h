@@ -1,0 +1,115 @@
+// VdEnTapWtrW.h
+#pragma once
+
+#include "energy/VdEnergy.h"
+
+// Hot tap water of a dwelling: the tap-water appliance with its efficiency or comfort class, the kitchen
+// and bathroom connection points, the circulation pipe, the sanitary appliances of existing dwellings and
+// an optional solar collector.
+class TEnGroupTapWaterW : public TEnGroupTapWater {
+public:
+    explicit TEnGroupTapWaterW(TDataNode *parent);
+
+    QString ClassName() const override { return QStringLiteral("TEnGroupTapWaterW"); }
+
+    bool GetZonnCollectoren() const { return FZonnCollectoren; }
+    void SetZonnCollectoren(bool value) { FZonnCollectoren = value; }
+    bool GetKeukenBoiler() const { return FKeukenBoiler; }
+    void SetKeukenBoiler(bool value) { FKeukenBoiler = value; }
+    bool GetVaatwasser() const { return FVaatwasser; }
+    void SetVaatwasser(bool value) { FVaatwasser = value; }
+    bool GetBad() const { return FBad; }
+    void SetBad(bool value) { FBad = value; }
+    double GetLengteCircLeid() const { return FLengteCircLeid; } // m
+    void SetLengteCircLeid(double value) { FLengteCircLeid = value; }
+    double GetNTapToestel() const { return FNTapToestel; }
+    void SetNTapToestel(double value) { FNTapToestel = value; }
+    double GetOppZonnColl() const { return FOppZonnColl; } // m²
+    void SetOppZonnColl(double value) { FOppZonnColl = value; }
+    // The tap-water appliance code of the new- or existing-dwelling appliance list.
+    int GetTapWaterOpw() const { return FTapWaterOpw; }
+    void SetTapWaterOpw(int value) { FTapWaterOpw = value; }
+    int GetHellingZonnColl() const { return FHellingZonnColl; }
+    void SetHellingZonnColl(int value) { FHellingZonnColl = value; }
+    int GetCWKlasse() const { return FCWKlasse; }
+    void SetCWKlasse(int value) { FCWKlasse = value; }
+    int GetBadruimteCnt() const { return FBadruimteCnt; }
+    void SetBadruimteCnt(int value) { FBadruimteCnt = value; }
+    int GetAanrechtCnt() const { return FAanrechtCnt; }
+    void SetAanrechtCnt(int value) { FAanrechtCnt = value; }
+    int GetZonnCollTbv() const { return FZonnCollTbv; }
+    void SetZonnCollTbv(int value) { FZonnCollTbv = value; }
+    int GetOrientatie() const { return FOrientatie; }
+    void SetOrientatie(int value) { FOrientatie = value; }
+    bool GetBepLeid() const { return FBepLeid; }
+    void SetBepLeid(bool value) { FBepLeid = value; }
+    bool GetWatBespDouchkop() const { return FWatBespDouchkop; }
+    void SetWatBespDouchkop(bool value) { FWatBespDouchkop = value; }
+    bool GetCircLeid() const { return FCircLeid; }
+    void SetCircLeid(bool value) { FCircLeid = value; }
+    bool GetDouche() const { return FDouche; }
+    void SetDouche(bool value) { FDouche = value; }
+    bool GetIsoCircLeid() const { return FIsoCircLeid; }
+    void SetIsoCircLeid(bool value) { FIsoCircLeid = value; }
+    // Written by the energy module; not stored.
+    int GetHHCnt() const { return FHHCnt; }
+    void SetHHCnt(int value) { FHHCnt = value; }
+    double GetHabitantCnt() const { return FHabitantCnt; }
+    void SetHabitantCnt(double value) { FHabitantCnt = value; }
+
+    void WriteToStream(IWriter &writer) const override;
+    void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+
+private:
+    bool FZonnCollectoren = false;
+    bool FKeukenBoiler = false;
+    bool FVaatwasser = false;
+    bool FBad = false;
+    double FLengteCircLeid = 0.0;
+    double FNTapToestel = 0.0;
+    double FOppZonnColl = 0.0;
+    int FTapWaterOpw = 13;
+    int FHellingZonnColl = 0;
+    int FCWKlasse = 2;
+    int FBadruimteCnt = 1;
+    int FAanrechtCnt = 1;
+    int FZonnCollTbv = 0;
+    int FOrientatie = 0;
+    bool FBepLeid = false;
+    bool FWatBespDouchkop = false;
+    bool FCircLeid = false;
+    bool FDouche = true;
+    bool FIsoCircLeid = false;
+    int FHHCnt = 0;
+    double FHabitantCnt = 0.0;
+};
+
+class TEnGroupTapWaterW_UI : public TEnGroupTapWaterW {
+public:
+    explicit TEnGroupTapWaterW_UI(TDataNode *parent);
+};
+
+class TEnGroupTapWaterWN_UI : public TEnGroupTapWaterW_UI {
+public:
+    explicit TEnGroupTapWaterWN_UI(TDataNode *parent);
+
+    // A heat pump serves the tap water.
+    bool WPAanwezig() const;
+    // The climate's heat generator changed: the delivery-set state and the appliances that no longer
+    // fit that generator follow it.
+    void UpdateTapwNavVerwarming(int aVerwToestel, bool aLevOpAfstand);
+
+    bool GetAfleversetVoorTapwater() const { return FAfleversetVoorTapwater; }
+    int GetVerwToestel() const { return FVerwToestel; }
+    bool GetLevOpAfstand() const { return FLevOpAfstand; }
+
+private:
+    bool FAfleversetVoorTapwater = false;
+    int FVerwToestel = 16;
+    bool FLevOpAfstand = false;
+};
+
+class TEnGroupTapWaterWO_UI : public TEnGroupTapWaterW_UI {
+public:
+    explicit TEnGroupTapWaterWO_UI(TDataNode *parent);
+};

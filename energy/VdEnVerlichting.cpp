@@ -1,0 +1,91 @@
+// VdEnVerlichting.cpp
+#include "energy/VdEnVerlichting.h"
+
+#include "core/VdReadWrite.h"
+
+#include <cstdint>
+
+TEnVerlichting::TEnVerlichting(TDataNode *parent) : TEnAlgemeen(parent) {}
+
+void TEnVerlichting::SetPercAg(double value)
+{
+    FPercAg = value;
+    FAgDaglicht = value * 0.01 * FAg;
+}
+
+void TEnVerlichting::SetAg(double value)
+{
+    FAg = value;
+    SetPercAg(FPercAg);
+}
+
+void TEnVerlichting::SetGebruiksFunctie(TGebruiksFunctie *value)
+{
+    TEnAlgemeen::SetGebruiksFunctie(value);
+    if (!value || value->GetID() == FSavedFunctie)
+        return;
+    FSavedFunctie = value->GetID();
+    switch (FSavedFunctie) {
+    case gfKantoor:
+    case gfGezondheid:
+        FBrandDuurDag = 2200;
+        FBrandDuurAv = 300;
+        break;
+    case gfWinkel:
+        FBrandDuurDag = 2700;
+        FBrandDuurAv = 200;
+        break;
+    case gfSchool:
+    case gfSchoolMiddel:
+    case gfSchoolHoger:
+        FBrandDuurDag = 1600;
+        FBrandDuurAv = 300;
+        break;
+    default:
+        break;
+    }
+}
+
+void TEnVerlichting::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(QStringLiteral("TEnVerlichting"), QString());
+    TDataNode::WriteToStream(writer);
+    writer.WriteBoolean(FAanwDetectie, QStringLiteral("AanwDetectie"));
+    writer.WriteBoolean(FArmatuurAfz, QStringLiteral("ArmatuurAfz"));
+    writer.WriteDouble(FInstallVermogen, QStringLiteral("InstallVermogen"));
+    writer.WriteDouble(FPercAg, QStringLiteral("PercAg"));
+    writer.WriteInteger(FTypeRegeling, QStringLiteral("TypeRegeling"));
+    writer.WriteInteger(FBrandDuurDag, QStringLiteral("BrandDuurDag"));
+    writer.WriteInteger(FBrandDuurAv, QStringLiteral("BrandDuurAv"));
+    const auto functie = static_cast<uint8_t>(FSavedFunctie);
+    writer.WriteBlob(&functie, 1, QStringLiteral("SavedFunctie"));
+    writer.EndSection();
+}
+
+void TEnVerlichting::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, QStringLiteral("TEnVerlichting"));
+    TDataNode::ReadFromStream(reader, magicCookie);
+    reader.ReadBoolean(FAanwDetectie, QStringLiteral("AanwDetectie"));
+    reader.ReadBoolean(FArmatuurAfz, QStringLiteral("ArmatuurAfz"));
+    reader.ReadDouble(FInstallVermogen, QStringLiteral("InstallVermogen"));
+    double percAg = 0.0;
+    reader.ReadDouble(percAg, QStringLiteral("PercAg"));
+    reader.ReadInteger(FTypeRegeling, QStringLiteral("TypeRegeling"));
+    reader.ReadInteger(FBrandDuurDag, QStringLiteral("BrandDuurDag"));
+    reader.ReadInteger(FBrandDuurAv, QStringLiteral("BrandDuurAv"));
+    uint8_t functie = 0;
+    reader.ReadBlob(&functie, 1, QStringLiteral("SavedFunctie"));
+    // A byte that names no function (a damaged file) keeps the function the hours were set for.
+    if (functie < kGebouwFunctieCount)
+        FSavedFunctie = static_cast<TGebouwFunctie>(functie);
+    reader.EndSection();
+    SetPercAg(percAg);
+}
+
+TEnVerlichtingU_UI::TEnVerlichtingU_UI(TDataNode *parent) : TEnVerlichting(parent)
+{
+    SetHelpContext(1224);
+    SetDescription(QStringLiteral("Verlichting"));
+    SetCanChangeDescription(false);
+}

@@ -1,0 +1,34 @@
+// VdEnWerkelijkGebruik.cpp
+#include "energy/VdEnWerkelijkGebruik.h"
+
+#include "core/VdReadWrite.h"
+
+TEnWerkelijkGebruik::TEnWerkelijkGebruik(TDataNode *parent) : TEnAlgemeen(parent) {}
+
+void TEnWerkelijkGebruik::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(QStringLiteral("TEnWerkelijkGebruik"), QString());
+    TDataNode::WriteToStream(writer);
+    writer.WriteDouble(FElektrGebruik, QStringLiteral("ElektrGebruik"));
+    writer.WriteDouble(FGasGebruik, QStringLiteral("GasGebruik"));
+    writer.WriteDouble(FWarmteGebruik, QStringLiteral("WarmteGebruik"));
+    writer.EndSection();
+}
+
+void TEnWerkelijkGebruik::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, QStringLiteral("TEnWerkelijkGebruik"));
+    TDataNode::ReadFromStream(reader, magicCookie);
+    reader.ReadDouble(FElektrGebruik, QStringLiteral("ElektrGebruik"));
+    reader.ReadDouble(FGasGebruik, QStringLiteral("GasGebruik"));
+    reader.ReadDouble(FWarmteGebruik, QStringLiteral("WarmteGebruik"));
+    reader.EndSection();
+}
+
+TEnWerkelijkGebruik_UI::TEnWerkelijkGebruik_UI(TDataNode *parent) : TEnWerkelijkGebruik(parent)
+{
+    SetHelpContext(1211);
+    SetDescription(QStringLiteral("Werkelijk gebruik"));
+    SetCanChangeDescription(false);
+    SetVisible(false);
+}

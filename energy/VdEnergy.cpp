@@ -1,0 +1,60 @@
+// VdEnergy.cpp
+#include "energy/VdEnergy.h"
+
+#include "catalogue/VdResData.h"
+#include "energy/VdEnModule.h"
+
+#include <typeinfo>
+
+TEnAlgemeen::TEnAlgemeen(TDataNode *parent) : TDataNode(parent)
+{
+    SetResultData(std::make_unique<TResultData>());
+}
+
+void TEnAlgemeen::FillProject(TEpBaseData *) {}
+
+TEnModule *TEnAlgemeen::GetEnModule() const
+{
+    return dynamic_cast<TEnModule *>(GetParent());
+}
+
+int TEnAlgemeen::KidPosition() const
+{
+    if (!GetParent())
+        return -1;
+    const TDataNodeList &kids = GetParent()->GetKidList();
+    for (int i = 0; i < kids.Count(); ++i) {
+        const TDataNode *kid = kids.DataNodes(i);
+        if (kid && typeid(*kid) == typeid(*this))
+            return i;
+    }
+    return -1;
+}
+
+TDataNode *TEnAlgemeen::KidOf(TDataNode *module) const
+{
+    const int position = KidPosition();
+    if (!module || position < 0 || position >= module->GetKidList().Count())
+        return nullptr;
+    return module->GetKidList().DataNodes(position);
+}
+
+TDataNode *TEnAlgemeen::GetOntwBrother()
+{
+    return GetParent() ? KidOf(GetParent()->GetOntwBrother()) : nullptr;
+}
+
+TDataNode *TEnAlgemeen::GetRefBrother()
+{
+    return GetParent() ? KidOf(GetParent()->GetRefBrother()) : nullptr;
+}
+
+TDataNode *TEnAlgemeen::GetResBrother()
+{
+    return GetParent() ? GetParent()->GetResBrother() : nullptr;
+}
+
+TEnBouwGeg::TEnBouwGeg(TDataNode *parent) : TEnAlgemeen(parent)
+{
+    SetDescription(QStringLiteral("Bouwkundige gegevens"));
+}

@@ -1,0 +1,85 @@
+// VdEnergy.h
+#pragma once
+
+#include "core/VdDataNode.h"
+#include "core/VdNodeLinks.h"
+#include "core/VdTypes.h"
+
+#include <QString>
+
+class TEpBaseData;
+class TEnModule;
+
+// The base of every input component of an energy module: the building's use function and the fill of
+// the module's engine project. The component's result data is a plain result, never filled.
+class TEnAlgemeen : public TDataNode {
+public:
+    explicit TEnAlgemeen(TDataNode *parent);
+
+    TGebruiksFunctie *GetGebruiksFunctie() const { return FGebruiksFunctie; }
+    // Stores the reference; components whose defaults follow the function override it.
+    virtual void SetGebruiksFunctie(TGebruiksFunctie *value) { FGebruiksFunctie = value; }
+    // Puts the component's data into the module's engine project. Base: nothing.
+    virtual void FillProject(TEpBaseData *anEpProject);
+
+    // The kid at this component's position (the first kid of exactly its class) in the energy module of
+    // the design / reference scenario of the same building; null when there is none.
+    TDataNode *GetOntwBrother() override;
+    TDataNode *GetRefBrother() override;
+    // The module's counterpart in the result tree itself: the result nodes hold no components.
+    TDataNode *GetResBrother() override;
+
+    // The energy module this component belongs to, or null.
+    TEnModule *GetEnModule() const;
+
+private:
+    // The first kid of the parent of exactly this class; -1 without parent.
+    int KidPosition() const;
+    TDataNode *KidOf(TDataNode *module) const;
+
+    TGebruiksFunctie *FGebruiksFunctie = nullptr;
+};
+
+// Building data of a module: the method it was set up for and the building's perimeter.
+class TEnBouwGeg : public TEnAlgemeen {
+public:
+    explicit TEnBouwGeg(TDataNode *parent);
+
+    TEnRekenMethode GetRekenMethode() const { return FRekenMethode; }
+    void SetRekenMethode(TEnRekenMethode value) { FRekenMethode = value; }
+    double GetPeriMeter() const { return FPeriMeter; }
+    void SetPeriMeter(double value) { FPeriMeter = value; }
+
+private:
+    TEnRekenMethode FRekenMethode = rmVDNEN5128;
+    double FPeriMeter = 0.0; // m
+};
+
+// Climate installations. A climate component raises OnWarmteOpwChangedForTapWat when its heat generation
+// changes, so that the module can bring the tap-water component in line.
+class TEnGroupClimate : public TEnAlgemeen {
+public:
+    using TEnAlgemeen::TEnAlgemeen;
+
+    const TNotifyEvent &GetOnWarmteOpwChangedForTapWat() const { return FOnWarmteOpwChangedForTapWat; }
+    void SetOnWarmteOpwChangedForTapWat(TNotifyEvent value)
+    {
+        FOnWarmteOpwChangedForTapWat = std::move(value);
+    }
+
+protected:
+    void WarmteOpwChanged()
+    {
+        if (FOnWarmteOpwChangedForTapWat)
+            FOnWarmteOpwChangedForTapWat(nullptr);
+    }
+
+private:
+    TNotifyEvent FOnWarmteOpwChangedForTapWat;
+};
+
+// Tap water: the type of the module's TapWater component.
+class TEnGroupTapWater : public TEnAlgemeen {
+public:
+    using TEnAlgemeen::TEnAlgemeen;
+};
