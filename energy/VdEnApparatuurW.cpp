@@ -9,13 +9,17 @@ void TEnApparatuurW::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnApparatuurW"), QString());
     TDataNode::WriteToStream(writer);
+    writer.WriteDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
     writer.EndSection();
 }
 
 void TEnApparatuurW::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 {
+    if (GetCookieVersion(magicCookie) <= 114)
+        return;
     StartExpectedSection(reader, QStringLiteral("TEnApparatuurW"));
     TDataNode::ReadFromStream(reader, magicCookie);
+    reader.ReadDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
     reader.EndSection();
 }
 

@@ -3,15 +3,23 @@
 
 #include "energy/VdEnergy.h"
 
-// Appliances of a dwelling.
+// The yearly electricity of a dwelling's other appliances per household. -1 means not entered; the
+// module then counts 2015 kWh per household.
 class TEnApparatuurW : public TEnAlgemeen {
 public:
     explicit TEnApparatuurW(TDataNode *parent);
 
     QString ClassName() const override { return QStringLiteral("TEnApparatuurW"); }
 
+    double GetElOverigApp() const { return FElOverigApp; } // kWh per year per household
+    void SetElOverigApp(double value) { FElOverigApp = value; }
+
     void WriteToStream(IWriter &writer) const override;
+    // Files of version 114 and before have no section for the component: nothing is read.
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+
+private:
+    double FElOverigApp = -1.0;
 };
 
 class TEnApparatuurW_UI : public TEnApparatuurW {

@@ -1,25 +1,50 @@
 // VdEnBouwGegU.h
 #pragma once
 
+#include "energy/VdEnBouwGegW.h"
 #include "energy/VdEnergy.h"
 
-// Building data of a utility building.
+#include <array>
+
+// Building data of a utility building: the sun shading per facade orientation (object of the operation
+// list: none, manual, automatic), the ground floor's perimeter, and for existing buildings the envelope
+// type and the entrance doors (kept and shown only).
 class TEnBouwGegU : public TEnBouwGeg {
 public:
     explicit TEnBouwGegU(TDataNode *parent);
 
     QString ClassName() const override { return QStringLiteral("TEnBouwGegU"); }
 
+    int GetZonW(TWindOrientatie o) const { return FZonW[o]; }
+    void SetZonW(TWindOrientatie o, int value) { FZonW[o] = value; }
+    int GetTypeSchil() const { return FTypeSchil; }
+    void SetTypeSchil(int value) { FTypeSchil = value; }
+    int GetToegangsDeur() const { return FToegangsDeur; }
+    void SetToegangsDeur(int value) { FToegangsDeur = value; }
+    double GetOppToegangsDeur() const { return FOppToegangsDeur; } // m²
+    void SetOppToegangsDeur(double value) { FOppToegangsDeur = value; }
+
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+
+private:
+    std::array<int, kWindOrientatieCount> FZonW{};
+    int FTypeSchil = 1;
+    int FToegangsDeur = 0;
+    double FOppToegangsDeur = 0.0;
 };
 
-class TEnBouwGegUN_UI : public TEnBouwGegU {
+class TEnBouwGegU_UI : public TEnBouwGegU {
+public:
+    explicit TEnBouwGegU_UI(TDataNode *parent);
+};
+
+class TEnBouwGegUN_UI : public TEnBouwGegU_UI {
 public:
     explicit TEnBouwGegUN_UI(TDataNode *parent);
 };
 
-class TEnBouwGegUO_UI : public TEnBouwGegU {
+class TEnBouwGegUO_UI : public TEnBouwGegU_UI {
 public:
     explicit TEnBouwGegUO_UI(TDataNode *parent);
 };

@@ -231,6 +231,23 @@ bool TEnModule::ScenarioVisible() const
     return !GetParent() || GetParent()->GetVisible();
 }
 
+int TEnModule::BuildingCount() const
+{
+    const IEnModuleScenario *scenario = Scenario();
+    return scenario ? scenario->GetBuildingCount() : 1;
+}
+
+int TEnModule::HouseHoldCount() const
+{
+    const IEnModuleScenario *scenario = Scenario();
+    return scenario ? scenario->GetHouseHoldCount() : 1;
+}
+
+QString TEnModule::ScenarioDescription() const
+{
+    return GetParent() ? GetParent()->GetDescription() : QString();
+}
+
 void TEnModule::ShowKidIf(TDataNode *kid, bool show, bool refill)
 {
     if (!kid)

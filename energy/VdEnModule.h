@@ -37,6 +37,10 @@ public:
     // True for the out-of-tree scenarios of a building's environmental-index calculation.
     virtual bool GetCalcMIG() const = 0;
     virtual void SetCalcMIG(bool value) = 0;
+    // The number of identical buildings; 1 unless the scenario says otherwise.
+    virtual int GetBuildingCount() const { return 1; }
+    // Households per building of a dwelling scenario; 1 unless the scenario says otherwise.
+    virtual int GetHouseHoldCount() const { return 1; }
 };
 
 // The energy module of a scenario: its kids are the energy input components of the building kind, made
@@ -144,6 +148,11 @@ protected:
     virtual TEnRekenMethode OwnRekenMethode(TEnRekenMethode value) const { return value; }
     // The parent scenario is shown (a module of a hidden scenario calculates nothing).
     bool ScenarioVisible() const;
+    // The scenario's counts; 1 for a module on its own.
+    int BuildingCount() const;
+    int HouseHoldCount() const;
+    // The scenario's description, for the result.
+    QString ScenarioDescription() const;
     void SetEpProjectData(TEpBaseData *value) { FEpProjectData = value; }
     // Shows or hides kid; with refill the tree is rebuilt afterwards.
     void ShowKidIf(TDataNode *kid, bool show, bool refill = false);

@@ -1,7 +1,10 @@
 // VdEnModuleU.h
 #pragma once
 
+#include "core/VdTypes.h"
 #include "energy/VdEnModule.h"
+
+#include <array>
 
 // What new and existing utility buildings share: one storey at least, the lighting's Ag, and the tap
 // water following the climate's heat generator.
@@ -13,7 +16,37 @@ public:
     void SetAg(double value) override;
     void WarmteOpwChangedForTapWat(QObject *sender = nullptr) override;
 
+    // The sixteen posts of a utility building; post 9 is not used.
+    enum TPost : int {
+        pVerw,
+        pVent,
+        pTap,
+        pPomp,
+        pKoel,
+        pBev,
+        pVl,
+        pPv,
+        pCompWk,
+        pOngebruikt,
+        pApp,
+        pWind,
+        pCorrEl,
+        pCorrGas,
+        pCorrWar,
+        pTotaal
+    };
+    using TPosts = std::array<TEnGebrArray, 16>;
+
 protected:
+    // Posts 12 to 14 from the corrections, each amount as entered in the MJ place and in its carrier.
+    void CorrectiePosts(TPosts &posts) const;
+    // The cost of posts 0 to 14 through the energy mix, each post's amounts given to the result together.
+    void CalcPostKosten(TPosts &posts);
+    // The method's text and the scenario's description; the result's posts cleared.
+    void StartResults();
+    // Posts 0-8 and 10-14 into the result, then the total's amounts and the total itself; with
+    // costOfTotal the total's cost is the result's cost of its amounts.
+    void WriteResults(TPosts &posts, bool costOfTotal);
     // Makes the components and binds the climate's heat-generation event; each variant's constructor
     // calls it.
     void Setup();
@@ -35,7 +68,24 @@ public:
     void ShowOrHidKidsForRekenMethod() override;
     void CreateComponents() override;
 
+    // The posts of the imported NPR 2917 result or of the engine calculation. The engine's own posts stay
+    // zero while no engine project is attached; appliances, wind and corrections count all the same.
+    void Calculate() override;
+
+    // The fixed component settings of the reference building of each utility function.
+    void GenRefModuleKantoor(const TRefInvoerFields &fields) override;
+    void GenRefModuleSchoolBasis(const TRefInvoerFields &fields) override;
+    void GenRefModuleSchoolMiddel(const TRefInvoerFields &fields) override;
+    void GenRefModuleSchoolHoger(const TRefInvoerFields &fields) override;
+    void GenRefModuleGezondh(const TRefInvoerFields &fields) override;
+    // Fills the components from a quick-scan record of the building and its ambitions.
+    void FillBuilding_PK(const TPKData &data);
+    // The import's posts from the module's own calculation.
+    void FillNPR2917FromCalculation();
+
 private:
+    void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie);
+
     double FVent = 0.0;
 };
 
@@ -52,6 +102,8 @@ public:
 
     // An existing building has no engine to fill.
     void FillEngineProject() override {}
+    // The actual yearly use plus the corrections as the total under the actual-use method.
+    void Calculate() override;
 
 protected:
     TEnRekenMethode OwnRekenMethode(TEnRekenMethode) const override { return rmWerkGebrU; }

@@ -3,6 +3,8 @@
 
 #include "energy/VdEnModule.h"
 
+#include <array>
+
 class TEnApparatuurW;
 class TEnGroupTapWaterW;
 class TEnGroupClimateW;
@@ -22,7 +24,46 @@ public:
     // Clears the result data and binds the climate component's heat-generation event again.
     void Calculate() override;
 
+    // Building-bound energy of the design for the EPL: heating, auxiliary energy, fans, tap water,
+    // humidification, lighting, PV and cogeneration of the result, with the fixed shares per household
+    // and per m² Ag, times the number of buildings; zeros while the scenario is hidden.
+    TEnGebrArray GetBgebouwKeuze() override;
+
+    // The appliances of the reference: 1620 kWh per household.
+    void GenRefModuleRijtjes(const TRefInvoerFields &fields) override;
+    void GenRefModuleAppart(const TRefInvoerFields &fields) override;
+    void GenRefModuleTweeOnderEen(const TRefInvoerFields &fields) override;
+    void GenRefModuleVrijstaand(const TRefInvoerFields &fields) override;
+
+    // The fifteen posts of a dwelling in the order the results are written.
+    enum TPost : int {
+        pVerw,
+        pHulpVerw,
+        pVent,
+        pTap,
+        pKoel,
+        pBev,
+        pVl,
+        pApp,
+        pPv,
+        pCompWk,
+        pWind,
+        pCorrEl,
+        pCorrGas,
+        pCorrWar,
+        pTotaal
+    };
+    using TPosts = std::array<TEnGebrArray, 15>;
+
 protected:
+    // The reference input of one dwelling form; the variants add theirs.
+    virtual void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie);
+    // Posts 11 to 13 from the corrections, each amount as entered in the MJ place and in its carrier.
+    void CorrectiePosts(TPosts &posts) const;
+    // The method's text, the scenario's description, the EPC and the fifteen posts with their costs
+    // through the energy mix.
+    void WriteResults(TPosts &posts, double qpresToel, double qzomComf);
+
     TEnGroupTapWaterW *TapWaterW() const;
     TEnGroupClimateW *ClimateW() const;
     void BindClimateEvent();
@@ -46,8 +87,20 @@ public:
     // The module's stream, then the tap water brought in line with the heat generation.
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
 
+    // The posts of the imported NPR 5129 result or of the engine calculation. The engine's own posts
+    // stay zero while no engine project is attached; appliances, wind and corrections count all the same.
+    void Calculate() override;
+    // Building-bound energy of the reference for the EPL, from Ag, the households and the loss area.
+    TEnGebrArray GetBgebouwReferentie() override;
+    // A heat pump serves the tap water.
+    bool WPTapwaterAanwezig() const;
+
+protected:
+    void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie) override;
+
 private:
     int FAantalZones = 0;
+    double FEngineAverlies = 0.0; // the engine's loss area of the last calculation
 };
 
 // The energy module of an existing dwelling: always the actual yearly use.
@@ -60,8 +113,15 @@ public:
     void ShowOrHidKidsForRekenMethod() override;
     void CreateComponents() override;
 
+    // The actual yearly use plus the corrections as the total; the other posts stay zero.
+    void Calculate() override;
+    // Recommended measures from the heating, tap water, ventilation and airtightness.
+    QStringList DefineMaatregelen() override;
+
 protected:
     TEnRekenMethode OwnRekenMethode(TEnRekenMethode) const override { return rmWerkGebrW; }
+    // The actual use of a typical dwelling of that form and floor area.
+    void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie) override;
 };
 
 class TEnModule_WN_UI : public TEnModule_WN {

@@ -3,23 +3,60 @@
 
 #include "energy/VdEnergy.h"
 
-// PV field and wind turbines of a building.
+// A building's photovoltaic field (cell type, inverter arrangement, area, orientation, tilt) and the
+// yearly electricity of its wind turbines, which the module counts as a negative post.
 class TEnPVWind : public TEnAlgemeen {
 public:
     explicit TEnPVWind(TDataNode *parent);
 
     QString ClassName() const override { return QStringLiteral("TEnPVWind"); }
 
+    // The object of the cell-type list (0 none).
+    int GetTypeCel() const { return FTypeCel; }
+    void SetTypeCel(int value) { FTypeCel = value; }
+    // The object of the inverter list; dwellings only.
+    int GetSystUitvoering() const { return FSystUitvoering; }
+    void SetSystUitvoering(int value) { FSystUitvoering = value; }
+    double GetOppPV() const { return FOppPV; } // m²
+    void SetOppPV(double value) { FOppPV = value; }
+    int GetOrientatiePV() const { return FOrientatiePV; }
+    void SetOrientatiePV(int value) { FOrientatiePV = value; }
+    int GetHellingPV() const { return FHellingPV; }
+    void SetHellingPV(int value) { FHellingPV = value; }
+    double GetElektOpwWind() const { return FElektOpwWind; } // kWh per year
+    void SetElektOpwWind(double value) { FElektOpwWind = value; }
+
+    // The wind post of the last fill: minus the wind electricity in its MJ and kWh fields; zeros before
+    // any fill. Reading it again gives the same post.
+    TEnGebrArray GetEWind() const;
+
+    // Takes the wind electricity for the post.
+    void FillProject(TEpBaseData *anEpProject) override;
+
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+
+private:
+    int FTypeCel = 0;
+    int FSystUitvoering = 0;
+    double FOppPV = 0.0;
+    int FOrientatiePV = 0;
+    int FHellingPV = 0;
+    double FElektOpwWind = 0.0;
+    double FWindGevuld = 0.0; // the wind electricity the last fill took
 };
 
-class TEnPVWindW_UI : public TEnPVWind {
+class TEnPVWind_UI : public TEnPVWind {
 public:
-    explicit TEnPVWindW_UI(TDataNode *parent);
+    explicit TEnPVWind_UI(TDataNode *parent);
 };
 
-class TEnPVWindU_UI : public TEnPVWind {
+class TEnPVWindW_UI : public TEnPVWind_UI {
 public:
-    explicit TEnPVWindU_UI(TDataNode *parent);
+    using TEnPVWind_UI::TEnPVWind_UI;
+};
+
+class TEnPVWindU_UI : public TEnPVWind_UI {
+public:
+    using TEnPVWind_UI::TEnPVWind_UI;
 };

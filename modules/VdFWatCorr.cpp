@@ -23,6 +23,7 @@ Tfrm_WatCorrecties::Tfrm_WatCorrecties(QWidget *parent) : TBaseForm(parent)
     edtCorrDrinkWater->SetNumberOfDecimals(2);
     edtCorrDrinkWater->SetMinValue(-999999.0);
     edtCorrDrinkWater->SetMaxValue(999999.0);
+    edtCorrDrinkWater->setMaximumWidth(100);
     edtCorrDrinkWater->Loaded();
     auto *lblCorrDrinkWater =
         new QLabel(QStringLiteral("Correctiepost drinkwaterverbruik [m3/jaar]"), grpCorrecties);

@@ -33,6 +33,7 @@ Tfrm_WatRain::Tfrm_WatRain(const QString &name, bool recalcOnClicks, QWidget *pa
         area->SetMinValue(0.00001);
         area->SetMaxValue(99999.0);
         area->SetEmptyValue(0.0);
+        area->setMaximumWidth(100);
         area->Loaded();
         return area;
     };

@@ -53,6 +53,7 @@ TTolvernDoubleEdit *MakeEdit(QWidget *parent, const QString &name, int decimals,
     edit->SetMinValue(minValue);
     edit->SetMaxValue(maxValue);
     edit->SetEmptyValue(emptyValue);
+    edit->setMaximumWidth(100);
     edit->Loaded();
     return edit;
 }

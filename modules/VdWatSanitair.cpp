@@ -75,9 +75,10 @@ void TWatSanitairW_UI::FillForm()
     form->SetLeidLengAanr(GetLeidLengAanr());
     form->SetLeidLengBad(GetLeidLengBad());
     form->SetBadAanwezig(GetBadAanwezig());
-    form->SetDouchPanAanw(GetDouchPanAanw());
     form->SetVolumeStroom(GetVolumeStroom());
     TWatSanitairW::FillForm();
+    // After the read-only state, which would unlock the flow whatever the box says.
+    form->SetDouchPanAanw(GetDouchPanAanw());
 }
 
 bool TWatSanitairW_UI::ReadForm()
@@ -156,8 +157,6 @@ void TWatSanitairU_UI::FillForm()
     auto *form = qobject_cast<Tfrm_WatSanitairU *>(Form.data());
     if (!form)
         return;
-    // A form left invalid by another building's shares must not refuse this node's values.
-    form->ResetInput();
     form->SetPerc9liter(GetPerc9liter());
     form->SetPerc6liter(GetPerc6liter());
     form->SetPercSpOndbreking(GetPercSpOndbreking());
@@ -169,6 +168,9 @@ void TWatSanitairU_UI::FillForm()
     form->SetXKraanSportvoorz(GetXKraanSportvoorz());
     form->SetXDouches(GetXDouches());
     TWatSanitairU::FillForm();
+    // A form left invalid by another building's shares must not refuse this node's values; this also
+    // locks the remainder again, which the read-only state just unlocked.
+    form->ResetInput();
 }
 
 bool TWatSanitairU_UI::ReadForm()
