@@ -440,3 +440,42 @@ TEST(EnModule, MethodTextsComeFromTheMethodList)
     EXPECT_EQ(RekenMethodeText(rmVDNEN5128), QStringLiteral("Verdamo+ methodiek gebaseerd op NEN 5128:2004"));
     EXPECT_EQ(RekenMethodeText(rmWerkGebrU), QStringLiteral("Werkelijke energiegebruik"));
 }
+
+namespace {
+
+// A reference scenario whose design counterpart is another scenario.
+class TLinkedScenario : public TDataNode {
+public:
+    explicit TLinkedScenario(TDataNode *ontwerp) : TDataNode(nullptr), FOntwerp(ontwerp) {}
+    TDataNode *GetOntwBrooModule(int index) override
+    {
+        return FOntwerp && index < FOntwerp->GetKidList().Count() ? FOntwerp->GetKidList().DataNodes(index)
+                                                                  : nullptr;
+    }
+
+private:
+    TDataNode *FOntwerp;
+};
+
+} // namespace
+
+TEST(EnModule, AComponentsDesignBrotherIsTheSameKidOfTheDesignModule)
+{
+    TLinkedScenario ontwerp(nullptr);
+    auto ontwerpModule = std::make_unique<TEnModule_UN_UI>(&ontwerp);
+    TEnModule *designModule = ontwerpModule.get();
+    ontwerp.InsertKid(std::make_unique<TEnCorrecties_UI>(&ontwerp)); // another module kind comes first
+    ontwerp.InsertKid(std::move(ontwerpModule));
+
+    TLinkedScenario referentie(&ontwerp);
+    referentie.InsertKid(std::make_unique<TEnCorrecties_UI>(&referentie));
+    auto referentieModule = std::make_unique<TEnModule_UN_UI>(&referentie);
+    TEnModule *refModule = referentieModule.get();
+    referentie.InsertKid(std::move(referentieModule));
+
+    EXPECT_EQ(refModule->GetOntwBrother(), designModule);
+    EXPECT_EQ(refModule->GetVerlichting()->GetOntwBrother(), designModule->GetVerlichting());
+    EXPECT_EQ(refModule->GetCorrecties()->GetOntwBrother(), designModule->GetCorrecties());
+    TEnCorrecties_UI los(nullptr);
+    EXPECT_EQ(los.GetOntwBrother(), nullptr);
+}
