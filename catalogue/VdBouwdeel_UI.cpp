@@ -2,6 +2,7 @@
 #include "catalogue/VdBouwdeel_UI.h"
 
 #include "catalogue/NmdCatalog.h"
+#include "catalogue/NmdCatalog_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
@@ -481,10 +482,10 @@ void TBouwdeel_UI::OnCatalog(QObject *)
     if (!line)
         return;
     const TSelectProductFunc &select = SelectProductFunc();
-    if (!select)
-        return;
     TnmdProduct *product = line->GetProduct();
-    if (!select(GetDescription(), product))
+    const bool chosen =
+        select ? select(GetDescription(), product) : SelectCatalogueProduct(GetDescription(), product);
+    if (!chosen)
         return;
     line->SetProduct(product);
     SetGridData();

@@ -5,6 +5,7 @@
 #include "controls/BaseForm.h"
 #include "core/VdReadWrite.h"
 #include "modules/VdFMobWijk.h"
+#include "modules/VdMobModuleU.h"
 
 #include <memory>
 
@@ -75,6 +76,77 @@ void TMob_Wijk::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     reader.EndSection();
 }
 
+namespace {
+
+// One building scenario as the neighbourhood counts it.
+struct TBuildingMob {
+    int BuildingCount = 0;
+    double PeopleCnt = 0.0;
+};
+
+TBuildingMob BuildingMobOf(const TDataNode * /*scenario*/, const TMobModule &module)
+{
+    return {1, module.GetPeopleCnt()};
+}
+
+// The travel and cost sums of one kind of building.
+struct TKindSums {
+    double Kosten = 0.0;
+    double Auto = 0.0;
+    double OV = 0.0;
+    double Personen = 0.0;
+};
+
+// Appends one line per building scenario of the kind to the list and sums the visible ones; their
+// report lines go into the neighbourhood's.
+template <class TModuleClass> TKindSums SumKind(TDataNode *parent, TGebInfoArray &list, QStringList &testMemo)
+{
+    TKindSums sums;
+    for (TDataNode *kid : parent->GetKidList()) {
+        TModuleClass *module = BuildingMobModule<TModuleClass>(kid);
+        if (!module)
+            continue;
+        TGebInfo info;
+        info.Descr = kid->GetDescription();
+        TResultDataMobGeb *m = module->MobResult();
+        if (kid->GetVisible() && m) {
+            const TBuildingMob building = BuildingMobOf(kid, *module);
+            info.Cnt = building.BuildingCount;
+            info.PeopleCnt = building.PeopleCnt;
+            info.KostPJPObject = m->GetMilieuKostTot();
+            info.KostPJTotaal = info.Cnt * info.KostPJPObject;
+            sums.Kosten += info.KostPJTotaal;
+            sums.Auto += info.Cnt * m->GetEnGebrAuto();
+            sums.OV += info.Cnt * m->GetEnGebrOV();
+            sums.Personen += info.Cnt * info.PeopleCnt;
+            testMemo.append(m->GetTestMemo());
+        }
+        list.push_back(info);
+    }
+    return sums;
+}
+
+// Each building's share of its kind's total cost, in percent; 0 when the total is 0.
+TDoubleArray Verdeling(const TGebInfoArray &list, double totaal)
+{
+    TDoubleArray result;
+    result.reserve(list.size());
+    for (const TGebInfo &info : list)
+        result.push_back(totaal == 0.0 ? 0.0 : info.KostPJTotaal / totaal * 100.0);
+    return result;
+}
+
+} // namespace
+
+double MobAftrekFactor(double personenW, double personenU)
+{
+    if (personenW > personenU)
+        return kMaxAftrek * personenU / personenW;
+    if (personenU > personenW)
+        return kMaxAftrek * personenW / personenU;
+    return kMaxAftrek;
+}
+
 void TMob_Wijk::Calculate()
 {
     TMobModule::Calculate();
@@ -86,8 +158,38 @@ void TMob_Wijk::Calculate()
         result->SetVersted(VerstedText());
     }
     result->SetDescription(ParentDescription());
-    // Building counts come from the building scenarios.
-    (void)kMaxAftrek;
+    QStringList &testMemo = result->GetTestMemo();
+    testMemo.clear();
+    if (!GetParent())
+        return;
+
+    testMemo << QString() << QStringLiteral("---------------------- RESULTATEN WONINGEN -------------------");
+    TGebInfoArray woningen;
+    const TKindSums w = SumKind<TMob_W>(GetParent(), woningen, testMemo);
+    result->SetWonTotaal(w.Kosten);
+    result->GetMobWonArray() = woningen;
+    testMemo << QString()
+             << QStringLiteral("---------------------- RESULTATEN UTILITEITS -------------------");
+
+    TGebInfoArray utiliteit;
+    TKindSums u = SumKind<TMob_U>(GetParent(), utiliteit, testMemo);
+    result->SetUBouwTotaal(u.Kosten);
+    result->GetMobUBouwArray() = utiliteit;
+
+    // Where people live and work in the same neighbourhood, part of the commuting stays inside it.
+    result->SetAftrekPost(false);
+    const double f = MobAftrekFactor(w.Personen, u.Personen);
+    u.Auto = (1.0 - f) * u.Auto;
+    u.OV = (1.0 - f) * u.OV;
+    if (u.Personen > 0)
+        result->SetAftrekPost(true);
+
+    result->SetEnGebrAuto(w.Auto + u.Auto);
+    result->SetEnGebrOV(w.OV + u.OV);
+    result->SetEnGebrTot(result->GetEnGebrAuto() + result->GetEnGebrOV());
+
+    result->GetVerdelingW() = Verdeling(woningen, result->GetWonTotaal());
+    result->GetVerdelingU() = Verdeling(utiliteit, result->GetUBouwTotaal());
 }
 
 // ---- TMob_Wijk_UI -----------------------------------------------------------------------------------

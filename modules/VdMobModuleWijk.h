@@ -44,6 +44,11 @@ private:
     TMobWijkAnswers FAnswers;
 };
 
+// The share of the utility buildings' travel that a neighbourhood counts off for the people who live and
+// work in it: 0.2 times the ratio of the smaller to the larger number of inhabitants and employees, 0.2
+// when they are equal.
+double MobAftrekFactor(double personenW, double personenU);
+
 class TMob_Wijk_UI final : public TMob_Wijk {
 public:
     // The neighbourhood mobility form, a fixed description, help context 1501, hidden in the trees.

@@ -1,5 +1,7 @@
 // BouwdeelFormTest.cpp
+#include "catalogue/FnmdCatalog.h"
 #include "catalogue/NmdCatalog.h"
+#include "catalogue/NmdCatalog_UI.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "controls/C_Edit.h"
@@ -539,6 +541,21 @@ TEST_F(BouwdeelForm, CatalogueChoiceSetsTheProductOfTheActiveLine)
     EXPECT_DOUBLE_EQ(line->GetHoeveelheid(), 5.0);
     EXPECT_EQ(Grid()->Cells(0, 1), "TWEE2");
     EXPECT_GT(Module.Calculations, before);
+}
+
+TEST_F(BouwdeelForm, WithoutAStandInTheProgramsBrowserIsOpened)
+{
+    TBouwDeelMat *line = AddLine(Part, "EEN1");
+    Show(Part);
+    Form.SetActiveRow(0);
+    TCatalogBrowserScript browser([](Tfrm_Catalog &catalog) {
+        catalog.Select(QStringLiteral("NUL0"));
+        catalog.GetSelecteerButton()->click();
+    });
+    Form.GetBtnCatalogus()->click();
+    EXPECT_EQ(browser.TimesShown(), 1);
+    EXPECT_EQ(line->GetProductCode(), "NUL0");
+    NmdCatalogueUI.reset();
 }
 
 TEST_F(BouwdeelForm, CancelledCatalogueLeavesTheLine)

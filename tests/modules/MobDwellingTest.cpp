@@ -76,3 +76,186 @@ TEST(MobDwelling, TerracedHouseInNoordHollandGivesTheDailyFigures)
     // The factors are 0, so are the costs, and so the shares.
     EXPECT_EQ(r.GetVerdeling(), (TVervoersData{0, 0, 0, 0}));
 }
+
+TEST(MobDwelling, WithoutPersonsTheFormsAreComputedButNoTravelCounts)
+{
+    DwellingFixture f(gfRijtjes);
+    f.Module->SetPeopleCnt(0);
+    f.Module->Calculate();
+
+    EXPECT_EQ(f.Module->GetEnGebTotAuto(), 0.0);
+    EXPECT_EQ(f.Result().GetEnGebrAuto(), 0.0);
+    EXPECT_EQ(f.Result().GetEnGebrOV(), 0.0);
+    EXPECT_EQ(f.Result().GetGemRitten(), (TVervoersData{0, 0, 0, 0}));
+    EXPECT_EQ(f.Result().GetGemAfstand(), (TVervoersData{0, 0, 0, 0}));
+    EXPECT_EQ(f.Result().GetMobiliteit(), (TVervoersData{0, 0, 0, 0}));
+    EXPECT_NEAR(f.Module->GetCorrRitRij()[0], 2.5713, 1e-12);
+    EXPECT_NEAR(f.Module->GetCorrRitVry()[0], 2.5659 - 0.0093, 1e-12);
+}
+
+TEST(MobDwelling, AnApartmentBuildingCountsEveryHousehold)
+{
+    DwellingFixture single(gfAppart);
+    single.Module->Calculate();
+    DwellingFixture building(gfAppart);
+    building.Result().SetAantal(40);
+    building.Module->Calculate();
+
+    EXPECT_NEAR(building.Result().GetEnGebrAuto(), 40 * single.Result().GetEnGebrAuto(), 1e-6);
+    EXPECT_NEAR(building.Result().GetEnGebrOV(), 40 * single.Result().GetEnGebrOV(), 1e-6);
+    // The travel per household stays that of one household.
+    EXPECT_EQ(building.Result().GetMobiliteit(), single.Result().GetMobiliteit());
+    EXPECT_EQ(building.Result().GetAantal(), 40);
+}
+
+TEST(MobDwelling, EachDwellingFormTakesItsOwnRow)
+{
+    // Car trips and distances of the four forms, Noord-Holland grade 2, every answer "gemiddeld".
+    const std::array<std::pair<TGebouwFunctie, TVervoersData>, 4> cases = {{
+        {gfAppart, {2.5659 + 0.04, 0.314 + 0.0158, 36.9 + 1.1708, 72 + 0.688}},
+        {gfRijtjes, {2.5659 + 0.0054, 0.314 + 0.0022, 36.9 + 0.2922, 72 - 0.005}},
+        {gfTweeOnderEen, {2.5659 + 0.0158, 0.314 - 0.0096, 36.9 + 0.5132, 72 - 0.1614}},
+        {gfVrijstaand, {2.5659 - 0.0093, 0.314 - 0.0246, 36.9 - 0.6698, 72 - 0.4792}},
+    }};
+    for (const auto &[functie, expected] : cases) {
+        DwellingFixture f(functie);
+        f.Module->Calculate();
+        const TResultDataMobGeb &r = f.Result();
+        EXPECT_NEAR(r.GetGemRitten()[0], expected[0], 1e-12) << functie;
+        EXPECT_NEAR(r.GetGemRitten()[1], expected[1], 1e-12) << functie;
+        EXPECT_NEAR(r.GetGemAfstand()[0], expected[2], 1e-12) << functie;
+        EXPECT_NEAR(r.GetGemAfstand()[1], expected[3], 1e-12) << functie;
+        const double car = f.Data.GetEa(expected[2]) * expected[0] * expected[2];
+        EXPECT_NEAR(f.Module->GetEnGebTotAuto(), car, 1e-9) << functie;
+    }
+}
+
+TEST(MobDwelling, AnswersCorrectTripsAndDistances)
+{
+    DwellingFixture f(gfRijtjes);
+    f.Module->SetDertigKM(1);
+    f.Module->SetFietsSit(2);
+    f.Module->SetAfstMiddSchool(10);
+    f.Module->Calculate();
+    // Car trips: reference + terraced + 30 km zone row 1 + cycling row 2 + 10 km to the secondary school.
+    EXPECT_NEAR(f.Module->GetCorrRitRij()[0], 2.5659 + 0.0054 - 0.0032 + 0.0057 + 10 * 0.0014, 1e-12);
+    EXPECT_NEAR(f.Module->GetCorrAfstRij()[1], 72 - 0.005 + 0.575 - 0.095 + 10 * 0.2429, 1e-12);
+}
+
+TEST(MobDwelling, ACorrectionBelowZeroLeavesTheSmallestValue)
+{
+    // Drenthe's dwellings lack grade 0: every reference is 0 and the corrections drive some modes below.
+    DwellingFixture f(gfVrijstaand, ptDr, 0);
+    f.Module->Calculate();
+    const TVervoersData &ritten = f.Module->GetCorrRitVry();
+    EXPECT_EQ(ritten[0], 1e-20); // -0.0093
+    EXPECT_EQ(ritten[1], 1e-20); // -0.0246
+    EXPECT_EQ(f.Module->GetCorrAfstVry()[0], 1e-20);
+    EXPECT_EQ(f.Module->GetCorrRitRij()[3], 0.0112);
+    for (const double value : f.Module->GetCorrAfstApp())
+        EXPECT_GT(value, 0.0);
+}
+
+TEST(MobDwelling, AHiddenScenarioLeavesTheClearedResult)
+{
+    DwellingFixture f(gfRijtjes);
+    f.Module->Calculate();
+    f.Scenario.SetVisible(false);
+    f.Module->Calculate();
+    EXPECT_EQ(f.Result().GetEnGebrAuto(), 0.0);
+    EXPECT_TRUE(f.Result().GetProvincie().isEmpty());
+    EXPECT_TRUE(f.Result().GetDescription().isEmpty());
+    EXPECT_EQ(f.Module->GetEnGebTotAuto(), 0.0);
+}
+
+TEST(MobDwelling, WithoutCoefficientDataNoTravelCounts)
+{
+    DwellingFixture f(gfRijtjes);
+    f.Module->Calculate();
+    f.Module->SetMobData(nullptr);
+    f.Module->Calculate();
+    EXPECT_EQ(f.Module->GetEnGebTotAuto(), 0.0);
+    EXPECT_EQ(f.Module->GetEnGebTotOV(), 0.0);
+    EXPECT_EQ(f.Result().GetEnGebrTot(), 0.0);
+    EXPECT_EQ(f.Module->GetCorrRitRij(), (TVervoersData{0, 0, 0, 0}));
+    EXPECT_TRUE(f.Result().GetProvincie().isEmpty());
+    EXPECT_EQ(f.Result().GetDescription(), QStringLiteral("Rijtjeswoning ontwerp"));
+}
+
+TEST(MobDwelling, AnAnswerOutsideItsTableStopsTheCalculation)
+{
+    DwellingFixture f(gfRijtjes);
+    f.Module->SetAfstHalte(4);
+    EXPECT_THROW(f.Module->Calculate(), ERangeError);
+}
+
+TEST(MobDwelling, NeverShowsInTheTrees)
+{
+    DwellingFixture f(gfRijtjes);
+    EXPECT_FALSE(f.Module->GetVisible());
+    f.Module->SetVisible(true);
+    EXPECT_FALSE(f.Module->GetVisible());
+    EXPECT_EQ(f.Module->GetHelpContext(), 1501);
+    EXPECT_EQ(f.Module->GetImageId(), 24);
+    EXPECT_EQ(f.Module->Form, nullptr);
+}
+
+namespace {
+
+QByteArray Written(const TDataNode &node)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        auto writer = TWriterFactory::CreateFromBinStream(buffer);
+        node.WriteToStream(*writer);
+    }
+    return buffer.data();
+}
+
+void ReadInto(TDataNode &node, const QByteArray &bytes, const TCookie &cookie = kCookieVDFL400)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    auto reader = TReaderFactory::CreateFromBinStream(buffer);
+    node.ReadFromStream(*reader, cookie);
+}
+
+} // namespace
+
+TEST(MobDwelling, StreamsItsTenAnswers)
+{
+    DwellingFixture source(gfRijtjes);
+    TMobWijkAnswers answers;
+    answers.AfstNonFood = 1;
+    answers.AfstBasis = 2;
+    answers.AfstMiddSchool = 37;
+    answers.AfstWeekBood = 3;
+    answers.PercGroen = 2;
+    answers.AfstNS = 1;
+    answers.DertigKM = 4;
+    answers.AfstHalte = 3;
+    answers.AfstDagBood = 2;
+    answers.FietsSit = 1;
+    source.Module->SetAnswers(answers);
+    source.Module->SetDescription(QStringLiteral("mob"));
+
+    DwellingFixture target(gfRijtjes);
+    ReadInto(*target.Module, Written(*source.Module));
+    EXPECT_EQ(target.Module->GetAnswers(), answers);
+    EXPECT_EQ(target.Module->GetID(), source.Module->GetID());
+    EXPECT_EQ(target.Module->GetDescription(), QStringLiteral("mob"));
+}
+
+TEST(MobDwelling, AnotherSectionIsRefused)
+{
+    DwellingFixture f(gfRijtjes);
+    TTestNode other(nullptr, QStringLiteral("x"));
+    try {
+        ReadInto(*f.Module, Written(other));
+        FAIL() << "no exception";
+    } catch (const ERWInvalidHeader &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TMob_W"));
+    }
+}
