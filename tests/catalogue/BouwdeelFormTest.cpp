@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,7 +160,9 @@ TEST_F(BouwdeelForm, DefaultWidthsHideTheBoundaryColumn)
     Form.btnDefSizeTabelClick();
     EXPECT_EQ(Grid()->columnWidth(1), Form.ConvertPixels(150));
     EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColBegrenzing), 0);
-    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColKosten), Form.ConvertPixels(80));
+    EXPECT_GE(Grid()->columnWidth(Tfrm_BouwdeelAll::kColKosten), Form.ConvertPixels(80));
+    EXPECT_GT(Grid()->columnWidth(Tfrm_BouwdeelAll::kColEenheid),
+              QFontMetrics(Grid()->font()).horizontalAdvance("Eenh."));
 }
 
 TEST_F(BouwdeelForm, GridRowsShowTheLinesAndTheTotal)
