@@ -3,6 +3,7 @@
 
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
+#include "catalogue/VdBouwdeel_UI.h"
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Memo.h"
@@ -606,4 +607,34 @@ void Tfrm_MatLibSp::showEvent(QShowEvent *event)
 {
     TProductForm::showEvent(event);
     FGrid->setFocus();
+}
+
+void UseAsProductDetails(Tfrm_MatLibBasic &form)
+{
+    const QPointer<Tfrm_MatLibBasic> details(&form);
+    TProductDetailsView view;
+    view.Show = [details](TBouwDeelMat &line, bool readOnly, QWidget *dock) {
+        if (details)
+            details->ShowDocked(line, readOnly, dock);
+    };
+    view.Hide = [details] {
+        if (details)
+            details->hide();
+    };
+    view.IsShowing = [details] { return details && details->isVisible(); };
+    view.Save = [details] {
+        if (details)
+            details->SaveBouwDeelMat();
+    };
+    view.Bind = [details](TNotifyEvent onMaterialChanged, TBaseForm::TNotifyEvent onDataChanged) {
+        if (!details)
+            return;
+        if (onMaterialChanged)
+            details->SetOnMaterialChanged(
+                [onMaterialChanged](TBaseForm *sender) { onMaterialChanged(sender); });
+        else
+            details->SetOnMaterialChanged(nullptr);
+        details->SetOnDataChanged(std::move(onDataChanged));
+    };
+    SetProductDetailsView(std::move(view));
 }

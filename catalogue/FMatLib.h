@@ -186,3 +186,6 @@ private:
 // The application's two product forms, made at start-up.
 extern QPointer<Tfrm_MatLibBasic> frm_MatLibBasic;
 extern QPointer<Tfrm_MatLibSp> frm_MatLibSp;
+
+// Makes `form` the product detail form that building parts dock beside their grid.
+void UseAsProductDetails(Tfrm_MatLibBasic &form);
