@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class TDataNode;
 
 // A handler that is told who fired it: the form whose control changed, the action that was triggered.
 // The sender may be null when a node calls a handler itself.
@@ -43,3 +44,16 @@ using TSelectTreeNodeHandler = std::function<void(int absoluteIndex)>;
 void SetSelectTreeNodeHandler(TSelectTreeNodeHandler handler);
 // Queues the request on the event loop; the handler runs after the caller's event has finished.
 void PostSelectTreeNode(int absoluteIndex);
+
+// The private node clipboard: a neighbourhood or a building copied in the binary stream form, pasted at
+// a node as a new one or as a building's reference. The clipboard registers itself; without one, copy
+// and paste do nothing.
+class INodeClipboard {
+public:
+    virtual ~INodeClipboard() = default;
+    virtual void CopyToClipBoard(const TDataNode &node) = 0;
+    virtual void PasteFromClipBoard(TDataNode &target, bool asRef) = 0;
+};
+
+void SetNodeClipboard(INodeClipboard *clipboard);
+INodeClipboard *GetNodeClipboard();

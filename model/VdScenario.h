@@ -17,6 +17,12 @@ public:
 
     QString ClassName() const override;
 
+    // The first kid that is a materials, energy, water or mobility module (or descends from one).
+    TMatModule *GetMatModule() const;
+    TEnModule *GetEnModule() const;
+    TWatModule *GetWatModule() const;
+    TMobModule *GetMobModule() const;
+
     // The first kid, in kid-list order, that is a T or descends from it; null when there is none.
     template <class T> T *FirstKidOf() const
     {

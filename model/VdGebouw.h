@@ -1,0 +1,342 @@
+// VdGebouw.h
+#pragma once
+
+#include "energy/VdEnModule.h"
+#include "model/VdScenario.h"
+#include "results/VdResultaten.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class IReader;
+class IWriter;
+class TBlokkenLijst;
+class TGebouw;
+class TGebouwScenario;
+class TResultDataGebouw;
+class TResultGebouw;
+
+// Fired by a building scenario at the end of its calculation; the building links the fresh results
+// into its result node.
+using TScenarioCalculatedEvent = std::function<void(TGebouwScenario *sender)>;
+
+// One scenario of one building: the design (design tree) or the reference (reference tree). Its kids are
+// exactly four modules, made by the concrete class in the order materials, energy, water, mobility. It
+// sums the modules' costs into its result data, collects their measures, and carries the building's
+// shared inputs (floor areas, storeys, use function, green electricity, life span) down to the modules.
+//
+// The concrete classes call Insert from their own constructors: the four modules exist before the
+// scenario is used.
+class TGebouwScenario : public TScenario, public IEnModuleScenario {
+public:
+    explicit TGebouwScenario(TDataNode *parent);
+    ~TGebouwScenario() override;
+
+    // ---- Properties ------------------------------------------------------------------------------------
+    short GetMatAmbition() const { return FMatAmbition; }
+    void SetMatAmbition(short value) { FMatAmbition = value; }
+    TGebouw *GetMother() const { return FMother; }
+    void SetMother(TGebouw *value) { FMother = value; }
+    const TScenarioCalculatedEvent &GetOnCalculated() const { return FOnCalculated; }
+    void SetOnCalculated(TScenarioCalculatedEvent event) { FOnCalculated = std::move(event); }
+    int GetRenovationFactor() const { return FRenovationFactor; }
+    void SetRenovationFactor(int value) { FRenovationFactor = value; }
+    double GetSurfaceUsed() const { return FSurfaceUsed; }
+    // Usable floor area Ag in m²; the energy module gets it rounded to whole m².
+    void SetSurfaceUsed(double value);
+    // The blocks of the building wizard; null unless the wizard or a file gave them.
+    TBlokkenLijst *GetWizardBlokkenlijst() const { return FWizardBlokkenLijst.get(); }
+    void SetWizardBlokkenlijst(std::unique_ptr<TBlokkenLijst> value);
+    double GetSurfaceBVO() const { return FSurfaceBVO; }
+    int GetBuildingCount() const { return FBuildingCount; }
+    void SetBuildingCount(int value) { FBuildingCount = value; }
+    int GetGebouwLagen() const { return FGebouwLagen; }
+    // Storeys: a value below 1 is stored as 1. The energy module gets the stored value.
+    void SetGebouwLagen(int value);
+    // The building's use function, shared with the modules; the building owns it.
+    TGebruiksFunctie *GetGebruiksFunctie() const { return FGebruiksFunctie; }
+    bool GetGroeneStroom() const { return FGroeneStroom; }
+    int GetLevensduurGebouw() const { return FLevensduurGebouw; }
+    // Life span in years, given to the materials and water modules and to every module's result data.
+    void SetLevensduurGebouw(int value);
+    // The measures of the last calculation.
+    const QStringList &GetMaatregelen() const { return FMaatregelen; }
+    TResultDataGebouw *GetResultDataGebouw() const;
+
+    // ---- The energy module's view of its scenario --------------------------------------------------
+    // Read from and written to the owning building; a scenario without building keeps its own.
+    TEnRekenMethode GetRekenMethode() const override;
+    void SetRekenMethode(TEnRekenMethode value) override;
+    // True for a scenario without parent node: the index scenarios a utility building makes outside
+    // the trees. Scenarios in a tree always have a parent.
+    bool GetCalcMIG() const override;
+    // The scenario's flag follows from its place alone and has no writer; the building keeps its own.
+    void SetCalcMIG(bool) override {}
+
+    // ---- Overrides of the node ------------------------------------------------------------------------
+    // A scenario that becomes visible makes its hidden parent visible too.
+    void SetVisible(bool value) override;
+    // The node's own handler, then the building renames its reference and result after the design.
+    void DescriptionChanged(QObject *sender = nullptr) override;
+    void DescriptionFormChanged(QObject *sender = nullptr) override;
+    // The scenario's values inside the section the concrete class opened (it writes no head itself).
+    void WriteToStream(IWriter &writer) const override;
+    void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+    // The building's design scenario, reference scenario and result node; null without building.
+    TDataNode *GetOntwBrother() override;
+    TDataNode *GetRefBrother() override;
+    TDataNode *GetResBrother() override;
+    // Sums the modules (which calculated before) into the result data and fires OnCalculated.
+    void Calculate() override;
+    // The kid at that position of the building's design scenario, reference scenario, result node.
+    TDataNode *GetOntwBrooModule(int aModuleIndex) override;
+    TDataNode *GetRefBrooModule(int aModuleIndex) override;
+    TDataNode *GetResBrooModule(int aModuleIndex) override;
+
+    // ---- Operations that the scenario adds, in the order of the building protocol ---------------------
+    virtual int NoOpQuery() { return 0; }
+    // True when the building has no users (no inhabitants or no workers).
+    virtual bool ZonderGebruikers() const = 0;
+    // True when the brother scenario in the other tree is visible.
+    virtual bool BrotherVisible() const = 0;
+    // Stores the reference and hands it to all four modules.
+    virtual void SetGebruiksFunctie(TGebruiksFunctie *value);
+    // Stores the area and puts it as BVO into the own result data and every module's.
+    virtual void SetSurfaceBVO(double value);
+    virtual void SetGroeneStroom(bool value);
+    // Makes this scenario a copy of the building's design scenario. Base: nothing.
+    virtual void CopyFromOntw(TGebouw *building);
+    // The tree action "Verwijderen": the concrete classes decide first whether the whole building goes
+    // and call this after hiding their own scenario.
+    virtual void DeleteGebouwInTree(QObject *sender = nullptr);
+    // Makes the four modules, in the order materials, energy, water, mobility.
+    virtual void Insert() = 0;
+    virtual void ExpMonitorFile(QObject *sender = nullptr);
+    virtual void PrintCertifct(QObject *sender = nullptr);
+    virtual void PopupEIResults(QObject *sender = nullptr);
+
+    // ---- Further operations -------------------------------------------------------------------------
+    // The energy module's set-up for the calculation method.
+    void DefRekenMeth();
+    // Tree actions: the owning building goes on the node clipboard; paste at this scenario.
+    void CopyGebouwInTree(QObject *sender = nullptr);
+    void CutGebouwInTree(QObject *sender = nullptr);
+    void PasteGebouwInTree(QObject *sender = nullptr);
+    // Refills the measures: none for an invisible scenario, else those of the materials module followed
+    // by those of the energy module.
+    const QStringList &CollectMaatregelen();
+    // Hands the reference inputs to every module's generator for the building's use function.
+    void GenRefModules(const TRefInvoerFields &fields);
+    bool HasGebruiksFunctie(int id) const;
+    // Asks whether the brother scenario goes too; true without asking when the brother is hidden.
+    bool ConfirmDeleteBrother();
+    // Asks before an existing reference is replaced; true without asking when there is none.
+    bool ConfirmNewReference();
+    void GenerateRefAction(QObject *sender = nullptr);
+    void DuplicateAsRefAction(QObject *sender = nullptr);
+    void PasteAsRefAction(QObject *sender = nullptr);
+    void SelectInTree();
+    void InsertInTree(QObject *sender = nullptr);
+    void WijzigenRef(QObject *sender = nullptr);
+
+protected:
+    // Appends a module made with this scenario as parent and answers it.
+    template <class T> T *AddModule()
+    {
+        auto module = std::make_unique<T>(this);
+        T *raw = module.get();
+        InsertKid(std::move(module));
+        return raw;
+    }
+
+private:
+    // The position's kid of node; null for no node or a position out of range.
+    static TDataNode *KidAt(TDataNode *node, int index);
+    // Selects this scenario's own tree node in its tree view.
+    void SelectOwnNode();
+
+    short FMatAmbition = 0;
+    TGebouw *FMother = nullptr;
+    TScenarioCalculatedEvent FOnCalculated;
+    int FRenovationFactor = 0;
+    double FSurfaceUsed = 0.0;
+    std::unique_ptr<TBlokkenLijst> FWizardBlokkenLijst;
+    double FSurfaceBVO = 0.0;
+    int FBuildingCount = 1;
+    int FGebouwLagen = 1;
+    TGebruiksFunctie *FGebruiksFunctie = nullptr;
+    bool FGroeneStroom = false;
+    int FLevensduurGebouw = 0;
+    QStringList FMaatregelen;
+    // Only for a scenario without building (a copy being read).
+    TEnRekenMethode FOwnRekenMethode = rmVDNEN5128;
+};
+
+// The result node of a building: its kids are the four module result nodes, in the order of the
+// modules, so that result kid i stands beside module i of the design and the reference.
+class TResultGebouw : public TResultscenario {
+public:
+    explicit TResultGebouw(TDataNode *parent);
+
+    TGebouw *GetMother() const { return FMother; }
+    void SetMother(TGebouw *value) { FMother = value; }
+    TGebouwType GetGebouwType() const { return FGebouwType; }
+    // Stores the kind and gives it to every module result node.
+    void SetGebouwType(TGebouwType value);
+
+    TDataNode *GetOntwBrother() override;
+    TDataNode *GetRefBrother() override;
+    TDataNode *GetResBrother() override;
+    TDataNode *GetOntwBrooModule(int aModuleIndex) override;
+    TDataNode *GetRefBrooModule(int aModuleIndex) override;
+    TDataNode *GetResBrooModule(int aModuleIndex) override;
+
+    // Makes the four module result nodes of the building's kind.
+    virtual void Insert() = 0;
+
+private:
+    TGebouw *FMother = nullptr;
+    TGebouwType FGebouwType = TGebouwType::None;
+};
+
+// One per building kind; the constructors make the module result nodes.
+class TResult_Geb_WN final : public TResultGebouw {
+public:
+    explicit TResult_Geb_WN(TDataNode *parent);
+    void Insert() override;
+};
+class TResult_Geb_WO final : public TResultGebouw {
+public:
+    explicit TResult_Geb_WO(TDataNode *parent);
+    void Insert() override;
+};
+class TResult_Geb_UN final : public TResultGebouw {
+public:
+    explicit TResult_Geb_UN(TDataNode *parent);
+    void Insert() override;
+};
+class TResult_Geb_UO final : public TResultGebouw {
+public:
+    explicit TResult_Geb_UO(TDataNode *parent);
+    void Insert() override;
+};
+
+// A building: no node of any tree itself (its parent is the neighbourhood), it owns the three nodes that
+// show it in the trees, its design scenario, reference scenario and result node, and the use function
+// they share. It links each scenario's results into the result node after every calculation, computes
+// the index of design against reference and generates, duplicates or pastes a reference.
+class TGebouw : public TDataNode {
+public:
+    explicit TGebouw(TDataNode *parent);
+    ~TGebouw() override;
+
+    QString ClassName() const override;
+
+    // ---- Properties ------------------------------------------------------------------------------------
+    TEnRekenMethode GetRekenMethode() const { return FRekenMethode; }
+    void SetRekenMethode(TEnRekenMethode value);
+    bool GetCalcMIG() const { return FCalcMIG; }
+    void SetCalcMIG(bool value) { FCalcMIG = value; }
+    TGebruiksFunctie *GetGebruiksFunctie() const { return FGebruiksFunctie.get(); }
+    bool GetMilieuIndex() const { return FMilieuIndex; }
+    void SetMilieuIndex(bool value) { FMilieuIndex = value; }
+    TGebouwScenario *GetOntwerp() const { return FOntwerp.get(); }
+    TGebouwScenario *GetReferentie() const { return FReferentie.get(); }
+    TResultGebouw *GetResultaat() const { return FResultaat.get(); }
+    int WaarschuwingenCount() const { return static_cast<int>(FWaarschuwingen.size()); }
+    // The warning at index; an index out of range raises ERangeError.
+    QString GetWaarschuwing(int index) const;
+
+    // ---- Overrides of the node ------------------------------------------------------------------------
+    // Fired after the design (reference) scenario calculated: the fresh result data go into the result
+    // node and its module result nodes.
+    void SetOntwResultsInTree(QObject *sender = nullptr) override;
+    void SetRefResultsInTree(QObject *sender = nullptr) override;
+    // The section "TGebouw".
+    void WriteToStream(IWriter &writer) const override;
+    void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+    TEnergieMixSides GetEnergieMixSides() const override;
+
+    // ---- Operations that the building adds, in the order of the building protocol ---------------------
+    // The index captions of the design and of the reference.
+    virtual QString GetOntwIndexText() const = 0;
+    virtual QString GetRefIndexText() const = 0;
+    // Puts the three nodes into the building's own kid list. Nothing calls it: the building keeps its
+    // nodes through its fields.
+    virtual void Insert() = 0;
+    // Copies value into the building's own use function (unless it is that object already) and hands
+    // the building's object to both scenarios, which pass it to their modules. After the object was
+    // changed in place, SetGebruiksFunctie(*GetGebruiksFunctie()) makes everything see the change.
+    virtual void SetGebruiksFunctie(const TGebruiksFunctie &value);
+    // Copies the reference's last energy results into its NPR import component.
+    virtual void FillNPRFromReference() = 0;
+    // The index of the design (aOntw) or of the reference; 0 when either cost is 0.
+    virtual double GetIndexValueBuilding(bool aOntw) const;
+    // A building copied onto the clipboard becomes this building's reference when its kind, function
+    // and calculation method fit; false otherwise, with nothing changed.
+    virtual bool PasteBuildingAsRef(IReader &reader, const QString &className, const QString &treeViewName);
+    // Refills the warnings.
+    virtual void DefineerWaarschuwingen();
+    virtual void DuplicateAsRef();
+    virtual void GenerateRef();
+    // Appends the building's data as spreadsheet lines. Base: nothing.
+    virtual void ExportGegToExcel(QStringList &strings) const;
+
+    // ---- Further operations -------------------------------------------------------------------------
+    // Gives the design scenario, reference scenario and result node the building as Mother and hooks the
+    // scenarios' calculations. Every concrete constructor calls it once the three nodes exist.
+    void LinkScenarios();
+    void DefRekenMethAll();
+    // Names the reference "Referentie %s" and the result "Resultaat %s" after the design, then GenViewInfo.
+    void SetGebouwDescrForAllScen();
+    // Names the result "Resultaat %s" after the reference.
+    void SetGebouwDescrForRefAndResScen();
+    // Images of the two scenarios without reference (2 and 8) and with one (37 for both).
+    void SetDefImages();
+    void SetRefImages();
+    // Puts the index values and captions into the result data of both scenarios and their modules.
+    void GenViewInfo();
+    void DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete, const QString &aDeletedProduct);
+
+protected:
+    // The concrete constructors hand over the three nodes they made (with the neighbourhood's scenario
+    // nodes as parents, or none for a temporary building).
+    void SetNodes(std::unique_ptr<TGebouwScenario> ontwerp, std::unique_ptr<TGebouwScenario> referentie,
+                  std::unique_ptr<TResultGebouw> resultaat);
+
+private:
+    // Puts a scenario's result data and its modules' into the result node on the given side.
+    void LinkResults(TGebouwScenario *scenario, bool ontwerp);
+
+    TEnRekenMethode FRekenMethode = rmVDNEN5128;
+    bool FCalcMIG = false;
+    std::unique_ptr<TGebruiksFunctie> FGebruiksFunctie;
+    bool FMilieuIndex = false;
+    std::unique_ptr<TGebouwScenario> FOntwerp;
+    std::unique_ptr<TGebouwScenario> FReferentie;
+    std::unique_ptr<TResultGebouw> FResultaat;
+    QStringList FWaarschuwingen;
+};
+
+// What a building needs of its neighbourhood: the three nodes under which its own three nodes stand, and
+// the deletion of the whole building asked from one of its scenarios. The neighbourhood implements it.
+class IGebouwWijk {
+public:
+    virtual ~IGebouwWijk() = default;
+    virtual TDataNode *GetOntwerpScenario() const = 0;
+    virtual TDataNode *GetReferentieScenario() const = 0;
+    virtual TDataNode *GetResultaatNode() const = 0;
+    virtual void DeleteBuilding(TGebouw *building, TDataNode *wijkScenario) = 0;
+};
+
+// The main window refreshes its method-dependent commands whenever a building's calculation method is
+// set; the main window registers the handler.
+void SetRekenMethodeChangedHandler(std::function<void()> handler);
+
+// The factory makes a temporary building of a kind, without parent, for a paste as reference; null for
+// a kind it does not make. The factory registers itself.
+using TGebouwMaker = std::function<std::unique_ptr<TGebouw>(TGebouwType kind)>;
+void SetTemporaryGebouwMaker(TGebouwMaker maker);

@@ -1,0 +1,810 @@
+// VdGebouwW.cpp
+#include "model/VdGebouwW.h"
+
+#include "catalogue/VdMatModule.h"
+#include "catalogue/VdResData.h"
+#include "core/VdActions.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdNumbers.h"
+#include "core/VdReadWrite.h"
+#include "core/VdTolerance.h"
+#include "energy/VdEnModuleW.h"
+#include "energy/VdEnNPR5129.h"
+#include "energy/VdResDataEn.h"
+#include "model/VdVeltaWizData.h"
+#include "modules/VdMobModule.h"
+#include "modules/VdMobModuleWijk.h"
+#include "modules/VdWatModuleW.h"
+
+#include <QBuffer>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QString kHeadW = QStringLiteral("TGebouwScenarioW");
+
+// Dates are stored as the days since 30 December 1899, with the time of day as the fraction.
+const QDateTime &DateEpoch()
+{
+    static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return epoch;
+}
+
+double DateToDays(const QDateTime &value)
+{
+    return static_cast<double>(DateEpoch().msecsTo(value)) / 86400000.0;
+}
+
+QDateTime DaysToDate(double days)
+{
+    return DateEpoch().addMSecs(static_cast<qint64>(std::llround(days * 86400000.0)));
+}
+
+// The building's design scenario written into memory and read back into target: a copy of everything the
+// stream carries.
+void CopyScenario(const TGebouwScenario &source, TGebouwScenario &target)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
+        source.WriteToStream(*writer);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
+    target.ReadFromStream(*reader, kCookieVDFL400);
+}
+
+IGebouwWijk *WijkOf(const TGebouw *building)
+{
+    return building ? dynamic_cast<IGebouwWijk *>(building->GetParent()) : nullptr;
+}
+
+// The neighbourhood's reference scenario and its mobility module, reached from the building's reference.
+TMob_Wijk *WijkRefMobModule(const TGebouw &building)
+{
+    const TGebouwScenario *referentie = building.GetReferentie();
+    auto *wijkScenario = referentie ? dynamic_cast<TScenario *>(referentie->GetParent()) : nullptr;
+    return wijkScenario ? dynamic_cast<TMob_Wijk *>(wijkScenario->GetMobModule()) : nullptr;
+}
+
+QString IndexText(const TGebouwScenario *scenario)
+{
+    const TResultData *data = scenario ? scenario->ResultDataAs<TResultData>() : nullptr;
+    if (!data)
+        return QStringLiteral("--");
+    return (data->GetMilieuIndex() ? QStringLiteral("Milieu-index") : QStringLiteral("Eigen-index")) +
+           QStringLiteral(" - ") + data->GetDescription();
+}
+
+} // namespace
+
+// ---- TGebouwScenarioW --------------------------------------------------------------------------------------
+
+TGebouwScenarioW::TGebouwScenarioW(TDataNode *parent)
+    : TGebouwScenario(parent), FDatum(QDateTime::currentDateTime())
+{
+    SetGebouwLagen(1);
+    SetGroeneStroom(false);
+}
+
+double TGebouwScenarioW::GetPersonen() const
+{
+    return HasGebruiksFunctie(gfAppart) ? FHabitantCount * FHouseHoldCount : FHabitantCount;
+}
+
+void TGebouwScenarioW::SetHouseHoldCount(int value)
+{
+    FHouseHoldCount = HasGebruiksFunctie(gfAppart) ? value : 1;
+    SetHabitantCount(FHabitantCount);
+}
+
+void TGebouwScenarioW::SetHabitantCount(double value)
+{
+    FHabitantCount = value;
+    const double personen = GetPersonen();
+    if (auto *en = dynamic_cast<TEnModule_W *>(GetEnModule())) {
+        en->SetHHCnt(FHouseHoldCount);
+        en->SetHabitantCnt(value);
+    }
+    if (TWatModule *wat = TGebouwScenario::GetWatModule()) {
+        wat->SetNpers(personen);
+        if (auto *data = wat->ResultDataAs<TResultDataWatGeb>())
+            data->SetHHCnt(FHouseHoldCount);
+    }
+    if (TMobModule *mob = GetMobModule()) {
+        if (TResultDataMobGeb *data = mob->MobResult())
+            data->SetAantal(FHouseHoldCount);
+        mob->SetPeopleCnt(personen);
+    }
+}
+
+bool TGebouwScenarioW::ZonderGebruikers() const
+{
+    return SameWithin(FHouseHoldCount * FHabitantCount, 0.0, 1e-10);
+}
+
+void TGebouwScenarioW::GenerateRefAppart(TGebouw *) {}
+void TGebouwScenarioW::GenerateRefRijtjes(TGebouw *) {}
+void TGebouwScenarioW::GenerateRefTweeOnderEen(TGebouw *) {}
+void TGebouwScenarioW::GenerateRefVrijstaand(TGebouw *) {}
+
+void TGebouwScenarioW::WriteDwelling(IWriter &writer) const
+{
+    writer.StartSection(kHeadW, QString());
+    TGebouwScenario::WriteToStream(writer);
+    writer.WriteBoolean(GetGroeneStroom(), QStringLiteral("GroeneStroom"));
+    writer.WriteDouble(GetSurfaceBVO(), QStringLiteral("SurfaceBVO"));
+    writer.WriteDouble(GetSurfaceUsed(), QStringLiteral("SurfaceUsed"));
+    writer.WriteDouble(FHabitantCount, QStringLiteral("HabitantCount"));
+    writer.WriteInteger(FHouseHoldCount, QStringLiteral("HouseHoldCount"));
+    writer.WriteInteger(GetGebouwLagen(), QStringLiteral("GebouwLagen"));
+    const double datum = DateToDays(FDatum);
+    writer.WriteBlob(&datum, sizeof datum, QStringLiteral("Datum"));
+    writer.WriteStringList(FOmschrijving, QStringLiteral("Omschrijving"));
+    writer.WriteString(FAdres, QStringLiteral("Adres"));
+    writer.WriteString(FHuisNr, QStringLiteral("HuisNr"));
+    writer.WriteString(FWijknaam, QStringLiteral("Wijknaam"));
+    writer.WriteString(FPostcode, QStringLiteral("Postcode"));
+    writer.WriteString(FAdviesNr, QStringLiteral("AdviesNr"));
+    writer.WriteString(FBloknr, QStringLiteral("Bloknr"));
+    writer.WriteString(FPlaats, QStringLiteral("Plaats"));
+    writer.WriteString(FEPAadviseur, QStringLiteral("EPAadviseur"));
+    writer.WriteString(FProjNaam, QStringLiteral("ProjNaam"));
+    writer.WriteString(FComplexNaam, QStringLiteral("ComplexNaam"));
+    writer.WriteString(FOpdrachtgever, QStringLiteral("Opdrachtgever"));
+    WriteWizardData(writer);
+    writer.EndSection();
+}
+
+void TGebouwScenarioW::ReadDwelling(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, kHeadW);
+    TGebouwScenario::ReadFromStream(reader, magicCookie);
+    bool groeneStroom = false;
+    double surfaceBVO = 0.0;
+    double surfaceUsed = 0.0;
+    double habitantCount = 0.0;
+    int32_t houseHoldCount = 1;
+    int32_t gebouwLagen = 1;
+    reader.ReadBoolean(groeneStroom, QStringLiteral("GroeneStroom"));
+    reader.ReadDouble(surfaceBVO, QStringLiteral("SurfaceBVO"));
+    reader.ReadDouble(surfaceUsed, QStringLiteral("SurfaceUsed"));
+    reader.ReadDouble(habitantCount, QStringLiteral("HabitantCount"));
+    reader.ReadInteger(houseHoldCount, QStringLiteral("HouseHoldCount"));
+    reader.ReadInteger(gebouwLagen, QStringLiteral("GebouwLagen"));
+    SetGroeneStroom(groeneStroom);
+    // The households first: the inhabitants are handed down with them.
+    FHabitantCount = habitantCount;
+    SetHouseHoldCount(houseHoldCount);
+    SetHabitantCount(habitantCount);
+    SetSurfaceUsed(surfaceUsed);
+    SetSurfaceBVO(surfaceBVO);
+    SetGebouwLagen(gebouwLagen);
+    if (GetCookieVersion(magicCookie) > 119) {
+        double datum = 0.0;
+        reader.ReadBlob(&datum, sizeof datum, QStringLiteral("Datum"));
+        FDatum = DaysToDate(datum);
+        reader.ReadStringList(FOmschrijving, QStringLiteral("Omschrijving"));
+        reader.ReadString(FAdres, QStringLiteral("Adres"));
+        reader.ReadString(FHuisNr, QStringLiteral("HuisNr"));
+        reader.ReadString(FWijknaam, QStringLiteral("Wijknaam"));
+        reader.ReadString(FPostcode, QStringLiteral("Postcode"));
+        reader.ReadString(FAdviesNr, QStringLiteral("AdviesNr"));
+        reader.ReadString(FBloknr, QStringLiteral("Bloknr"));
+        reader.ReadString(FPlaats, QStringLiteral("Plaats"));
+        reader.ReadString(FEPAadviseur, QStringLiteral("EPAadviseur"));
+        reader.ReadString(FProjNaam, QStringLiteral("ProjNaam"));
+        reader.ReadString(FComplexNaam, QStringLiteral("ComplexNaam"));
+        reader.ReadString(FOpdrachtgever, QStringLiteral("Opdrachtgever"));
+    }
+    ReadWizardData(reader, magicCookie);
+    reader.EndSection();
+}
+
+// ---- New-build and existing dwelling scenarios -------------------------------------------------------------
+
+TGebouwScenario_WN::TGebouwScenario_WN(TDataNode *parent) : TGebouwScenarioW(parent)
+{
+    Insert();
+    SetLevensduurGebouw(75);
+}
+
+QString TGebouwScenario_WN::ClassName() const
+{
+    return QStringLiteral("TGebouwScenario_WN");
+}
+
+void TGebouwScenario_WN::Insert()
+{
+    AddModule<TMatModule_GebW>();
+    AddModule<TEnModule_WN_UI>();
+    AddModule<TWatModuleW_UI>();
+    AddModule<TMob_W_UI>();
+}
+
+void TGebouwScenario_WN::SetRekenMethode(TEnRekenMethode value)
+{
+    TGebouwScenarioW::SetRekenMethode(value);
+}
+
+void TGebouwScenario_WN::WriteToStream(IWriter &writer) const
+{
+    WriteDwelling(writer);
+}
+
+void TGebouwScenario_WN::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    ReadDwelling(reader, magicCookie);
+}
+
+TGebouwScenario_WO::TGebouwScenario_WO(TDataNode *parent) : TGebouwScenarioW(parent)
+{
+    Insert();
+    SetLevensduurGebouw(75);
+    CopyOwnActionToKids(QStringLiteral("-"), true);
+}
+
+TGebouwScenario_WO::~TGebouwScenario_WO() = default;
+
+QString TGebouwScenario_WO::ClassName() const
+{
+    return QStringLiteral("TGebouwScenario_WO");
+}
+
+void TGebouwScenario_WO::Insert()
+{
+    AddModule<TMatModule_GebW>();
+    AddModule<TEnModule_WO_UI>();
+    AddModule<TWatModuleW_UI>();
+    AddModule<TMob_W_UI>();
+}
+
+void TGebouwScenario_WO::SetRekenMethode(TEnRekenMethode)
+{
+    TGebouwScenarioW::SetRekenMethode(rmWerkGebrW);
+    if (TEnModule *en = GetEnModule())
+        en->ShowOrHidKidsForRekenMethod();
+}
+
+void TGebouwScenario_WO::SetVeltaWizData(std::unique_ptr<TVeltaWizData> value)
+{
+    FVeltaWizData = std::move(value);
+}
+
+void TGebouwScenario_WO::WriteToStream(IWriter &writer) const
+{
+    WriteDwelling(writer);
+}
+
+void TGebouwScenario_WO::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    ReadDwelling(reader, magicCookie);
+}
+
+void TGebouwScenario_WO::WriteWizardData(IWriter &writer) const
+{
+    writer.WriteBoolean(FVeltaWizData != nullptr, QStringLiteral("VeltaWizData aanwezig"));
+    if (FVeltaWizData)
+        FVeltaWizData->WriteToStream(writer);
+}
+
+void TGebouwScenario_WO::ReadWizardData(IReader &reader, const TCookie &magicCookie)
+{
+    const int version = GetCookieVersion(magicCookie);
+    if (version > 119) {
+        bool aanwezig = false;
+        reader.ReadBoolean(aanwezig, QStringLiteral("VeltaWizData aanwezig"));
+        if (aanwezig) {
+            auto data = std::make_unique<TVeltaWizData>();
+            data->ReadFromStream(reader, magicCookie);
+            FVeltaWizData = std::move(data);
+            FMakeByVeltaWiz = true;
+        }
+    }
+    if (version < 220) {
+        // Older existing-dwelling references could not be made read-only on purpose.
+        SetAlleenLezen(false);
+        if (GetMother())
+            GetMother()->SetMilieuIndex(false);
+    }
+}
+
+// ---- Design scenarios --------------------------------------------------------------------------------------
+
+template <class Base>
+TOntwGebouwScenarioW<Base>::TOntwGebouwScenarioW(TDataNode *parent, const QString &description) : Base(parent)
+{
+    this->SetDescription(description);
+    this->SetCanChangeDescription(true);
+    this->SetImageId(2);
+}
+
+template <class Base> void TOntwGebouwScenarioW<Base>::SetGroeneStroom(bool value)
+{
+    Base::SetGroeneStroom(value);
+    if (TEnModule *en = this->GetEnModule())
+        if (TResultDataEnGeb *data = en->GetResultDataEn())
+            data->SetElSoort(this->GetGroeneStroom() ? esGroen : esGrijs);
+}
+
+template <class Base> bool TOntwGebouwScenarioW<Base>::BrotherVisible() const
+{
+    const TGebouw *building = this->GetMother();
+    return building && building->GetReferentie() && building->GetReferentie()->GetVisible();
+}
+
+namespace {
+
+// Deleting a scenario whose brother is shown asks whether the whole building goes; otherwise, or when
+// the person keeps the brother, only this scenario is hidden.
+template <class Scenario> void DeleteDwellingScenario(Scenario &scenario, QObject *sender)
+{
+    TDataNode *wijkScenario = scenario.GetParent();
+    TGebouw *building = scenario.GetMother();
+    if (scenario.ConfirmDeleteBrother()) {
+        if (IGebouwWijk *wijk = WijkOf(building)) {
+            wijk->DeleteBuilding(building, wijkScenario);
+            return;
+        }
+    }
+    if (wijkScenario)
+        wijkScenario->HideKidAndFillTree(&scenario);
+    else
+        scenario.SetVisible(false);
+    if (building)
+        building->SetDefImages();
+    scenario.TGebouwScenario::DeleteGebouwInTree(sender);
+}
+
+} // namespace
+
+template <class Base> void TOntwGebouwScenarioW<Base>::DeleteGebouwInTree(QObject *sender)
+{
+    DeleteDwellingScenario(*this, sender);
+}
+
+// ---- Reference scenarios -----------------------------------------------------------------------------------
+
+template <class Base>
+TRefGebouwScenarioW<Base>::TRefGebouwScenarioW(TDataNode *parent, const QString &description) : Base(parent)
+{
+    this->SetAlleenLezen(true);
+    this->SetDescription(description);
+    this->SetVisible(false);
+    this->SetCanChangeDescription(false);
+    this->SetImageId(8);
+    if (TTreeActionList *actions = this->GetActionList())
+        for (const char *caption : {"Knippen", "Kopiëren", "Plakken", "Verwijderen"}) {
+            const int index = actions->GetActionIndexByName(QString::fromUtf8(caption));
+            if (index >= 0)
+                actions->LogActions(index)->setVisible(true);
+        }
+    if (TDataNode *mat = this->GetMatModule())
+        mat->SetImageId(31);
+    if (TDataNode *en = this->GetEnModule())
+        en->SetImageId(32);
+    if (TDataNode *wat = this->TGebouwScenario::GetWatModule())
+        wat->SetImageId(34);
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::SetGroeneStroom(bool value)
+{
+    Base::SetGroeneStroom(value);
+    if (TEnModule *en = this->GetEnModule())
+        if (TResultDataEnGeb *data = en->GetResultDataEn())
+            data->SetElSoort(esRef);
+}
+
+template <class Base> bool TRefGebouwScenarioW<Base>::BrotherVisible() const
+{
+    const TGebouw *building = this->GetMother();
+    return building && building->GetOntwerp() && building->GetOntwerp()->GetVisible();
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::DeleteGebouwInTree(QObject *sender)
+{
+    DeleteDwellingScenario(*this, sender);
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::DescriptionFormChanged(QObject *sender)
+{
+    // The reference keeps its own name; only the result follows it.
+    TDataNode::DescriptionFormChanged(sender);
+    if (TGebouw *building = this->GetMother())
+        building->SetGebouwDescrForRefAndResScen();
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::CopyFromOntw(TGebouw *building)
+{
+    Base::CopyFromOntw(building);
+    if (!building || !building->GetOntwerp())
+        return;
+    CopyScenario(*building->GetOntwerp(), *this);
+    const QString description = this->GetDescription();
+    if (building->GetResultaat())
+        building->GetResultaat()->SetDescription(QStringLiteral("Resultaat %1").arg(description));
+    this->SetDescription(QStringLiteral("Referentie %1").arg(description));
+}
+
+template <class Base>
+void TRefGebouwScenarioW<Base>::FinishReference(TGebouw *building, const TRefInvoerFields &fields)
+{
+    this->GenRefModules(fields);
+    const QString description = building->GetOntwerp()->GetDescription();
+    if (building->GetResultaat())
+        building->GetResultaat()->SetDescription(QStringLiteral("Resultaat %1").arg(description));
+    this->SetDescription(QStringLiteral("Referentie %1").arg(description));
+    this->SetLevensduurGebouw(75);
+}
+
+namespace {
+
+template <class Scenario> void GenerateHuis(Scenario &reference, TGebouw *building)
+{
+    auto *ontwerp = dynamic_cast<TGebouwScenarioW *>(building ? building->GetOntwerp() : nullptr);
+    if (!ontwerp)
+        return;
+    reference.SetSurfaceBVO(ontwerp->GetSurfaceBVO());
+    reference.SetGebouwLagen(ontwerp->GetGebouwLagen());
+    reference.SetHabitantCount(ontwerp->GetHabitantCount());
+    reference.SetSurfaceUsed(ontwerp->GetSurfaceUsed());
+    const TRefInvoerFields fields =
+        RefInvoerFieldsHuis(building->GetGebruiksFunctie()->GetID(), reference.GetSurfaceBVO(),
+                            reference.GetSurfaceUsed(), reference.GetHabitantCount(), reference.GetGebouwLagen());
+    reference.FinishReference(building, fields);
+}
+
+} // namespace
+
+TRefInvoerFields RefInvoerFieldsHuis(TGebouwFunctie functie, double bvo, double gebruiksOppervlak,
+                                     double bewoners, int bouwlagen)
+{
+    // Ground floor, roofs and front width of the standard house of each form, as parts of its floor area.
+    double beganeGrondDeel = 0.0;
+    double kopGevel = 0.0;
+    double dakHellPerBeganeGrond = 0.0;
+    double dakPlatDeel = 0.0;
+    switch (functie) {
+    case gfTweeOnderEen:
+        beganeGrondDeel = 60.0 / 174.0;
+        kopGevel = 10.0;
+        dakHellPerBeganeGrond = 1.5645;
+        dakPlatDeel = 21.0 / 174.0;
+        break;
+    case gfVrijstaand:
+        beganeGrondDeel = 90.9 / 176.5;
+        kopGevel = 8.98;
+        dakHellPerBeganeGrond = 1.6378021978021978;
+        // Taken over 176 m², not the 176.5 of the ground floor share.
+        dakPlatDeel = 29.7 / 176.0;
+        break;
+    default:
+        beganeGrondDeel = 48.0 / 141.0;
+        kopGevel = 9.0;
+        dakHellPerBeganeGrond = 67.0 / 48.0;
+        dakPlatDeel = 8.0 / 141.0;
+        break;
+    }
+    TRefInvoerFields fields;
+    fields.SetBVO(bvo);
+    fields.SetGebrOpp(gebruiksOppervlak);
+    fields.SetBeganeGrond(bvo * beganeGrondDeel);
+    fields.SetLengKopGevel(kopGevel);
+    fields.SetLengLangsGevel(fields.GetBeganeGrond() / kopGevel);
+    fields.SetDakOppHell(fields.GetBeganeGrond() * dakHellPerBeganeGrond);
+    fields.SetDakOppPlat(bvo * dakPlatDeel);
+    if (functie != gfTweeOnderEen && functie != gfVrijstaand)
+        fields.SetFNO(bvo * 60.0 / 141.0);
+    fields.SetPeoples(bewoners);
+    fields.SetBouwlagen(bouwlagen);
+    fields.SetVerdHoogte(2.7);
+    return fields;
+}
+
+TRefInvoerFields RefInvoerFieldsAppartement(double bvo, int bouwlagen)
+{
+    TRefInvoerFields fields;
+    fields.SetBVO(bvo);
+    fields.SetBouwlagen(bouwlagen);
+    fields.SetVerdHoogte(3.0);
+    fields.SetLengKopGevel(12.0);
+    fields.SetBalkonBrdte(1.0);
+    fields.SetGaleryBrdte(1.9);
+    // A building has at least one storey; the scenario never stores fewer.
+    const double lagen = bouwlagen > 0 ? bouwlagen : 1;
+    fields.SetLengLangsGevel((bvo / lagen) / (fields.GetLengKopGevel() + fields.GetGaleryBrdte() +
+                                              29.0 / 72.0 * fields.GetBalkonBrdte()));
+    fields.SetBeganeGrond(fields.GetLengKopGevel() * fields.GetLengLangsGevel());
+    fields.SetDakOppPlat(fields.GetBeganeGrond());
+    fields.SetFNO(0.48 * std::pow(bvo, 1.04) * std::pow(lagen, -0.04));
+    return fields;
+}
+
+int HuishoudensBestaandAppartement(const TRefInvoerFields &fields)
+{
+    const double volume = fields.GetBouwlagen() * fields.GetLengKopGevel() * fields.GetLengLangsGevel();
+    // The smallest whole number not below volume / 82; a quotient a rounding error above a whole number
+    // counts as that number.
+    return static_cast<int>(std::ceil(volume / 82.0 - 1e-9));
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::GenerateRefRijtjes(TGebouw *building)
+{
+    GenerateHuis(*this, building);
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::GenerateRefTweeOnderEen(TGebouw *building)
+{
+    GenerateHuis(*this, building);
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::GenerateRefVrijstaand(TGebouw *building)
+{
+    GenerateHuis(*this, building);
+}
+
+TOntwGebouwScenario_WN::TOntwGebouwScenario_WN(TDataNode *parent)
+    : TOntwGebouwScenarioW(parent, QStringLiteral("Gebouw WN"))
+{
+}
+
+TOntwGebouwScenario_WO::TOntwGebouwScenario_WO(TDataNode *parent)
+    : TOntwGebouwScenarioW(parent, QStringLiteral("Gebouw WB"))
+{
+}
+
+TRefGebouwScenario_WN::TRefGebouwScenario_WN(TDataNode *parent)
+    : TRefGebouwScenarioW(parent, QStringLiteral("Gebouw WN"))
+{
+}
+
+void TRefGebouwScenario_WN::GenerateRefAppart(TGebouw *building)
+{
+    auto *ontwerp = dynamic_cast<TGebouwScenarioW *>(building ? building->GetOntwerp() : nullptr);
+    if (!ontwerp)
+        return;
+    SetSurfaceBVO(ontwerp->GetSurfaceBVO());
+    SetSurfaceUsed(ontwerp->GetSurfaceUsed());
+    SetGebouwLagen(ontwerp->GetGebouwLagen());
+    SetHabitantCount(ontwerp->GetHabitantCount());
+    TRefInvoerFields fields = RefInvoerFieldsAppartement(GetSurfaceBVO(), GetGebouwLagen());
+    fields.SetGebrOpp(GetSurfaceUsed());
+    SetHouseHoldCount(ontwerp->GetHouseHoldCount());
+    fields.SetPeoples(GetHouseHoldCount());
+    FinishReference(building, fields);
+}
+
+TRefGebouwScenario_WO::TRefGebouwScenario_WO(TDataNode *parent)
+    : TRefGebouwScenarioW(parent, QStringLiteral("Gebouw WB"))
+{
+}
+
+void TRefGebouwScenario_WO::GenerateRefAppart(TGebouw *building)
+{
+    auto *ontwerp = dynamic_cast<TGebouwScenarioW *>(building ? building->GetOntwerp() : nullptr);
+    if (!ontwerp)
+        return;
+    SetSurfaceBVO(ontwerp->GetSurfaceBVO());
+    SetGebouwLagen(ontwerp->GetGebouwLagen());
+    SetHabitantCount(ontwerp->GetHabitantCount());
+    TRefInvoerFields fields = RefInvoerFieldsAppartement(GetSurfaceBVO(), GetGebouwLagen());
+    fields.SetGebrOpp(ontwerp->GetSurfaceUsed());
+    SetSurfaceUsed(fields.GetGebrOpp());
+    SetHouseHoldCount(HuishoudensBestaandAppartement(fields));
+    fields.SetPeoples(GetHouseHoldCount());
+    FinishReference(building, fields);
+}
+
+// ---- Dwelling buildings ------------------------------------------------------------------------------------
+
+TGebouw_W::TGebouw_W(TDataNode *parent) : TGebouw(parent) {}
+
+QString TGebouw_W::GetOntwIndexText() const
+{
+    return IndexText(GetOntwerp());
+}
+
+QString TGebouw_W::GetRefIndexText() const
+{
+    return IndexText(GetReferentie());
+}
+
+void TGebouw_W::ShowWijkRefMobModule()
+{
+    if (TMob_Wijk *mob = WijkRefMobModule(*this))
+        mob->SetVisible(true);
+}
+
+void TGebouw_W::GenerateRef()
+{
+    auto *referentie = dynamic_cast<TGebouwScenarioW *>(GetReferentie());
+    if (!referentie)
+        return;
+    referentie->SetVisible(true);
+    switch (GetGebruiksFunctie()->GetID()) {
+    case gfAppart:
+        referentie->GenerateRefAppart(this);
+        break;
+    case gfRijtjes:
+        referentie->GenerateRefRijtjes(this);
+        break;
+    case gfTweeOnderEen:
+        referentie->GenerateRefTweeOnderEen(this);
+        break;
+    case gfVrijstaand:
+        referentie->GenerateRefVrijstaand(this);
+        break;
+    default:
+        break;
+    }
+    if (TMob_Wijk *mob = WijkRefMobModule(*this))
+        mob->WijkDataToWoning();
+    TGebouw::GenerateRef();
+    ShowWijkRefMobModule();
+}
+
+void TGebouw_W::DuplicateAsRef()
+{
+    TGebouw::DuplicateAsRef();
+    ShowWijkRefMobModule();
+}
+
+bool TGebouw_W::PasteBuildingAsRef(IReader &reader, const QString &className, const QString &treeViewName)
+{
+    const bool pasted = TGebouw::PasteBuildingAsRef(reader, className, treeViewName);
+    if (pasted)
+        ShowWijkRefMobModule();
+    return pasted;
+}
+
+void TGebouw_W::ExportGegToExcel(QStringList &strings) const
+{
+    const auto *ontwerp = dynamic_cast<const TGebouwScenarioW *>(GetOntwerp());
+    if (!ontwerp)
+        return;
+    for (int i = 0; i < 4; ++i)
+        strings << QString();
+    strings << QStringLiteral("Naam van het gebouw\t") + ontwerp->GetDescription();
+    strings << QStringLiteral("BVO\t") + FloatToStr(ontwerp->GetSurfaceBVO());
+    strings << QStringLiteral("Ag\t") + FloatToStr(ontwerp->GetSurfaceUsed());
+    strings << QStringLiteral("Levensduur\t") + QString::number(ontwerp->GetLevensduurGebouw());
+    strings << QStringLiteral("Aantal bouwlagen\t") + QString::number(ontwerp->GetGebouwLagen());
+    strings << QStringLiteral("Aantal bewoners\t") +
+                   FloatToStr(ontwerp->GetHouseHoldCount() * ontwerp->GetHabitantCount());
+    strings << QString();
+    strings << QStringLiteral("Gebouwtype\t") + GetGebruiksFunctie()->GetDescr();
+}
+
+void TGebouw_W::SetDefaultGebruiksFunctie(TGebouwType type)
+{
+    TGebruiksFunctie functie;
+    const int id = GebouwFunctieWList.Code(1);
+    functie.SetID(static_cast<TGebouwFunctie>(id));
+    functie.SetDescr(GebouwFunctieWList.Strings(1));
+    functie.SetEPCEis(EPCEisForFunctie(static_cast<TGebouwFunctie>(id)));
+    functie.SetGebouwType(type);
+    SetGebruiksFunctie(functie);
+}
+
+namespace {
+
+// Makes a dwelling's three nodes under the neighbourhood's nodes (or without parent for a building of its
+// own) and hands them to the building.
+template <class Ontwerp, class Referentie, class Resultaat>
+void MakeDwellingNodes(TGebouw &building, std::unique_ptr<TGebouwScenario> &ontwerp,
+                       std::unique_ptr<TGebouwScenario> &referentie, std::unique_ptr<TResultGebouw> &resultaat)
+{
+    auto *wijk = dynamic_cast<IGebouwWijk *>(building.GetParent());
+    TDataNode *ontwerpParent = wijk ? wijk->GetOntwerpScenario() : nullptr;
+    TDataNode *referentieParent = wijk ? wijk->GetReferentieScenario() : nullptr;
+    TDataNode *resultaatParent = wijk ? wijk->GetResultaatNode() : nullptr;
+    ontwerp = std::make_unique<Ontwerp>(ontwerpParent);
+    referentie = std::make_unique<Referentie>(referentieParent);
+    resultaat = std::make_unique<Resultaat>(resultaatParent);
+    if (ontwerpParent)
+        ontwerpParent->InsertKid(ontwerp.get());
+    if (referentieParent)
+        referentieParent->InsertKid(referentie.get());
+    if (resultaatParent)
+        resultaatParent->InsertKid(resultaat.get());
+}
+
+} // namespace
+
+TGebouw_WN::TGebouw_WN(TDataNode *parent) : TGebouw_W(parent)
+{
+    SetDescription(QStringLiteral("Woningbouw Nieuwbouw"));
+    std::unique_ptr<TGebouwScenario> ontwerp;
+    std::unique_ptr<TGebouwScenario> referentie;
+    std::unique_ptr<TResultGebouw> resultaat;
+    MakeDwellingNodes<TOntwGebouwScenario_WN, TRefGebouwScenario_WN, TResult_Geb_WN>(*this, ontwerp, referentie,
+                                                                                    resultaat);
+    resultaat->SetGebouwType(TGebouwType::WN);
+    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
+    LinkScenarios();
+    SetDefaultGebruiksFunctie(TGebouwType::WN);
+    DefRekenMethAll();
+}
+
+QString TGebouw_WN::ClassName() const
+{
+    return QStringLiteral("TGebouw_WN");
+}
+
+namespace {
+
+TOpwekking OpwekkingVan(const TEnGebrArray &post, TOpwekking huidig)
+{
+    // Later tests overwrite earlier ones; a post without any energy keeps its kind.
+    if (post[1] != 0)
+        huidig = owElectriciteit;
+    if (post[2] != 0)
+        huidig = owGas;
+    if (post[3] != 0)
+        huidig = owWarmte;
+    return huidig;
+}
+
+} // namespace
+
+void TGebouw_WN::FillNPRFromReference()
+{
+    TGebouwScenario *referentie = GetReferentie();
+    TEnModule *en = referentie ? referentie->GetEnModule() : nullptr;
+    TEnNPR5129 *npr = en ? en->GetNPR5129() : nullptr;
+    TResultDataEnGeb *data = en ? en->GetResultDataEn() : nullptr;
+    if (!npr || !data)
+        return;
+    npr->SetQprimVerw(data->GetQprimVerw());
+    npr->SetQprimHulpVerw(data->GetQprimHulpVerw());
+    npr->SetQprimVent(data->GetQprimVent());
+    npr->SetQprimTap(data->GetQprimTap());
+    npr->SetQprimKoel(data->GetQprimKoel());
+    npr->SetQprimBev(data->GetQprimBev());
+    npr->SetQprimVl(data->GetQprimVl());
+    npr->SetQprimPv(data->GetQprimPv());
+    npr->SetQpresTot(data->GetQpresTot());
+    npr->SetQprimWkk(data->GetQprimCompWk());
+    npr->SetQpresToel(static_cast<int>(RoundHalfEven(data->GetQpresToel())));
+    npr->SetEPC(data->GetEPGetal());
+    npr->SetQzomComf(data->GetQzomComf());
+    npr->SetVerwOpwekking(OpwekkingVan(data->GetQprimVerw(), npr->GetVerwOpwekking()));
+    npr->SetTapOpwekking(OpwekkingVan(data->GetQprimTap(), npr->GetTapOpwekking()));
+    npr->SetBevOpwekking(OpwekkingVan(data->GetQprimBev(), npr->GetBevOpwekking()));
+    npr->SetKoelOpwekking(OpwekkingVan(data->GetQprimKoel(), npr->GetKoelOpwekking()));
+}
+
+TGebouw_WO::TGebouw_WO(TDataNode *parent) : TGebouw_W(parent)
+{
+    SetDescription(QStringLiteral("Woningbouw Bestaande bouw"));
+    std::unique_ptr<TGebouwScenario> ontwerp;
+    std::unique_ptr<TGebouwScenario> referentie;
+    std::unique_ptr<TResultGebouw> resultaat;
+    MakeDwellingNodes<TOntwGebouwScenario_WO, TRefGebouwScenario_WO, TResult_Geb_WO>(*this, ontwerp, referentie,
+                                                                                    resultaat);
+    resultaat->SetGebouwType(TGebouwType::WO);
+    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
+    LinkScenarios();
+    SetDefaultGebruiksFunctie(TGebouwType::WO);
+    DefRekenMethAll();
+}
+
+QString TGebouw_WO::ClassName() const
+{
+    return QStringLiteral("TGebouw_WO");
+}
+
+QString TGebouw_WN_UI::ClassName() const
+{
+    return QStringLiteral("TGebouw_WN_UI");
+}
+
+QString TGebouw_WO_UI::ClassName() const
+{
+    return QStringLiteral("TGebouw_WO_UI");
+}
