@@ -2,8 +2,11 @@
 #include "app/VdMainForm.h"
 
 #include "app/VdAboutBox.h"
+#include "app/VdFSearchReplace.h"
+#include "app/VdInfoViewer.h"
 #include "app/VdRecentFiles.h"
 #include "catalogue/NmdCatalog.h"
+#include "catalogue/NmdCatalog_UI.h"
 #include "controls/BaseForm.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Memo.h"
@@ -12,6 +15,7 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdDataNode.h"
 #include "core/VdProgramIdentity.h"
+#include "model/VdProject.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,11 +110,15 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
         OpenProjectFile(file);
     });
 
-    FProjectFactory = [] {
-        auto project = std::make_unique<TRootDataNode>();
-        project->SetDescription(QStringLiteral("Project"));
-        return project;
+    FProjectFactory = [] { return std::make_unique<TProject_UI>(); };
+    OnCatalogus = [] {
+        TnmdProduct *product = nullptr;
+        SelectCatalogueProduct(QString(), product); // looking only: the pick is not used
     };
+    OnSearch = [this] { ExecuteSearchReplace(FActiveDataNode, false, this); };
+    OnSearchReplace = [this] { ExecuteSearchReplace(FActiveDataNode, true, this); };
+    IsProductSearchNode = [](TDataNode *node) { return CanSearchMaterials(node); };
+    TInfoViewer::GetInstance();
 
     // The platform's idle update of the edit commands.
     auto *idle = new QTimer(this);
@@ -127,7 +135,9 @@ TMainForm::~TMainForm()
     AttachTreeHandlers(false);
     CloseActiveForm();
     FProject.reset();
+    NmdCatalogueUI.reset();
     NmdCatalogue.reset();
+    SetInfoViewer(nullptr);
     if (MainForm == this)
         MainForm = nullptr;
     while (QApplication::overrideCursor())
@@ -363,6 +373,7 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::LoadProductCatalogue()
 {
+    NmdCatalogueUI.reset();
     NmdCatalogue.reset();
     const QString file = FCommandLine.Catalog.isEmpty()
                              ? QDir(GetProgramDir()).filePath(QStringLiteral("NMD.sqlite"))
@@ -370,6 +381,7 @@ void TMainForm::LoadProductCatalogue()
     auto catalogue = std::make_unique<TnmdCatalogus>(file);
     catalogue->Load();
     NmdCatalogue = std::move(catalogue);
+    NmdCatalogueUI = std::make_unique<TnmdCatalogus_UI>(*NmdCatalogue, this);
 }
 
 void TMainForm::FormActivate()

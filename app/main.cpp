@@ -1,6 +1,7 @@
 // The program's entry point.
 #include "app/VdAboutBox.h"
 #include "app/VdMainForm.h"
+#include "app/VdStartup.h"
 #include "controls/VdDialogs.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
@@ -13,12 +14,13 @@ int main(int argc, char **argv)
     // A copy already running is brought to the front, and this one ends.
     if (!SingleInstanceGuard())
         return 0;
-    const QString title = QStringLiteral("Ardeko stofwijzer");
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
-    SetApplicationTitle(title); // the caption of messages that name none
+    SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
 
     TMainForm window;
+    // The forms go before the window, so none is freed twice.
+    TApplicationForms forms;
     window.SetCommandLine(ParseCommandLine(QApplication::arguments().mid(1)));
     ShowSplashScreen();
     window.show();

@@ -1,6 +1,7 @@
 // NmdCatalog_UI.cpp
 #include "catalogue/NmdCatalog_UI.h"
 
+#include "catalogue/FMatLib.h"
 #include "catalogue/FnmdCatalog.h"
 #include "catalogue/NmdCatalog.h"
 #include "controls/C_Combo.h"
@@ -252,6 +253,8 @@ void TnmdCatalogus_UI::SetActiefProduct(TnmdProduct *product)
     }
     FForm->Select(product ? product->GetCode() : QString());
     FForm->GetDetailPanel()->hide();
+    if (frm_MatLibBasic && frm_MatLibBasic->isVisible())
+        frm_MatLibBasic->hide();
 }
 
 TnmdElement *TnmdCatalogus_UI::GetActiefElement() const

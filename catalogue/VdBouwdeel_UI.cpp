@@ -1,6 +1,7 @@
 // VdBouwdeel_UI.cpp
 #include "catalogue/VdBouwdeel_UI.h"
 
+#include "catalogue/FMatLib.h"
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/NmdCatalog_UI.h"
 #include "catalogue/VdFBouwdeel.h"
@@ -53,10 +54,42 @@ TSelectProductFunc &SelectProductFunc()
     return func;
 }
 
-TProductDetailsView &DetailsView()
+TProductDetailsView &CustomDetailsView()
 {
     static TProductDetailsView view;
     return view;
+}
+
+// The program's detail form ("Wijzig product"), while it exists.
+const TProductDetailsView &ProgramDetailsView()
+{
+    static const TProductDetailsView view{
+        [](TBouwDeelMat &line, bool readOnly, QWidget *dock) {
+            if (frm_MatLibBasic)
+                frm_MatLibBasic->ShowDocked(line, readOnly, dock);
+        },
+        []() {
+            if (frm_MatLibBasic)
+                frm_MatLibBasic->hide();
+        },
+        []() { return frm_MatLibBasic && frm_MatLibBasic->isVisible(); },
+        []() {
+            if (frm_MatLibBasic)
+                frm_MatLibBasic->SaveBouwDeelMat();
+        },
+        [](TNotifyEvent onMaterialChanged, TBaseForm::TNotifyEvent onDataChanged) {
+            if (!frm_MatLibBasic)
+                return;
+            frm_MatLibBasic->SetOnMaterialChanged(std::move(onMaterialChanged));
+            frm_MatLibBasic->SetOnDataChanged(std::move(onDataChanged));
+        }};
+    return view;
+}
+
+const TProductDetailsView &DetailsView()
+{
+    const TProductDetailsView &custom = CustomDetailsView();
+    return custom.Show ? custom : ProgramDetailsView();
 }
 
 // The part whose events the grid form holds now; a part that is not showing never touches the form.
@@ -163,7 +196,7 @@ void SetSelectProductFunc(TSelectProductFunc func)
 
 void SetProductDetailsView(TProductDetailsView view)
 {
-    DetailsView() = std::move(view);
+    CustomDetailsView() = std::move(view);
 }
 
 bool MkSwitch()

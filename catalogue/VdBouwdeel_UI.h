@@ -33,8 +33,8 @@ using TSelectProductFunc = std::function<bool(const QString &description, TnmdPr
 // The browser the parts open; an empty function restores the program's catalogue browser.
 void SetSelectProductFunc(TSelectProductFunc func);
 
-// What a building part uses of the product detail form that docks beside its grid. Each member may be
-// empty; the program points them at its detail form at start-up.
+// What a building part uses of the product detail form that docks beside its grid. Without a view of
+// its own (no Show member) a part uses the program's detail form frm_MatLibBasic.
 struct TProductDetailsView {
     // Shows the line (read-only or not) docked into the panel.
     std::function<void(TBouwDeelMat &line, bool readOnly, QWidget *dock)> Show;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -298,8 +299,14 @@ void Tfrm_BouwdeelAll::SetOrieStringlijst(const TStringList &list)
 
 void Tfrm_BouwdeelAll::btnDefSizeTabelClick()
 {
-    for (int col = 0; col < kColCount; ++col)
-        grdProducts->setColumnWidth(col, ConvertPixels(kDefaultWidths[col]));
+    // A header is never cut off: the screen's font may be wider than the widths were chosen for.
+    const QFontMetrics metrics(grdProducts->font());
+    for (int col = 0; col < kColCount; ++col) {
+        const int width = ConvertPixels(kDefaultWidths[col]);
+        grdProducts->setColumnWidth(
+            col,
+            width == 0 ? 0 : std::max(width, metrics.horizontalAdvance(HeaderText(col)) + ConvertPixels(10)));
+    }
 }
 
 void Tfrm_BouwdeelAll::SetGridData(const TBouwdeelMatGridDataArray &rows)

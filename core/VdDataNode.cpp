@@ -5,6 +5,7 @@
 #include "controls/C_Edit.h"
 #include "core/VdActions.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdNodeClipboard.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
@@ -465,7 +466,8 @@ void TDataNode::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     bool alleenLezen = false;
     if (GetCookieVersion(magicCookie) > 114)
         reader.ReadBoolean(alleenLezen, QStringLiteral("AlleenLezen"));
-    FID = id;
+    // A pasted copy must not share ids with its source: it draws new ones.
+    FID = TFreshNodeIds::Active() ? TIdDispatch::GetId(kIdGroupNodes) : id;
     FDescription = description;
     FVisible = visible;
     FAlleenLezen = alleenLezen;

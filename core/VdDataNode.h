@@ -232,6 +232,25 @@ public:
     // neighbourhood scenarios: the nodes whose result data carry the default-mix flag. Base: none.
     virtual TEnergieMixSides GetEnergieMixSides() const;
 
+    // ---- Node clipboard (core/VdNodeClipboard.cpp) ---------------------------------------------------
+
+    // Puts this node, with its class name and its tree view's name, on the clipboard in the private node
+    // format. A failing write leaves the clipboard as it was.
+    void CopyToClipBoard() const;
+    // Pastes the clipboard's node at this node: into the node GetPasteTargetNode makes (asRef false), or
+    // as the reference of the building here (asRef true, a refusal is reported). Every node read takes a
+    // fresh id. Nothing when the clipboard holds no node; an unreadable payload raises the reader's error.
+    void PasteFromClipBoard(bool asRef);
+    // Makes, at this paste place, the node that a copy of class aClassName is read into and answers it;
+    // null where such a node cannot go. Base: null. The project, the neighbourhood and the building
+    // scenarios override it.
+    virtual TDataNode *GetPasteTargetNode(const QString &aClassName, TDataNode *pasteSourceNode);
+    // Called on the node that a copy was just read into: marks it as a copy and answers the node to show
+    // and select, null for none. Base: this node.
+    virtual TDataNode *AfterPasteFromClipBoard(TDataNode *pasteSourceNode);
+    // Paste as reference at this node: answers whether the building here took the copy. Base: false.
+    virtual bool PasteAsRefFromClipBoard(IReader &reader, const QString &className, const QString &treeName);
+
     // ---- Operations every node shares ----------------------------------------------------------------
 
     // Owns kid from now on: the same as InsertKid.

@@ -102,25 +102,70 @@ Tfrm_Project::~Tfrm_Project()
         frm_Project = nullptr;
 }
 
-QString Tfrm_Project::GetProjectNr() const { return edtProjectNr->GetValue(); }
-void Tfrm_Project::SetProjectNr(const QString &value) { edtProjectNr->SetValue(value); }
-QString Tfrm_Project::GetDossierNr() const { return edtDossierNr->GetValue(); }
-void Tfrm_Project::SetDossierNr(const QString &value) { edtDossierNr->SetValue(value); }
-QString Tfrm_Project::GetProjectName() const { return edtProjectNaam->GetValue(); }
-void Tfrm_Project::SetProjectName(const QString &value) { edtProjectNaam->SetValue(value); }
-QStringList Tfrm_Project::GetProjectDescr() const { return memBeschrijving->GetLines(); }
-void Tfrm_Project::SetProjectDescr(const QStringList &value) { memBeschrijving->SetLines(value); }
-int Tfrm_Project::GetStatusProject() const { return SelectedCode(cbxStatusProject); }
-void Tfrm_Project::SetStatusProject(int value) { cbxStatusProject->setCurrentIndex(cbxStatusProject->findData(value)); }
-int Tfrm_Project::GetStatusBerekening() const { return SelectedCode(cbxStatusBerekening); }
+QString Tfrm_Project::GetProjectNr() const
+{
+    return edtProjectNr->GetValue();
+}
+void Tfrm_Project::SetProjectNr(const QString &value)
+{
+    edtProjectNr->SetValue(value);
+}
+QString Tfrm_Project::GetDossierNr() const
+{
+    return edtDossierNr->GetValue();
+}
+void Tfrm_Project::SetDossierNr(const QString &value)
+{
+    edtDossierNr->SetValue(value);
+}
+QString Tfrm_Project::GetProjectName() const
+{
+    return edtProjectNaam->GetValue();
+}
+void Tfrm_Project::SetProjectName(const QString &value)
+{
+    edtProjectNaam->SetValue(value);
+}
+QStringList Tfrm_Project::GetProjectDescr() const
+{
+    return memBeschrijving->GetLines();
+}
+void Tfrm_Project::SetProjectDescr(const QStringList &value)
+{
+    memBeschrijving->SetLines(value);
+}
+int Tfrm_Project::GetStatusProject() const
+{
+    return SelectedCode(cbxStatusProject);
+}
+void Tfrm_Project::SetStatusProject(int value)
+{
+    cbxStatusProject->setCurrentIndex(cbxStatusProject->findData(value));
+}
+int Tfrm_Project::GetStatusBerekening() const
+{
+    return SelectedCode(cbxStatusBerekening);
+}
 void Tfrm_Project::SetStatusBerekening(int value)
 {
     cbxStatusBerekening->setCurrentIndex(cbxStatusBerekening->findData(value));
 }
-void Tfrm_Project::SetCreateDate(const QDateTime &value) { lblAanmaakdatumWaarde->setText(DateText(value)); }
-void Tfrm_Project::SetModifiedDate(const QDateTime &value) { lblGewijzigdWaarde->setText(DateText(value)); }
-QString Tfrm_Project::CreateDateText() const { return lblAanmaakdatumWaarde->text(); }
-QString Tfrm_Project::ModifiedDateText() const { return lblGewijzigdWaarde->text(); }
+void Tfrm_Project::SetCreateDate(const QDateTime &value)
+{
+    lblAanmaakdatumWaarde->setText(DateText(value));
+}
+void Tfrm_Project::SetModifiedDate(const QDateTime &value)
+{
+    lblGewijzigdWaarde->setText(DateText(value));
+}
+QString Tfrm_Project::CreateDateText() const
+{
+    return lblAanmaakdatumWaarde->text();
+}
+QString Tfrm_Project::ModifiedDateText() const
+{
+    return lblGewijzigdWaarde->text();
+}
 
 void Tfrm_Project::SetFormReadOnly(bool value)
 {

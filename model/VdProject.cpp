@@ -7,6 +7,7 @@
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
 #include "controls/VdDialogs.h"
+#include "core/VdActions.h"
 #include "core/VdBinStream.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdIdDispatch.h"
@@ -20,7 +21,6 @@
 #include "model/Lumo_Calc.h"
 #include "model/VdFProject.h"
 #include "model/VdGebouw.h"
-#include "core/VdActions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,8 +75,9 @@ QString ReadOnlyUri(const QString &fileName)
 QString WithExtension(const QString &fileName, const QString &extension)
 {
     const QFileInfo info(fileName);
-    const QString base = info.completeSuffix().isEmpty() ? fileName
-                                                          : fileName.left(fileName.size() - info.suffix().size() - 1);
+    const QString base = info.completeSuffix().isEmpty()
+                             ? fileName
+                             : fileName.left(fileName.size() - info.suffix().size() - 1);
     return base + extension;
 }
 
@@ -104,9 +105,12 @@ QString UserNameFromBlob(const QByteArray &blob)
 
 const QStringList &OwnTables()
 {
-    static const QStringList tables{QStringLiteral("Section"),          QStringLiteral("Section_Property"),
-                                    QStringLiteral("Building"),         QStringLiteral("Building_Product"),
-                                    QStringLiteral("Building_Product_Part"), QStringLiteral("Building_Product_Result"),
+    static const QStringList tables{QStringLiteral("Section"),
+                                    QStringLiteral("Section_Property"),
+                                    QStringLiteral("Building"),
+                                    QStringLiteral("Building_Product"),
+                                    QStringLiteral("Building_Product_Part"),
+                                    QStringLiteral("Building_Product_Result"),
                                     QStringLiteral("NMD_Log")};
     return tables;
 }
@@ -159,8 +163,8 @@ QString TProject::ClassName() const
 
 void TProject::OpenDatabase()
 {
-    DB = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"), TSQLiteDatabase::TOpenMode::ReadWriteCreate,
-                                           true);
+    DB = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"),
+                                           TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
     DB->SetForeignKeys(true);
     DB->SetBusyTimeout(2500);
     // A project file is outside input: its schema gets no trust and cannot be written around SQLite.
@@ -172,24 +176,21 @@ void TProject::OpenDatabase()
         const QString pricesFile = QFileInfo(catalogueFile).dir().filePath(QStringLiteral("vddata.sqlite"));
         for (const QString &file : {catalogueFile, pricesFile})
             if (!QFileInfo::exists(file))
-                throw EVdException(QStringLiteral("Het bestand %1 is niet gevonden; zonder dit bestand kan er "
-                                                  "niet gerekend worden.")
-                                       .arg(QDir::toNativeSeparators(file)));
+                throw EVdException(
+                    QStringLiteral("Het bestand %1 is niet gevonden; zonder dit bestand kan er "
+                                   "niet gerekend worden.")
+                        .arg(QDir::toNativeSeparators(file)));
         DB->Attach(ReadOnlyUri(catalogueFile), QStringLiteral("nmd"));
         DB->Attach(ReadOnlyUri(pricesFile), QStringLiteral("vddata"));
         FCatalogueAttached = true;
     }
     CreateCalculationTables();
     if (FCatalogueAttached) {
-        const TCatalogueIdentity identity{NmdCatalogue->Versie(), QFileInfo(NmdCatalogue->GetDB().FileName()),
-                                          [] {
-                                              const TVersionNumber v = TVersionInfo().FileVersionNumber();
-                                              return QStringLiteral("%1.%2.%3.%4")
-                                                  .arg(v.Major)
-                                                  .arg(v.Minor)
-                                                  .arg(v.Release)
-                                                  .arg(v.Build);
-                                          }()};
+        const TCatalogueIdentity identity{
+            NmdCatalogue->Versie(), QFileInfo(NmdCatalogue->GetDB().FileName()), [] {
+                const TVersionNumber v = TVersionInfo().FileVersionNumber();
+                return QStringLiteral("%1.%2.%3.%4").arg(v.Major).arg(v.Minor).arg(v.Release).arg(v.Build);
+            }()};
         const QString cacheFolder = QDir(TSpecialFolders::GetCSIDLDir(TSpecialFolders::CSIDL_LOCAL_APPDATA))
                                         .filePath(ProgramBaseName() + ProductVersionText);
         PrepareCalculationCache(*DB, identity, cacheFolder);
@@ -199,40 +200,40 @@ void TProject::OpenDatabase()
 
 void TProject::CreateCalculationTables()
 {
-    DB->ExecScript(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS Building ("
-        " building_id INTEGER PRIMARY KEY,"
-        " description TEXT,"
-        " gross_floor_area DOUBLE NOT NULL,"
-        " useful_life INTEGER NOT NULL,"
-        " data_id INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS Building_Product ("
-        " buildingproduct_id INTEGER PRIMARY KEY,"
-        " building_id INTEGER NOT NULL DEFAULT 1 REFERENCES Building ON DELETE CASCADE,"
-        " product_code TEXT NOT NULL COLLATE NOCASE,"
-        " quantity DOUBLE NOT NULL,"
-        " dimension1 DOUBLE,"
-        " dimension2 DOUBLE,"
-        " product_variant_id INTEGER,"
-        " remarks TEXT,"
-        " description TEXT,"
-        " quantity_unit TEXT,"
-        " dimension1_unit TEXT,"
-        " dimension2_unit TEXT,"
-        " cost DOUBLE,"
-        " data_id INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS Building_Product_Part ("
-        " id INTEGER PRIMARY KEY,"
-        " buildingproduct_id INTEGER NOT NULL REFERENCES Building_Product ON DELETE CASCADE,"
-        " product_part_id INTEGER NOT NULL,"
-        " quantity DOUBLE NOT NULL);"));
+    DB->ExecScript(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Building ("
+                       " building_id INTEGER PRIMARY KEY,"
+                       " description TEXT,"
+                       " gross_floor_area DOUBLE NOT NULL,"
+                       " useful_life INTEGER NOT NULL,"
+                       " data_id INTEGER NOT NULL);"
+                       "CREATE TABLE IF NOT EXISTS Building_Product ("
+                       " buildingproduct_id INTEGER PRIMARY KEY,"
+                       " building_id INTEGER NOT NULL DEFAULT 1 REFERENCES Building ON DELETE CASCADE,"
+                       " product_code TEXT NOT NULL COLLATE NOCASE,"
+                       " quantity DOUBLE NOT NULL,"
+                       " dimension1 DOUBLE,"
+                       " dimension2 DOUBLE,"
+                       " product_variant_id INTEGER,"
+                       " remarks TEXT,"
+                       " description TEXT,"
+                       " quantity_unit TEXT,"
+                       " dimension1_unit TEXT,"
+                       " dimension2_unit TEXT,"
+                       " cost DOUBLE,"
+                       " data_id INTEGER NOT NULL);"
+                       "CREATE TABLE IF NOT EXISTS Building_Product_Part ("
+                       " id INTEGER PRIMARY KEY,"
+                       " buildingproduct_id INTEGER NOT NULL REFERENCES Building_Product ON DELETE CASCADE,"
+                       " product_part_id INTEGER NOT NULL,"
+                       " quantity DOUBLE NOT NULL);"));
 }
 
 void TProject::PrepareStatements()
 {
     FsqlGetResults.reset();
-    FsqlInsertBuilding = std::make_unique<TSQLiteStatement>(DB->Prepare(
-        QStringLiteral("INSERT INTO Building (gross_floor_area, useful_life, data_id) VALUES (:BVO, :Levensduur, :ID)")));
+    FsqlInsertBuilding = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
+        "INSERT INTO Building (gross_floor_area, useful_life, data_id) VALUES (:BVO, :Levensduur, :ID)")));
     FsqlInsertBuildingProduct = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
         "INSERT INTO Building_Product (building_id, product_code, quantity, dimension1, dimension2, "
         "product_variant_id, remarks, data_id) VALUES (:GebouwID, :Productcode, :Hoeveelheid, :Dim1, :Dim2, "
@@ -250,24 +251,30 @@ void TProject::SanitiseLoadedDatabase()
     FsqlInsertBuildingProductPart.reset();
     QStringList drops;
     {
-    TSQLiteStatement objects = DB->Prepare(
-        QStringLiteral("SELECT type, name FROM main.sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                       "AND type IN ('table', 'view', 'trigger')"));
-    while (objects.Step()) {
-        const QString type = objects.ColumnText(0);
-        const QString name = objects.ColumnText(1);
-        // The calculation tables and their results are derived anew from the tree on every calculation:
-        // they are made from our own definitions, whatever the file held.
-        const bool keep = type == QLatin1String("table") && (name.compare(QLatin1String("Section"), Qt::CaseInsensitive) == 0 ||
-                                                             name.compare(QLatin1String("Section_Property"), Qt::CaseInsensitive) == 0);
-        if (!keep)
-            drops << QStringLiteral("DROP %1 IF EXISTS main.\"%2\"").arg(type.toUpper(), QString(name).replace('"', "\"\""));
-    }
+        TSQLiteStatement objects = DB->Prepare(QStringLiteral(
+            "SELECT type, name FROM main.sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+            "AND type IN ('table', 'view', 'trigger')"));
+        while (objects.Step()) {
+            const QString type = objects.ColumnText(0);
+            const QString name = objects.ColumnText(1);
+            // The calculation tables and their results are derived anew from the tree on every calculation:
+            // they are made from our own definitions, whatever the file held.
+            const bool keep = type == QLatin1String("table") &&
+                              (name.compare(QLatin1String("Section"), Qt::CaseInsensitive) == 0 ||
+                               name.compare(QLatin1String("Section_Property"), Qt::CaseInsensitive) == 0);
+            if (!keep)
+                drops << QStringLiteral("DROP %1 IF EXISTS main.\"%2\"")
+                             .arg(type.toUpper(), QString(name).replace('"', "\"\""));
+        }
     }
     DB->SetForeignKeys(false);
     // Triggers first, then views, then tables, so no drop fires or breaks another object.
     std::stable_sort(drops.begin(), drops.end(), [](const QString &a, const QString &b) {
-        auto rank = [](const QString &s) { return s.startsWith(QLatin1String("DROP TRIGGER")) ? 0 : s.startsWith(QLatin1String("DROP VIEW")) ? 1 : 2; };
+        auto rank = [](const QString &s) {
+            return s.startsWith(QLatin1String("DROP TRIGGER")) ? 0
+                   : s.startsWith(QLatin1String("DROP VIEW"))  ? 1
+                                                               : 2;
+        };
         return rank(a) < rank(b);
     });
     for (const QString &drop : std::as_const(drops))
@@ -335,7 +342,8 @@ void TProject::ExpandFalseForModule()
             wijk->ExpandFalseForModule();
 }
 
-void TProject::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete, const QString &aDeletedProduct)
+void TProject::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete,
+                                       const QString &aDeletedProduct)
 {
     for (int i = 0; i < GetWijkCount(); ++i)
         if (IProjectWijk *wijk = WijkAt(i))
@@ -384,7 +392,8 @@ void TProject::WriteToStream(IWriter &writer) const
     writer.StartSection(ClassName(), QString());
     TDataNode::WriteToStream(writer);
     const TVersionNumber version = TVersionInfo().FileVersionNumber();
-    writer.WriteInteger(version.Major * 100 + version.Minor * 10 + version.Release, QStringLiteral("VersionNumber"));
+    writer.WriteInteger(version.Major * 100 + version.Minor * 10 + version.Release,
+                        QStringLiteral("VersionNumber"));
     const double created = DateTimeToFileDate(GetCreatedDate());
     const double changed = DateTimeToFileDate(GetChangedDate());
     writer.WriteBlob(&created, sizeof created, QStringLiteral("CreateDate"));
@@ -562,8 +571,9 @@ void TProject::ReadCalculationResults()
                 if (result)
                     for (int c = 0; c < kMilieuAspectCount; ++c) {
                         const auto aspect = static_cast<TMilieuAspect>(c);
-                        result->GetMilieuEffect().SetEffect(
-                            aspect, result->GetMilieuEffect().GetEffect(aspect) + lineResult.Effects[size_t(c)]);
+                        result->GetMilieuEffect().SetEffect(aspect,
+                                                            result->GetMilieuEffect().GetEffect(aspect) +
+                                                                lineResult.Effects[size_t(c)]);
                     }
             }
             if (result && p < result->GetBouwDeelCostLength())
@@ -585,7 +595,8 @@ void TProject::Calculate()
     FillCalculationTables();
     if (FCatalogueAttached) {
         try {
-            const QString logFile = GetFilename().isEmpty() ? QString() : WithExtension(GetFilename(), QStringLiteral(".log"));
+            const QString logFile =
+                GetFilename().isEmpty() ? QString() : WithExtension(GetFilename(), QStringLiteral(".log"));
             TProjectCalculator calculator(*DB, 0, logFile);
             calculator.Execute();
         } catch (...) {
@@ -651,13 +662,15 @@ bool TProject::SaveToFile(const QString &aFileName)
         }
         if (IsReadOnlyFile(target)) {
             MessageDialogError(QStringLiteral("Opslaan Error"),
-                               QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(target), {QStringLiteral("OK")});
+                               QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(target),
+                               {QStringLiteral("OK")});
             return false;
         }
         temporary = target;
         if (QFileInfo::exists(target))
             for (int i = 1;; ++i) {
-                temporary = WithExtension(target, QStringLiteral(".~%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
+                temporary =
+                    WithExtension(target, QStringLiteral(".~%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
                 if (!QFileInfo::exists(temporary))
                     break;
             }
@@ -681,8 +694,8 @@ bool TProject::SaveToFile(const QString &aFileName)
         return true;
     } catch (const EVdException &e) {
         MessageDialogError(QStringLiteral("Opslaan Error"),
-                           QStringLiteral("Bestand %1 is niet correct opgeslagen.").arg(target) + QStringLiteral("\n\n") +
-                               e.Message(),
+                           QStringLiteral("Bestand %1 is niet correct opgeslagen.").arg(target) +
+                               QStringLiteral("\n\n") + e.Message(),
                            {QStringLiteral("OK")});
         if (!temporary.isEmpty() && temporary != target)
             QFile::remove(temporary);
@@ -726,8 +739,9 @@ bool TProject::LoadFromFile(const QString &aFileName)
         TIdDispatch::SetHighId(GetTreeHighId(this) + 1, kIdGroupNodes);
         result = true;
     } catch (const EVdException &e) {
-        const QString first = fileValid ? QStringLiteral("Project %1 is niet correct ingelezen.").arg(aFileName)
-                                        : QStringLiteral("Bestand %1 is ongeldig.").arg(aFileName);
+        const QString first = fileValid
+                                  ? QStringLiteral("Project %1 is niet correct ingelezen.").arg(aFileName)
+                                  : QStringLiteral("Bestand %1 is ongeldig.").arg(aFileName);
         MessageDialogError(QStringLiteral("Foutmelding"), first + QStringLiteral("\n\n") + e.Message(),
                            {QStringLiteral("OK")});
         if (!fileValid) {
@@ -755,7 +769,8 @@ void TProject::ShowLoadMessages()
     QStringList lines;
     for (int i = 0; i < LoadMessages->Count(); ++i)
         lines << LoadMessages->Strings(i);
-    MessageDialogWarning(QStringLiteral("Waarschuwing"), lines.join(QLatin1Char('\n')), {QStringLiteral("OK")});
+    MessageDialogWarning(QStringLiteral("Waarschuwing"), lines.join(QLatin1Char('\n')),
+                         {QStringLiteral("OK")});
     LoadMessages->Clear();
 }
 
@@ -765,10 +780,13 @@ TProject_UI::TProject_UI()
 {
     SetCanChangeDescription(true);
     auto actions = std::make_unique<TTreeActionList>(this);
-    actions->AddNewAction(QStringLiteral("DescriptionChanged"), [this](QObject *sender) { DescriptionChanged(sender); }, 0);
-    actions->AddNewAction(QStringLiteral("Nieuwe wijk"), [this](QObject *sender) { InsertInTree(sender); }, 1, QString(), 30);
-    actions->AddNewAction(QStringLiteral("DescriptionFormChanged"),
-                          [this](QObject *sender) { DescriptionFormChanged(sender); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionChanged"), [this](QObject *sender) { DescriptionChanged(sender); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuwe wijk"), [this](QObject *sender) { InsertInTree(sender); }, 1, QString(), 30);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionFormChanged"), [this](QObject *sender) { DescriptionFormChanged(sender); },
+        0);
     SetActionList(std::move(actions));
     Form = frm_Project;
 }
@@ -788,7 +806,8 @@ void TProject_UI::SetActions()
 {
     TProject::SetActions();
     if (auto *form = qobject_cast<Tfrm_Project *>(Form.data())) {
-        const TNotifyEvent handler = GetActionList()->GetActionFunctionByName(QStringLiteral("DescriptionFormChanged"));
+        const TNotifyEvent handler =
+            GetActionList()->GetActionFunctionByName(QStringLiteral("DescriptionFormChanged"));
         form->OnProjectNameChanged = [handler](TBaseForm *sender) {
             if (handler)
                 handler(sender);

@@ -339,9 +339,11 @@ void Tfrm_MobU::LayoutControls()
             row.Waarde->setFixedWidth(editWidth);
             row.Correctie->setFixedWidth(editWidth);
         }
-    // The two groups end where the combos end.
-    const int right = comboLeft + width;
-    FRittenGroup->setMaximumWidth(right);
-    FAfstandGroup->setMaximumWidth(right);
-    FOpmerkingText->setMaximumWidth(right);
+    // The value column of the two groups starts under the combos.
+    for (TtolvernGroupBox *group : {FRittenGroup, FAfstandGroup}) {
+        auto *grid = static_cast<QGridLayout *>(group->layout());
+        const int labelWidth =
+            comboLeft - group->x() - grid->contentsMargins().left() - grid->horizontalSpacing();
+        grid->setColumnMinimumWidth(0, std::max(labelWidth, 0));
+    }
 }

@@ -54,6 +54,9 @@ public:
     void SetCorrectieAfstand(const TVervoersData &value);
     // The eight average edits show figures only.
     void SetGemiddeldenReadOnly();
+    // "Aantal parkeerplaatsen" is enabled only for own parking places "gemiddeld" and "aanwezig" (and
+    // never on a read-only form).
+    void ApplyParkeerAantalEnabled();
 
     // Raised after the data-changed event of a change: the node fills the form again. The owner is the
     // node that bound it; a node that goes releases only its own binding.
@@ -73,7 +76,6 @@ private:
     TtolvernComboBox *AddCombo(const QString &name, const QString &caption, const class TStringList &list);
     TtolvernGroupBox *MakeModeGroup(const QString &name, const QString &title, const QString &editPrefix,
                                     TModeRows &rows);
-    void ApplyParkeerAantalEnabled();
     void AnswerChanged();
     void LayoutControls();
 

@@ -304,6 +304,8 @@ void TMob_U_UI::FillForm()
     form->SetCorrectieAfstand(GetCorrectieAfstand());
     TMob_U::FillForm();
     form->SetGemiddeldenReadOnly();
+    // The read-only state the base passed on enabled every combo again.
+    form->ApplyParkeerAantalEnabled();
 }
 
 void TMob_U_UI::SetActions()

@@ -1,4 +1,5 @@
 // BouwdeelFormTest.cpp
+#include "catalogue/FMatLib.h"
 #include "catalogue/FnmdCatalog.h"
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/NmdCatalog_UI.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,7 +161,9 @@ TEST_F(BouwdeelForm, DefaultWidthsHideTheBoundaryColumn)
     Form.btnDefSizeTabelClick();
     EXPECT_EQ(Grid()->columnWidth(1), Form.ConvertPixels(150));
     EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColBegrenzing), 0);
-    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColKosten), Form.ConvertPixels(80));
+    EXPECT_GE(Grid()->columnWidth(Tfrm_BouwdeelAll::kColKosten), Form.ConvertPixels(80));
+    EXPECT_GT(Grid()->columnWidth(Tfrm_BouwdeelAll::kColEenheid),
+              QFontMetrics(Grid()->font()).horizontalAdvance("Eenh."));
 }
 
 TEST_F(BouwdeelForm, GridRowsShowTheLinesAndTheTotal)
@@ -609,6 +613,28 @@ TEST_F(BouwdeelForm, DetailChangesAreSavedAndShownInTheGrid)
     Details.OnMaterialChanged(nullptr);
     EXPECT_EQ(Details.Saves, 1);
     EXPECT_EQ(Grid()->Cells(2, 1), "9");
+}
+
+TEST_F(BouwdeelForm, WithoutAViewOfItsOwnThePartDocksTheProgramsDetailForm)
+{
+    SetProductDetailsView({});
+    Tfrm_MatLibBasic details;
+    frm_MatLibBasic = &details;
+    TBouwDeelMat *line = AddLine(Part, "EEN1");
+    Show(Part);
+    Form.SetActiveRow(0);
+    Part->SetProductDetailsForm();
+    EXPECT_TRUE(details.isVisible());
+    EXPECT_TRUE(Form.GetDetailsPanel()->isAncestorOf(&details));
+    EXPECT_EQ(details.GetCodeEdit()->GetValue(), "EEN1");
+    line->SetHoeveelheid(6.0);
+    details.GetOpmerkingenEdit()->SetValue("noordgevel");
+    Part->DetailsChanged();
+    EXPECT_EQ(line->GetOpmerkingen(), "noordgevel");
+    EXPECT_EQ(Grid()->Cells(2, 1), "6");
+    Part->CloseForm();
+    frm_MatLibBasic = nullptr;
+    details.setParent(nullptr);
 }
 
 // ---- Line clipboard -----------------------------------------------------------------------------------

@@ -120,9 +120,10 @@ protected:
     static double CostFromResults(TProject &project)
     {
         return project.GetDB()
-            .QueryValue(QStringLiteral("SELECT sum(r.effect * k.prijs) FROM Building_Product_Result r "
-                                       "JOIN vddata.Milieukosten k ON k.milieucategorie_id = r.category_id "
-                                       "JOIN nmd.Milieucategorie c ON c.id = r.category_id WHERE c.is_indicator = 0"))
+            .QueryValue(
+                QStringLiteral("SELECT sum(r.effect * k.prijs) FROM Building_Product_Result r "
+                               "JOIN vddata.Milieukosten k ON k.milieucategorie_id = r.category_id "
+                               "JOIN nmd.Milieucategorie c ON c.id = r.category_id WHERE c.is_indicator = 0"))
             .toDouble();
     }
 
@@ -162,8 +163,8 @@ TEST_F(Project, FillsTheCalculationTablesFromTheDesignMaterials)
                                            "p.productcode = bp.product_code JOIN nmd.Productonderdeel o ON "
                                            "o.product_id = p.id"))
                   .toInt());
-    TSQLiteStatement line =
-        db.Prepare(QStringLiteral("SELECT dimension1, dimension2, remarks FROM Building_Product WHERE data_id = :ID"));
+    TSQLiteStatement line = db.Prepare(
+        QStringLiteral("SELECT dimension1, dimension2, remarks FROM Building_Product WHERE data_id = :ID"));
     line.Bind(QStringLiteral(":ID"), noDims->GetID());
     ASSERT_TRUE(line.Step());
     EXPECT_TRUE(line.IsNull(0));
@@ -222,7 +223,9 @@ TEST_F(Project, SavesLoadsAndKeepsTheTreeAndTheFigure)
         for (const char *table : {"Section", "Section_Property", "Building", "Building_Product",
                                   "Building_Product_Part", "Building_Product_Result"})
             EXPECT_TRUE(saved.TableExists(QString::fromLatin1(table))) << table;
-        EXPECT_EQ(saved.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'res\\_%' ESCAPE '\\'"))
+        EXPECT_EQ(saved
+                      .QueryValue(QStringLiteral(
+                          "SELECT count(*) FROM sqlite_schema WHERE name LIKE 'res\\_%' ESCAPE '\\'"))
                       .toInt(),
                   0);
     }
@@ -266,7 +269,8 @@ TEST_F(Project, AReadOnlyTargetStaysUntouchedAndTheFailureIsReported)
     EXPECT_FALSE(project.SaveToFile(file));
     ASSERT_EQ(dialogs.AskedMessages().size(), 1);
     EXPECT_EQ(dialogs.AskedMessages()[0].Caption, QStringLiteral("Opslaan Error"));
-    EXPECT_EQ(dialogs.AskedMessages()[0].Body, QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(file));
+    EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+              QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("oud"));
@@ -280,8 +284,10 @@ TEST_F(Project, AMissingOrDamagedFileLeavesANewProject)
         QByteArray Content;
         QString Start;
     } cases[] = {
-        {FDir.filePath(QStringLiteral("weg.lumo")), QByteArray(), QStringLiteral("Project %1 is niet correct ingelezen. Bestand niet gevonden.")},
-        {FDir.filePath(QStringLiteral("kapot.lumo")), QByteArray("geen database"), QStringLiteral("Bestand %1 is ongeldig.")},
+        {FDir.filePath(QStringLiteral("weg.lumo")), QByteArray(),
+         QStringLiteral("Project %1 is niet correct ingelezen. Bestand niet gevonden.")},
+        {FDir.filePath(QStringLiteral("kapot.lumo")), QByteArray("geen database"),
+         QStringLiteral("Bestand %1 is ongeldig.")},
     };
     for (const Case &c : cases) {
         if (!c.Content.isEmpty()) {
@@ -318,10 +324,13 @@ TEST_F(Project, ATriggerInAFileChangesNothing)
     }
     {
         TSQLiteDatabase hostile(file);
-        hostile.ExecSQL(QStringLiteral("CREATE TRIGGER opblazen AFTER INSERT ON Building_Product_Result BEGIN "
-                                       "UPDATE Building_Product_Result SET effect = effect * 1000 "
-                                       "WHERE rowid = NEW.rowid; END"));
-        hostile.ExecSQL(QStringLiteral("CREATE VIEW v_Building_Result AS SELECT 1 AS building_id"));
+        hostile.ExecSQL(
+            QStringLiteral("CREATE TRIGGER opblazen AFTER INSERT ON Building_Product_Result BEGIN "
+                           "UPDATE Building_Product_Result SET effect = effect * 1000 "
+                           "WHERE rowid = NEW.rowid; END"));
+        hostile.ExecSQL(QStringLiteral("DROP VIEW v_Building_Result"));
+        hostile.ExecSQL(QStringLiteral("CREATE VIEW v_Building_Result AS SELECT 1 AS building_id, "
+                                       "1 AS category_id, 1000 AS total_effect"));
         hostile.ExecSQL(QStringLiteral("DROP TABLE Building_Product_Part"));
     }
     TProject loaded;
@@ -329,7 +338,9 @@ TEST_F(Project, ATriggerInAFileChangesNothing)
     ASSERT_TRUE(loaded.LoadFromFile(file));
     loaded.Calculate();
     EXPECT_NEAR(Materials(Wijk(loaded)->GetProjectGebouw(0))->GetMilieuKostTot(), figure, 1e-9 * figure);
-    EXPECT_EQ(loaded.GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'")).toInt(),
+    EXPECT_EQ(loaded.GetDB()
+                  .QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"))
+                  .toInt(),
               0);
 }
 

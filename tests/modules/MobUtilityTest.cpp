@@ -305,6 +305,10 @@ TEST(MobUtilityForm, NoOwnParkingDisablesTheNumberOfPlacesButKeepsItsAnswer)
     EXPECT_EQ(f.Module->GetAnswers().ParkeerAantal, 2);
     f.Form.SetEigParkeerPl(1); // "aanwezig"
     EXPECT_TRUE(aantal->isEnabled());
+    // Filling the form keeps the rule.
+    f.Module->SetAnswers({2, 0, 0, 0, 0, 0, 0, 0, 2, 0});
+    f.Module->FillForm();
+    EXPECT_FALSE(aantal->isEnabled());
 }
 
 TEST(MobUtilityForm, AChangeRecalculatesAndRefillsTheAverages)

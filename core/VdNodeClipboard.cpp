@@ -1,0 +1,142 @@
+// VdNodeClipboard.cpp
+#include "core/VdNodeClipboard.h"
+
+#include "controls/VdDialogs.h"
+#include "core/VdDataNode.h"
+#include "core/VdIdDispatch.h"
+#include "core/VdReadWrite.h"
+#include "core/VdTreeView.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+int FreshIdDepth = 0;
+
+const QString kPasteCancelledCaption = QStringLiteral("Plakken geannuleerd");
+const QString kPasteCancelledBody = QStringLiteral(
+    "Gebouwtype, gebouwcategorie of de rekenmethode van het te plakken gebouw komt niet overeen "
+    "met het ontwerp gebouw. Het plakken wordt afgebroken.");
+
+QString TreeViewName(const TDataNode &node)
+{
+    return node.GetTreeView() ? node.GetTreeView()->objectName() : QString();
+}
+
+// The clipboard's node payload, or an empty array when it holds none.
+QByteArray ClipboardPayload()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasFormat(NodeClipboardMimeType()))
+        return {};
+    return mime->data(NodeClipboardMimeType());
+}
+
+} // namespace
+
+QString NodeClipboardMimeType()
+{
+    return QStringLiteral("application/x-vd-") + kNodeClipboardFormat;
+}
+
+QByteArray NodeClipboardPayload(const TDataNode &node)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        const std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
+        writer->WriteFileHeader(node.ClassName());
+        writer->WriteFileHeader(TreeViewName(node));
+        node.WriteToStream(*writer);
+    }
+    return buffer.data();
+}
+
+bool ClipboardHoldsNode()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    return mime && mime->hasFormat(NodeClipboardMimeType());
+}
+
+TFreshNodeIds::TFreshNodeIds()
+{
+    ++FreshIdDepth;
+}
+
+TFreshNodeIds::~TFreshNodeIds()
+{
+    --FreshIdDepth;
+}
+
+bool TFreshNodeIds::Active()
+{
+    return FreshIdDepth > 0;
+}
+
+// ---- The data node's clipboard operations ------------------------------------------------------------
+
+void TDataNode::CopyToClipBoard() const
+{
+    // The payload is complete before the clipboard changes: a failing write leaves the clipboard as it was.
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(NodeClipboardMimeType(), NodeClipboardPayload(*this));
+    QGuiApplication::clipboard()->setMimeData(mime.release());
+}
+
+void TDataNode::PasteFromClipBoard(bool asRef)
+{
+    QByteArray payload = ClipboardPayload();
+    if (payload.isEmpty())
+        return;
+    QBuffer buffer(&payload);
+    buffer.open(QIODevice::ReadOnly);
+    const std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
+    QString className;
+    QString treeName;
+    reader->ReadFileHeader(className);
+    reader->ReadFileHeader(treeName);
+
+    if (asRef) {
+        bool accepted = false;
+        {
+            const TFreshNodeIds freshIds;
+            accepted = PasteAsRefFromClipBoard(*reader, className, treeName);
+        }
+        if (!accepted)
+            MessageDialogInfo(kPasteCancelledCaption, kPasteCancelledBody, {QStringLiteral("OK")});
+        return;
+    }
+
+    TDataNode *target = GetPasteTargetNode(className, this);
+    if (!target)
+        return;
+    {
+        const TFreshNodeIds freshIds;
+        target->ReadFromStream(*reader, kCookieVDFL400);
+    }
+    TDataNode *show = target->AfterPasteFromClipBoard(this);
+    if (!show)
+        return;
+    show->FillTreeView(nullptr);
+    if (show->GetTreeNode())
+        PostSelectTreeNode(TreeItemAbsoluteIndex(show->GetTreeNode()));
+}
+
+TDataNode *TDataNode::GetPasteTargetNode(const QString & /*aClassName*/, TDataNode * /*pasteSourceNode*/)
+{
+    return nullptr;
+}
+
+TDataNode *TDataNode::AfterPasteFromClipBoard(TDataNode * /*pasteSourceNode*/)
+{
+    return this;
+}
+
+bool TDataNode::PasteAsRefFromClipBoard(IReader & /*reader*/, const QString & /*className*/,
+                                        const QString & /*treeName*/)
+{
+    return false;
+}
