@@ -1,10 +1,12 @@
 // The program's entry point.
+#include "app/VdAboutBox.h"
+#include "app/VdMainForm.h"
+#include "app/VdStartup.h"
 #include "controls/VdDialogs.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -12,14 +14,15 @@ int main(int argc, char **argv)
     // A copy already running is brought to the front, and this one ends.
     if (!SingleInstanceGuard())
         return 0;
-    const QString title = QStringLiteral("Ardeko stofwijzer");
-    SetApplicationWindowTitle(title);
-    SetApplicationTitle(title); // the caption of messages that name none
+    SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
+    SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
 
-    QMainWindow window;
-    window.setWindowTitle(title);
-    window.resize(1024, 700);
+    TMainForm window;
+    // The forms go before the window, so none is freed twice.
+    TApplicationForms forms;
+    window.SetCommandLine(ParseCommandLine(QApplication::arguments().mid(1)));
+    ShowSplashScreen();
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,977 @@
+// VdMainForm.cpp
+#include "app/VdMainForm.h"
+
+#include "app/VdAboutBox.h"
+#include "app/VdFSearchReplace.h"
+#include "app/VdInfoViewer.h"
+#include "app/VdRecentFiles.h"
+#include "catalogue/NmdCatalog.h"
+#include "catalogue/NmdCatalog_UI.h"
+#include "controls/BaseForm.h"
+#include "controls/C_Edit.h"
+#include "controls/C_Memo.h"
+#include "controls/VdDialogs.h"
+#include "core/VdActions.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdDataNode.h"
+#include "core/VdProgramIdentity.h"
+#include "model/VdProject.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TMainForm *MainForm = nullptr;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Ardeko stofwijzer");
+const QString kNoBuildingSelected = QStringLiteral("Selecteer eerst een gebouw links in de boom");
+
+// The node clipboard's format is present: the paste of a node can do something.
+bool ClipboardHoldsNodes()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return false;
+    const QStringList formats = data->formats();
+    for (const QString &format : formats)
+        if (format.contains(QLatin1String("VDproprietary")))
+            return true;
+    return false;
+}
+
+bool ClipboardHoldsText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList &args)
+{
+    TCommandLine result;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg.compare(QLatin1String("/catalog"), Qt::CaseInsensitive) == 0) {
+            if (i + 1 < args.size() && QFileInfo::exists(args[i + 1]))
+                result.Catalog = args[i + 1];
+            continue;
+        }
+        if (QFileInfo(arg).suffix().toLower() == QLatin1String("lumo") && QFileInfo::exists(arg))
+            result.Projects << arg;
+    }
+    return result;
+}
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+{
+    MainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CreateLayout();
+    CreateActions();
+    CreateMenus();
+
+    // What start-up shows and hides: only the design tree, no NPR export, no help on the active node.
+    Action(QStringLiteral("actBestPrint"))->setEnabled(false);
+    Action(QStringLiteral("actResultsLUMO"))->setEnabled(true);
+    FTabs->setTabVisible(1, false);
+    FTabs->setTabVisible(2, false);
+    Action(QStringLiteral("actExp2NPR"))->setVisible(false);
+    Action(QStringLiteral("actExp2NPR"))->setEnabled(false);
+    Action(QStringLiteral("actCertavo"))->setVisible(false);
+    Action(QStringLiteral("actCertavo"))->setEnabled(false);
+    Action(QStringLiteral("actHelp"))->setEnabled(false);
+
+    for (int i = 0; i < 3; ++i)
+        FTreeStates[i] = SaveTreeViewState(FTrees[i]);
+    FCurrentTreeView = FTrees[0];
+
+    FRecentFiles = std::make_unique<TTolvernRecentFiles>();
+    FRecentFiles->SetApplication(ProgramBaseName());
+    FRecentFiles->Load();
+    FRecentFiles->BindMenu(FMnuBestand, FRecentSeparator, [this](const QString &file) {
+        if (!ActiveReadsForm() || CheckSave())
+            return;
+        OpenProjectFile(file);
+    });
+
+    FProjectFactory = [] { return std::make_unique<TProject_UI>(); };
+    OnCatalogus = [] {
+        TnmdProduct *product = nullptr;
+        SelectCatalogueProduct(QString(), product); // looking only: the pick is not used
+    };
+    OnSearch = [this] { ExecuteSearchReplace(FActiveDataNode, false, this); };
+    OnSearchReplace = [this] { ExecuteSearchReplace(FActiveDataNode, true, this); };
+    IsProductSearchNode = [](TDataNode *node) { return CanSearchMaterials(node); };
+    TInfoViewer::GetInstance();
+
+    // The platform's idle update of the edit commands.
+    auto *idle = new QTimer(this);
+    idle->setInterval(250);
+    connect(idle, &QTimer::timeout, this, &TMainForm::ActionListUpdate);
+    idle->start();
+    UpdateCaption();
+}
+
+TMainForm::~TMainForm()
+{
+    if (FRecentFiles)
+        FRecentFiles->Save();
+    AttachTreeHandlers(false);
+    CloseActiveForm();
+    FProject.reset();
+    NmdCatalogueUI.reset();
+    NmdCatalogue.reset();
+    SetInfoViewer(nullptr);
+    if (MainForm == this)
+        MainForm = nullptr;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::CreateLayout()
+{
+    resize(992, 735);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("pnlResize"));
+    splitter->setChildrenCollapsible(false);
+
+    auto *outline = new QWidget(splitter);
+    outline->setObjectName(QStringLiteral("pnlOutline"));
+    auto *outlineLayout = new QVBoxLayout(outline);
+    outlineLayout->setContentsMargins(0, 0, 0, 0);
+    FTabs = new QTabWidget(outline);
+    FTabs->setObjectName(QStringLiteral("rzPgCntrlTreeViews"));
+    outlineLayout->addWidget(FTabs);
+
+    FPopupMenu1 = new QMenu(this);
+    FPopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const char *names[] = {"TreeOntwerp", "TreeReferentie", "TreeResultaat"};
+    const char *captions[] = {"Ontwerp", "Referentie", "Resultaat"};
+    for (int i = 0; i < 3; ++i) {
+        auto *tree = new TNodeTreeWidget(FTabs);
+        tree->setObjectName(QString::fromLatin1(names[i]));
+        tree->setHeaderHidden(true);
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tree->setEnabled(i == 0);
+        connect(tree, &QTreeWidget::currentItemChanged, this,
+                [this, tree](QTreeWidgetItem *current, QTreeWidgetItem *previous) {
+                    if (FHandlersAttached)
+                        TreeCurrentChanged(tree, current, previous);
+                });
+        connect(tree, &QTreeWidget::itemChanged, this,
+                [this](QTreeWidgetItem *item, int) { TreeItemRenamed(item); });
+        connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &pos) {
+            if (!FPopupMenu1->isEmpty())
+                FPopupMenu1->popup(tree->viewport()->mapToGlobal(pos));
+        });
+        tree->OnDeletion = [this](TDataNode *node) { TreeNodeDeleted(node); };
+        FTrees[i] = tree;
+        FTabs->addTab(tree, QString::fromLatin1(captions[i]));
+    }
+    connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == FCurrentTab)
+            return;
+        TabChanging(index);
+        TabChanged(index);
+    });
+
+    FSbxContents = new QScrollArea(splitter);
+    FSbxContents->setObjectName(QStringLiteral("sbxContents"));
+    FSbxContents->setWidgetResizable(true);
+    FContents = new QWidget;
+    FContents->setObjectName(QStringLiteral("sbxContentsPane"));
+    auto *contentLayout = new QVBoxLayout(FContents);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    FSbxContents->setWidget(FContents);
+    splitter->addWidget(outline);
+    splitter->addWidget(FSbxContents);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 732});
+    setCentralWidget(splitter);
+
+    FPnlStatusLeft = new QLabel(QStringLiteral("--"), this);
+    FPnlStatusLeft->setObjectName(QStringLiteral("pnlStatusLeft"));
+    FPnlStatusLeft->setFixedWidth(106);
+    FPnlStatusLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FPnlStatusRight = new QLabel(QStringLiteral("--"), this);
+    FPnlStatusRight->setObjectName(QStringLiteral("pnlStatusRight"));
+    QFont bold = FPnlStatusLeft->font();
+    bold.setBold(true);
+    FPnlStatusLeft->setFont(bold);
+    FPnlStatusRight->setFont(bold);
+    statusBar()->addWidget(FPnlStatusLeft);
+    statusBar()->addWidget(FPnlStatusRight, 1);
+}
+
+QAction *TMainForm::AddAction(const QString &name, const QString &caption, const QString &shortcut,
+                              std::function<void()> handler)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    if (handler)
+        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    return action;
+}
+
+void TMainForm::CreateActions()
+{
+    AddAction(QStringLiteral("actBestNew"), QStringLiteral("&Nieuw"), QStringLiteral("Ctrl+N"),
+              [this] { NewProject(); });
+    AddAction(QStringLiteral("actBestOpen"), QStringLiteral("&Openen..."), QStringLiteral("Ctrl+O"),
+              [this] { OpenProject(); });
+    AddAction(QStringLiteral("actBestSave"), QStringLiteral("Op&slaan"), QStringLiteral("Ctrl+S"),
+              [this] { SaveProject(); });
+    AddAction(QStringLiteral("actBestSaveAs"), QStringLiteral("Opslaan &als..."), QString(),
+              [this] { SaveProjectAs(); });
+    AddAction(QStringLiteral("actExpProject"), QStringLiteral("Exporteer project"), QString(),
+              [this] { ExportProject(); });
+    AddAction(QStringLiteral("actBestPrint"), QStringLiteral("Af&drukken..."), QStringLiteral("Ctrl+P"),
+              [this] {
+                  if (OnPrintCertificate)
+                      OnPrintCertificate();
+              });
+    QAction *lumo = AddAction(QStringLiteral("actResultsLUMO"), QStringLiteral("Resultaten LUMO CERTAVO"),
+                              QString(), [this] {
+                                  if (OnResultsLumo)
+                                      OnResultsLumo();
+                              });
+    lumo->setToolTip(QStringLiteral("Resultaten LUMO"));
+    AddAction(QStringLiteral("actExpExcel"), QStringLiteral("Exporteren resultaten naar &Excel"), QString(),
+              [this] {
+                  if (OnExportExcel)
+                      OnExportExcel();
+              });
+    AddAction(QStringLiteral("actBestExit"), QStringLiteral("A&fsluiten"), QString(), [this] { close(); });
+    FCut.Command = AddAction(QStringLiteral("actBewCut"), QStringLiteral("K&nippen"),
+                             QStringLiteral("Ctrl+X"), [this] { RunTakeOver(FCut, [this] { EditCut(); }); });
+    FCopy.Command =
+        AddAction(QStringLiteral("actBewCopy"), QStringLiteral("&Kopieren"), QStringLiteral("Ctrl+C"),
+                  [this] { RunTakeOver(FCopy, [this] { EditCopy(); }); });
+    FPaste.Command =
+        AddAction(QStringLiteral("actBewPast"), QStringLiteral("&Plakken"), QStringLiteral("Ctrl+V"),
+                  [this] { RunTakeOver(FPaste, [this] { EditPaste(); }); });
+    AddAction(QStringLiteral("actBewDelete"), QStringLiteral("&Wissen"), QStringLiteral("Ctrl+Del"),
+              [this] { DeleteSelected(); });
+    AddAction(QStringLiteral("actBewDuplicate"), QStringLiteral("&Dupliceren"), QString(),
+              [this] { DuplicateSelected(); });
+    AddAction(QStringLiteral("actCatalogus"), QStringLiteral("&Catalogus"), QString(), [this] {
+        if (OnCatalogus)
+            OnCatalogus();
+    });
+    FWizard.Command = AddAction(QStringLiteral("actWizard"), QStringLiteral("Gebouwwizard"), QString(),
+                                [this] { RunTakeOver(FWizard, {}); });
+    AddAction(QStringLiteral("actSearch"), QStringLiteral("&Zoek product"), QStringLiteral("Ctrl+F"), [this] {
+        if (OnSearch)
+            OnSearch();
+    });
+    AddAction(QStringLiteral("actSearchReplace"), QStringLiteral("Zoe&k&&vervang product "),
+              QStringLiteral("Ctrl+R"), [this] {
+                  if (OnSearchReplace)
+                      OnSearchReplace();
+              });
+    AddAction(QStringLiteral("actCollapsTree"), QStringLiteral("Alle gebouwen inklappen"), QString(),
+              [this] { CollapseTree(); });
+    AddAction(QStringLiteral("actHelp"), QStringLiteral("&Help"), QStringLiteral("F1"),
+              [this] { ShowHelp(); });
+    AddAction(QStringLiteral("actHelpInfo"), QStringLiteral("&Info ..."), QString(),
+              [this] { ShowAboutBox(this); });
+    AddAction(QStringLiteral("actExp2NPR"), QStringLiteral("Exporteer naar NPR"), QString(), {});
+    AddAction(QStringLiteral("actCertavo"), QStringLiteral("CERTAVO-NL tool"), QString(), {});
+    AddAction(QStringLiteral("actBestProjProps"), QStringLiteral("&Projectgegevens..."), QString(), {});
+    AddAction(QStringLiteral("actBewInsertInTree"), QStringLiteral("Regel toevoegen"),
+              QStringLiteral("Ctrl+Ins"), {});
+    AddAction(QStringLiteral("actBewPasteSpecial"), QStringLiteral("Plakken &speciaal"), QString(), {});
+    AddAction(QStringLiteral("actExpTXT"), QStringLiteral("Exporteren als &tekst"), QString(), {});
+    AddAction(QStringLiteral("actBewerken"), QStringLiteral("Bewerken"), QString(), {});
+    AddAction(QStringLiteral("actKiesGebCatalog"), QStringLiteral("Kies gebouwcatalogus"), QString(), {});
+
+    for (TTakeOver *takeOver : {&FCut, &FCopy, &FPaste, &FWizard}) {
+        takeOver->SpareText = takeOver->Command->text();
+        takeOver->SpareShortcut = takeOver->Command->shortcut();
+        takeOver->SpareIcon = takeOver->Command->icon();
+    }
+}
+
+void TMainForm::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+    FMnuBestand = bar->addMenu(QStringLiteral("&Bestand"));
+    FMnuBestand->setObjectName(QStringLiteral("mnuBestand"));
+    FMnuBestand->addAction(Action(QStringLiteral("actBestNew")));
+    FMnuBestand->addAction(Action(QStringLiteral("actBestOpen")));
+    FMnuBestand->addAction(Action(QStringLiteral("actBestSave")));
+    FMnuBestand->addAction(Action(QStringLiteral("actBestSaveAs")));
+    QMenu *export_ = FMnuBestand->addMenu(QStringLiteral("Exporteren"));
+    export_->addAction(Action(QStringLiteral("actExpProject")));
+    export_->addAction(Action(QStringLiteral("actExpExcel")));
+    export_->addAction(Action(QStringLiteral("actExp2NPR")));
+    FMnuBestand->addSeparator();
+    FMnuBestand->addAction(Action(QStringLiteral("actResultsLUMO")));
+    FMnuBestand->addAction(Action(QStringLiteral("actBestPrint")));
+    FMnuBestand->addSeparator();
+    FRecentSeparator = FMnuBestand->addSeparator();
+    FMnuBestand->addAction(Action(QStringLiteral("actBestExit")));
+
+    FMnuBewerken = bar->addMenu(QStringLiteral("Be&werken"));
+    FMnuBewerken->setObjectName(QStringLiteral("mnuBewerken"));
+    QMenu *products = bar->addMenu(QStringLiteral("&Productcatalogus"));
+    products->addAction(Action(QStringLiteral("actCatalogus")));
+    products->addAction(QStringLiteral("&Onderhoud"));
+    QMenu *buildings = bar->addMenu(QStringLiteral("&Gebouwcatalogus"));
+    buildings->addAction(QStringLiteral("&Catalogus"));
+    buildings->addAction(QStringLiteral("&Onderhoud"));
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(Action(QStringLiteral("actHelp")));
+    help->addAction(Action(QStringLiteral("actHelpInfo")));
+
+    FToolBar = addToolBar(QStringLiteral("Werkbalk"));
+    FToolBar->setObjectName(QStringLiteral("ToolBar1"));
+    FToolBar->setMovable(false);
+    for (const char *name :
+         {"actBestNew", "actBestOpen", "actBestSave", "actBewCut", "actBewCopy", "actBewPast", "actHelp",
+          "actCatalogus", "actWizard", "actExpExcel", "actSearchReplace", "actSearch", "actCollapsTree",
+          "actBestPrint", "actExp2NPR", "actResultsLUMO"})
+        FToolBar->addAction(Action(QString::fromLatin1(name)));
+    FToolBar->addAction(Action(QStringLiteral("actCertavo")));
+    // Shortcuts of actions that are in no visible menu still work while the window is active.
+    addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    UpdateMnuBewerken();
+}
+
+QAction *TMainForm::Action(const QString &name) const
+{
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+// ---- Start-up ------------------------------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!FActivated)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TMainForm::LoadProductCatalogue()
+{
+    NmdCatalogueUI.reset();
+    NmdCatalogue.reset();
+    const QString file = FCommandLine.Catalog.isEmpty()
+                             ? QDir(GetProgramDir()).filePath(QStringLiteral("NMD.sqlite"))
+                             : FCommandLine.Catalog;
+    auto catalogue = std::make_unique<TnmdCatalogus>(file);
+    catalogue->Load();
+    NmdCatalogue = std::move(catalogue);
+    NmdCatalogueUI = std::make_unique<TnmdCatalogus_UI>(*NmdCatalogue, this);
+}
+
+void TMainForm::FormActivate()
+{
+    if (FActivated)
+        return;
+    FActivated = true;
+    bool loaded = false;
+    try {
+        LoadProductCatalogue();
+        loaded = true;
+    } catch (const EVdException &e) {
+        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
+    }
+    NewProject();
+    if (loaded)
+        for (const QString &file : std::as_const(FCommandLine.Projects))
+            OpenProjectFile(file);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// ---- Project commands -----------------------------------------------------------------------------------
+
+QString TMainForm::ProjectDir() const
+{
+    if (FProject && !FProject->GetFilename().isEmpty())
+        return QFileInfo(FProject->GetFilename()).absolutePath();
+    return GetProgramDir();
+}
+
+bool TMainForm::CheckSave()
+{
+    if (!FProject || !FProject->IsModified())
+        return false;
+    const int answer = MessageDialogQuestion(
+        QString(), QStringLiteral("Wilt u het huidige project eerst opslaan?"),
+        {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")}, 0, 0, 2);
+    if (answer == 0) {
+        SaveProject();
+        return false;
+    }
+    return answer != 1;
+}
+
+void TMainForm::CloseProject()
+{
+    CloseActiveForm();
+    FActiveDataNode = nullptr;
+    FOldActiveDataNode = nullptr;
+    AttachTreeHandlers(false);
+    FProject.reset();
+    AttachTreeHandlers(true);
+}
+
+void TMainForm::NewProject()
+{
+    if (FProject && CheckSave())
+        return;
+    CloseProject();
+    FProject = FProjectFactory();
+    ShowProjectInTree();
+    UpdateSaveActions();
+    UpdateMnuBewerken();
+    CloseActiveForm();
+    ShowProjectInTree();
+}
+
+void TMainForm::OpenProject()
+{
+    if (!ActiveReadsForm() || CheckSave())
+        return;
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::OpenFile;
+    request.Directory = ProjectDir();
+    request.Filter = kTitle + QStringLiteral("-project (*.lumo)|*.lumo");
+    request.Title = QStringLiteral("Project openen");
+    request.DefaultExtension = QStringLiteral("vdp");
+    const QString file = AskOpenFileName(request);
+    if (!file.isEmpty())
+        OpenProjectFile(file);
+}
+
+void TMainForm::OpenProjectFile(const QString &fileName)
+{
+    QCoreApplication::processEvents();
+    CloseActiveForm();
+    FActiveDataNode = nullptr;
+    AttachTreeHandlers(false);
+    bool loaded = false;
+    try {
+        loaded = FProject->LoadFromFile(fileName);
+    } catch (const EVdException &e) {
+        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
+    }
+    if (loaded) {
+        FRecentFiles->AddFile(FProject->GetFilename().isEmpty() ? fileName : FProject->GetFilename());
+        FRecentFiles->UpdateRecentFiles();
+        UpdateSaveActions();
+    }
+    AttachTreeHandlers(true);
+    if (!loaded)
+        FProject->ShowForm(FContents);
+    ShowProjectInTree();
+    FProject->CalculateAll();
+}
+
+void TMainForm::SaveProject()
+{
+    if (!ActiveReadsForm() || !FProject)
+        return;
+    if (FProject->GetFilename().isEmpty()) {
+        SaveProjectAs();
+        return;
+    }
+    try {
+        FProject->SaveToFile(QString());
+    } catch (const EVdException &e) {
+        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
+    }
+    FRecentFiles->AddFile(FProject->GetFilename());
+    FRecentFiles->UpdateRecentFiles();
+}
+
+void TMainForm::SaveProjectAs()
+{
+    if (!ActiveReadsForm() || !FProject)
+        return;
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::SaveFile;
+    request.Directory = ProjectDir();
+    request.FileName = QFileInfo(FProject->GetFilename()).fileName();
+    request.Filter = FSaveDialog.Filter;
+    request.DefaultExtension = FSaveDialog.DefaultExtension;
+    request.Title = FSaveDialog.Title;
+    const QString file = AskSaveFileName(request);
+    if (file.isEmpty())
+        return;
+    bool saved = false;
+    try {
+        saved = FProject->SaveToFile(file);
+    } catch (const EVdException &e) {
+        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
+    }
+    if (!saved)
+        return;
+    FProject->FillForm();
+    FRecentFiles->AddFile(file);
+    FRecentFiles->UpdateRecentFiles();
+    UpdateCaption();
+}
+
+void TMainForm::ExportProject()
+{
+    // The export writes the same project file as Save as.
+    SaveProjectAs();
+}
+
+void TMainForm::ShowHelp()
+{
+    ShowHelpContext(FActiveDataNode ? FActiveDataNode->GetHelpContext() : 1000);
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (!ActiveReadsForm())
+        return false;
+    if (CheckSave())
+        return false;
+    AttachTreeHandlers(false);
+    CloseActiveForm();
+    FActiveDataNode = nullptr;
+    FProject.reset();
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = true;
+    try {
+        mayClose = FormCloseQuery();
+    } catch (const EVdException &e) {
+        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
+    }
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- Trees ----------------------------------------------------------------------------------------------
+
+void TMainForm::AttachTreeHandlers(bool attach)
+{
+    FHandlersAttached = attach;
+}
+
+void TMainForm::CloseActiveForm()
+{
+    if (FActiveDataNode)
+        FActiveDataNode->CloseForm();
+}
+
+bool TMainForm::ActiveReadsForm()
+{
+    return !FActiveDataNode || FActiveDataNode->ReadForm();
+}
+
+void TMainForm::BindProjectToTree(TNodeTreeWidget *tree)
+{
+    if (!FProject)
+        return;
+    const bool attached = FHandlersAttached;
+    AttachTreeHandlers(false);
+    FProject->SetTreeView(tree);
+    FProject->FillTreeView(tree);
+    AttachTreeHandlers(attached);
+}
+
+void TMainForm::TreeCurrentChanged(TNodeTreeWidget *tree, QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    if (FReverting)
+        return;
+    // The node being left reads its form back; when it refuses, the selection stays where it was.
+    if (FActiveDataNode && current != previous && !FActiveDataNode->ReadForm()) {
+        FReverting = true;
+        tree->setCurrentItem(previous);
+        FReverting = false;
+        return;
+    }
+    TreeChange(tree, current);
+}
+
+void TMainForm::TreeChange(TNodeTreeWidget *tree, QTreeWidgetItem *current)
+{
+    auto *item = dynamic_cast<TNodeTreeItem *>(current);
+    TDataNode *node = item ? item->DataNode() : nullptr;
+    if (node) {
+        CloseActiveForm();
+        FActiveDataNode = node;
+        const bool canRename = node->GetCanChangeDescription();
+        tree->setEditTriggers(canRename
+                                  ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                                  : QAbstractItemView::NoEditTriggers);
+        {
+            const QSignalBlocker blocker(tree);
+            current->setFlags(canRename ? current->flags() | Qt::ItemIsEditable
+                                        : current->flags() & ~Qt::ItemIsEditable);
+        }
+        node->ShowForm(FContents);
+    }
+    UpdateMnuBewerken();
+}
+
+void TMainForm::TreeItemRenamed(QTreeWidgetItem *item)
+{
+    auto *nodeItem = dynamic_cast<TNodeTreeItem *>(item);
+    TDataNode *node = nodeItem ? nodeItem->DataNode() : nullptr;
+    if (!node || node != FActiveDataNode || !node->GetCanChangeDescription())
+        return;
+    if (item->text(0) != node->GetDescription())
+        node->DescriptionChanged(nullptr);
+}
+
+void TMainForm::TreeNodeDeleted(TDataNode *node)
+{
+    if (node && node == FActiveDataNode) {
+        node->CloseForm();
+        FActiveDataNode = nullptr;
+    }
+}
+
+void TMainForm::TabChanging(int newIndex)
+{
+    FCurrentTreeView = FTrees[FCurrentTab];
+    FTreeStates[FCurrentTab]->SaveState();
+    auto *item = dynamic_cast<TNodeTreeItem *>(FCurrentTreeView->currentItem());
+    if (item && item->DataNode() && FActiveDataNode) {
+        FActiveDataNode->CloseForm();
+        FOldActiveDataNode = FActiveDataNode;
+    }
+    FCurrentTreeView->setEnabled(false);
+    FCurrentTab = newIndex;
+    FCurrentTreeView = FTrees[newIndex];
+    FCurrentTreeView->setEnabled(true);
+    BindProjectToTree(FCurrentTreeView);
+    FTreeStates[newIndex]->RestoreState(rmColNewExpEmpty);
+}
+
+void TMainForm::TabChanged(int newIndex)
+{
+    if (!FOldActiveDataNode)
+        return;
+    TDataNode *counterpart = newIndex == 0   ? FOldActiveDataNode->GetOntwBrother()
+                             : newIndex == 1 ? FOldActiveDataNode->GetRefBrother()
+                                             : FOldActiveDataNode->GetResBrother();
+    FCurrentTreeView->setFocus();
+    if (counterpart && counterpart->GetTreeNode()) {
+        FActiveDataNode = nullptr; // the old node's form is closed already
+        FCurrentTreeView->setCurrentItem(counterpart->GetTreeNode());
+        FOldActiveDataNode = nullptr;
+    }
+}
+
+void TMainForm::ShowProjectInTree()
+{
+    if (!FProject)
+        return;
+    FProject->StoreData();
+    if (FTabs->currentIndex() != 0)
+        FTabs->setCurrentIndex(0);
+    else
+        BindProjectToTree(FTrees[0]);
+    FCurrentTab = 0;
+    FCurrentTreeView = FTrees[0];
+    FTrees[0]->expandAll();
+    if (QTreeWidgetItem *item = FProject->GetTreeNode()) {
+        if (FTrees[0]->currentItem() == item)
+            TreeChange(FTrees[0], item);
+        else
+            FTrees[0]->setCurrentItem(item);
+    }
+    FActiveDataNode = FProject.get();
+    UpdateCaption();
+    FTrees[0]->setFocus();
+}
+
+void TMainForm::CollapseTree()
+{
+    TDataNode *active = FActiveDataNode;
+    CloseActiveForm();
+    ShowProjectInTree();
+    if (active && active->GetTreeNode())
+        FTrees[0]->setCurrentItem(active->GetTreeNode());
+}
+
+void TMainForm::SelectTreeNode(int absoluteIndex)
+{
+    FCurrentTreeView->setCurrentItem(TreeItemAtAbsoluteIndex(FCurrentTreeView, absoluteIndex));
+}
+
+// ---- Commands -------------------------------------------------------------------------------------------
+
+bool TMainForm::IsNeighbourhoodAlone(TDataNode *node) const
+{
+    // Only neighbourhoods hang directly under the project; the last one cannot go.
+    return node && FProject && node->GetParent() == FProject.get() && FProject->GetKidList().Count() <= 1;
+}
+
+void TMainForm::TakeOver(TTakeOver &takeOver, TLogAbleAction *action)
+{
+    takeOver.Target = action;
+    takeOver.Command->setText(action->text());
+    takeOver.Command->setShortcut(action->shortcut());
+    takeOver.Command->setIcon(action->icon());
+}
+
+void TMainForm::Restore(TTakeOver &takeOver)
+{
+    takeOver.Target = nullptr;
+    takeOver.Command->setText(takeOver.SpareText);
+    takeOver.Command->setShortcut(takeOver.SpareShortcut);
+    takeOver.Command->setIcon(takeOver.SpareIcon);
+}
+
+void TMainForm::RunTakeOver(TTakeOver &takeOver, const std::function<void()> &own)
+{
+    if (takeOver.Target)
+        takeOver.Target->LogExecute(takeOver.Target);
+    else if (own)
+        own();
+}
+
+void TMainForm::UpdateMnuBewerken()
+{
+    QAction *del = Action(QStringLiteral("actBewDelete"));
+    QAction *search = Action(QStringLiteral("actSearch"));
+    QAction *searchReplace = Action(QStringLiteral("actSearchReplace"));
+    FMnuBewerken->clear();
+    FMnuBewerken->addAction(FCut.Command);
+    FMnuBewerken->addAction(FCopy.Command);
+    FMnuBewerken->addAction(FPaste.Command);
+    FMnuBewerken->addSeparator();
+    FMnuBewerken->addAction(search);
+    FMnuBewerken->addAction(searchReplace);
+    FMnuBewerken->addSeparator();
+
+    auto *tree = qobject_cast<TNodeTreeWidget *>(focusWidget());
+    if (!tree) {
+        Restore(FCut);
+        Restore(FCopy);
+        Restore(FPaste);
+        return;
+    }
+    for (QAction *action :
+         {FCut.Command.data(), FCopy.Command.data(), FPaste.Command.data(), del, FWizard.Command.data()})
+        action->setEnabled(false);
+    Action(QStringLiteral("actExpExcel"))->setEnabled(true);
+    Action(QStringLiteral("actResultsLUMO"))->setEnabled(true);
+    Action(QStringLiteral("actBestPrint"))->setEnabled(true);
+    search->setVisible(false);
+    searchReplace->setVisible(false);
+    auto *item = dynamic_cast<TNodeTreeItem *>(tree->currentItem());
+    if (!item)
+        return;
+
+    FPopupMenu1->clear();
+    TDataNode *node = item->DataNode();
+    FActiveDataNode = node;
+    if (!node)
+        return;
+    const bool alone = IsNeighbourhoodAlone(node);
+    if (TTreeActionList *actions = node->GetActionList()) {
+        for (int i = 0; i < actions->ActionCount(); ++i) {
+            TLogAbleAction *action = actions->LogActions(i);
+            const int tag = action->Tag();
+            if ((tag >= 1 && tag <= 8) || tag == 12) {
+                if (tag == 8)
+                    FPopupMenu1->addSeparator();
+                else
+                    FPopupMenu1->addAction(action);
+            }
+            switch (tag) {
+            case 1:
+                FMnuBewerken->addAction(action);
+                break;
+            case 2:
+                TakeOver(FCut, action);
+                FCut.Command->setEnabled(!alone);
+                action->setEnabled(!alone);
+                break;
+            case 3:
+                TakeOver(FCopy, action);
+                FCopy.Command->setEnabled(true);
+                action->setEnabled(true);
+                break;
+            case 4: {
+                TakeOver(FPaste, action);
+                const bool canPaste = ClipboardHoldsNodes();
+                FPaste.Command->setEnabled(canPaste);
+                action->setEnabled(canPaste);
+                break;
+            }
+            case 5:
+                FMnuBewerken->addAction(action);
+                action->setEnabled(!alone);
+                del->setEnabled(!alone);
+                break;
+            case 6:
+                FMnuBewerken->addAction(action);
+                TakeOver(FWizard, action);
+                FWizard.Command->setToolTip(QStringLiteral("Start gebouwwizard"));
+                FWizard.Command->setEnabled(action->isEnabled());
+                break;
+            case 7:
+                if (action->isVisible()) {
+                    FMnuBewerken->addAction(action);
+                    action->setEnabled(node->GetAlleenLezen());
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    RekenMethEnergyChanged();
+    if (IsProductSearchNode && IsProductSearchNode(node)) {
+        search->setEnabled(true);
+        searchReplace->setEnabled(true);
+    }
+}
+
+void TMainForm::RekenMethEnergyChanged()
+{
+    Action(QStringLiteral("actExp2NPR"))
+        ->setEnabled(ActiveUsesNprMethod && FActiveDataNode && ActiveUsesNprMethod(FActiveDataNode));
+}
+
+void TMainForm::ActionListUpdate()
+{
+    QWidget *focused = focusWidget();
+    if (!focused || qobject_cast<QTreeWidget *>(focused))
+        return;
+    bool cut = false, copy = false, paste = false, remove = false;
+    if (auto *memo = qobject_cast<TtolvernCustomMemo *>(focused)) {
+        const int selected = int(memo->textCursor().selectedText().size());
+        cut = selected >= 1 && !memo->isReadOnly();
+        copy = selected > 0;
+        paste = ClipboardHoldsText() && !memo->isReadOnly();
+        remove = selected > 0;
+    } else if (auto *edit = qobject_cast<TValidateEdit *>(focused)) {
+        cut = !edit->selectedText().isEmpty() && !edit->isReadOnly();
+        copy = !edit->selectedText().isEmpty();
+        paste = ClipboardHoldsText() && !edit->isReadOnly();
+        remove = !edit->selectedText().isEmpty();
+    }
+    for (auto [takeOver, state] :
+         {std::pair{&FCut, cut}, std::pair{&FCopy, copy}, std::pair{&FPaste, paste}}) {
+        if (takeOver->Command->isEnabled() != state) {
+            Restore(*takeOver);
+            takeOver->Command->setEnabled(state);
+        }
+    }
+    Action(QStringLiteral("actBewDuplicate"))->setEnabled(false);
+    Action(QStringLiteral("actBewDelete"))->setEnabled(remove);
+}
+
+void TMainForm::EditCut()
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()))
+        edit->cut();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(focusWidget()))
+        memo->cut();
+}
+
+void TMainForm::EditCopy()
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()))
+        edit->copy();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(focusWidget()))
+        memo->copy();
+}
+
+void TMainForm::EditPaste()
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()))
+        edit->paste();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(focusWidget()))
+        memo->paste();
+}
+
+void TMainForm::DeleteSelected()
+{
+    QAction *del = Action(QStringLiteral("actBewDelete"));
+    if (!del->isEnabled()) {
+        QApplication::beep();
+        return;
+    }
+    if (focusWidget() == FTrees[0]) {
+        auto *item = dynamic_cast<TNodeTreeItem *>(FTrees[0]->currentItem());
+        TDataNode *node = item ? item->DataNode() : nullptr;
+        if (node && node->GetParent()) {
+            node->GetParent()->DeleteKid(node);
+            if (FTrees[0]->topLevelItemCount() > 0)
+                TreeChange(FTrees[0], FTrees[0]->currentItem());
+        }
+    }
+    UpdateMnuBewerken();
+}
+
+void TMainForm::DuplicateSelected()
+{
+    if (!Action(QStringLiteral("actBewDuplicate"))->isEnabled()) {
+        QApplication::beep();
+        return;
+    }
+    if (focusWidget() == FTrees[0])
+        UpdateMnuBewerken();
+}
+
+void TMainForm::UpdateCaption()
+{
+    QString caption = kTitle + ProductVersionText;
+    if (FProject) {
+        if (!FProject->GetFilename().isEmpty())
+            caption += QStringLiteral(" [") + FProject->GetFilename().toLower() + QLatin1Char(']');
+        else
+            caption += QStringLiteral(" <Nieuw Project>");
+    }
+    setWindowTitle(caption);
+}
+
+void TMainForm::UpdateSaveActions()
+{
+    Action(QStringLiteral("actBestSave"))->setEnabled(FProject != nullptr);
+    Action(QStringLiteral("actBestSaveAs"))->setEnabled(FProject != nullptr);
+}
+
+void TMainForm::SetStatusTexts(const QString &figure, const QString &label)
+{
+    FPnlStatusLeft->setText(figure);
+    FPnlStatusRight->setText(label);
+}
+
+QString TMainForm::StatusFigure() const
+{
+    return FPnlStatusLeft->text();
+}
+
+QString TMainForm::StatusLabel() const
+{
+    return FPnlStatusRight->text();
+}

@@ -1,0 +1,40 @@
+// VdStartup.cpp
+#include "app/VdStartup.h"
+
+#include "catalogue/VdFBouwdeel.h"
+#include "model/VdFProject.h"
+#include "modules/VdFMobU.h"
+#include "modules/VdFMobWijk.h"
+#include "modules/VdFWatCorr.h"
+#include "modules/VdFWatRain.h"
+#include "modules/VdFWatSanitair.h"
+#include "modules/VdFWatVoorz.h"
+
+template <class T, class Global> void TApplicationForms::Make(Global &global)
+{
+    auto *form = new T;
+    form->hide();
+    global = form;
+    FForms.emplace_back(form);
+}
+
+TApplicationForms::TApplicationForms()
+{
+    Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_WatRainW>(frm_WatRainW);
+    Make<Tfrm_WatRainU>(frm_WatRainU);
+    Make<Tfrm_WatSanitairW>(frm_WatSanitairW);
+    Make<Tfrm_WatSanitairU>(frm_WatSanitairU);
+    Make<Tfrm_WatVoorzW>(frm_WatVoorzW);
+    Make<Tfrm_WatVoorzU>(frm_WatVoorzU);
+    Make<Tfrm_WatCorrecties>(frm_WatCorrecties);
+    Make<Tfrm_MobWijk>(frm_MobWijk);
+    Make<Tfrm_MobU>(frm_MobU);
+    Make<Tfrm_BouwdeelAll>(frm_BouwdeelAll);
+}
+
+TApplicationForms::~TApplicationForms()
+{
+    for (auto it = FForms.rbegin(); it != FForms.rend(); ++it)
+        delete it->data();
+}

@@ -1,0 +1,883 @@
+// VdProject.cpp
+#include "model/VdProject.h"
+
+#include "app/VdSpecialFolders.h"
+#include "catalogue/NmdCatalog.h"
+#include "catalogue/VdBouwdeel.h"
+#include "catalogue/VdMatModule.h"
+#include "catalogue/VdResData.h"
+#include "controls/VdDialogs.h"
+#include "core/VdActions.h"
+#include "core/VdBinStream.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdIdDispatch.h"
+#include "core/VdProgramIdentity.h"
+#include "core/VdReadWrite.h"
+#include "core/VdSQLiteStore.h"
+#include "core/VdSqlite.h"
+#include "core/VdStringList.h"
+#include "core/VdTreeWalker.h"
+#include "core/VdVersionInfo.h"
+#include "model/Lumo_Calc.h"
+#include "model/VdFProject.h"
+#include "model/VdGebouw.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <filesystem>
+
+Q_LOGGING_CATEGORY(lcProject, "vd.project")
+
+namespace {
+
+const QString kNewProject = QStringLiteral("<Nieuw Project>");
+const QString kTreeOntwerp = QStringLiteral("TreeOntwerp");
+const QString kTreeReferentie = QStringLiteral("TreeReferentie");
+const QString kTreeResultaat = QStringLiteral("TreeResultaat");
+
+TWijkMaker &WijkMaker()
+{
+    static TWijkMaker maker;
+    return maker;
+}
+
+// The busy cursor for the length of a scope.
+class TBusyCursor {
+public:
+    TBusyCursor()
+    {
+        if (qApp)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TBusyCursor()
+    {
+        if (qApp)
+            QApplication::restoreOverrideCursor();
+    }
+    TBusyCursor(const TBusyCursor &) = delete;
+    TBusyCursor &operator=(const TBusyCursor &) = delete;
+};
+
+// A file attached read-only: the name travels as a URI parameter, never as SQL text.
+QString ReadOnlyUri(const QString &fileName)
+{
+    return QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=ro");
+}
+
+QString WithExtension(const QString &fileName, const QString &extension)
+{
+    const QFileInfo info(fileName);
+    const QString base = info.completeSuffix().isEmpty()
+                             ? fileName
+                             : fileName.left(fileName.size() - info.suffix().size() - 1);
+    return base + extension;
+}
+
+bool IsReadOnlyFile(const QString &fileName)
+{
+    // The permission bits, not access(): a read-only project stays read-only for an administrator too.
+    return QFileInfo::exists(fileName) && !(QFile::permissions(fileName) & QFileDevice::WriteOwner);
+}
+
+// A user name as the file keeps it: a length byte and at most 45 characters, 46 bytes in all.
+QByteArray UserNameBlob(const QString &name)
+{
+    QByteArray blob(46, '\0');
+    const QByteArray text = name.left(45).toLatin1();
+    blob[0] = static_cast<char>(text.size());
+    std::copy(text.begin(), text.end(), blob.begin() + 1);
+    return blob;
+}
+
+QString UserNameFromBlob(const QByteArray &blob)
+{
+    const int length = std::min<int>(static_cast<unsigned char>(blob.isEmpty() ? 0 : blob.at(0)), 45);
+    return QString::fromLatin1(blob.mid(1, length));
+}
+
+const QStringList &OwnTables()
+{
+    static const QStringList tables{QStringLiteral("Section"),
+                                    QStringLiteral("Section_Property"),
+                                    QStringLiteral("Building"),
+                                    QStringLiteral("Building_Product"),
+                                    QStringLiteral("Building_Product_Part"),
+                                    QStringLiteral("Building_Product_Result"),
+                                    QStringLiteral("NMD_Log")};
+    return tables;
+}
+
+} // namespace
+
+void SetWijkMaker(TWijkMaker maker)
+{
+    WijkMaker() = std::move(maker);
+}
+
+double DateTimeToFileDate(const QDateTime &value)
+{
+    static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return static_cast<double>(epoch.msecsTo(value)) / 86400000.0;
+}
+
+QDateTime FileDateToDateTime(double value)
+{
+    static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return epoch.addMSecs(static_cast<qint64>(std::llround(value * 86400000.0)));
+}
+
+// ---- Construction ----------------------------------------------------------------------------------------
+
+TProject::TProject() : LoadMessages(std::make_unique<TStringList>())
+{
+    SetDescription(kNewProject);
+    SetImageId(36);
+    OpenDatabase();
+    Insert();
+    FCalculated = false;
+}
+
+TProject::~TProject()
+{
+    FsqlGetResults.reset();
+    FsqlInsertBuildingProductPart.reset();
+    FsqlInsertBuildingProduct.reset();
+    FsqlInsertBuilding.reset();
+    // The neighbourhoods go before the database they were calculated in.
+    while (!GetKidList().IsEmpty())
+        TDataNode::DeleteKid(GetKidList().Last());
+}
+
+QString TProject::ClassName() const
+{
+    return QStringLiteral("TProject");
+}
+
+void TProject::OpenDatabase()
+{
+    DB = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"),
+                                           TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+    DB->SetForeignKeys(true);
+    DB->SetBusyTimeout(2500);
+    // A project file is outside input: its schema gets no trust and cannot be written around SQLite.
+    DB->SetDefensive(true);
+    DB->SetTrustedSchema(false);
+
+    if (NmdCatalogue) {
+        const QString catalogueFile = NmdCatalogue->GetDB().FileName();
+        const QString pricesFile = QFileInfo(catalogueFile).dir().filePath(QStringLiteral("vddata.sqlite"));
+        for (const QString &file : {catalogueFile, pricesFile})
+            if (!QFileInfo::exists(file))
+                throw EVdException(
+                    QStringLiteral("Het bestand %1 is niet gevonden; zonder dit bestand kan er "
+                                   "niet gerekend worden.")
+                        .arg(QDir::toNativeSeparators(file)));
+        DB->Attach(ReadOnlyUri(catalogueFile), QStringLiteral("nmd"));
+        DB->Attach(ReadOnlyUri(pricesFile), QStringLiteral("vddata"));
+        FCatalogueAttached = true;
+    }
+    CreateCalculationTables();
+    if (FCatalogueAttached) {
+        const TCatalogueIdentity identity{
+            NmdCatalogue->Versie(), QFileInfo(NmdCatalogue->GetDB().FileName()), [] {
+                const TVersionNumber v = TVersionInfo().FileVersionNumber();
+                return QStringLiteral("%1.%2.%3.%4").arg(v.Major).arg(v.Minor).arg(v.Release).arg(v.Build);
+            }()};
+        const QString cacheFolder = QDir(TSpecialFolders::GetCSIDLDir(TSpecialFolders::CSIDL_LOCAL_APPDATA))
+                                        .filePath(ProgramBaseName() + ProductVersionText);
+        PrepareCalculationCache(*DB, identity, cacheFolder);
+    }
+    PrepareStatements();
+}
+
+void TProject::CreateCalculationTables()
+{
+    DB->ExecScript(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Building ("
+                       " building_id INTEGER PRIMARY KEY,"
+                       " description TEXT,"
+                       " gross_floor_area DOUBLE NOT NULL,"
+                       " useful_life INTEGER NOT NULL,"
+                       " data_id INTEGER NOT NULL);"
+                       "CREATE TABLE IF NOT EXISTS Building_Product ("
+                       " buildingproduct_id INTEGER PRIMARY KEY,"
+                       " building_id INTEGER NOT NULL DEFAULT 1 REFERENCES Building ON DELETE CASCADE,"
+                       " product_code TEXT NOT NULL COLLATE NOCASE,"
+                       " quantity DOUBLE NOT NULL,"
+                       " dimension1 DOUBLE,"
+                       " dimension2 DOUBLE,"
+                       " product_variant_id INTEGER,"
+                       " remarks TEXT,"
+                       " description TEXT,"
+                       " quantity_unit TEXT,"
+                       " dimension1_unit TEXT,"
+                       " dimension2_unit TEXT,"
+                       " cost DOUBLE,"
+                       " data_id INTEGER NOT NULL);"
+                       "CREATE TABLE IF NOT EXISTS Building_Product_Part ("
+                       " id INTEGER PRIMARY KEY,"
+                       " buildingproduct_id INTEGER NOT NULL REFERENCES Building_Product ON DELETE CASCADE,"
+                       " product_part_id INTEGER NOT NULL,"
+                       " quantity DOUBLE NOT NULL);"));
+}
+
+void TProject::PrepareStatements()
+{
+    FsqlGetResults.reset();
+    FsqlInsertBuilding = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
+        "INSERT INTO Building (gross_floor_area, useful_life, data_id) VALUES (:BVO, :Levensduur, :ID)")));
+    FsqlInsertBuildingProduct = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
+        "INSERT INTO Building_Product (building_id, product_code, quantity, dimension1, dimension2, "
+        "product_variant_id, remarks, data_id) VALUES (:GebouwID, :Productcode, :Hoeveelheid, :Dim1, :Dim2, "
+        ":VariantID, :Opmerkingen, :ID)")));
+    FsqlInsertBuildingProductPart = std::make_unique<TSQLiteStatement>(DB->Prepare(
+        QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, product_part_id, quantity) "
+                       "VALUES (:BPID, :PPID, :Hoeveelheid)")));
+}
+
+void TProject::SanitiseLoadedDatabase()
+{
+    FsqlGetResults.reset();
+    FsqlInsertBuilding.reset();
+    FsqlInsertBuildingProduct.reset();
+    FsqlInsertBuildingProductPart.reset();
+    QStringList drops;
+    {
+        TSQLiteStatement objects = DB->Prepare(QStringLiteral(
+            "SELECT type, name FROM main.sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+            "AND type IN ('table', 'view', 'trigger')"));
+        while (objects.Step()) {
+            const QString type = objects.ColumnText(0);
+            const QString name = objects.ColumnText(1);
+            // The calculation tables and their results are derived anew from the tree on every calculation:
+            // they are made from our own definitions, whatever the file held.
+            const bool keep = type == QLatin1String("table") &&
+                              (name.compare(QLatin1String("Section"), Qt::CaseInsensitive) == 0 ||
+                               name.compare(QLatin1String("Section_Property"), Qt::CaseInsensitive) == 0);
+            if (!keep)
+                drops << QStringLiteral("DROP %1 IF EXISTS main.\"%2\"")
+                             .arg(type.toUpper(), QString(name).replace('"', "\"\""));
+        }
+    }
+    DB->SetForeignKeys(false);
+    // Triggers first, then views, then tables, so no drop fires or breaks another object.
+    std::stable_sort(drops.begin(), drops.end(), [](const QString &a, const QString &b) {
+        auto rank = [](const QString &s) {
+            return s.startsWith(QLatin1String("DROP TRIGGER")) ? 0
+                   : s.startsWith(QLatin1String("DROP VIEW"))  ? 1
+                                                               : 2;
+        };
+        return rank(a) < rank(b);
+    });
+    for (const QString &drop : std::as_const(drops))
+        DB->ExecSQL(drop);
+    DB->SetForeignKeys(true);
+    CreateCalculationTables();
+    PrepareStatements();
+}
+
+// ---- Neighbourhoods --------------------------------------------------------------------------------------
+
+IProjectWijk *TProject::WijkAt(int index) const
+{
+    return dynamic_cast<IProjectWijk *>(GetKidList().DataNodes(index));
+}
+
+void TProject::Insert()
+{
+    if (!WijkMaker())
+        return;
+    std::unique_ptr<TDataNode> wijk = WijkMaker()(this);
+    if (wijk)
+        InsertKid(std::move(wijk));
+}
+
+void TProject::Clear()
+{
+    while (!GetKidList().IsEmpty())
+        TDataNode::DeleteKid(GetKidList().Last());
+    if (DB->TableExists(QStringLiteral("Building")))
+        DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
+}
+
+void TProject::ResetToNewProject()
+{
+    while (!GetKidList().IsEmpty())
+        TDataNode::DeleteKid(GetKidList().Last());
+    SetDescription(kNewProject);
+    ProjectNr.clear();
+    DossierNr.clear();
+    StatusBerekening = 0;
+    StatusProject = 0;
+    LongDescription.clear();
+    Insert();
+    FCalculated = false;
+    if (GetTreeView()) {
+        FillTreeView(GetTreeView());
+        SetActiveNode(this);
+    }
+    DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
+    DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit"));
+    DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS res_Product_Part_Effect"));
+}
+
+void TProject::DeleteFirstWijk()
+{
+    if (!GetKidList().IsEmpty())
+        GetKidList().Delete(0);
+}
+
+void TProject::ExpandFalseForModule()
+{
+    for (int i = 0; i < GetWijkCount(); ++i)
+        if (IProjectWijk *wijk = WijkAt(i))
+            wijk->ExpandFalseForModule();
+}
+
+void TProject::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete,
+                                       const QString &aDeletedProduct)
+{
+    for (int i = 0; i < GetWijkCount(); ++i)
+        if (IProjectWijk *wijk = WijkAt(i))
+            wijk->DeleteProductsInProject(aCountP, aCountSP, aDoDelete, aDeletedProduct);
+}
+
+void TProject::CopyKid(TDataNode *kid)
+{
+    if (GetWijkCount() >= kMaxWijken || !WijkMaker())
+        return;
+    // A copied neighbourhood starts empty, named after the default one.
+    std::unique_ptr<TDataNode> clone = WijkMaker()(this);
+    if (!clone)
+        return;
+    Q_UNUSED(kid);
+    clone->SetDescription(QStringLiteral("kopie ") + clone->GetDescription());
+    InsertKid(std::move(clone));
+}
+
+void TProject::DeleteKid(TDataNode *kid)
+{
+    TDataNode::DeleteKid(kid);
+    if (GetKidList().IsEmpty())
+        Insert();
+}
+
+QList<TGebouw *> TProject::Buildings() const
+{
+    QList<TGebouw *> result;
+    for (int i = 0; i < GetWijkCount(); ++i)
+        if (IProjectWijk *wijk = WijkAt(i))
+            for (int j = 0; j < wijk->GetProjectGebouwCount(); ++j)
+                if (TGebouw *building = wijk->GetProjectGebouw(j))
+                    result << building;
+    return result;
+}
+
+// ---- Stream section --------------------------------------------------------------------------------------
+
+void TProject::WriteToStream(IWriter &writer) const
+{
+    auto *self = const_cast<TProject *>(this);
+    self->SetChangedDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    self->SetChangedBy(CurrentUserName().left(45));
+
+    writer.StartSection(ClassName(), QString());
+    TDataNode::WriteToStream(writer);
+    const TVersionNumber version = TVersionInfo().FileVersionNumber();
+    writer.WriteInteger(version.Major * 100 + version.Minor * 10 + version.Release,
+                        QStringLiteral("VersionNumber"));
+    const double created = DateTimeToFileDate(GetCreatedDate());
+    const double changed = DateTimeToFileDate(GetChangedDate());
+    writer.WriteBlob(&created, sizeof created, QStringLiteral("CreateDate"));
+    writer.WriteBlob(&changed, sizeof changed, QStringLiteral("ChangedDate"));
+    const QByteArray createdBy = UserNameBlob(GetCreatedBy());
+    const QByteArray changedBy = UserNameBlob(GetChangedBy());
+    writer.WriteBlob(createdBy.constData(), int(createdBy.size()), QStringLiteral("CreatedBy"));
+    writer.WriteBlob(changedBy.constData(), int(changedBy.size()), QStringLiteral("ChangedBy"));
+    writer.WriteString(ProjectNr, QStringLiteral("ProjectNr"));
+    writer.WriteString(DossierNr, QStringLiteral("DossierNr"));
+    writer.WriteStringList(LongDescription, QStringLiteral("LongDescription"));
+    writer.WriteInteger(StatusBerekening, QStringLiteral("StatusBerekening"));
+    writer.WriteInteger(StatusProject, QStringLiteral("StatusProject"));
+    writer.WriteInteger(GetWijkCount(), QStringLiteral("WijkAantal"));
+    for (TDataNode *wijk : GetKidList())
+        wijk->WriteToStream(writer);
+    writer.EndSection();
+}
+
+void TProject::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, ClassName());
+    TDataNode::ReadFromStream(reader, magicCookie);
+    int32_t version = 0;
+    reader.ReadInteger(version, QStringLiteral("VersionNumber"));
+    double created = 0, changed = 0;
+    reader.ReadBlob(&created, sizeof created, QStringLiteral("CreateDate"));
+    reader.ReadBlob(&changed, sizeof changed, QStringLiteral("ChangedDate"));
+    SetCreatedDate(FileDateToDateTime(created));
+    SetChangedDate(FileDateToDateTime(changed));
+    QByteArray createdBy(46, '\0'), changedBy(46, '\0');
+    reader.ReadBlob(createdBy.data(), 46, QStringLiteral("CreatedBy"));
+    reader.ReadBlob(changedBy.data(), 46, QStringLiteral("ChangedBy"));
+    SetCreatedBy(UserNameFromBlob(createdBy));
+    SetChangedBy(UserNameFromBlob(changedBy));
+    reader.ReadString(ProjectNr, QStringLiteral("ProjectNr"));
+    reader.ReadString(DossierNr, QStringLiteral("DossierNr"));
+    reader.ReadStringList(LongDescription, QStringLiteral("LongDescription"));
+    if (GetCookieVersion(magicCookie) > 399) {
+        int32_t berekening = 0, project = 0;
+        reader.ReadInteger(berekening, QStringLiteral("StatusBerekening"));
+        reader.ReadInteger(project, QStringLiteral("StatusProject"));
+        StatusBerekening = berekening;
+        StatusProject = project;
+    }
+    int32_t count = 0;
+    reader.ReadInteger(count, QStringLiteral("WijkNr"));
+    if (count < 0)
+        throw ERangeError(QStringLiteral("Ongeldig aantal wijken in het project: %1").arg(count));
+    for (int i = 0; i < count; ++i) {
+        const int before = GetWijkCount();
+        Insert();
+        if (GetWijkCount() == before)
+            throw EVdException(QStringLiteral("Er kan geen wijk worden aangemaakt."));
+        GetKidList().Last()->ReadFromStream(reader, magicCookie);
+    }
+    reader.EndSection();
+}
+
+// ---- Calculation -----------------------------------------------------------------------------------------
+
+void TProject::FillCalculationTables()
+{
+    TSQLiteSavepoint savepoint(*DB, QStringLiteral("fill"));
+    DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
+    for (TGebouw *building : Buildings()) {
+        TGebouwScenario *ontwerp = building->GetOntwerp();
+        if (!ontwerp)
+            continue;
+        FsqlInsertBuilding->Bind(QStringLiteral(":BVO"), ontwerp->GetSurfaceBVO());
+        FsqlInsertBuilding->Bind(QStringLiteral(":Levensduur"), ontwerp->GetLevensduurGebouw());
+        FsqlInsertBuilding->Bind(QStringLiteral(":ID"), building->GetID());
+        FsqlInsertBuilding->Exec();
+        const int64_t buildingRow = DB->GetLastInsertRowID();
+        TMatModule *materials = ontwerp->FirstKidOf<TMatModule>();
+        if (!materials)
+            continue;
+        const TBouwdeelList &parts = materials->GetBouwDeelList();
+        for (int p = 0; p < parts.Count(); ++p) {
+            for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList()) {
+                TSQLiteStatement &insert = *FsqlInsertBuildingProduct;
+                insert.Bind(QStringLiteral(":GebouwID"), buildingRow);
+                insert.Bind(QStringLiteral(":Productcode"), line->GetProductCode());
+                insert.Bind(QStringLiteral(":Hoeveelheid"), line->GetHoeveelheid());
+                for (int d = 1; d <= 2; ++d) {
+                    const QString name = QStringLiteral(":Dim%1").arg(d);
+                    if (line->GetDimValue(d) == 0.0)
+                        insert.BindNull(name);
+                    else
+                        insert.Bind(name, line->GetDimValue(d));
+                }
+                TnmdProductvariant *variant = line->GetProductVariant();
+                if (variant)
+                    insert.Bind(QStringLiteral(":VariantID"), variant->GetID());
+                else
+                    insert.BindNull(QStringLiteral(":VariantID"));
+                insert.BindTextOrNull(QStringLiteral(":Opmerkingen"), line->GetOpmerkingen());
+                insert.Bind(QStringLiteral(":ID"), line->GetID());
+                insert.Exec();
+                TnmdProduct *product = line->GetProduct();
+                if (!product)
+                    continue;
+                const int64_t productRow = DB->GetLastInsertRowID();
+                const TnmdProductonderdeelCollection &onderdelen = product->GetOnderdelen();
+                for (int o = 0; o < onderdelen.Count(); ++o) {
+                    TnmdProductonderdeel *onderdeel = onderdelen.GetItem(o);
+                    double quantity = onderdeel->GetHoeveelheid();
+                    if (variant) {
+                        quantity = onderdeel->GetHoeveelheid(*variant);
+                    } else {
+                        const int index = line->GetHoeveelheden().IndexOf(onderdeel);
+                        if (index >= 0)
+                            quantity = line->GetHoeveelheden().GetData(index);
+                    }
+                    FsqlInsertBuildingProductPart->Bind(QStringLiteral(":BPID"), productRow);
+                    FsqlInsertBuildingProductPart->Bind(QStringLiteral(":PPID"), onderdeel->GetID());
+                    FsqlInsertBuildingProductPart->Bind(QStringLiteral(":Hoeveelheid"), quantity);
+                    FsqlInsertBuildingProductPart->Exec();
+                }
+            }
+        }
+    }
+    savepoint.Release();
+}
+
+void TProject::ReadCalculationResults()
+{
+    // Effect and price per material line and category, in one pass over the results.
+    struct TLineResult {
+        TEnvCosts Effects{};
+        TEnvCosts Prices{};
+    };
+    QHash<int, TLineResult> results;
+    if (FCatalogueAttached) {
+        if (!FsqlGetResults)
+            FsqlGetResults = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
+                "SELECT c.id AS category_id, bp.data_id AS data_id, r.effect AS effect, k.prijs AS prijs "
+                "FROM Building_Product bp "
+                "CROSS JOIN nmd.Milieucategorie c "
+                "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
+                "LEFT JOIN Building_Product_Result r "
+                "  ON r.buildingproduct_id = bp.buildingproduct_id AND r.category_id = c.id "
+                "WHERE c.is_indicator = 0 "
+                "ORDER BY bp.buildingproduct_id, c.id")));
+        TSQLiteStatement &query = *FsqlGetResults;
+        query.Reset();
+        while (query.Step()) {
+            // Categories outside the 15 the program knows have no place in the arrays.
+            const int category = query.ColumnInt(0) - 1;
+            if (category < 0 || category >= kMilieuAspectCount)
+                continue;
+            TLineResult &line = results[query.ColumnInt(1)];
+            line.Effects[size_t(category)] = query.IsNull(2) ? 0.0 : query.ColumnDouble(2);
+            line.Prices[size_t(category)] = query.ColumnDouble(3);
+        }
+        query.Reset();
+    }
+
+    const TLineResult none;
+    for (TGebouw *building : Buildings()) {
+        TGebouwScenario *ontwerp = building->GetOntwerp();
+        TMatModule *materials = ontwerp ? ontwerp->FirstKidOf<TMatModule>() : nullptr;
+        if (!materials)
+            continue;
+        auto *result = materials->ResultDataAs<TResultDataMat>();
+        if (result)
+            result->GetMilieuEffect().ClearMilieuEffect();
+        const TBouwdeelList &parts = materials->GetBouwDeelList();
+        for (int p = 0; p < parts.Count(); ++p) {
+            TBouwdeel *part = parts.GetBouwdeel(p);
+            for (const auto &line : part->GetBouwDeelmatList()) {
+                const auto found = results.constFind(line->GetID());
+                const TLineResult &lineResult = found == results.constEnd() ? none : *found;
+                line->SetEnvCostDetails(lineResult.Effects, lineResult.Prices);
+                if (result)
+                    for (int c = 0; c < kMilieuAspectCount; ++c) {
+                        const auto aspect = static_cast<TMilieuAspect>(c);
+                        result->GetMilieuEffect().SetEffect(aspect,
+                                                            result->GetMilieuEffect().GetEffect(aspect) +
+                                                                lineResult.Effects[size_t(c)]);
+                    }
+            }
+            if (result && p < result->GetBouwDeelCostLength())
+                result->SetBouwDeelCostList(p, part->EnvCost());
+        }
+        if (result)
+            result->CalcMilieuKosten();
+        materials->Calculate();
+    }
+}
+
+void TProject::Calculate()
+{
+    TDataNode::Calculate();
+    if (FCalculated) {
+        FCalculated = false;
+        return;
+    }
+    FillCalculationTables();
+    if (FCatalogueAttached) {
+        try {
+            const QString logFile =
+                GetFilename().isEmpty() ? QString() : WithExtension(GetFilename(), QStringLiteral(".log"));
+            TProjectCalculator calculator(*DB, 0, logFile);
+            calculator.Execute();
+        } catch (...) {
+            // What the method saw, for whoever looks into the failure; only beside a saved project.
+            if (!GetFilename().isEmpty()) {
+                try {
+                    DB->BackupToFile(WithExtension(GetFilename(), QStringLiteral("-error.lumo")));
+                } catch (const EVdException &) {
+                }
+            }
+            throw;
+        }
+    }
+    ReadCalculationResults();
+
+    // The neighbourhoods show the subtree of the tree they are bound to, so a walk covers one tree. Walk
+    // the other tree with the results just read, and then this tree again, so the scenario totals and the
+    // neighbourhood indexes on both sides follow the new effects.
+    QTreeWidget *own = GetTreeView();
+    const QString ownName = own ? own->objectName() : kTreeOntwerp;
+    const QString otherName = ownName == kTreeOntwerp ? kTreeReferentie : kTreeOntwerp;
+    QTreeWidget other;
+    other.setObjectName(otherName);
+    std::unique_ptr<QTreeWidget> ownStandIn;
+    if (!own) {
+        ownStandIn = std::make_unique<QTreeWidget>();
+        ownStandIn->setObjectName(kTreeOntwerp);
+    }
+    QTreeWidget *back = own ? own : ownStandIn.get();
+    for (QTreeWidget *view : {&other, back}) {
+        SetTreeView(view);
+        FCalculated = true;
+        try {
+            CalculateAll();
+        } catch (...) {
+            FCalculated = false;
+            SetTreeView(own);
+            throw;
+        }
+    }
+    FCalculated = false;
+    SetTreeView(own);
+    if (IInfoViewer *viewer = GetInfoViewer())
+        viewer->SetViewInfoOnMainForm();
+}
+
+// ---- Files -----------------------------------------------------------------------------------------------
+
+bool TProject::SaveToFile(const QString &aFileName)
+{
+    TBusyCursor busy;
+    const QString target = aFileName.isEmpty() ? GetFilename() : aFileName;
+    QString temporary;
+    try {
+        {
+            TSQLiteTransaction transaction(*DB);
+            TSQLiteWriter writer(*DB);
+            writer.WriteFileHeader(kCookieVDFL400);
+            WriteToStream(writer);
+            FCalculated = false;
+            Calculate();
+            transaction.Commit();
+        }
+        if (IsReadOnlyFile(target)) {
+            MessageDialogError(QStringLiteral("Opslaan Error"),
+                               QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(target),
+                               {QStringLiteral("OK")});
+            return false;
+        }
+        temporary = target;
+        if (QFileInfo::exists(target))
+            for (int i = 1;; ++i) {
+                temporary =
+                    WithExtension(target, QStringLiteral(".~%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
+                if (!QFileInfo::exists(temporary))
+                    break;
+            }
+        try {
+            DB->ExecSQL(QStringLiteral("VACUUM"));
+        } catch (const EVdException &) {
+        }
+        DB->BackupToFile(temporary);
+        if (QFileInfo(temporary).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+            std::error_code error;
+            std::filesystem::rename(std::filesystem::path(temporary.toStdString()),
+                                    std::filesystem::path(target.toStdString()), error);
+            if (error)
+                throw EVdException(QString::fromStdString(error.message()));
+        }
+        SetFilename(target);
+        try {
+            StoreData();
+        } catch (const EVdException &) {
+        }
+        return true;
+    } catch (const EVdException &e) {
+        MessageDialogError(QStringLiteral("Opslaan Error"),
+                           QStringLiteral("Bestand %1 is niet correct opgeslagen.").arg(target) +
+                               QStringLiteral("\n\n") + e.Message(),
+                           {QStringLiteral("OK")});
+        if (!temporary.isEmpty() && temporary != target)
+            QFile::remove(temporary);
+        return false;
+    }
+}
+
+bool TProject::LoadFromFile(const QString &aFileName)
+{
+    if (!QFileInfo::exists(aFileName)) {
+        MessageDialogError(QStringLiteral("Foutmelding"),
+                           QStringLiteral("Project %1 is niet correct ingelezen.").arg(aFileName) +
+                               QStringLiteral(" Bestand niet gevonden."),
+                           {QStringLiteral("OK")});
+        return false;
+    }
+    TBusyCursor busy;
+    Clear();
+    LoadMessages->Clear();
+    if (!aFileName.isEmpty())
+        SetFilename(aFileName);
+    bool result = false;
+    bool fileValid = false;
+    QString cookie;
+    try {
+        DB->RestoreFromFile(aFileName);
+        SanitiseLoadedDatabase();
+        TSQLiteReader reader(*DB);
+        reader.ReadFileHeader(cookie);
+        GetCookieVersion(cookie);
+        fileValid = true;
+        TStringList *previous = ::GetLoadMessages();
+        SetLoadMessages(LoadMessages.get());
+        try {
+            ReadFromStream(reader, cookie);
+        } catch (...) {
+            SetLoadMessages(previous);
+            throw;
+        }
+        SetLoadMessages(previous);
+        TIdDispatch::SetHighId(GetTreeHighId(this) + 1, kIdGroupNodes);
+        result = true;
+    } catch (const EVdException &e) {
+        const QString first = fileValid
+                                  ? QStringLiteral("Project %1 is niet correct ingelezen.").arg(aFileName)
+                                  : QStringLiteral("Bestand %1 is ongeldig.").arg(aFileName);
+        MessageDialogError(QStringLiteral("Foutmelding"), first + QStringLiteral("\n\n") + e.Message(),
+                           {QStringLiteral("OK")});
+        if (!fileValid) {
+            // A file that could not be restored leaves the database as it was; make sure it is ours.
+            try {
+                SanitiseLoadedDatabase();
+            } catch (const EVdException &) {
+            }
+        }
+        ResetToNewProject();
+        SetFilename(QString());
+    }
+    FillForm();
+    AfterLoad();
+    ShowLoadMessages();
+    return result;
+}
+
+void TProject::ShowLoadMessages()
+{
+    if (LoadMessages->IsEmpty())
+        return;
+    LoadMessages->Add(QString());
+    LoadMessages->Add(QStringLiteral("Controleer de materialen in het project."));
+    QStringList lines;
+    for (int i = 0; i < LoadMessages->Count(); ++i)
+        lines << LoadMessages->Strings(i);
+    MessageDialogWarning(QStringLiteral("Waarschuwing"), lines.join(QLatin1Char('\n')),
+                         {QStringLiteral("OK")});
+    LoadMessages->Clear();
+}
+
+// ---- The project of the user interface -------------------------------------------------------------------
+
+TProject_UI::TProject_UI()
+{
+    SetCanChangeDescription(true);
+    auto actions = std::make_unique<TTreeActionList>(this);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionChanged"), [this](QObject *sender) { DescriptionChanged(sender); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuwe wijk"), [this](QObject *sender) { InsertInTree(sender); }, 1, QString(), 30);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionFormChanged"), [this](QObject *sender) { DescriptionFormChanged(sender); },
+        0);
+    SetActionList(std::move(actions));
+    Form = frm_Project;
+}
+
+void TProject_UI::InsertInTree(QObject *)
+{
+    const int before = GetWijkCount();
+    Insert();
+    if (GetWijkCount() == before)
+        return;
+    TDataNode *wijk = GetKidList().Last();
+    FillTreeView(nullptr);
+    wijk->Select();
+}
+
+void TProject_UI::SetActions()
+{
+    TProject::SetActions();
+    if (auto *form = qobject_cast<Tfrm_Project *>(Form.data())) {
+        const TNotifyEvent handler =
+            GetActionList()->GetActionFunctionByName(QStringLiteral("DescriptionFormChanged"));
+        form->OnProjectNameChanged = [handler](TBaseForm *sender) {
+            if (handler)
+                handler(sender);
+        };
+    }
+}
+
+void TProject_UI::DescriptionChanged(QObject *sender)
+{
+    TProject::DescriptionChanged(sender);
+    if (auto *form = qobject_cast<Tfrm_Project *>(Form.data()))
+        form->SetProjectName(GetDescription());
+}
+
+void TProject_UI::DescriptionFormChanged(QObject *)
+{
+    if (auto *form = qobject_cast<Tfrm_Project *>(Form.data()))
+        SetDescription(form->GetProjectName());
+}
+
+void TProject_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_Project *>(Form.data());
+    if (!form)
+        return;
+    form->SetProjectNr(GetProjectNr());
+    form->SetDossierNr(GetDossierNr());
+    form->SetProjectName(GetDescription());
+    form->SetProjectDescr(GetLogDescription());
+    form->SetCreateDate(GetCreatedDate());
+    form->SetModifiedDate(GetChangedDate());
+    form->SetStatusProject(GetStatusProject());
+    form->SetStatusBerekening(GetStatusBerekening());
+    SetFormReadOnlyByTree();
+    TProject::FillForm();
+}
+
+void TProject_UI::SetFormReadOnlyByTree()
+{
+    auto *form = qobject_cast<Tfrm_Project *>(Form.data());
+    if (!form)
+        return;
+    const QString tree = GetTreeView() ? GetTreeView()->objectName() : QString();
+    form->SetFormReadOnly(tree == kTreeResultaat || tree == kTreeReferentie);
+}
+
+bool TProject_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_Project *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetProjectNr(form->GetProjectNr());
+    SetDossierNr(form->GetDossierNr());
+    SetDescription(form->GetProjectName());
+    SetLogDescription(form->GetProjectDescr());
+    SetStatusProject(form->GetStatusProject());
+    SetStatusBerekening(form->GetStatusBerekening());
+    return true;
+}
+
+void TProject_UI::DeleteKidAndShow(TDataNode *kid)
+{
+    const int found = GetKidList().IndexOf(kid);
+    const int index = found < 0 ? 0 : found;
+    DeleteKid(kid);
+    if (GetKidList().IsEmpty())
+        return;
+    const int select = std::min(index, GetKidList().Count() - 1);
+    FillTreeView(nullptr);
+    GetKidList().DataNodes(select)->Select();
+}

@@ -1,0 +1,150 @@
+// VdProject.h
+#pragma once
+
+#include "core/VdDataNode.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TGebouw;
+class TProject;
+class TSQLiteDatabase;
+class TSQLiteStatement;
+class TStringList;
+
+// What the project asks of each of its neighbourhoods: the buildings in list order, and the two calls it
+// hands on to all of them.
+class IProjectWijk {
+public:
+    virtual ~IProjectWijk() = default;
+    virtual int GetProjectGebouwCount() const = 0;
+    virtual TGebouw *GetProjectGebouw(int index) const = 0;
+    virtual void ExpandFalseForModule() {}
+    virtual void DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete,
+                                         const QString &aDeletedProduct) = 0;
+};
+
+// Makes a new, empty neighbourhood of a project (the factory registers itself here).
+using TWijkMaker = std::function<std::unique_ptr<TDataNode>(TProject *project)>;
+void SetWijkMaker(TWijkMaker maker);
+
+// The root of the node tree. Beside the tree the project keeps an in-memory SQLite database in which the
+// credit calculation runs: the product database is attached as "nmd" and the shadow prices as "vddata"
+// (both read-only), the project fills the calculation tables from the design scenarios' materials, runs
+// the determination method and reads the effects back into the material lines. The same database is the
+// project file: saving writes the tree into its section store and copies the database into the file;
+// loading restores a file into it and reads the tree back.
+class TProject : public TRootDataNode {
+public:
+    static constexpr int kMaxWijken = 200;
+
+    // Needs the product catalogue (NmdCatalogue) to attach it; without one the project still works, but
+    // its calculation leaves every effect at 0.
+    TProject();
+    ~TProject() override;
+
+    QString ClassName() const override;
+
+    TSQLiteDatabase &GetDB() const { return *DB; }
+    int GetWijkCount() const { return GetKidList().Count(); }
+    TStringList &GetLoadMessages() const { return *LoadMessages; }
+
+    QString GetDossierNr() const { return DossierNr; }
+    void SetDossierNr(const QString &value) { DossierNr = value; }
+    QString GetProjectNr() const { return ProjectNr; }
+    void SetProjectNr(const QString &value) { ProjectNr = value; }
+    const QStringList &GetLogDescription() const { return LongDescription; }
+    void SetLogDescription(const QStringList &value) { LongDescription = value; }
+    int GetStatusBerekening() const { return StatusBerekening; }
+    void SetStatusBerekening(int value) { StatusBerekening = value; }
+    int GetStatusProject() const { return StatusProject; }
+    void SetStatusProject(int value) { StatusProject = value; }
+
+    // Appends a new neighbourhood.
+    void Insert();
+    // Frees every neighbourhood and empties the calculation tables.
+    void Clear();
+    // Back to a new project with one empty neighbourhood; the prepared tables of the method stay.
+    void ResetToNewProject();
+    void DeleteFirstWijk();
+    void ExpandFalseForModule();
+    void DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete, const QString &aDeletedProduct);
+
+    // A copy of a neighbourhood, while the project holds fewer than 200.
+    void CopyKid(TDataNode *kid) override;
+    // Deletes the neighbourhood; the last one is replaced by a new one.
+    void DeleteKid(TDataNode *kid) override;
+    void WriteToStream(IWriter &writer) const override;
+    void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+    // Fills the calculation tables, runs the method, reads the effects back and recalculates the other
+    // tree with them. A failing run leaves the database as "<project>-error.lumo" and raises.
+    void Calculate() override;
+    bool SaveToFile(const QString &aFileName) override;
+    bool LoadFromFile(const QString &aFileName) override;
+    void PrintReport(const QStringList &, const QStringList &, int) override {}
+
+    // The steps of the calculation, public for tests and benchmarks.
+    void FillCalculationTables();
+    void ReadCalculationResults();
+    bool CatalogueAttached() const { return FCatalogueAttached; }
+
+protected:
+    // Fills the project form; the project node of the user interface overrides it.
+    virtual void AfterLoad() {}
+
+private:
+    void OpenDatabase();
+    void CreateCalculationTables();
+    // Removes from a restored file what the program did not put there, and makes the calculation
+    // tables anew, so nothing in a file can change what the calculation does.
+    void SanitiseLoadedDatabase();
+    void PrepareStatements();
+    QList<TGebouw *> Buildings() const;
+    IProjectWijk *WijkAt(int index) const;
+    void ShowLoadMessages();
+
+    std::unique_ptr<TSQLiteDatabase> DB;
+    std::unique_ptr<TSQLiteStatement> FsqlInsertBuilding;
+    std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProduct;
+    std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProductPart;
+    std::unique_ptr<TSQLiteStatement> FsqlGetResults;
+    bool FCalculated = false;
+    bool FCatalogueAttached = false;
+    std::unique_ptr<TStringList> LoadMessages;
+    QString DossierNr;
+    QStringList LongDescription;
+    QString ProjectNr;
+    int StatusBerekening = 0;
+    int StatusProject = 0;
+};
+
+// The project of the user interface: the tree actions and the project form.
+class TProject_UI : public TProject {
+public:
+    TProject_UI();
+
+    bool ReadForm() override;
+    void FillForm() override;
+    void CopyKidAndShow(TDataNode *) override {}
+    // Deletes a neighbourhood and selects the one now at its place, or the one before it.
+    void DeleteKidAndShow(TDataNode *kid) override;
+    void DescriptionChanged(QObject *sender = nullptr) override;
+    void DescriptionFormChanged(QObject *sender = nullptr) override;
+    void SetActions() override;
+
+    // "Nieuwe wijk": a new neighbourhood, shown and selected.
+    void InsertInTree(QObject *sender = nullptr);
+    // Read-only while shown in the reference or result tree.
+    void SetFormReadOnlyByTree();
+
+protected:
+    void AfterLoad() override { FillForm(); }
+};
+
+// The date as the project file stores it: days since 30 December 1899, the time as the fraction.
+double DateTimeToFileDate(const QDateTime &value);
+QDateTime FileDateToDateTime(double value);

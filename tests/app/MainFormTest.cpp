@@ -1,0 +1,305 @@
+// The main window: start-up, the selection protocol with its veto, the Edit menu built from the node's
+// actions, the save question of the project commands, and the caption.
+#include "app/VdMainForm.h"
+#include "app/VdRecentFiles.h"
+
+#include "../support/NodeTestTree.h"
+#include "../support/ScriptedDialogs.h"
+#include "core/VdActions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A neighbourhood-like kid with the tree actions of a building: cut, copy, paste and delete.
+class TActionNode : public TTestNode {
+public:
+    TActionNode(TDataNode *parent, const QString &name) : TTestNode(parent, name)
+    {
+        auto list = std::make_unique<TTreeActionList>(this);
+        list->AddNewAction(
+            QStringLiteral("Knippen"), [this](QObject *) { Log << "cut"; }, 2, "Ctrl+X", 8);
+        list->AddNewAction(
+            QStringLiteral("Kopiëren"), [this](QObject *) { Log << "copy"; }, 3, "Ctrl+C", 10);
+        list->AddNewAction(
+            QStringLiteral("Plakken"), [this](QObject *) { Log << "paste"; }, 4, "Ctrl+V", 12);
+        list->AddNewAction(
+            QStringLiteral("Verwijderen"), [this](QObject *) { Log << "delete"; }, 5);
+        SetActionList(std::move(list));
+    }
+    bool ReadForm() override { return !RefuseReadForm; }
+
+    bool RefuseReadForm = false;
+    QStringList Log;
+};
+
+// A project that remembers its file operations instead of writing files.
+class TFakeProject : public TTestRoot {
+public:
+    TFakeProject() : TTestRoot(QStringLiteral("Project")) {}
+    bool SaveToFile(const QString &aFileName) override
+    {
+        Saved << aFileName;
+        if (!aFileName.isEmpty())
+            SetFilename(aFileName);
+        StoreData();
+        return true;
+    }
+    bool LoadFromFile(const QString &aFileName) override
+    {
+        Loaded << aFileName;
+        SetFilename(aFileName);
+        return true;
+    }
+    TActionNode *AddWijk(const QString &name)
+    {
+        auto *node = new TActionNode(this, name);
+        InsertKid(node);
+        return node;
+    }
+    QStringList Saved, Loaded;
+};
+
+class MainForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FDir.filePath("settings"));
+        FForm = std::make_unique<TMainForm>();
+        FForm->SetProjectFactory([this] {
+            auto project = std::make_unique<TFakeProject>();
+            project->AddWijk(QStringLiteral("Wijk 1"));
+            ++FCreated;
+            return project;
+        });
+        FForm->FormActivate();
+    }
+    void TearDown() override { FForm.reset(); }
+
+    TFakeProject *Project() const { return static_cast<TFakeProject *>(FForm->Project()); }
+    TActionNode *Wijk(int index) const
+    {
+        return static_cast<TActionNode *>(Project()->GetKidList().DataNodes(index));
+    }
+    void SelectInDesignTree(TDataNode *node)
+    {
+        FForm->Tree(0)->setFocus();
+        FForm->Tree(0)->setCurrentItem(node->GetTreeNode());
+    }
+    QAction *Action(const char *name) const { return FForm->Action(QString::fromLatin1(name)); }
+    void MakeModified() { Wijk(0)->Amount = 7; }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TMainForm> FForm;
+    int FCreated = 0;
+};
+
+TEST(MainFormCommandLine, TakesTheLastValidCatalogAndExistingProjectsInOrder)
+{
+    QTemporaryDir dir;
+    const QString catalog = dir.filePath("eigen.sqlite");
+    const QString project = dir.filePath("Kantoor.LUMO");
+    const QString project2 = dir.filePath("b.lumo");
+    for (const QString &file : {catalog, project, project2}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        QStringList Args;
+        QString Catalog;
+        QStringList Projects;
+    } cases[] = {
+        {{"/catalog", catalog}, catalog, {}},
+        {{"/CATALOG", catalog, "/catalog", dir.filePath("weg.sqlite")}, catalog, {}},
+        {{"/catalog"}, QString(), {}},
+        {{project, dir.filePath("ontbreekt.lumo"), project2, "iets.txt"}, QString(), {project, project2}},
+    };
+    for (const Case &c : cases) {
+        const TCommandLine line = ParseCommandLine(c.Args);
+        EXPECT_EQ(line.Catalog, c.Catalog) << c.Args.join(' ').toStdString();
+        EXPECT_EQ(line.Projects, c.Projects) << c.Args.join(' ').toStdString();
+    }
+}
+
+TEST_F(MainForm, StartsWithOneNewProjectInTheDesignTreeOnly)
+{
+    EXPECT_EQ(FCreated, 1);
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_TRUE(FForm->TreeTabs()->isTabVisible(0));
+    EXPECT_FALSE(FForm->TreeTabs()->isTabVisible(1));
+    EXPECT_FALSE(FForm->TreeTabs()->isTabVisible(2));
+    EXPECT_EQ(FForm->Tree(0)->topLevelItemCount(), 1);
+    EXPECT_EQ(FForm->Tree(0)->topLevelItem(0)->childCount(), 1);
+    EXPECT_TRUE(Action("actBestSave")->isEnabled());
+    EXPECT_TRUE(Action("actBestSaveAs")->isEnabled());
+    EXPECT_FALSE(Action("actHelp")->isEnabled());
+    EXPECT_FALSE(Action("actExp2NPR")->isVisible());
+    EXPECT_TRUE(FForm->windowTitle().endsWith(QStringLiteral(" <Nieuw Project>")))
+        << FForm->windowTitle().toStdString();
+    EXPECT_EQ(FForm->ActiveDataNode(), Project());
+    // Activating again makes no second project.
+    FForm->FormActivate();
+    EXPECT_EQ(FCreated, 1);
+}
+
+TEST_F(MainForm, CaptionShowsTheProjectFileInLowerCase)
+{
+    Project()->SetFilename(QStringLiteral("/Data/Kantoor.lumo"));
+    FForm->UpdateCaption();
+    EXPECT_TRUE(FForm->windowTitle().startsWith(QStringLiteral("Ardeko stofwijzer")));
+    EXPECT_TRUE(FForm->windowTitle().endsWith(QStringLiteral(" [/data/kantoor.lumo]")))
+        << FForm->windowTitle().toStdString();
+}
+
+TEST_F(MainForm, ANodeThatRefusesToReadItsFormKeepsTheSelection)
+{
+    TActionNode *first = Wijk(0);
+    SelectInDesignTree(first);
+    ASSERT_EQ(FForm->ActiveDataNode(), first);
+    first->RefuseReadForm = true;
+    SelectInDesignTree(Project());
+    EXPECT_EQ(FForm->ActiveDataNode(), first);
+    EXPECT_EQ(FForm->Tree(0)->currentItem(), first->GetTreeNode());
+    first->RefuseReadForm = false;
+    SelectInDesignTree(Project());
+    EXPECT_EQ(FForm->ActiveDataNode(), Project());
+}
+
+TEST_F(MainForm, TheLastNeighbourhoodCannotBeCutOrDeleted)
+{
+    SelectInDesignTree(Wijk(0));
+    EXPECT_FALSE(Action("actBewCut")->isEnabled());
+    EXPECT_FALSE(Action("actBewDelete")->isEnabled());
+    EXPECT_TRUE(Action("actBewCopy")->isEnabled());
+    EXPECT_EQ(Action("actBewCut")->text(), QStringLiteral("Knippen"));
+
+    Project()->AddWijk(QStringLiteral("Wijk 2"));
+    Project()->FillTreeView(FForm->Tree(0));
+    SelectInDesignTree(Wijk(1));
+    EXPECT_TRUE(Action("actBewCut")->isEnabled());
+    EXPECT_TRUE(Action("actBewDelete")->isEnabled());
+    // The taken-over command runs the node's own handler.
+    Action("actBewCut")->trigger();
+    EXPECT_EQ(Wijk(1)->Log, QStringList{"cut"});
+    const QStringList popup = [&] {
+        QStringList texts;
+        for (QAction *a : FForm->TreePopupMenu()->actions())
+            texts << a->text();
+        return texts;
+    }();
+    EXPECT_EQ(popup, (QStringList{"Knippen", "Kopiëren", "Plakken", "Verwijderen"}));
+}
+
+TEST_F(MainForm, PasteIsEnabledOnlyWhileTheClipboardHoldsNodes)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("gewone tekst"));
+    SelectInDesignTree(Wijk(0));
+    EXPECT_FALSE(Action("actBewPast")->isEnabled());
+
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/x-vd-VDproprietary"), QByteArray("x"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    SelectInDesignTree(Project());
+    SelectInDesignTree(Wijk(0));
+    EXPECT_TRUE(Action("actBewPast")->isEnabled());
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(MainForm, DeleteTakesTheSelectedNodeOutOfTheProject)
+{
+    Project()->AddWijk(QStringLiteral("Wijk 2"));
+    Project()->FillTreeView(FForm->Tree(0));
+    SelectInDesignTree(Wijk(1));
+    Action("actBewDelete")->trigger();
+    ASSERT_EQ(Project()->GetKidList().Count(), 1);
+    EXPECT_EQ(Wijk(0)->GetDescription(), QStringLiteral("Wijk 1"));
+    EXPECT_NE(FForm->ActiveDataNode(), nullptr);
+}
+
+TEST_F(MainForm, NewOnAnUnmodifiedProjectAsksNothing)
+{
+    TScriptedDialogs dialogs;
+    FForm->NewProject();
+    EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
+    EXPECT_EQ(FCreated, 2);
+}
+
+TEST_F(MainForm, TheSaveQuestionDecidesWhetherNewGoesOn)
+{
+    struct Case {
+        const char *Answer;
+        int Created;
+        int SaveDialogs;
+    } cases[] = {{"Annuleren", 1, 0}, {"Nee", 2, 0}, {"Ja", 2, 1}};
+    for (const Case &c : cases) {
+        Project()->StoreData(); // whatever the case before left behind
+        FForm->NewProject();
+        const int before = FCreated;
+        TFakeProject *old = Project();
+        MakeModified();
+        TScriptedDialogs dialogs;
+        dialogs.Press(QString::fromLatin1(c.Answer));
+        if (c.SaveDialogs)
+            dialogs.CancelFile(); // "Ja" without a file name asks for one; cancelling still goes on
+        FForm->NewProject();
+        ASSERT_EQ(dialogs.AskedMessages().size(), 1) << c.Answer;
+        EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+                  QStringLiteral("Wilt u het huidige project eerst opslaan?"));
+        EXPECT_EQ(dialogs.AskedMessages()[0].Buttons, (QStringList{"Ja", "Nee", "Annuleren"}));
+        EXPECT_EQ(dialogs.AskedFiles().size(), c.SaveDialogs) << c.Answer;
+        EXPECT_EQ(FCreated - before + 1, c.Created) << c.Answer;
+        if (c.Created == 1)
+            EXPECT_EQ(Project(), old);
+    }
+}
+
+TEST_F(MainForm, SaveAsWritesTheChosenFileAndRemembersIt)
+{
+    const QString file = FDir.filePath("Kantoor.lumo");
+    TScriptedDialogs dialogs;
+    dialogs.ChooseFile(file);
+    FForm->SaveProjectAs();
+    ASSERT_EQ(dialogs.AskedFiles().size(), 1);
+    EXPECT_EQ(dialogs.AskedFiles()[0].Title, QStringLiteral("Project opslaan"));
+    EXPECT_EQ(dialogs.AskedFiles()[0].DefaultExtension, QStringLiteral("lumo"));
+    EXPECT_EQ(Project()->Saved, QStringList{file});
+    EXPECT_EQ(FForm->RecentFiles()->GetFile(1), file);
+    EXPECT_TRUE(FForm->windowTitle().endsWith(QStringLiteral("[") + file.toLower() + QStringLiteral("]")));
+
+    // With a file, Save writes to it without asking.
+    FForm->SaveProject();
+    EXPECT_EQ(Project()->Saved, (QStringList{file, QString()}));
+}
+
+TEST_F(MainForm, ClosingWhileAFormHoldsAnInvalidValueKeepsTheWindowOpen)
+{
+    SelectInDesignTree(Wijk(0));
+    Wijk(0)->RefuseReadForm = true;
+    EXPECT_FALSE(FForm->FormCloseQuery());
+    EXPECT_NE(FForm->Project(), nullptr);
+    Wijk(0)->RefuseReadForm = false;
+    EXPECT_TRUE(FForm->FormCloseQuery());
+    EXPECT_EQ(FForm->Project(), nullptr);
+}
+
+TEST_F(MainForm, OpeningAProjectFileAddsItToTheRecentFiles)
+{
+    const QString file = FDir.filePath("oud.lumo");
+    FForm->OpenProjectFile(file);
+    EXPECT_EQ(Project()->Loaded, QStringList{file});
+    EXPECT_EQ(FForm->RecentFiles()->GetFile(1), file);
+    EXPECT_EQ(FForm->ActiveDataNode(), Project());
+}
+
+} // namespace

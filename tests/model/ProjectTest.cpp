@@ -1,0 +1,365 @@
+// The project: its database with the catalogue attached read-only, the calculation tables and the
+// read-back of the method's effects, the project file (save, load, read-only target, damaged and hostile
+// files) and the neighbourhood list.
+#include "model/VdProject.h"
+
+#include "../support/NmdTestCatalogue.h"
+#include "../support/ScriptedDialogs.h"
+#include "catalogue/NmdCatalog.h"
+#include "catalogue/VdBouwdeel.h"
+#include "catalogue/VdMatModule.h"
+#include "catalogue/VdResData.h"
+#include "core/VdReadWrite.h"
+#include "core/VdSqlite.h"
+#include "model/VdGebouw.h"
+#include "model/VdGebouwW.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A neighbourhood reduced to what the project needs: dwellings in a list, streamed in a section.
+class TTestWijk : public TDataNode, public IProjectWijk {
+public:
+    using TDataNode::TDataNode;
+    QString ClassName() const override { return QStringLiteral("TTestWijk"); }
+
+    TGebouw *AddDwelling(double bvo, int levensduur)
+    {
+        FGebouwen.push_back(std::make_unique<TGebouw_WN_UI>(nullptr));
+        TGebouw *building = FGebouwen.back().get();
+        building->GetOntwerp()->SetSurfaceBVO(bvo);
+        building->GetOntwerp()->SetLevensduurGebouw(levensduur);
+        return building;
+    }
+    int GetProjectGebouwCount() const override { return int(FGebouwen.size()); }
+    TGebouw *GetProjectGebouw(int index) const override { return FGebouwen.at(size_t(index)).get(); }
+    void DeleteProductsInProject(int &, int &, bool, const QString &) override {}
+
+    void WriteToStream(IWriter &writer) const override
+    {
+        writer.StartSection(ClassName(), QString());
+        TDataNode::WriteToStream(writer);
+        writer.WriteInteger(int(FGebouwen.size()), QStringLiteral("GebouwNr"));
+        for (const auto &building : FGebouwen)
+            building->WriteToStream(writer);
+        writer.EndSection();
+    }
+    void ReadFromStream(IReader &reader, const TCookie &cookie) override
+    {
+        StartExpectedSection(reader, ClassName());
+        TDataNode::ReadFromStream(reader, cookie);
+        int32_t count = 0;
+        reader.ReadInteger(count, QStringLiteral("GebouwNr"));
+        for (int i = 0; i < count; ++i) {
+            FGebouwen.push_back(std::make_unique<TGebouw_WN_UI>(nullptr));
+            FGebouwen.back()->ReadFromStream(reader, cookie);
+        }
+        reader.EndSection();
+    }
+
+private:
+    std::vector<std::unique_ptr<TGebouw>> FGebouwen;
+};
+
+TBouwDeelMat *AddLine(TGebouw *building, TBouwdeelSoort soort, const QString &code, double quantity)
+{
+    TMatModule *materials = building->GetOntwerp()->FirstKidOf<TMatModule>();
+    TBouwdeel *part = materials->GetBouwDeelList().FindSoort(soort);
+    TBouwDeelMat *line = part->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>());
+    line->SetProductCode(code);
+    line->SetHoeveelheid(quantity);
+    return line;
+}
+
+TResultDataMatGeb *Materials(TGebouw *building)
+{
+    return building->GetOntwerp()->FirstKidOf<TMatModule>()->ResultDataAs<TResultDataMatGeb>();
+}
+
+class Project : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!NmdCatalogue) {
+            NmdCatalogue = std::make_unique<TnmdCatalogus>(ShippedCatalogueFile());
+            NmdCatalogue->Load();
+        }
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        // The calculation cache goes to a folder of the test's own.
+        qputenv("XDG_DATA_HOME", FDir.filePath("data").toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+        SetWijkMaker([](TProject *project) { return std::make_unique<TTestWijk>(project); });
+    }
+    void TearDown() override { SetWijkMaker({}); }
+
+    static TTestWijk *Wijk(TProject &project, int index = 0)
+    {
+        return static_cast<TTestWijk *>(project.GetKidList().DataNodes(index));
+    }
+
+    // A dwelling of 100 m² BVO and 75 years with a foundation, a facade and a product that has a
+    // variant-free scaling by table.
+    static TGebouw *FurnishedDwelling(TProject &project)
+    {
+        TGebouw *building = Wijk(project)->AddDwelling(100.0, 75);
+        AddLine(building, TBouwdeelSoort::Fundering, QStringLiteral("FU103"), 12.0);
+        AddLine(building, TBouwdeelSoort::Fundering, QStringLiteral("FU106"), 3.0);
+        AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0);
+        return building;
+    }
+
+    // What the method's own results say the building costs, priced with the shadow prices.
+    static double CostFromResults(TProject &project)
+    {
+        return project.GetDB()
+            .QueryValue(
+                QStringLiteral("SELECT sum(r.effect * k.prijs) FROM Building_Product_Result r "
+                               "JOIN vddata.Milieukosten k ON k.milieucategorie_id = r.category_id "
+                               "JOIN nmd.Milieucategorie c ON c.id = r.category_id WHERE c.is_indicator = 0"))
+            .toDouble();
+    }
+
+    QTemporaryDir FDir;
+};
+
+TEST_F(Project, StartsWithOneNeighbourhoodAndTheCatalogueAttachedReadOnly)
+{
+    TProject project;
+    EXPECT_EQ(project.GetDescription(), QStringLiteral("<Nieuw Project>"));
+    EXPECT_EQ(project.GetWijkCount(), 1);
+    ASSERT_TRUE(project.CatalogueAttached());
+    EXPECT_TRUE(project.GetDB().IsReadOnly(QStringLiteral("nmd")));
+    EXPECT_TRUE(project.GetDB().IsReadOnly(QStringLiteral("vddata")));
+    for (const char *table : {"Building", "Building_Product", "Building_Product_Part"})
+        EXPECT_TRUE(project.GetDB().TableExists(QString::fromLatin1(table))) << table;
+    EXPECT_THROW(project.GetDB().ExecSQL(QStringLiteral("DELETE FROM nmd.Product")), EVdException);
+}
+
+TEST_F(Project, FillsTheCalculationTablesFromTheDesignMaterials)
+{
+    TProject project;
+    TGebouw *building = FurnishedDwelling(project);
+    TBouwDeelMat *noDims = AddLine(building, TBouwdeelSoort::Daken, QStringLiteral("GV201"), 0.0);
+    noDims->SetDimValue(1, 0.0);
+    noDims->SetDimValue(2, 0.0);
+    project.FillCalculationTables();
+    TSQLiteDatabase &db = project.GetDB();
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Building")).toInt(), 1);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT gross_floor_area FROM Building")).toDouble(), 100.0);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT useful_life FROM Building")).toInt(), 75);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT data_id FROM Building")).toInt(), building->GetID());
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toInt(), 4);
+    // Every product part of every line with a product.
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product_Part")).toInt(),
+              db.QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product bp JOIN nmd.Product p ON "
+                                           "p.productcode = bp.product_code JOIN nmd.Productonderdeel o ON "
+                                           "o.product_id = p.id"))
+                  .toInt());
+    TSQLiteStatement line = db.Prepare(
+        QStringLiteral("SELECT dimension1, dimension2, remarks FROM Building_Product WHERE data_id = :ID"));
+    line.Bind(QStringLiteral(":ID"), noDims->GetID());
+    ASSERT_TRUE(line.Step());
+    EXPECT_TRUE(line.IsNull(0));
+    EXPECT_TRUE(line.IsNull(1));
+    EXPECT_TRUE(line.IsNull(2));
+
+    // A second fill replaces the first.
+    project.FillCalculationTables();
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toInt(), 4);
+}
+
+TEST_F(Project, ReadsTheMethodsEffectsBackIntoLinesAndTheBuildingFigure)
+{
+    TProject project;
+    TGebouw *building = FurnishedDwelling(project);
+    project.Calculate();
+    const double expected = CostFromResults(project);
+    ASSERT_GT(expected, 0.0);
+    TResultDataMatGeb *result = Materials(building);
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(result->GetMilieuKostTot(), expected, 1e-9 * expected);
+    EXPECT_GT(result->GetSchaduwKosterM2(), 0.0);
+    // The lines carry their own share.
+    double lines = 0.0;
+    TMatModule *materials = building->GetOntwerp()->FirstKidOf<TMatModule>();
+    for (int p = 0; p < materials->GetBouwDeelList().Count(); ++p)
+        lines += materials->GetBouwDeelList().GetBouwdeel(p)->EnvCost();
+    EXPECT_NEAR(lines, expected, 1e-9 * expected);
+
+    // One edit more: the figure follows at once.
+    AddLine(building, TBouwdeelSoort::Daken, QStringLiteral("GV201"), 40.0);
+    project.Calculate();
+    EXPECT_GT(Materials(building)->GetMilieuKostTot(), expected);
+    EXPECT_NEAR(Materials(building)->GetMilieuKostTot(), CostFromResults(project), 1e-9 * expected);
+}
+
+TEST_F(Project, SavesLoadsAndKeepsTheTreeAndTheFigure)
+{
+    const QString file = FDir.filePath(QStringLiteral("Kantoor.lumo"));
+    double figure = 0.0;
+    QByteArray tree;
+    {
+        TProject project;
+        project.SetProjectNr(QStringLiteral("P-12"));
+        project.SetStatusProject(2);
+        FurnishedDwelling(project);
+        TScriptedDialogs dialogs;
+        ASSERT_TRUE(project.SaveToFile(file));
+        EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
+        EXPECT_FALSE(project.IsModified());
+        figure = Materials(Wijk(project)->GetProjectGebouw(0))->GetSchaduwKosterM2();
+        ASSERT_GT(figure, 0.0);
+    }
+    {
+        TSQLiteDatabase saved(file, TSQLiteDatabase::TOpenMode::ReadOnly);
+        for (const char *table : {"Section", "Section_Property", "Building", "Building_Product",
+                                  "Building_Product_Part", "Building_Product_Result"})
+            EXPECT_TRUE(saved.TableExists(QString::fromLatin1(table))) << table;
+        EXPECT_EQ(saved
+                      .QueryValue(QStringLiteral(
+                          "SELECT count(*) FROM sqlite_schema WHERE name LIKE 'res\\_%' ESCAPE '\\'"))
+                      .toInt(),
+                  0);
+    }
+    TProject loaded;
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
+    EXPECT_EQ(loaded.GetFilename(), file);
+    EXPECT_EQ(loaded.GetProjectNr(), QStringLiteral("P-12"));
+    EXPECT_EQ(loaded.GetStatusProject(), 2);
+    ASSERT_EQ(loaded.GetWijkCount(), 1);
+    ASSERT_EQ(Wijk(loaded)->GetProjectGebouwCount(), 1);
+    loaded.Calculate();
+    EXPECT_NEAR(Materials(Wijk(loaded)->GetProjectGebouw(0))->GetSchaduwKosterM2(), figure, 1e-9 * figure);
+}
+
+TEST_F(Project, SavingOverAFileGoesThroughATemporaryFile)
+{
+    const QString file = FDir.filePath(QStringLiteral("p.lumo"));
+    TProject project;
+    FurnishedDwelling(project);
+    ASSERT_TRUE(project.SaveToFile(file));
+    ASSERT_TRUE(project.SaveToFile(file));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(FDir.filePath(QStringLiteral("p.~01"))));
+}
+
+TEST_F(Project, AReadOnlyTargetStaysUntouchedAndTheFailureIsReported)
+{
+    const QString file = FDir.filePath(QStringLiteral("alleen.lumo"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("oud");
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    TProject project;
+    FurnishedDwelling(project);
+    TScriptedDialogs dialogs;
+    dialogs.Press(QStringLiteral("OK"));
+    EXPECT_FALSE(project.SaveToFile(file));
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(dialogs.AskedMessages()[0].Caption, QStringLiteral("Opslaan Error"));
+    EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+              QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(file));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("oud"));
+    EXPECT_TRUE(project.GetFilename().isEmpty());
+}
+
+TEST_F(Project, AMissingOrDamagedFileLeavesANewProject)
+{
+    struct Case {
+        QString File;
+        QByteArray Content;
+        QString Start;
+    } cases[] = {
+        {FDir.filePath(QStringLiteral("weg.lumo")), QByteArray(),
+         QStringLiteral("Project %1 is niet correct ingelezen. Bestand niet gevonden.")},
+        {FDir.filePath(QStringLiteral("kapot.lumo")), QByteArray("geen database"),
+         QStringLiteral("Bestand %1 is ongeldig.")},
+    };
+    for (const Case &c : cases) {
+        if (!c.Content.isEmpty()) {
+            QFile f(c.File);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.Content);
+        }
+        TProject project;
+        FurnishedDwelling(project);
+        TScriptedDialogs dialogs;
+        dialogs.Press(QStringLiteral("OK"));
+        EXPECT_FALSE(project.LoadFromFile(c.File));
+        ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+        EXPECT_TRUE(dialogs.AskedMessages()[0].Body.startsWith(c.Start.arg(c.File)))
+            << dialogs.AskedMessages()[0].Body.toStdString();
+        EXPECT_TRUE(project.GetFilename().isEmpty());
+        EXPECT_EQ(project.GetWijkCount(), 1);
+        // The project still calculates.
+        FurnishedDwelling(project);
+        project.Calculate();
+        EXPECT_GT(CostFromResults(project), 0.0);
+    }
+}
+
+TEST_F(Project, ATriggerInAFileChangesNothing)
+{
+    const QString file = FDir.filePath(QStringLiteral("trigger.lumo"));
+    double figure = 0.0;
+    {
+        TProject project;
+        FurnishedDwelling(project);
+        ASSERT_TRUE(project.SaveToFile(file));
+        figure = Materials(Wijk(project)->GetProjectGebouw(0))->GetMilieuKostTot();
+    }
+    {
+        TSQLiteDatabase hostile(file);
+        hostile.ExecSQL(
+            QStringLiteral("CREATE TRIGGER opblazen AFTER INSERT ON Building_Product_Result BEGIN "
+                           "UPDATE Building_Product_Result SET effect = effect * 1000 "
+                           "WHERE rowid = NEW.rowid; END"));
+        hostile.ExecSQL(QStringLiteral("DROP VIEW v_Building_Result"));
+        hostile.ExecSQL(QStringLiteral("CREATE VIEW v_Building_Result AS SELECT 1 AS building_id, "
+                                       "1 AS category_id, 1000 AS total_effect"));
+        hostile.ExecSQL(QStringLiteral("DROP TABLE Building_Product_Part"));
+    }
+    TProject loaded;
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    loaded.Calculate();
+    EXPECT_NEAR(Materials(Wijk(loaded)->GetProjectGebouw(0))->GetMilieuKostTot(), figure, 1e-9 * figure);
+    EXPECT_EQ(loaded.GetDB()
+                  .QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(Project, TheLastNeighbourhoodIsReplacedAndCopiesStopAtTwoHundred)
+{
+    TProject project;
+    project.DeleteKid(project.GetKidList().First());
+    EXPECT_EQ(project.GetWijkCount(), 1);
+    for (int i = project.GetWijkCount(); i < TProject::kMaxWijken; ++i)
+        project.CopyKid(project.GetKidList().First());
+    EXPECT_EQ(project.GetWijkCount(), TProject::kMaxWijken);
+    project.CopyKid(project.GetKidList().First());
+    EXPECT_EQ(project.GetWijkCount(), TProject::kMaxWijken);
+}
+
+TEST(ProjectFileDate, CountsDaysFromTheEndOf1899)
+{
+    EXPECT_DOUBLE_EQ(DateTimeToFileDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+    EXPECT_EQ(FileDateToDateTime(45000.25), QDateTime(QDate(2023, 3, 15), QTime(6, 0)));
+}
+
+} // namespace
