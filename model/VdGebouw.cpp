@@ -43,8 +43,9 @@ TGebouwMaker &TemporaryGebouwMaker()
 const QString kDeleteBrotherQuestion =
     QStringLiteral("Voor dit gebouw is ook een Ontwerp/Referentie gebouw aanwezig.$Wilt u ook dit gebouw "
                    "verwijderen?");
-const QString kNewReferenceQuestion = QStringLiteral(
-    "Er is reeds een referentie voor dit gebouw aanwezig.$Wilt doorgaan met het aanmaken van een referentie?");
+const QString kNewReferenceQuestion =
+    QStringLiteral("Er is reeds een referentie voor dit gebouw aanwezig.$Wilt doorgaan met het aanmaken van "
+                   "een referentie?");
 const QString kBVONulWoning = QStringLiteral("Om een gebouw te genereren, moet BVO groter zijn dan 0 m².");
 const QString kBVONulUtiliteit = QStringLiteral(
     "Om een gebouw te genereren, moet het aantal gebouwgebruikers en het BVO groter zijn dan 0.");
@@ -77,26 +78,33 @@ void DetachFromParent(TDataNode *node)
 
 } // namespace
 
-// ---- TGebouwScenario ---------------------------------------------------------------------------------------
+// ---- TGebouwScenario
+// ---------------------------------------------------------------------------------------
 
 TGebouwScenario::TGebouwScenario(TDataNode *parent) : TScenario(parent)
 {
     SetHelpContext(1007);
     auto actions = std::make_unique<TTreeActionList>(this);
-    actions->AddNewAction(QStringLiteral("Knippen"), [this](QObject *sender) { CutGebouwInTree(sender); }, 2,
-                          QStringLiteral("Ctrl+X"), 8);
-    actions->AddNewAction(QStringLiteral("Kopiëren"), [this](QObject *sender) { CopyGebouwInTree(sender); },
-                          3, QStringLiteral("Ctrl+C"), 10);
-    actions->AddNewAction(QStringLiteral("Plakken"), [this](QObject *sender) { PasteGebouwInTree(sender); },
-                          4, QStringLiteral("Ctrl+V"), 12);
-    actions->AddNewAction(QStringLiteral("Verwijderen"),
-                          [this](QObject *sender) { DeleteGebouwInTree(sender); }, 5);
-    actions->AddNewAction(QStringLiteral("-"), [](QObject *) {}, 8);
-    actions->AddNewAction(QStringLiteral("-"), [](QObject *) {}, 8);
-    actions->AddNewAction(QStringLiteral("DescriptionChanged"),
-                          [this](QObject *sender) { DescriptionChanged(sender); }, 0);
-    actions->AddNewAction(QStringLiteral("DescriptionFormChanged"),
-                          [this](QObject *sender) { DescriptionFormChanged(sender); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Knippen"), [this](QObject *sender) { CutGebouwInTree(sender); }, 2,
+        QStringLiteral("Ctrl+X"), 8);
+    actions->AddNewAction(
+        QStringLiteral("Kopiëren"), [this](QObject *sender) { CopyGebouwInTree(sender); }, 3,
+        QStringLiteral("Ctrl+C"), 10);
+    actions->AddNewAction(
+        QStringLiteral("Plakken"), [this](QObject *sender) { PasteGebouwInTree(sender); }, 4,
+        QStringLiteral("Ctrl+V"), 12);
+    actions->AddNewAction(
+        QStringLiteral("Verwijderen"), [this](QObject *sender) { DeleteGebouwInTree(sender); }, 5);
+    actions->AddNewAction(
+        QStringLiteral("-"), [](QObject *) {}, 8);
+    actions->AddNewAction(
+        QStringLiteral("-"), [](QObject *) {}, 8);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionChanged"), [this](QObject *sender) { DescriptionChanged(sender); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionFormChanged"), [this](QObject *sender) { DescriptionFormChanged(sender); },
+        0);
     SetActionList(std::move(actions));
     SetResultData(std::make_unique<TResultDataGebouw>());
 }
@@ -297,8 +305,9 @@ void TGebouwScenario::Calculate()
         data->SetKostenWat(MilieuKostTotOf(wat));
         // Travel is reported beside the building, not in its effects: the mobility cost is kept above,
         // its effects are left out of the sum.
-        for (const TDataNode *module : {static_cast<const TDataNode *>(mat), static_cast<const TDataNode *>(en),
-                                        static_cast<const TDataNode *>(wat)})
+        for (const TDataNode *module :
+             {static_cast<const TDataNode *>(mat), static_cast<const TDataNode *>(en),
+              static_cast<const TDataNode *>(wat)})
             if (const TResultData *moduleData = ResultDataOf(module))
                 data->SumMilieuEffect(moduleData->GetMilieuEffect());
     }
@@ -450,8 +459,9 @@ bool TGebouwScenario::ConfirmDeleteBrother()
     if (!BrotherVisible())
         return true;
     // Closing the dialog counts as yes: only an explicit "Nee" keeps the brother.
-    const int answer = MessageDialogQuestion(QString(), kDeleteBrotherQuestion,
-                                             {QStringLiteral("Ja"), QStringLiteral("Nee")}, 0, 1, kNoCancelButton);
+    const int answer =
+        MessageDialogQuestion(QString(), kDeleteBrotherQuestion,
+                              {QStringLiteral("Ja"), QStringLiteral("Nee")}, 0, 1, kNoCancelButton);
     return answer != 1;
 }
 
@@ -459,8 +469,8 @@ bool TGebouwScenario::ConfirmNewReference()
 {
     if (!FMother || !FMother->GetReferentie() || !FMother->GetReferentie()->GetVisible())
         return true;
-    const int answer = MessageDialogQuestion(QString(), kNewReferenceQuestion,
-                                             {QStringLiteral("Doorgaan"), QStringLiteral("Annuleren")}, 0, 1, 1);
+    const int answer = MessageDialogQuestion(
+        QString(), kNewReferenceQuestion, {QStringLiteral("Doorgaan"), QStringLiteral("Annuleren")}, 0, 1, 1);
     return answer == 0;
 }
 
@@ -525,7 +535,8 @@ void TGebouwScenario::WijzigenRef(QObject *)
     CalculateAll();
 }
 
-// ---- TResultGebouw -----------------------------------------------------------------------------------------
+// ---- TResultGebouw
+// -----------------------------------------------------------------------------------------
 
 TResultGebouw::TResultGebouw(TDataNode *parent) : TResultscenario(parent)
 {
@@ -633,7 +644,8 @@ void TResult_Geb_UO::Insert()
     InsertModuleResults<TResult_En_UO, TResult_Wat_U, TResult_Mob_U>(*this);
 }
 
-// ---- TGebouw -----------------------------------------------------------------------------------------------
+// ---- TGebouw
+// -----------------------------------------------------------------------------------------------
 
 TGebouw::TGebouw(TDataNode *parent)
     : TDataNode(parent), FGebruiksFunctie(std::make_unique<TGebruiksFunctie>())
@@ -929,23 +941,26 @@ void TGebouw::DefineerWaarschuwingen()
                     QStringLiteral("*  Ingevoerde correctiepost voor water moet onderbouwd worden"));
     const int standaard = IsUtiliteitsFunctie(FGebruiksFunctie->GetID()) ? 50 : 75;
     if (FOntwerp->GetLevensduurGebouw() != standaard)
-        FWaarschuwingen.append(QStringLiteral("*  Afwijkende levensduur ten opzichte van standaard levensduur"));
+        FWaarschuwingen.append(
+            QStringLiteral("*  Afwijkende levensduur ten opzichte van standaard levensduur"));
     if (FOntwerp->GetVisible())
         if (TMatModule *mat = FOntwerp->GetMatModule(); mat && mat->TransmissieVlakkenCount() < 1)
-            FWaarschuwingen.append(QStringLiteral(
-                "*  Materialenmodule is niet voorzien van transmissieoppervlakken. Dit is noodzakelijk voor de "
-                "Verdamo+ methodiek voor energie"));
+            FWaarschuwingen.append(QStringLiteral("*  Materialenmodule is niet voorzien van "
+                                                  "transmissieoppervlakken. Dit is noodzakelijk voor de "
+                                                  "Verdamo+ methodiek voor energie"));
     if (FReferentie && FOntwerp->GetVisible() && FReferentie->GetVisible()) {
         const auto afwijking = [this](double ontwerp, double referentie, const QString &text) {
             if (!GreaterWithin(referentie, 0.0, kEps))
                 return;
-            const int percentage = static_cast<int>(RoundHalfEven(std::fabs(ontwerp - referentie) / referentie * 100.0));
+            const int percentage =
+                static_cast<int>(RoundHalfEven(std::fabs(ontwerp - referentie) / referentie * 100.0));
             if (percentage > 10)
                 FWaarschuwingen.append(text.arg(percentage));
         };
-        afwijking(FOntwerp->GetSurfaceUsed(), FReferentie->GetSurfaceUsed(),
-                  QStringLiteral("*  Het gebruiksoppervlak (GO) van het ontwerpgebouw wijkt %1% af ten opzichte "
-                                 "van dat van het referentiegebouw"));
+        afwijking(
+            FOntwerp->GetSurfaceUsed(), FReferentie->GetSurfaceUsed(),
+            QStringLiteral("*  Het gebruiksoppervlak (GO) van het ontwerpgebouw wijkt %1% af ten opzichte "
+                           "van dat van het referentiegebouw"));
         afwijking(FOntwerp->GetSurfaceBVO(), FReferentie->GetSurfaceBVO(),
                   QStringLiteral("*  Het bruto vloeroppervlak (BVO) van het ontwerpgebouw wijkt %1% af ten "
                                  "opzichte van dat van het referentiegebouw"));

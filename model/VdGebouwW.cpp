@@ -83,7 +83,8 @@ QString IndexText(const TGebouwScenario *scenario)
 
 } // namespace
 
-// ---- TGebouwScenarioW --------------------------------------------------------------------------------------
+// ---- TGebouwScenarioW
+// --------------------------------------------------------------------------------------
 
 TGebouwScenarioW::TGebouwScenarioW(TDataNode *parent)
     : TGebouwScenario(parent), FDatum(QDateTime::currentDateTime())
@@ -206,7 +207,8 @@ void TGebouwScenarioW::ReadDwelling(IReader &reader, const TCookie &magicCookie)
     reader.EndSection();
 }
 
-// ---- New-build and existing dwelling scenarios -------------------------------------------------------------
+// ---- New-build and existing dwelling scenarios
+// -------------------------------------------------------------
 
 TGebouwScenario_WN::TGebouwScenario_WN(TDataNode *parent) : TGebouwScenarioW(parent)
 {
@@ -314,7 +316,8 @@ void TGebouwScenario_WO::ReadWizardData(IReader &reader, const TCookie &magicCoo
     }
 }
 
-// ---- Design scenarios --------------------------------------------------------------------------------------
+// ---- Design scenarios
+// --------------------------------------------------------------------------------------
 
 template <class Base>
 TOntwGebouwScenarioW<Base>::TOntwGebouwScenarioW(TDataNode *parent, const QString &description) : Base(parent)
@@ -368,7 +371,8 @@ template <class Base> void TOntwGebouwScenarioW<Base>::DeleteGebouwInTree(QObjec
     DeleteDwellingScenario(*this, sender);
 }
 
-// ---- Reference scenarios -----------------------------------------------------------------------------------
+// ---- Reference scenarios
+// -----------------------------------------------------------------------------------
 
 template <class Base>
 TRefGebouwScenarioW<Base>::TRefGebouwScenarioW(TDataNode *parent, const QString &description) : Base(parent)
@@ -453,9 +457,9 @@ template <class Scenario> void GenerateHuis(Scenario &reference, TGebouw *buildi
     reference.SetGebouwLagen(ontwerp->GetGebouwLagen());
     reference.SetHabitantCount(ontwerp->GetHabitantCount());
     reference.SetSurfaceUsed(ontwerp->GetSurfaceUsed());
-    const TRefInvoerFields fields =
-        RefInvoerFieldsHuis(building->GetGebruiksFunctie()->GetID(), reference.GetSurfaceBVO(),
-                            reference.GetSurfaceUsed(), reference.GetHabitantCount(), reference.GetGebouwLagen());
+    const TRefInvoerFields fields = RefInvoerFieldsHuis(
+        building->GetGebruiksFunctie()->GetID(), reference.GetSurfaceBVO(), reference.GetSurfaceUsed(),
+        reference.GetHabitantCount(), reference.GetGebouwLagen());
     reference.FinishReference(building, fields);
 }
 
@@ -600,7 +604,8 @@ void TRefGebouwScenario_WO::GenerateRefAppart(TGebouw *building)
     FinishReference(building, fields);
 }
 
-// ---- Dwelling buildings ------------------------------------------------------------------------------------
+// ---- Dwelling buildings
+// ------------------------------------------------------------------------------------
 
 TGebouw_W::TGebouw_W(TDataNode *parent) : TGebouw(parent) {}
 
@@ -697,7 +702,8 @@ namespace {
 // own) and hands them to the building.
 template <class Ontwerp, class Referentie, class Resultaat>
 void MakeDwellingNodes(TGebouw &building, std::unique_ptr<TGebouwScenario> &ontwerp,
-                       std::unique_ptr<TGebouwScenario> &referentie, std::unique_ptr<TResultGebouw> &resultaat)
+                       std::unique_ptr<TGebouwScenario> &referentie,
+                       std::unique_ptr<TResultGebouw> &resultaat)
 {
     auto *wijk = dynamic_cast<IGebouwWijk *>(building.GetParent());
     TDataNode *ontwerpParent = wijk ? wijk->GetOntwerpScenario() : nullptr;
@@ -722,8 +728,8 @@ TGebouw_WN::TGebouw_WN(TDataNode *parent) : TGebouw_W(parent)
     std::unique_ptr<TGebouwScenario> ontwerp;
     std::unique_ptr<TGebouwScenario> referentie;
     std::unique_ptr<TResultGebouw> resultaat;
-    MakeDwellingNodes<TOntwGebouwScenario_WN, TRefGebouwScenario_WN, TResult_Geb_WN>(*this, ontwerp, referentie,
-                                                                                    resultaat);
+    MakeDwellingNodes<TOntwGebouwScenario_WN, TRefGebouwScenario_WN, TResult_Geb_WN>(*this, ontwerp,
+                                                                                     referentie, resultaat);
     resultaat->SetGebouwType(TGebouwType::WN);
     SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
     LinkScenarios();
@@ -785,8 +791,8 @@ TGebouw_WO::TGebouw_WO(TDataNode *parent) : TGebouw_W(parent)
     std::unique_ptr<TGebouwScenario> ontwerp;
     std::unique_ptr<TGebouwScenario> referentie;
     std::unique_ptr<TResultGebouw> resultaat;
-    MakeDwellingNodes<TOntwGebouwScenario_WO, TRefGebouwScenario_WO, TResult_Geb_WO>(*this, ontwerp, referentie,
-                                                                                    resultaat);
+    MakeDwellingNodes<TOntwGebouwScenario_WO, TRefGebouwScenario_WO, TResult_Geb_WO>(*this, ontwerp,
+                                                                                     referentie, resultaat);
     resultaat->SetGebouwType(TGebouwType::WO);
     SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
     LinkScenarios();

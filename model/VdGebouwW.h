@@ -164,7 +164,6 @@ public:
     void GenerateRefAppart(TGebouw *building) override;
 };
 
-
 // A dwelling building.
 class TGebouw_W : public TGebouw {
 public:

@@ -266,8 +266,14 @@ void TTOLVERNGraph::RenderChart()
 {
     QChart *chart = FChart->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
-        chart->removeAxis(axis);
+    // The angle of the x labels is the chart's own setting: it outlives the axes rebuilt here.
+    int labelsAngle = 0;
+    for (QAbstractAxis *axis : chart->axes(Qt::Horizontal))
+        labelsAngle = axis->labelsAngle();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis); // hands the axis back to us
+        delete axis;
+    }
 
     chart->setTitle(FHeaderVisible ? FHeaderText : QString());
     chart->setTitleFont(FHeaderFont);
@@ -285,10 +291,12 @@ void TTOLVERNGraph::RenderChart()
     xAxis->setGridLineVisible(FVerticalGridlines);
     xAxis->setTitleText(FXaxisVisible ? FXaxisText : QString());
     xAxis->setTitleFont(FXaxisFont);
+    xAxis->setLabelsAngle(labelsAngle);
     chart->addAxis(xAxis, Qt::AlignBottom);
 
     auto *yAxis = new QValueAxis;
     yAxis->setRange(FAxisMinimum, FAxisMaximum);
+    yAxis->setLabelFormat(QStringLiteral("%.0f")); // the scale runs in whole steps
     if (FAxisIncrement > 0) {
         yAxis->setTickType(QValueAxis::TicksDynamic);
         yAxis->setTickAnchor(FAxisMinimum);

@@ -3,7 +3,8 @@
 
 #include <typeinfo>
 
-// ---- TResultscenario ---------------------------------------------------------------------------------------
+// ---- TResultscenario
+// ---------------------------------------------------------------------------------------
 
 TResultscenario::TResultscenario(TDataNode *parent) : TScenario(parent)
 {
@@ -26,7 +27,8 @@ void TResultscenario::CreateGraphs() {}
 
 void TResultscenario::FillGraphs() {}
 
-// ---- TResultModule -----------------------------------------------------------------------------------------
+// ---- TResultModule
+// -----------------------------------------------------------------------------------------
 
 TResultModule::TResultModule(TDataNode *parent) : TResultscenario(parent) {}
 
@@ -61,7 +63,8 @@ TDataNode *TResultModule::GetResBrother()
     return GetParent() ? GetParent()->GetResBrooModule(ModulePosition()) : nullptr;
 }
 
-// ---- Module result nodes of a building ---------------------------------------------------------------------
+// ---- Module result nodes of a building
+// ---------------------------------------------------------------------
 
 TResultMateriaalGebouw::TResultMateriaalGebouw(TDataNode *parent) : TResultModule(parent)
 {

@@ -3,11 +3,11 @@
 
 #include "model/ScenarioFixtures.h"
 
-#include "support/ScriptedDialogs.h"
 #include "catalogue/VdResData.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnCorr.h"
 #include "modules/VdWatCorr.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -189,7 +189,8 @@ TEST_F(GebouwTest, ViewInfoWithoutReferenceSaysSo)
 {
     Ontwerp()->CalculateAll();
     gebouw->GenViewInfo();
-    EXPECT_EQ(DataOf(Ontwerp())->GetIndexDescription(), QStringLiteral("Geen referentie gebouw voor \"Gebouw WN\""));
+    EXPECT_EQ(DataOf(Ontwerp())->GetIndexDescription(),
+              QStringLiteral("Geen referentie gebouw voor \"Gebouw WN\""));
     EXPECT_DOUBLE_EQ(DataOf(Ontwerp())->GetIndexValue(), 0);
 }
 
@@ -266,8 +267,9 @@ TEST_P(GebouwAreaWarning, WarnsWhenTheDesignAreaDiffersMoreThanTenPercent)
     gebouw.DefineerWaarschuwingen();
     const QString go = QStringLiteral("*  Het gebruiksoppervlak (GO) van het ontwerpgebouw wijkt %1% af ten "
                                       "opzichte van dat van het referentiegebouw");
-    const QString bvo = QStringLiteral("*  Het bruto vloeroppervlak (BVO) van het ontwerpgebouw wijkt %1% af ten "
-                                       "opzichte van dat van het referentiegebouw");
+    const QString bvo =
+        QStringLiteral("*  Het bruto vloeroppervlak (BVO) van het ontwerpgebouw wijkt %1% af ten "
+                       "opzichte van dat van het referentiegebouw");
     QStringList found;
     for (int i = 0; i < gebouw.WaarschuwingenCount(); ++i)
         found << gebouw.GetWaarschuwing(i);
@@ -314,15 +316,17 @@ TEST_P(GebouwLifeWarning, WarnsAboutALifeSpanOtherThanTheStandardOne)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GebouwLifeWarning,
                          ::testing::Values(LifeCase{gfRijtjes, 75, false}, LifeCase{gfAppart, 50, true},
-                                           LifeCase{gfKantoor, 50, false}, LifeCase{gfSchoolHoger, 75, true}));
+                                           LifeCase{gfKantoor, 50, false},
+                                           LifeCase{gfSchoolHoger, 75, true}));
 
 TEST_F(GebouwTest, WarnsAboutMixCorrectionsAndMissingTransmissionSurfaces)
 {
     gebouw->DefineerWaarschuwingen();
     EXPECT_FALSE(HasWarning(QStringLiteral("*  Energiemix is aangepast")));
     // The stand-in materials module has no material lines at all.
-    EXPECT_TRUE(HasWarning(QStringLiteral("*  Materialenmodule is niet voorzien van transmissieoppervlakken. Dit is "
-                                          "noodzakelijk voor de Verdamo+ methodiek voor energie")));
+    EXPECT_TRUE(
+        HasWarning(QStringLiteral("*  Materialenmodule is niet voorzien van transmissieoppervlakken. Dit is "
+                                  "noodzakelijk voor de Verdamo+ methodiek voor energie")));
 
     wijk.MixDefault = false;
     auto correcties = std::make_unique<TEnCorrecties>(Ontwerp()->En());
@@ -554,7 +558,8 @@ TEST_F(GebouwTest, GeneratingWithoutFloorAreaOnlyExplains)
     dialogs.PressEnter();
     Ontwerp()->GenerateRefAction();
     ASSERT_EQ(dialogs.AskedMessages().size(), 1);
-    EXPECT_EQ(dialogs.AskedMessages()[0].Body, QStringLiteral("Om een gebouw te genereren, moet BVO groter zijn dan 0 m²."));
+    EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+              QStringLiteral("Om een gebouw te genereren, moet BVO groter zijn dan 0 m²."));
     EXPECT_EQ(dialogs.AskedMessages()[0].Buttons, QStringList{QStringLiteral("OK")});
     EXPECT_FALSE(gebouw->GetMilieuIndex());
     EXPECT_FALSE(gebouw->GetResultaat()->GetVisible());
@@ -571,8 +576,10 @@ TEST(GebouwGenerate, AUtilityBuildingNeedsUsersAsWell)
     dialogs.PressEnter();
     gebouw.Ontwerp()->GenerateRefAction();
     ASSERT_EQ(dialogs.AskedMessages().size(), 1);
-    EXPECT_EQ(dialogs.AskedMessages()[0].Body,
-              QStringLiteral("Om een gebouw te genereren, moet het aantal gebouwgebruikers en het BVO groter zijn dan 0."));
+    EXPECT_EQ(
+        dialogs.AskedMessages()[0].Body,
+        QStringLiteral(
+            "Om een gebouw te genereren, moet het aantal gebouwgebruikers en het BVO groter zijn dan 0."));
     EXPECT_FALSE(gebouw.GetMilieuIndex());
 }
 
@@ -584,8 +591,9 @@ TEST_F(GebouwTest, CancellingANewReferenceAsksNothingFurther)
     Ontwerp()->GenerateRefAction();
     ASSERT_EQ(dialogs.AskedMessages().size(), 1);
     const TMessageRequest &question = dialogs.AskedMessages()[0];
-    EXPECT_EQ(question.Body, MessageBodyText(QStringLiteral("Er is reeds een referentie voor dit gebouw aanwezig.$Wilt "
-                                                            "doorgaan met het aanmaken van een referentie?")));
+    EXPECT_EQ(question.Body,
+              MessageBodyText(QStringLiteral("Er is reeds een referentie voor dit gebouw aanwezig.$Wilt "
+                                             "doorgaan met het aanmaken van een referentie?")));
     EXPECT_EQ(question.Buttons, (QStringList{QStringLiteral("Doorgaan"), QStringLiteral("Annuleren")}));
     EXPECT_EQ(question.DefaultButton, 1);
     EXPECT_EQ(question.CancelButton, 1);
@@ -631,8 +639,9 @@ TEST_P(GebouwDelete, AVisibleBrotherIsAskedAbout)
     gebouw.Referentie()->DeleteGebouwInTree();
     ASSERT_EQ(dialogs.AskedMessages().size(), 1);
     EXPECT_EQ(dialogs.AskedMessages()[0].Body,
-              MessageBodyText(QStringLiteral("Voor dit gebouw is ook een Ontwerp/Referentie gebouw aanwezig.$Wilt u ook "
-                                             "dit gebouw verwijderen?")));
+              MessageBodyText(
+                  QStringLiteral("Voor dit gebouw is ook een Ontwerp/Referentie gebouw aanwezig.$Wilt u ook "
+                                 "dit gebouw verwijderen?")));
     EXPECT_EQ(dialogs.AskedMessages()[0].DefaultButton, 1);
     EXPECT_EQ(gebouw.Referentie()->WholeBuildingDeleted, GetParam().wholeBuilding);
     // Only this scenario went: it is hidden, the images are those without reference, and the index is no

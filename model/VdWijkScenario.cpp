@@ -1,0 +1,667 @@
+// VdWijkScenario.cpp
+#include "model/VdWijkScenario.h"
+
+#include "catalogue/VdResData.h"
+#include "core/VdActions.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdReadWrite.h"
+#include "energy/VdEnModule.h"
+#include "energy/VdResDataEn.h"
+#include "model/VdGebouw.h"
+#include "model/VdGebouwList.h"
+#include "model/VdGebouwW.h"
+#include "model/VdWijk.h"
+#include "modules/VdMobData.h"
+#include "modules/VdMobModuleWijk.h"
+#include "modules/VdWatModule.h"
+
+#include <QBuffer>
+
+namespace {
+
+const QString kHeadWijkScenario = QStringLiteral("TWijkScenario");
+
+// Takes the place of the neighbourhood energy module until the energy model registers its own: hidden,
+// with empty neighbourhood energy results, streamed as a plain node section.
+class TWijkEnergieStandIn final : public TModule {
+public:
+    explicit TWijkEnergieStandIn(TDataNode *parent) : TModule(parent)
+    {
+        SetDescription(QStringLiteral("Energie (EPL)"));
+        SetHelpContext(1201);
+        SetCanChangeDescription(false);
+        SetResultData(std::make_unique<TResultDataEnWyk>());
+        SetVisible(false);
+    }
+    QString ClassName() const override { return QStringLiteral("TENWijk"); }
+    void WriteToStream(IWriter &writer) const override
+    {
+        writer.StartSection(ClassName(), QString());
+        TDataNode::WriteToStream(writer);
+        writer.EndSection();
+    }
+    void ReadFromStream(IReader &reader, const TCookie &magicCookie) override
+    {
+        QString head;
+        reader.StartSection(head, QString());
+        TDataNode::ReadFromStream(reader, magicCookie);
+        reader.EndSection();
+        SetVisible(false);
+    }
+};
+
+TWijkModuleMaker &ENWijkMaker()
+{
+    static TWijkModuleMaker maker;
+    return maker;
+}
+
+TDataNode *KidAt(const TDataNode *node, int index)
+{
+    if (!node || index < 0 || index >= node->GetKidList().Count())
+        return nullptr;
+    return node->GetKidList().DataNodes(index);
+}
+
+const TResultData *ResultOf(const TDataNode *node)
+{
+    return node ? node->ResultDataAs<TResultData>() : nullptr;
+}
+
+void CopyThroughStream(const TDataNode &source, TDataNode &target)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
+        source.WriteToStream(*writer);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
+    target.ReadFromStream(*reader, kCookieVDFL400);
+}
+
+bool IsWoning(const TGebouw *building)
+{
+    const TGebouwType type = building->GetGebruiksFunctie()->GetGebouwType();
+    return type == TGebouwType::WN || type == TGebouwType::WO;
+}
+
+} // namespace
+
+void SetENWijkMaker(TWijkModuleMaker maker)
+{
+    ENWijkMaker() = std::move(maker);
+}
+
+// ---- TWijkScenario
+// -----------------------------------------------------------------------------------------
+
+TWijkScenario::TWijkScenario(TDataNode *parent) : TScenario(parent)
+{
+    SetHelpContext(1001);
+    SetResultData(std::make_unique<TResultDataWijk>());
+}
+
+QString TWijkScenario::ClassName() const
+{
+    return kHeadWijkScenario;
+}
+
+TWijk *TWijkScenario::GetWijk() const
+{
+    return dynamic_cast<TWijk *>(GetParent());
+}
+
+TGebouwList *TWijkScenario::GetGebouwList() const
+{
+    TWijk *wijk = GetWijk();
+    return wijk ? wijk->GetGebouwListPtr() : nullptr;
+}
+
+TDataNode *TWijkScenario::GetEnWijkModule() const
+{
+    return KidAt(this, 1);
+}
+
+TMob_Wijk *TWijkScenario::GetMobWijkModule() const
+{
+    return dynamic_cast<TMob_Wijk *>(KidAt(this, 3));
+}
+
+int TWijkScenario::WijkModuleCount() const
+{
+    const TGebouwList *list = GetGebouwList();
+    return GetKidList().Count() - (list ? list->Count() : 0);
+}
+
+void TWijkScenario::Insert()
+{
+    InsertKid(std::make_unique<TMatModule_Wijk>(this));
+    std::unique_ptr<TDataNode> energie = ENWijkMaker() ? ENWijkMaker()(this) : nullptr;
+    if (!energie)
+        energie = std::make_unique<TWijkEnergieStandIn>(this);
+    InsertKid(std::move(energie));
+    InsertKid(std::make_unique<TWatWijk>(this));
+    InsertKid(std::make_unique<TMob_Wijk_UI>(this));
+}
+
+void TWijkScenario::SetVisible(bool value)
+{
+    for (int i = 0; i < kWijkModuleCount; ++i)
+        if (TDataNode *kid = KidAt(this, i))
+            kid->SetVisible(value);
+    TWijk *wijk = GetWijk();
+    if (GetVisible() && wijk && !wijk->GetVisible())
+        wijk->SetVisible(true);
+}
+
+bool TWijkScenario::ReadForm()
+{
+    return true;
+}
+
+void TWijkScenario::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(kHeadWijkScenario, QString());
+    TDataNode::WriteToStream(writer);
+    const int count = WijkModuleCount();
+    writer.WriteInteger(count, QStringLiteral("NrOfWijkModules"));
+    for (int i = 0; i < count; ++i)
+        KidAt(this, i)->WriteToStream(writer);
+    writer.EndSection();
+}
+
+void TWijkScenario::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, kHeadWijkScenario);
+    TDataNode::ReadFromStream(reader, magicCookie);
+    int32_t count = 0;
+    reader.ReadInteger(count, QStringLiteral("NrOfWijkModules"));
+    // Always the four neighbourhood modules, whatever number was stored.
+    for (int i = 0; i < kWijkModuleCount; ++i)
+        if (TDataNode *kid = KidAt(this, i))
+            kid->ReadFromStream(reader, magicCookie);
+    reader.EndSection();
+}
+
+TDataNode *TWijkScenario::GetOntwBrother()
+{
+    TWijk *wijk = GetWijk();
+    return wijk ? wijk->GetOntwerp() : nullptr;
+}
+
+TDataNode *TWijkScenario::GetRefBrother()
+{
+    TWijk *wijk = GetWijk();
+    return wijk ? wijk->GetReferentie() : nullptr;
+}
+
+TDataNode *TWijkScenario::GetResBrother()
+{
+    TWijk *wijk = GetWijk();
+    return wijk ? wijk->GetResultaat() : nullptr;
+}
+
+TDataNode *TWijkScenario::GetOntwBrooModule(int aModuleIndex)
+{
+    return KidAt(GetOntwBrother(), aModuleIndex);
+}
+
+TDataNode *TWijkScenario::GetRefBrooModule(int aModuleIndex)
+{
+    return KidAt(GetRefBrother(), aModuleIndex);
+}
+
+TDataNode *TWijkScenario::GetResBrooModule(int aModuleIndex)
+{
+    return KidAt(GetResBrother(), aModuleIndex);
+}
+
+void TWijkScenario::Calculate()
+{
+    TScenario::Calculate();
+    TWijk *wijk = GetWijk();
+    if (wijk && !wijk->GetVisible())
+        return;
+    auto *result = ResultDataAs<TResultDataGebouw>();
+    if (!result)
+        return;
+    result->SetDescription(GetDescription());
+    result->GetMilieuEffect().ClearMilieuEffect();
+    const TResultData *mat = ResultOf(KidAt(this, 0));
+    const TResultData *en = ResultOf(KidAt(this, 1));
+    const TResultData *wat = ResultOf(KidAt(this, 2));
+    const TResultData *mob = ResultOf(KidAt(this, 3));
+    result->SetKostenMat(mat ? mat->GetMilieuKostTot() : 0.0);
+    result->SetKostenEn(en ? en->GetMilieuKostTot() : 0.0);
+    result->SetKostenWat(wat ? wat->GetMilieuKostTot() : 0.0);
+    result->SetKostenMob(mob ? mob->GetMilieuKostTot() : 0.0);
+    // Mobility counts in KostenMob only: the neighbourhood index rests on materials, energy and water.
+    for (const TResultData *module : {mat, en, wat})
+        if (module)
+            result->SumMilieuEffect(module->GetMilieuEffect());
+}
+
+std::vector<TWijkGebouwScenario> TWijkScenario::GetWijkGebouwScenarios() const
+{
+    std::vector<TWijkGebouwScenario> scenarios;
+    const int first = WijkModuleCount();
+    for (int i = first; i < GetKidList().Count(); ++i) {
+        const auto *scenario = dynamic_cast<const TGebouwScenario *>(KidAt(this, i));
+        if (!scenario)
+            continue;
+        TWijkGebouwScenario item;
+        item.Soort = dynamic_cast<const TGebouwScenarioW *>(scenario)
+                         ? TWijkGebouwScenario::TSoort::Woning
+                         : TWijkGebouwScenario::TSoort::Utiliteit;
+        item.Descr = scenario->GetDescription();
+        item.Visible = scenario->GetVisible();
+        item.Cnt = scenario->GetBuildingCount();
+        if (const auto *water = dynamic_cast<const IWatGebouwScenario *>(scenario))
+            item.PeopleCnt = water->GetWatBron()->GetWatPeopleCount();
+        item.MatResultData = ResultOf(scenario->GetMatModule());
+        scenarios.push_back(item);
+    }
+    return scenarios;
+}
+
+QList<TWijkGridData> TWijkScenario::GridRows() const
+{
+    QList<TWijkGridData> rows;
+    const TGebouwList *list = GetGebouwList();
+    if (!list)
+        return rows;
+    for (int i = 0; i < list->Count(); ++i) {
+        const TGebouw *building = list->GetGebouw(i);
+        const TDataNode *scenario = BuildingScenario(building);
+        if (!scenario || !scenario->GetVisible())
+            continue;
+        TWijkGridData row;
+        row.GebouwIndex = i;
+        row.Omschrijving = scenario->GetDescription().left(255);
+        if (const auto *gs = dynamic_cast<const TGebouwScenario *>(scenario))
+            row.Aantal = gs->GetBuildingCount();
+        row.Categorie = NieuwGebouwTypeList.Strings(IsWoning(building) ? 0 : 1);
+        rows << row;
+    }
+    return rows;
+}
+
+void TWijkScenario::FillGrid()
+{
+    // The buildings grid form shows the rows; without it there is nothing to refresh.
+}
+
+void TWijkScenario::AfterInsertBuilding()
+{
+    if (GetKidList().Count() > 0) {
+        TDataNode *last = GetKidList().Last();
+        if (last->GetTreeView())
+            last->FillTreeView(nullptr);
+    }
+    if (GetTreeView())
+        SetActiveNode(this);
+    if (TMob_Wijk *mob = GetMobWijkModule())
+        mob->WijkDataToWoning();
+    CalculateAll();
+}
+
+void TWijkScenario::DeleteBuilding(int gebouwIndex)
+{
+    TGebouwList *list = GetGebouwList();
+    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+        return;
+    if (auto *scenario = dynamic_cast<TGebouwScenario *>(BuildingScenario(list->GetGebouw(gebouwIndex))))
+        scenario->DeleteGebouwInTree();
+}
+
+void TWijkScenario::DuplicateBuilding(int gebouwIndex)
+{
+    TWijk *wijk = GetWijk();
+    TGebouwList *list = GetGebouwList();
+    if (!wijk || !list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+        return;
+    TGebouw *source = list->GetGebouw(gebouwIndex);
+    if (!wijk->DuplicateBuilding(gebouwIndex))
+        return;
+    TGebouw *copy = list->GetGebouw(list->Count() - 1);
+    TDataNode *from = BuildingScenario(source);
+    TDataNode *to = BuildingScenario(copy);
+    if (from && to)
+        CopyThroughStream(*from, *to);
+    copy->SetGebruiksFunctie(*source->GetGebruiksFunctie());
+    FinishDuplicate();
+}
+
+void TWijkScenario::FinishDuplicate()
+{
+    TGebouwList *list = GetGebouwList();
+    if (!list || list->Count() == 0)
+        return;
+    TGebouw *copy = list->GetGebouw(list->Count() - 1);
+    const QString prefix = QStringLiteral("Kopie van ");
+    for (TDataNode *node :
+         {static_cast<TDataNode *>(copy->GetOntwerp()), static_cast<TDataNode *>(copy->GetReferentie()),
+          static_cast<TDataNode *>(copy->GetResultaat())})
+        if (node)
+            node->SetDescription(prefix + node->GetDescription());
+    AfterInsertBuilding();
+}
+
+void TWijkScenario::InsertWN(QObject *)
+{
+    if (TWijk *wijk = GetWijk(); wijk && wijk->InsertWN()) {
+        AfterInsertBuilding();
+    }
+}
+
+void TWijkScenario::InsertWO(QObject *)
+{
+    if (TWijk *wijk = GetWijk(); wijk && wijk->InsertWO())
+        AfterInsertBuilding();
+}
+
+void TWijkScenario::InsertUN(QObject *)
+{
+    if (TWijk *wijk = GetWijk(); wijk && wijk->InsertUN())
+        AfterInsertBuilding();
+}
+
+void TWijkScenario::InsertUO(QObject *)
+{
+    if (TWijk *wijk = GetWijk(); wijk && wijk->InsertUO())
+        AfterInsertBuilding();
+}
+
+void TWijkScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
+{
+    TGebouwList *list = GetGebouwList();
+    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+        return;
+    if (TDataNode *scenario = BuildingScenario(list->GetGebouw(gebouwIndex)))
+        scenario->SetDescription(description);
+}
+
+void TWijkScenario::BuildingCountChanged(int gebouwIndex, int count)
+{
+    TGebouwList *list = GetGebouwList();
+    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+        return;
+    if (auto *scenario = dynamic_cast<TGebouwScenario *>(BuildingScenario(list->GetGebouw(gebouwIndex))))
+        scenario->SetBuildingCount(count);
+}
+
+void TWijkScenario::SetEnMixToEnModules(const TEnergieMix *value)
+{
+    const bool ref = IsReferentie();
+    const TOntwOrRef soort = ref ? orRef : orOntw;
+    for (TDataNode *kid : GetKidList()) {
+        if (auto *scenario = dynamic_cast<TGebouwScenario *>(kid)) {
+            for (TDataNode *module : scenario->GetKidList()) {
+                if (!dynamic_cast<TEnModule *>(module))
+                    continue;
+                if (auto *data = module->ResultDataAs<TResultDataEn>()) {
+                    data->SetEnergieMix(value);
+                    data->SetGasSoort(soort);
+                    data->SetWarSoort(soort);
+                }
+            }
+            // The scenario's own choice of green electricity sets its module's electricity kind.
+            scenario->SetGroeneStroom(scenario->GetGroeneStroom());
+        } else if (auto *data = kid->ResultDataAs<TResultDataEn>()) {
+            data->SetEnergieMix(value);
+            data->SetGasSoort(soort);
+            data->SetWarSoort(soort);
+            data->SetElSoort(ref ? esRef : esGrijs);
+        }
+    }
+}
+
+void TWijkScenario::SetMobDataToModule(TMobData *value)
+{
+    if (TMob_Wijk *mob = GetMobWijkModule())
+        mob->SetMobData(value);
+    for (int i = kWijkModuleCount; i < GetKidList().Count(); ++i) {
+        auto *scenario = dynamic_cast<TGebouwScenario *>(KidAt(this, i));
+        if (!scenario)
+            continue;
+        if (TMobModule *mob = scenario->GetMobModule())
+            mob->SetMobData(value);
+        if (auto *woning = dynamic_cast<TGebouwScenarioW *>(scenario); woning && value)
+            woning->SetHabitantCount(value->GetGemHHGrootte());
+    }
+}
+
+void TWijkScenario::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete,
+                                            const QString &aDeletedProduct)
+{
+    if (auto *mat = dynamic_cast<TMatModule *>(KidAt(this, 0)))
+        mat->DeleteProductsInProject(aCountP, aCountSP, aDoDelete, aDeletedProduct);
+}
+
+void TWijkScenario::Assign(const TWijkScenario &source)
+{
+    CopyThroughStream(source, *this);
+}
+
+int TWijkScenario::ActiveGebouwIndex() const
+{
+    return -1;
+}
+
+// ---- The two sides
+// -----------------------------------------------------------------------------------------
+
+TWijkOntwScenario::TWijkOntwScenario(TDataNode *parent) : TWijkScenario(parent)
+{
+    SetHelpContext(1006);
+    if (parent)
+        SetDescription(parent->GetDescription());
+    Insert();
+    SetImageId(1);
+}
+
+void TWijkOntwScenario::SetDescription(const QString &value)
+{
+    TWijkScenario::SetDescription(QStringLiteral("Ontwerp ") + value);
+}
+
+TDataNode *TWijkOntwScenario::BuildingScenario(const TGebouw *building) const
+{
+    return building ? building->GetOntwerp() : nullptr;
+}
+
+void TWijkOntwScenario::AfterInsertBuilding()
+{
+    TGebouwList *list = GetGebouwList();
+    if (list && list->Count() > 0) {
+        TGebouw *building = list->GetGebouw(list->Count() - 1);
+        if (building->GetReferentie())
+            building->GetReferentie()->SetVisible(false);
+        building->SetGebouwDescrForAllScen();
+    }
+    TWijkScenario::AfterInsertBuilding();
+}
+
+void TWijkOntwScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
+{
+    TWijkScenario::BuildingDescrChanged(gebouwIndex, description);
+    TGebouwList *list = GetGebouwList();
+    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+        return;
+    TGebouw *building = list->GetGebouw(gebouwIndex);
+    if (building->GetOntwerp())
+        building->GetOntwerp()->Calculate();
+    building->SetGebouwDescrForAllScen();
+}
+
+void TWijkOntwScenario::DuplicateAsRef(QObject *)
+{
+    if (TWijk *wijk = GetWijk())
+        wijk->DuplicateWijkOntwAsRef();
+}
+
+TWijkRefScenario::TWijkRefScenario(TDataNode *parent) : TWijkScenario(parent)
+{
+    if (parent)
+        SetDescription(parent->GetDescription());
+    SetImageId(7);
+    Insert();
+}
+
+void TWijkRefScenario::SetDescription(const QString &value)
+{
+    TWijkScenario::SetDescription(QStringLiteral("Referentie ") + value);
+}
+
+TDataNode *TWijkRefScenario::BuildingScenario(const TGebouw *building) const
+{
+    return building ? building->GetReferentie() : nullptr;
+}
+
+void TWijkRefScenario::AfterInsertBuilding()
+{
+    TGebouwList *list = GetGebouwList();
+    if (list && list->Count() > 0) {
+        TGebouw *building = list->GetGebouw(list->Count() - 1);
+        if (building->GetOntwerp())
+            building->GetOntwerp()->SetVisible(false);
+        building->SetGebouwDescrForRefAndResScen();
+    }
+    TWijkScenario::AfterInsertBuilding();
+}
+
+void TWijkRefScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
+{
+    TWijkScenario::BuildingDescrChanged(gebouwIndex, description);
+    TGebouwList *list = GetGebouwList();
+    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+        return;
+    list->GetGebouw(gebouwIndex)->SetGebouwDescrForRefAndResScen();
+}
+
+// ---- The scenarios of the user interface
+// -------------------------------------------------------------------
+
+TWijkOntwerpScenario_UI::TWijkOntwerpScenario_UI(TDataNode *parent) : TWijkOntwScenario(parent)
+{
+    auto actions = std::make_unique<TTreeActionList>(this);
+    actions->AddNewAction(
+        QStringLiteral("Invoegen nieuwbouw woning"), [this](QObject *s) { InsertWN(s); }, 1);
+    actions->AddNewAction(
+        QStringLiteral("Invoegen nieuwbouw utiliteit"), [this](QObject *s) { InsertUN(s); }, 1);
+    actions->AddNewAction(
+        QStringLiteral("-"), [](QObject *) {}, 8);
+    actions->AddNewAction(
+        QStringLiteral("Start gebouwwizard"), [](QObject *) {}, 6, QString(), 29);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionChanged"), [this](QObject *s) { DescriptionChanged(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuw WN"), [this](QObject *s) { InsertWN(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuw UN"), [this](QObject *s) { InsertUN(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Kopieer gebouw"),
+        [this](QObject *) {
+            if (const int i = ActiveGebouwIndex(); i >= 0)
+                DuplicateBuilding(i);
+        },
+        0);
+    actions->AddNewAction(
+        QStringLiteral("Verwijder gebouw"),
+        [this](QObject *) {
+            if (const int i = ActiveGebouwIndex(); i >= 0)
+                DeleteBuilding(i);
+        },
+        0);
+    actions->AddNewAction(
+        QStringLiteral("BuildingDescrChanged"), [](QObject *) {}, 0);
+    actions->AddNewAction(
+        QStringLiteral("BuildingCountChanged"), [](QObject *) {}, 0);
+    SetActionList(std::move(actions));
+}
+
+QString TWijkOntwerpScenario_UI::ClassName() const
+{
+    return kHeadWijkScenario;
+}
+
+void TWijkOntwerpScenario_UI::FillForm()
+{
+    TWijkOntwScenario::FillForm();
+    FillGrid();
+}
+
+void TWijkOntwerpScenario_UI::SetActions()
+{
+    TWijkOntwScenario::SetActions();
+}
+
+TWijkReferentieScenario_UI::TWijkReferentieScenario_UI(TDataNode *parent) : TWijkRefScenario(parent)
+{
+    auto actions = std::make_unique<TTreeActionList>(this);
+    actions->AddNewAction(
+        QStringLiteral("Invoegen nieuwbouw woning"), [this](QObject *s) { InsertWN(s); }, 1);
+    actions->AddNewAction(
+        QStringLiteral("Invoegen bestaande woning"), [this](QObject *s) { InsertWO(s); }, 1);
+    actions->AddNewAction(
+        QStringLiteral("Invoegen nieuwbouw utiliteit"), [this](QObject *s) { InsertUN(s); }, 1);
+    actions->AddNewAction(
+        QStringLiteral("Invoegen bestaande utiliteit"), [this](QObject *s) { InsertUO(s); }, 1);
+    actions->AddNewAction(
+        QStringLiteral("-"), [](QObject *) {}, 8);
+    actions->AddNewAction(
+        QStringLiteral("DescriptionChanged"), [this](QObject *s) { DescriptionChanged(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuw WN"), [this](QObject *s) { InsertWN(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuw WO"), [this](QObject *s) { InsertWO(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuw UN"), [this](QObject *s) { InsertUN(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Nieuw UO"), [this](QObject *s) { InsertUO(s); }, 0);
+    actions->AddNewAction(
+        QStringLiteral("Kopieer gebouw"),
+        [this](QObject *) {
+            if (const int i = ActiveGebouwIndex(); i >= 0)
+                DuplicateBuilding(i);
+        },
+        0);
+    actions->AddNewAction(
+        QStringLiteral("Verwijder gebouw"),
+        [this](QObject *) {
+            if (const int i = ActiveGebouwIndex(); i >= 0)
+                DeleteBuilding(i);
+        },
+        0);
+    actions->AddNewAction(
+        QStringLiteral("BuildingDescrChanged"), [](QObject *) {}, 0);
+    actions->AddNewAction(
+        QStringLiteral("BuildingCountChanged"), [](QObject *) {}, 0);
+    SetActionList(std::move(actions));
+    if (TDataNode *mat = KidAt(this, 0))
+        mat->SetImageId(31);
+    if (TDataNode *en = KidAt(this, 1))
+        en->SetImageId(32);
+    if (TDataNode *mob = KidAt(this, 3))
+        mob->SetImageId(33);
+}
+
+QString TWijkReferentieScenario_UI::ClassName() const
+{
+    return kHeadWijkScenario;
+}
+
+void TWijkReferentieScenario_UI::FillForm()
+{
+    TWijkRefScenario::FillForm();
+    FillGrid();
+}
+
+void TWijkReferentieScenario_UI::SetActions()
+{
+    TWijkRefScenario::SetActions();
+}

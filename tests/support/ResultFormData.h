@@ -1,0 +1,54 @@
+// ResultFormData.h
+#pragma once
+
+#include "catalogue/VdDataUnit.h"
+#include "catalogue/VdResData.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TMilieuEffect;
+class Tfrm_ResGrafiek;
+class Tfrm_ResMilieuEffect;
+class TResultData;
+
+// Shadow prices of 1 euro per unit in every category while the scope lives, so that a cost equals its
+// effect; the program's prices come back afterwards.
+class TUnitPriceScope final {
+public:
+    TUnitPriceScope();
+    ~TUnitPriceScope();
+    TUnitPriceScope(const TUnitPriceScope &) = delete;
+    TUnitPriceScope &operator=(const TUnitPriceScope &) = delete;
+
+private:
+    std::unique_ptr<TVdData> FSaved;
+};
+
+// A building or neighbourhood result whose module costs and total are the given figures.
+std::unique_ptr<TResultDataGebouw> MakeGebouwResult(const QString &description, double kostenMat,
+                                                    double kostenEn, double kostenWat, double milieuKostTot,
+                                                    bool milieuIndex = true);
+
+// An effect whose cost and amount of each category are `base` times (category + 1), with totals.
+void FillEffect(TMilieuEffect &effect, double base);
+
+// A building's materials result under unit prices: its parts with their costs, floor area and life, and
+// an effect whose total cost is the sum of the parts.
+std::unique_ptr<TResultDataMatGeb> MakeMatGebResult(const QString &description, const QStringList &parts,
+                                                    const std::vector<double> &costs, double bvo,
+                                                    double levensduur, bool milieuIndex = true);
+
+// What a result node does around its form: docks the shared effects form and fills its MIB page (and the
+// MIG page with the index pair), then makes a chart form with the given graphs in the chart panel.
+struct TResultFormHost {
+    Tfrm_ResMilieuEffect *Effects = nullptr;
+    Tfrm_ResGrafiek *Chart = nullptr;
+
+    void Dock(QWidget *effectsPanel, QWidget *chartPanel, const TResultData &ontw, const TResultData &ref,
+              const TResultData *migOntw, const TResultData *migRef, const QStringList &graphs);
+};
