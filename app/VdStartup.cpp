@@ -4,6 +4,7 @@
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
+#include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
 #include "modules/VdFMobU.h"
 #include "modules/VdFMobWijk.h"
@@ -23,6 +24,7 @@ template <class T, class Global> void TApplicationForms::Make(Global &global)
 TApplicationForms::TApplicationForms()
 {
     Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
     Make<Tfrm_WatSanitairW>(frm_WatSanitairW);

@@ -1,6 +1,8 @@
 // VdWijkScenario.cpp
 #include "model/VdWijkScenario.h"
 
+#include "energy/VdEnWijk.h"
+
 #include "catalogue/VdResData.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
@@ -20,41 +22,6 @@
 namespace {
 
 const QString kHeadWijkScenario = QStringLiteral("TWijkScenario");
-
-// Takes the place of the neighbourhood energy module until the energy model registers its own: hidden,
-// with empty neighbourhood energy results, streamed as a plain node section.
-class TWijkEnergieStandIn final : public TModule {
-public:
-    explicit TWijkEnergieStandIn(TDataNode *parent) : TModule(parent)
-    {
-        SetDescription(QStringLiteral("Energie (EPL)"));
-        SetHelpContext(1201);
-        SetCanChangeDescription(false);
-        SetResultData(std::make_unique<TResultDataEnWyk>());
-        SetVisible(false);
-    }
-    QString ClassName() const override { return QStringLiteral("TENWijk"); }
-    void WriteToStream(IWriter &writer) const override
-    {
-        writer.StartSection(ClassName(), QString());
-        TDataNode::WriteToStream(writer);
-        writer.EndSection();
-    }
-    void ReadFromStream(IReader &reader, const TCookie &magicCookie) override
-    {
-        QString head;
-        reader.StartSection(head, QString());
-        TDataNode::ReadFromStream(reader, magicCookie);
-        reader.EndSection();
-        SetVisible(false);
-    }
-};
-
-TWijkModuleMaker &ENWijkMaker()
-{
-    static TWijkModuleMaker maker;
-    return maker;
-}
 
 TDataNode *KidAt(const TDataNode *node, int index)
 {
@@ -90,11 +57,6 @@ bool IsWoning(const TGebouw *building)
 }
 
 } // namespace
-
-void SetENWijkMaker(TWijkModuleMaker maker)
-{
-    ENWijkMaker() = std::move(maker);
-}
 
 // ---- TWijkScenario
 // -----------------------------------------------------------------------------------------
@@ -140,10 +102,7 @@ int TWijkScenario::WijkModuleCount() const
 void TWijkScenario::Insert()
 {
     InsertKid(std::make_unique<TMatModule_Wijk>(this));
-    std::unique_ptr<TDataNode> energie = ENWijkMaker() ? ENWijkMaker()(this) : nullptr;
-    if (!energie)
-        energie = std::make_unique<TWijkEnergieStandIn>(this);
-    InsertKid(std::move(energie));
+    InsertKid(std::make_unique<TENWijk_UI>(this));
     InsertKid(std::make_unique<TWatWijk>(this));
     InsertKid(std::make_unique<TMob_Wijk_UI>(this));
 }

@@ -26,12 +26,6 @@ struct TWijkGridData {
     QString Categorie;
 };
 
-// Makes the neighbourhood energy module of a neighbourhood scenario (the caller appends it). The energy
-// model registers its module here; until it does, a hidden stand-in named "Energie (EPL)" with empty
-// neighbourhood energy results takes the place.
-using TWijkModuleMaker = std::function<std::unique_ptr<TDataNode>(TDataNode *scenario)>;
-void SetENWijkMaker(TWijkModuleMaker maker);
-
 // The head of a neighbourhood's design or reference tree. Its first four kids are the neighbourhood
 // modules (materials, energy, water, mobility); after them come the building scenarios of its side, one
 // per building in building-list order. It sums the modules into its result data (a TResultDataWijk), hands
