@@ -15,6 +15,7 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdDataNode.h"
 #include "core/VdProgramIdentity.h"
+#include "model/Factory.h"
 #include "model/VdProject.h"
 
 #include <QApplication>
@@ -110,7 +111,10 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
         OpenProjectFile(file);
     });
 
-    FProjectFactory = [] { return std::make_unique<TProject_UI>(); };
+    FProjectFactory = []() -> std::unique_ptr<TRootDataNode> {
+        TFactory::Register();
+        return TFactory::CreateProject();
+    };
     OnCatalogus = [] {
         TnmdProduct *product = nullptr;
         SelectCatalogueProduct(QString(), product); // looking only: the pick is not used

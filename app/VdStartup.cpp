@@ -4,6 +4,7 @@
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
+#include "core/VdDataNode.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
 #include "modules/VdFMobU.h"
@@ -12,6 +13,17 @@
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+
+namespace {
+
+// The nodes' own clipboard operations, as the building scenarios reach them.
+class TNodeClipboardAdapter final : public INodeClipboard {
+public:
+    void CopyToClipBoard(const TDataNode &node) override { node.CopyToClipBoard(); }
+    void PasteFromClipBoard(TDataNode &target, bool asRef) override { target.PasteFromClipBoard(asRef); }
+};
+
+} // namespace
 
 template <class T, class Global> void TApplicationForms::Make(Global &global)
 {
@@ -40,6 +52,8 @@ TApplicationForms::TApplicationForms()
     UseAsProductDetails(*frm_MatLibBasic);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
+    static TNodeClipboardAdapter clipboard;
+    SetNodeClipboard(&clipboard);
 }
 
 TApplicationForms::~TApplicationForms()
