@@ -1,6 +1,8 @@
 // VdMobModuleWijk.cpp
 #include "modules/VdMobModuleWijk.h"
 
+#include "model/VdGebouw.h"
+
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
 #include "core/VdReadWrite.h"
@@ -84,9 +86,11 @@ struct TBuildingMob {
     double PeopleCnt = 0.0;
 };
 
-TBuildingMob BuildingMobOf(const TDataNode * /*scenario*/, const TMobModule &module)
+TBuildingMob BuildingMobOf(const TDataNode *scenario, const TMobModule &module)
 {
-    return {1, module.GetPeopleCnt()};
+    // Every identical building of the scenario travels as much.
+    const auto *building = dynamic_cast<const TGebouwScenario *>(scenario);
+    return {building ? building->GetBuildingCount() : 1, module.GetPeopleCnt()};
 }
 
 // The travel and cost sums of one kind of building.
