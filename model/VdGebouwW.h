@@ -1,6 +1,7 @@
 // VdGebouwW.h
 #pragma once
 
+#include "energy/VdEnWijk.h"
 #include "model/VdGebouw.h"
 #include "modules/VdWatModule.h"
 
@@ -26,7 +27,7 @@ int HuishoudensBestaandAppartement(const TRefInvoerFields &fields);
 // advice and address data of an energy advice. The dwelling form is the use function: 0 apartment
 // building, 1 terraced, 2 semi-detached, 3 detached house. Only an apartment building has more than one
 // household.
-class TGebouwScenarioW : public TGebouwScenario, public IWatGebouwScenario {
+class TGebouwScenarioW : public TGebouwScenario, public IWatGebouwScenario, public IEnWijkGebouwScenario {
 public:
     explicit TGebouwScenarioW(TDataNode *parent);
 
@@ -55,6 +56,14 @@ public:
     int GetWatBuildingCount() const override { return GetBuildingCount(); }
     double GetWatPeopleCount() const override { return GetPersonen(); }
     TWatModule *GetWatModule() const override { return TGebouwScenario::GetWatModule(); }
+
+    // What the neighbourhood's energy module reads of a dwelling scenario.
+    bool IsEnWoning() const override { return true; }
+    int GetEnBuildingCount() const override { return GetBuildingCount(); }
+    int GetEnHouseHoldCount() const override { return GetHouseHoldCount(); }
+    double GetEnHabitantCount() const override { return GetHabitantCount(); }
+    double GetEnSurfaceBVO() const override { return GetSurfaceBVO(); }
+    TEnModule *GetEnWijkModule() const override { return TGebouwScenario::GetEnModule(); }
 
     // The reference generators, one per dwelling form. Empty here; the reference classes fill them.
     virtual void GenerateRefAppart(TGebouw *building);

@@ -361,3 +361,23 @@ TEST_F(Wijk, AWrongHeadIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Wijk, TheNeighbourhoodEnergyModuleCountsItsDwellings)
+{
+    wijk.InsertWN();
+    wijk.InsertWN();
+    auto *first = dynamic_cast<TGebouwScenarioW *>(List().GetGebouw(0)->GetOntwerp());
+    ASSERT_NE(first, nullptr);
+    first->SetBuildingCount(3);
+    auto *energie = dynamic_cast<TENWijk *>(Ontwerp().GetKidList().DataNodes(1));
+    ASSERT_NE(energie, nullptr);
+    energie->Calculate();
+    const TGebInfoArray &won = energie->ResultDataAs<TResultData>()->GetWonArray();
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(won[0].Cnt, 3);
+    EXPECT_EQ(won[1].Cnt, 1);
+}
+
+} // namespace
