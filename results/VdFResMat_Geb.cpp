@@ -204,7 +204,8 @@ void Tfrm_ResMat_Geb::LayoutTables(bool mig)
 void Tfrm_ResMat_Geb::LayoutTable(TTab &tab, bool mig)
 {
     tab.Name->SetColCount(2);
-    tab.Name->setColumnWidth(0, ConvertPixels(120));
+    // The building name takes the whole width of the table below it.
+    tab.Name->setColumnWidth(0, ConvertPixels(220 + 125));
 
     tab.MatGeb->SetRowCount(static_cast<int>(FBouwdeelDecrList.size()) + 1);
     tab.MatGeb->SetColCount(2);
@@ -231,7 +232,7 @@ void Tfrm_ResMat_Geb::LayoutTable(TTab &tab, bool mig)
 
     // Wider than the classic 170 and 85 pixels: long part names and money texts fit the desktop's font.
     const int labelWidth = ConvertPixels(220);
-    const int valueWidth = ConvertPixels(95);
+    const int valueWidth = ConvertPixels(125); // "Schaduwkosten" in full
     for (TtolvernGrid *grid : {tab.MatGeb, tab.Totals, tab.Headrs})
         grid->setColumnWidth(0, labelWidth);
     tab.MatGeb->setColumnWidth(1, valueWidth);
