@@ -1,6 +1,8 @@
 // VdGebouw.cpp
 #include "model/VdGebouw.h"
 
+#include "core/VdNodeClipboard.h"
+
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
 #include "controls/VdDialogs.h"
@@ -1040,4 +1042,26 @@ void SetRekenMethodeChangedHandler(std::function<void()> handler)
 void SetTemporaryGebouwMaker(TGebouwMaker maker)
 {
     TemporaryGebouwMaker() = std::move(maker);
+}
+
+TDataNode *TGebouwScenario::GetPasteTargetNode(const QString &aClassName, TDataNode *pasteSourceNode)
+{
+    TDataNode *wijkScenario = GetParent();
+    TDataNode *wijk = wijkScenario ? wijkScenario->GetParent() : nullptr;
+    return wijk ? wijk->GetPasteTargetNode(aClassName, pasteSourceNode) : nullptr;
+}
+
+TDataNode *TGebouw::AfterPasteFromClipBoard(TDataNode *pasteSourceNode)
+{
+    if (TGebouwScenario *ontwerp = GetOntwerp())
+        ontwerp->SetDescription(kKopieVanPrefix + ontwerp->GetDescription());
+    SetGebouwDescrForAllScen();
+    const QString tree = pasteSourceNode && pasteSourceNode->GetTreeView()
+                             ? pasteSourceNode->GetTreeView()->objectName()
+                             : QString();
+    if (tree == QLatin1String("TreeOntwerp"))
+        return GetOntwerp();
+    if (tree == QLatin1String("TreeReferentie"))
+        return GetReferentie();
+    return this;
 }

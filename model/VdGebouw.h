@@ -91,6 +91,8 @@ public:
     TDataNode *GetResBrother() override;
     // Sums the modules (which calculated before) into the result data and fires OnCalculated.
     void Calculate() override;
+    // A copied building goes into this scenario's neighbourhood, a copied neighbourhood into the project.
+    TDataNode *GetPasteTargetNode(const QString &aClassName, TDataNode *pasteSourceNode) override;
     // The kid at that position of the building's design scenario, reference scenario, result node.
     TDataNode *GetOntwBrooModule(int aModuleIndex) override;
     TDataNode *GetRefBrooModule(int aModuleIndex) override;
@@ -259,6 +261,8 @@ public:
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
     TEnergieMixSides GetEnergieMixSides() const override;
+    // A pasted building is named "Kopie van " and its own name; the scenario of the pasting tree shows.
+    TDataNode *AfterPasteFromClipBoard(TDataNode *pasteSourceNode) override;
 
     // ---- Operations that the building adds, in the order of the building protocol ---------------------
     // The index captions of the design and of the reference.

@@ -1,6 +1,8 @@
 // VdWijk.cpp
 #include "model/VdWijk.h"
 
+#include "model/VdProject.h"
+
 #include "catalogue/VdResData.h"
 #include "controls/VdDialogs.h"
 #include "core/VdActions.h"
@@ -644,4 +646,33 @@ TWijk_UI *TWijkList::GetWijk(int index) const
     if (index < 0 || index >= FItems.size())
         throw ERangeError(QStringLiteral("List index out of bounds (%1)").arg(index));
     return FItems.at(index);
+}
+
+TDataNode *TWijk::GetPasteTargetNode(const QString &aClassName, TDataNode *)
+{
+    if (aClassName == QLatin1String("TWijk_UI")) {
+        auto *project = dynamic_cast<TProject *>(GetParent());
+        if (!project)
+            return nullptr;
+        const int before = project->GetWijkCount();
+        project->Insert();
+        return project->GetWijkCount() > before ? project->GetKidList().Last() : nullptr;
+    }
+    if (aClassName == QLatin1String("TGebouw_WN_UI"))
+        return InsertWN();
+    if (aClassName == QLatin1String("TGebouw_WO_UI"))
+        return InsertWO();
+    if (aClassName == QLatin1String("TGebouw_UN_UI"))
+        return InsertUN();
+    if (aClassName == QLatin1String("TGebouw_UO_UI"))
+        return InsertUO();
+    return nullptr;
+}
+
+TDataNode *TWijk::AfterPasteFromClipBoard(TDataNode *pasteSourceNode)
+{
+    // A pasted neighbourhood keeps the name of its copy.
+    if (pasteSourceNode)
+        pasteSourceNode->CloseForm();
+    return this;
 }

@@ -82,6 +82,10 @@ public:
 
     // ---- Buildings ---------------------------------------------------------------------------------
     // A new building of that kind at the end of the list; answers it (null when none was made).
+    // Paste of a copied neighbourhood (into the project) or building (into this neighbourhood).
+    TDataNode *GetPasteTargetNode(const QString &aClassName, TDataNode *pasteSourceNode) override;
+    TDataNode *AfterPasteFromClipBoard(TDataNode *pasteSourceNode) override;
+
     TGebouw *InsertWN(QObject *sender = nullptr);
     TGebouw *InsertWO(QObject *sender = nullptr);
     TGebouw *InsertUN(QObject *sender = nullptr);

@@ -381,3 +381,30 @@ TEST_F(Wijk, TheNeighbourhoodEnergyModuleCountsItsDwellings)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Wijk, ACopiedDwellingPastesIntoAnotherNeighbourhoodAsACopy)
+{
+    QTreeWidget tree;
+    tree.setObjectName(QStringLiteral("TreeOntwerp"));
+    wijk.SetTreeView(&tree);
+    TGebouw *source = wijk.InsertWN();
+    source->GetOntwerp()->SetDescription(QStringLiteral("Rijwoning"));
+    source->CopyToClipBoard();
+    TWijk_UI other(nullptr);
+    other.SetTreeView(&tree);
+    other.FillTreeView(&tree);
+    other.PasteFromClipBoard(false);
+    other.PasteFromClipBoard(false);
+    ASSERT_EQ(other.GetGebouwList().Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        TGebouw *copy = other.GetGebouwList().GetGebouw(i);
+        EXPECT_EQ(copy->GetOntwerp()->GetDescription(), QStringLiteral("Kopie van Rijwoning")) << i;
+        EXPECT_NE(copy->GetOntwerp()->GetID(), source->GetOntwerp()->GetID()) << i;
+    }
+    EXPECT_EQ(other.GetOntwerp()->GetKidList().Count(), 4 + 2);
+    EXPECT_EQ(List().Count(), 1);
+}
+
+} // namespace
