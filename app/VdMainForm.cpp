@@ -14,7 +14,9 @@
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdDataNode.h"
+#include "core/VdNodeClipboard.h"
 #include "core/VdProgramIdentity.h"
+#include "core/VdTreeWalker.h"
 #include "model/Factory.h"
 #include "model/VdProject.h"
 
@@ -40,19 +42,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ardeko stofwijzer");
 const QString kNoBuildingSelected = QStringLiteral("Selecteer eerst een gebouw links in de boom");
-
-// The node clipboard's format is present: the paste of a node can do something.
-bool ClipboardHoldsNodes()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
-        return false;
-    const QStringList formats = data->formats();
-    for (const QString &format : formats)
-        if (format.contains(QLatin1String("VDproprietary")))
-            return true;
-    return false;
-}
 
 bool ClipboardHoldsText()
 {
@@ -82,7 +71,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Busy until the first activation has loaded the catalogue and made the first project.
+    BeginBusyCursor();
     CreateLayout();
     CreateActions();
     CreateMenus();
@@ -144,8 +134,8 @@ TMainForm::~TMainForm()
     SetInfoViewer(nullptr);
     if (MainForm == this)
         MainForm = nullptr;
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    if (!FActivated)
+        EndBusyCursor();
 }
 
 void TMainForm::CreateLayout()
@@ -404,8 +394,7 @@ void TMainForm::FormActivate()
     if (loaded)
         for (const QString &file : std::as_const(FCommandLine.Projects))
             OpenProjectFile(file);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    EndBusyCursor();
 }
 
 // ---- Project commands -----------------------------------------------------------------------------------
@@ -824,7 +813,7 @@ void TMainForm::UpdateMnuBewerken()
                 break;
             case 4: {
                 TakeOver(FPaste, action);
-                const bool canPaste = ClipboardHoldsNodes();
+                const bool canPaste = ClipboardHoldsNode();
                 FPaste.Command->setEnabled(canPaste);
                 action->setEnabled(canPaste);
                 break;

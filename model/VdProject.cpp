@@ -48,23 +48,6 @@ TWijkMaker &WijkMaker()
     return maker;
 }
 
-// The busy cursor for the length of a scope.
-class TBusyCursor {
-public:
-    TBusyCursor()
-    {
-        if (qApp)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TBusyCursor()
-    {
-        if (qApp)
-            QApplication::restoreOverrideCursor();
-    }
-    TBusyCursor(const TBusyCursor &) = delete;
-    TBusyCursor &operator=(const TBusyCursor &) = delete;
-};
-
 // A file attached read-only: the name travels as a URI parameter, never as SQL text.
 QString ReadOnlyUri(const QString &fileName)
 {
@@ -649,7 +632,7 @@ void TProject::Calculate()
 
 bool TProject::SaveToFile(const QString &aFileName)
 {
-    TBusyCursor busy;
+    TBusyCursorGuard busy;
     const QString target = aFileName.isEmpty() ? GetFilename() : aFileName;
     QString temporary;
     try {
@@ -714,7 +697,7 @@ bool TProject::LoadFromFile(const QString &aFileName)
                            {QStringLiteral("OK")});
         return false;
     }
-    TBusyCursor busy;
+    TBusyCursorGuard busy;
     Clear();
     LoadMessages->Clear();
     if (!aFileName.isEmpty())
