@@ -1,6 +1,8 @@
 // VdWijkScenario.cpp
 #include "model/VdWijkScenario.h"
 
+#include "core/VdNodeClipboard.h"
+
 #include "energy/VdEnWijk.h"
 
 #include "catalogue/VdResData.h"
@@ -268,25 +270,31 @@ void TWijkScenario::AfterInsertBuilding()
     CalculateAll();
 }
 
+TGebouw *TWijkScenario::BuildingAt(int gebouwIndex) const
+{
+    const TGebouwList *list = GetGebouwList();
+    return list && gebouwIndex >= 0 && gebouwIndex < list->Count() ? list->GetGebouw(gebouwIndex) : nullptr;
+}
+
+TGebouw *TWijkScenario::LastBuilding() const
+{
+    const TGebouwList *list = GetGebouwList();
+    return list ? BuildingAt(list->Count() - 1) : nullptr;
+}
+
 void TWijkScenario::DeleteBuilding(int gebouwIndex)
 {
-    TGebouwList *list = GetGebouwList();
-    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
-        return;
-    if (auto *scenario = dynamic_cast<TGebouwScenario *>(BuildingScenario(list->GetGebouw(gebouwIndex))))
+    if (auto *scenario = dynamic_cast<TGebouwScenario *>(BuildingScenario(BuildingAt(gebouwIndex))))
         scenario->DeleteGebouwInTree();
 }
 
 void TWijkScenario::DuplicateBuilding(int gebouwIndex)
 {
     TWijk *wijk = GetWijk();
-    TGebouwList *list = GetGebouwList();
-    if (!wijk || !list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+    TGebouw *source = BuildingAt(gebouwIndex);
+    if (!wijk || !source || !wijk->DuplicateBuilding(gebouwIndex))
         return;
-    TGebouw *source = list->GetGebouw(gebouwIndex);
-    if (!wijk->DuplicateBuilding(gebouwIndex))
-        return;
-    TGebouw *copy = list->GetGebouw(list->Count() - 1);
+    TGebouw *copy = LastBuilding();
     TDataNode *from = BuildingScenario(source);
     TDataNode *to = BuildingScenario(copy);
     if (from && to)
@@ -297,11 +305,10 @@ void TWijkScenario::DuplicateBuilding(int gebouwIndex)
 
 void TWijkScenario::FinishDuplicate()
 {
-    TGebouwList *list = GetGebouwList();
-    if (!list || list->Count() == 0)
+    TGebouw *copy = LastBuilding();
+    if (!copy)
         return;
-    TGebouw *copy = list->GetGebouw(list->Count() - 1);
-    const QString prefix = QStringLiteral("Kopie van ");
+    const QString &prefix = kKopieVanPrefix;
     for (TDataNode *node :
          {static_cast<TDataNode *>(copy->GetOntwerp()), static_cast<TDataNode *>(copy->GetReferentie()),
           static_cast<TDataNode *>(copy->GetResultaat())})
@@ -337,19 +344,13 @@ void TWijkScenario::InsertUO(QObject *)
 
 void TWijkScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
 {
-    TGebouwList *list = GetGebouwList();
-    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
-        return;
-    if (TDataNode *scenario = BuildingScenario(list->GetGebouw(gebouwIndex)))
+    if (TDataNode *scenario = BuildingScenario(BuildingAt(gebouwIndex)))
         scenario->SetDescription(description);
 }
 
 void TWijkScenario::BuildingCountChanged(int gebouwIndex, int count)
 {
-    TGebouwList *list = GetGebouwList();
-    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
-        return;
-    if (auto *scenario = dynamic_cast<TGebouwScenario *>(BuildingScenario(list->GetGebouw(gebouwIndex))))
+    if (auto *scenario = dynamic_cast<TGebouwScenario *>(BuildingScenario(BuildingAt(gebouwIndex))))
         scenario->SetBuildingCount(count);
 }
 
@@ -435,9 +436,7 @@ TDataNode *TWijkOntwScenario::BuildingScenario(const TGebouw *building) const
 
 void TWijkOntwScenario::AfterInsertBuilding()
 {
-    TGebouwList *list = GetGebouwList();
-    if (list && list->Count() > 0) {
-        TGebouw *building = list->GetGebouw(list->Count() - 1);
+    if (TGebouw *building = LastBuilding()) {
         if (building->GetReferentie())
             building->GetReferentie()->SetVisible(false);
         building->SetGebouwDescrForAllScen();
@@ -448,10 +447,9 @@ void TWijkOntwScenario::AfterInsertBuilding()
 void TWijkOntwScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
 {
     TWijkScenario::BuildingDescrChanged(gebouwIndex, description);
-    TGebouwList *list = GetGebouwList();
-    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
+    TGebouw *building = BuildingAt(gebouwIndex);
+    if (!building)
         return;
-    TGebouw *building = list->GetGebouw(gebouwIndex);
     if (building->GetOntwerp())
         building->GetOntwerp()->Calculate();
     building->SetGebouwDescrForAllScen();
@@ -483,9 +481,7 @@ TDataNode *TWijkRefScenario::BuildingScenario(const TGebouw *building) const
 
 void TWijkRefScenario::AfterInsertBuilding()
 {
-    TGebouwList *list = GetGebouwList();
-    if (list && list->Count() > 0) {
-        TGebouw *building = list->GetGebouw(list->Count() - 1);
+    if (TGebouw *building = LastBuilding()) {
         if (building->GetOntwerp())
             building->GetOntwerp()->SetVisible(false);
         building->SetGebouwDescrForRefAndResScen();
@@ -496,10 +492,8 @@ void TWijkRefScenario::AfterInsertBuilding()
 void TWijkRefScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
 {
     TWijkScenario::BuildingDescrChanged(gebouwIndex, description);
-    TGebouwList *list = GetGebouwList();
-    if (!list || gebouwIndex < 0 || gebouwIndex >= list->Count())
-        return;
-    list->GetGebouw(gebouwIndex)->SetGebouwDescrForRefAndResScen();
+    if (TGebouw *building = BuildingAt(gebouwIndex))
+        building->SetGebouwDescrForRefAndResScen();
 }
 
 // ---- The scenarios of the user interface

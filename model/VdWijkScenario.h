@@ -96,6 +96,10 @@ public:
     void Assign(const TWijkScenario &source);
 
 protected:
+    // The building at a position of the neighbourhood's list; null outside the list or without one.
+    TGebouw *BuildingAt(int gebouwIndex) const;
+    // The building inserted last; null when there is none.
+    TGebouw *LastBuilding() const;
     // Makes the four neighbourhood modules.
     void Insert();
     // The copy's names get "Kopie van " before them, then AfterInsertBuilding.
