@@ -1,6 +1,8 @@
 // VdStartup.cpp
 #include "app/VdStartup.h"
 
+#include "app/VdMainForm.h"
+#include "app/VdResultCommands.h"
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
@@ -13,6 +15,12 @@
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+#include "results/VdFResGebouw.h"
+#include "results/VdFResMat_Geb.h"
+#include "results/VdFResMat_Wijk.h"
+#include "results/VdFResMilieuEffecten.h"
+#include "results/VdFResWijk.h"
+#include "results/VdResultaten.h"
 
 namespace {
 
@@ -50,10 +58,17 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    Make<Tfrm_ResGebouw>(frm_ResGebouw);
+    Make<Tfrm_ResWijk>(frm_ResWijk);
+    Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
+    Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
+    Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
+    if (MainForm)
+        BindResultCommands(*MainForm);
 }
 
 TApplicationForms::~TApplicationForms()
