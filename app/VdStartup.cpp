@@ -1,6 +1,8 @@
 // VdStartup.cpp
 #include "app/VdStartup.h"
 
+#include "app/VdCertificateCommand.h"
+#include "app/VdMainForm.h"
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
@@ -54,6 +56,8 @@ TApplicationForms::TApplicationForms()
     RegisterBouwdeelParts();
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
+    if (MainForm)
+        BindCertificateCommand(*MainForm);
 }
 
 TApplicationForms::~TApplicationForms()
