@@ -11,6 +11,7 @@
 #include "catalogue/VdResData.h"
 #include "core/VdReadWrite.h"
 #include "core/VdSqlite.h"
+#include "model/Factory.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwW.h"
 
@@ -378,14 +379,19 @@ TEST_F(Project, ATriggerInAFileChangesNothing)
 
 TEST_F(Project, TheLastNeighbourhoodIsReplacedAndCopiesStopAtTwoHundred)
 {
-    TProject project;
-    project.DeleteKid(project.GetKidList().First());
-    EXPECT_EQ(project.GetWijkCount(), 1);
-    for (int i = project.GetWijkCount(); i < TProject::kMaxWijken; ++i)
-        project.CopyKid(project.GetKidList().First());
-    EXPECT_EQ(project.GetWijkCount(), TProject::kMaxWijken);
-    project.CopyKid(project.GetKidList().First());
-    EXPECT_EQ(project.GetWijkCount(), TProject::kMaxWijken);
+    // The program's own neighbourhoods: the copy is the cloner's, a new empty one named "kopie ...".
+    TFactory::Register();
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    project->DeleteKid(project->GetKidList().First());
+    EXPECT_EQ(project->GetWijkCount(), 1);
+    project->CopyKid(project->GetKidList().First());
+    ASSERT_EQ(project->GetWijkCount(), 2);
+    EXPECT_EQ(project->GetKidList().Last()->GetDescription(), QStringLiteral("kopie <Nieuwe wijk>"));
+    for (int i = project->GetWijkCount(); i < TProject::kMaxWijken; ++i)
+        project->CopyKid(project->GetKidList().First());
+    EXPECT_EQ(project->GetWijkCount(), TProject::kMaxWijken);
+    project->CopyKid(project->GetKidList().First());
+    EXPECT_EQ(project->GetWijkCount(), TProject::kMaxWijken);
 }
 
 // The figures of a mixed project as the method computed them before the calculation was made faster:
