@@ -15,6 +15,8 @@
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+#include "results/VdFResWat_Geb.h"
+#include "results/VdFResWat_Wijk.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
+    Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
     static TNodeClipboardAdapter clipboard;
