@@ -1,12 +1,16 @@
 // VdStartup.cpp
 #include "app/VdStartup.h"
 
+#include "app/VdCertificateCommand.h"
+#include "app/VdMainForm.h"
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "core/VdDataNode.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
+#include "model/VdFUGebouw.h"
+#include "model/VdFWGebouw.h"
 #include "modules/VdFMobU.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdFWatCorr.h"
@@ -40,6 +44,8 @@ template <class T, class Global> void TApplicationForms::Make(Global &global)
 TApplicationForms::TApplicationForms()
 {
     Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_UGebouw>(frm_UGebouw);
+    Make<Tfrm_WGebouw>(frm_WGebouw);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
@@ -62,6 +68,8 @@ TApplicationForms::TApplicationForms()
     RegisterBouwdeelParts();
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
+    if (MainForm)
+        BindCertificateCommand(*MainForm);
 }
 
 TApplicationForms::~TApplicationForms()
