@@ -1,6 +1,7 @@
 // VdStartup.cpp
 #include "app/VdStartup.h"
 
+#include "app/VdCertificateCommand.h"
 #include "app/VdMainForm.h"
 #include "app/VdResultCommands.h"
 #include "catalogue/FMatLib.h"
@@ -9,6 +10,8 @@
 #include "core/VdDataNode.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
+#include "model/VdFUGebouw.h"
+#include "model/VdFWGebouw.h"
 #include "modules/VdFMobU.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdFWatCorr.h"
@@ -19,6 +22,10 @@
 #include "results/VdFResMat_Geb.h"
 #include "results/VdFResMat_Wijk.h"
 #include "results/VdFResMilieuEffecten.h"
+#include "results/VdFResMob_Geb.h"
+#include "results/VdFResMob_Wijk.h"
+#include "results/VdFResWat_Geb.h"
+#include "results/VdFResWat_Wijk.h"
 #include "results/VdFResWijk.h"
 #include "results/VdResultaten.h"
 
@@ -44,6 +51,8 @@ template <class T, class Global> void TApplicationForms::Make(Global &global)
 TApplicationForms::TApplicationForms()
 {
     Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_UGebouw>(frm_UGebouw);
+    Make<Tfrm_WGebouw>(frm_WGebouw);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
@@ -63,12 +72,18 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
     Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
     Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
+    Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
+    Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
+    Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
+    Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
-    if (MainForm)
+    if (MainForm) {
+        BindCertificateCommand(*MainForm);
         BindResultCommands(*MainForm);
+    }
 }
 
 TApplicationForms::~TApplicationForms()
