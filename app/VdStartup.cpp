@@ -17,6 +17,8 @@
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+#include "results/VdFResMob_Geb.h"
+#include "results/VdFResMob_Wijk.h"
 #include "results/VdFResWat_Geb.h"
 #include "results/VdFResWat_Wijk.h"
 
@@ -58,6 +60,8 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
+    Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     // The materials modules make building parts that the user can edit.
