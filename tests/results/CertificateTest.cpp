@@ -304,6 +304,10 @@ TEST_F(Certificate, AFailingWriteLeavesNoFile)
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     const QStringList left = QDir(FDir.path()).entryList(QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    // Without a building there is nothing to certify, and nothing is written.
+    const QString none = FDir.filePath(QStringLiteral("leeg.pdf"));
+    EXPECT_THROW(PrintCertificateToPdf(none, FProject.get(), nullptr), EVdException);
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 struct TEuroCase {
