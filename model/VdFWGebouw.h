@@ -11,7 +11,7 @@
 class QCheckBox;
 class QDateEdit;
 class QFrame;
-class QHBoxLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class TGebruiksFunctie;
@@ -139,7 +139,7 @@ private:
     TTolvernDoubleEdit *edtHabitantCount = nullptr;
     QLabel *lblHouseHoldCount = nullptr;
     TTolvernIntegerEdit *edtHouseHoldCount = nullptr;
-    QHBoxLayout *HouseHoldRow = nullptr;
+    QGridLayout *HouseHoldRow = nullptr;
     QLabel *lblSurfaceUsed = nullptr;
     TTolvernDoubleEdit *edtSurfaceUsed = nullptr;
     QCheckBox *rzChkGroeneStroom = nullptr;
