@@ -28,6 +28,7 @@ const QString kGroeneStroomCaption = QStringLiteral("In dit gebouw wordt gebruik
 const QString kGroeneStroomUitleg = QStringLiteral(
     "De samenstelling van de groene stroom kan op wijkniveau aanpast worden bij het onderdeel Energiemix.");
 const QString kReadOnlyCaption = QStringLiteral("Maak het referentie gebouw wijzigbaar");
+const QString kGebouwGegevensCaption = QStringLiteral("Gebouwgegevens");
 
 namespace {
 
@@ -123,7 +124,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_WGebouw"));
     setWindowTitle(QStringLiteral("Woning"));
 
-    gbxGebouw = new TtolvernGroupBox(this);
+    gbxGebouw = new TtolvernGroupBox(kGebouwGegevensCaption, this);
     gbxGebouw->setObjectName(QStringLiteral("gbxGebouw"));
 
     // ---- Read-only panel

@@ -26,6 +26,8 @@ class TtolvernStringEdit;
 extern const QString kGroeneStroomCaption;
 extern const QString kGroeneStroomUitleg;
 extern const QString kReadOnlyCaption;
+// The heading of both forms.
+extern const QString kGebouwGegevensCaption;
 
 // Shows an area or count whose empty value (0) stands for "nothing filled in" as an empty field.
 void ShowGebouwAreaValue(TTolvernDoubleEdit *edit, double value);
