@@ -1,6 +1,8 @@
 // VdStartup.cpp
 #include "app/VdStartup.h"
 
+#include "app/VdCertificateCommand.h"
+#include "app/VdMainForm.h"
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
@@ -15,6 +17,8 @@
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+#include "results/VdFResMob_Geb.h"
+#include "results/VdFResMob_Wijk.h"
 #include "results/VdFResWat_Geb.h"
 #include "results/VdFResWat_Wijk.h"
 
@@ -56,12 +60,16 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
+    Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
+    if (MainForm)
+        BindCertificateCommand(*MainForm);
 }
 
 TApplicationForms::~TApplicationForms()
