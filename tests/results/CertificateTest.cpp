@@ -11,6 +11,7 @@
 #include "catalogue/VdResData.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdException.h"
+#include "core/VdNumbers.h"
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
@@ -253,6 +254,42 @@ TEST_F(Certificate, ABuildingWithoutMaterialsStillGetsItsCertificate)
     EXPECT_TRUE(pages[0].contains(QLatin1String("Indicatief")));
 }
 
+TEST_F(Certificate, ALongPartRunsOverPagesWithItsColumnHeadingsOnEach)
+{
+    for (int i = 0; i < 150; ++i)
+        AddLine(TBouwdeelSoort::Gevels, QStringLiteral("GV2%1").arg(1 + i % 11, 2, 10, QLatin1Char('0')),
+                1000.0 + i);
+    FProject->Calculate();
+    const QString file = Write();
+    const QByteArray keep = qgetenv("VD_CERTIFICATE_LONG");
+    if (!keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(file, QString::fromLocal8Bit(keep));
+    }
+    const QStringList pages = PdfPageTexts(file);
+    ASSERT_GE(pages.size(), 4);
+    // A long first part does not leave the page after the results empty.
+    EXPECT_TRUE(pages[2].contains(QLatin1String("Materialen gebouw")));
+    int pagesWithLines = 0;
+    for (int p = 2; p < pages.size(); ++p) {
+        if (!pages[p].contains(QLatin1String("GV2")))
+            continue;
+        ++pagesWithLines;
+        EXPECT_TRUE(pages[p].contains(QLatin1String("Schaduwkosten"))) << p + 1;
+        EXPECT_TRUE(pages[p].contains(QLatin1String("Eenheid"))) << p + 1;
+    }
+    EXPECT_GE(pagesWithLines, 2);
+    // Every quantity once, in order.
+    const QString all = pages.join(QLatin1Char('\f'));
+    qsizetype at = 0;
+    for (int i = 0; i < 150; ++i) {
+        const QString quantity = FormatNumber(1000.0 + i, 1);
+        const qsizetype found = all.indexOf(quantity, at);
+        ASSERT_GT(found, at) << quantity.toStdString();
+        at = found;
+    }
+}
+
 TEST_F(Certificate, AFailingWriteLeavesNoFile)
 {
     AddLine(TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0);
@@ -267,6 +304,10 @@ TEST_F(Certificate, AFailingWriteLeavesNoFile)
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     const QStringList left = QDir(FDir.path()).entryList(QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    // Without a building there is nothing to certify, and nothing is written.
+    const QString none = FDir.filePath(QStringLiteral("leeg.pdf"));
+    EXPECT_THROW(PrintCertificateToPdf(none, FProject.get(), nullptr), EVdException);
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 struct TEuroCase {
