@@ -137,22 +137,15 @@ void Tfrm_ResWat_Geb::ResizeSide(TSide &side)
     side.Overzicht->adjustSize();
     side.Overzicht->move(left, ConvertPixels(10));
     const int valueLeft = left + ConvertPixels(250);
-    const int panelWidth = ConvertPixels(80);
     int y = ConvertPixels(34);
-    const auto placeRow = [&](QLabel *label, QLabel *panel) {
-        label->adjustSize();
-        panel->setGeometry(valueLeft, y, panelWidth, ConvertPixels(19));
-        label->move(left, y + (panel->height() - label->height()) / 2);
-        y += ConvertPixels(24);
-    };
     if (!side.AantalHH->isHidden())
-        placeRow(side.AantalHH, side.HHCnt);
-    placeRow(side.AantalPers, side.PersCnt);
+        y = PlaceLabelledPanel(*this, side.AantalHH, side.HHCnt, left, valueLeft, 80, y);
+    y = PlaceLabelledPanel(*this, side.AantalPers, side.PersCnt, left, valueLeft, 80, y);
     side.Milieukosten->adjustSize();
     side.Milieukosten->move(left, y + ConvertPixels(4));
     const int bottom = side.Table->Arrange(left, side.Milieukosten->geometry().bottom() + ConvertPixels(12));
-    side.Panel->setMinimumSize(std::max(side.Milieukosten->width(), valueLeft + panelWidth) + 2 * left,
-                               bottom + left);
+    side.Panel->setMinimumSize(
+        std::max(side.Milieukosten->width(), side.PersCnt->geometry().right()) + 2 * left, bottom + left);
 }
 
 void Tfrm_ResWat_Geb::SetHHCntB(const QString &value)

@@ -329,9 +329,20 @@ QLabel *CreateValuePanel(QWidget *parent, const QString &name)
 {
     auto *panel = new QLabel(parent);
     panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setMargin(2);
+    // A thin line in the grids' colour frames the figure, as the tables below it are framed.
+    panel->setStyleSheet(QStringLiteral(
+        "QLabel { border: 1px solid palette(mid); background: palette(base); padding-left: 3px; }"));
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return panel;
+}
+
+int PlaceLabelledPanel(const TBaseForm &form, QLabel *label, QLabel *panel, int left, int panelLeft,
+                       int panelWidth, int y)
+{
+    label->adjustSize();
+    panel->setGeometry(panelLeft, y, form.ConvertPixels(panelWidth), form.ConvertPixels(21));
+    label->move(left, y + (panel->height() - label->height()) / 2);
+    return y + form.ConvertPixels(25);
 }
 
 void ShowMIGMIBPages(QTabWidget *pages, bool show)

@@ -101,6 +101,10 @@ QTabWidget *CreateMIGMIBPages(QWidget *parent, const QString &name);
 QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString &text);
 // A sunken panel showing one figure or text beside its label.
 QLabel *CreateValuePanel(QWidget *parent, const QString &name);
+// Places a label with its value panel on one line at `y`, the panel from `panelLeft` on and `panelWidth`
+// wide (design pixels converted by the form); answers the top of the next line.
+int PlaceLabelledPanel(const TBaseForm &form, QLabel *label, QLabel *panel, int left, int panelLeft,
+                       int panelWidth, int y);
 // Shows or hides the MIG page of a MIG/MIB page control: with the MIG page the tabs read "MIG" and "MIB" and
 // the MIG page is current; without, the tab bar is hidden and the MIB page shows alone.
 void ShowMIGMIBPages(QTabWidget *pages, bool show);
