@@ -18,6 +18,7 @@
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+#include "results/VdFResEn_Geb.h"
 #include "results/VdFResGebouw.h"
 #include "results/VdFResMat_Geb.h"
 #include "results/VdFResMat_Wijk.h"
@@ -72,6 +73,7 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
     Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
     Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
+    Make<Tfrm_ResEn_Geb>(frm_ResEn_Geb);
     Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
     Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
