@@ -7,6 +7,8 @@
 #include "core/VdDataNode.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
+#include "model/VdFWijk.h"
+#include "model/VdFWijkScenario.h"
 #include "modules/VdFMobU.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdFWatCorr.h"
@@ -36,6 +38,8 @@ template <class T, class Global> void TApplicationForms::Make(Global &global)
 TApplicationForms::TApplicationForms()
 {
     Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_Wijk>(frm_Wijk);
+    Make<Tfrm_WijkScenario>(frm_WijkScenario);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
