@@ -18,6 +18,7 @@
 #include "core/VdStringList.h"
 #include "core/VdTreeWalker.h"
 #include "core/VdVersionInfo.h"
+#include "model/Cloner.h"
 #include "model/Lumo_Calc.h"
 #include "model/VdFProject.h"
 #include "model/VdGebouw.h"
@@ -185,33 +186,39 @@ void TProject::OpenDatabase()
 
 void TProject::CreateCalculationTables()
 {
-    DB->ExecScript(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS Building ("
-                       " building_id INTEGER PRIMARY KEY,"
-                       " description TEXT,"
-                       " gross_floor_area DOUBLE NOT NULL,"
-                       " useful_life INTEGER NOT NULL,"
-                       " data_id INTEGER NOT NULL);"
-                       "CREATE TABLE IF NOT EXISTS Building_Product ("
-                       " buildingproduct_id INTEGER PRIMARY KEY,"
-                       " building_id INTEGER NOT NULL DEFAULT 1 REFERENCES Building ON DELETE CASCADE,"
-                       " product_code TEXT NOT NULL COLLATE NOCASE,"
-                       " quantity DOUBLE NOT NULL,"
-                       " dimension1 DOUBLE,"
-                       " dimension2 DOUBLE,"
-                       " product_variant_id INTEGER,"
-                       " remarks TEXT,"
-                       " description TEXT,"
-                       " quantity_unit TEXT,"
-                       " dimension1_unit TEXT,"
-                       " dimension2_unit TEXT,"
-                       " cost DOUBLE,"
-                       " data_id INTEGER NOT NULL);"
-                       "CREATE TABLE IF NOT EXISTS Building_Product_Part ("
-                       " id INTEGER PRIMARY KEY,"
-                       " buildingproduct_id INTEGER NOT NULL REFERENCES Building_Product ON DELETE CASCADE,"
-                       " product_part_id INTEGER NOT NULL,"
-                       " quantity DOUBLE NOT NULL);"));
+    DB->ExecScript(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS Building ("
+        " building_id INTEGER PRIMARY KEY,"
+        " description TEXT,"
+        " gross_floor_area DOUBLE NOT NULL,"
+        " useful_life INTEGER NOT NULL,"
+        " data_id INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS Building_Product ("
+        " buildingproduct_id INTEGER PRIMARY KEY,"
+        " building_id INTEGER NOT NULL DEFAULT 1 REFERENCES Building ON DELETE CASCADE,"
+        " product_code TEXT NOT NULL COLLATE NOCASE,"
+        " quantity DOUBLE NOT NULL,"
+        " dimension1 DOUBLE,"
+        " dimension2 DOUBLE,"
+        " product_variant_id INTEGER,"
+        " remarks TEXT,"
+        " description TEXT,"
+        " quantity_unit TEXT,"
+        " dimension1_unit TEXT,"
+        " dimension2_unit TEXT,"
+        " cost DOUBLE,"
+        " data_id INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS Building_Product_Part ("
+        " id INTEGER PRIMARY KEY,"
+        " buildingproduct_id INTEGER NOT NULL REFERENCES Building_Product ON DELETE CASCADE,"
+        " product_part_id INTEGER NOT NULL,"
+        " quantity DOUBLE NOT NULL);"
+        // The cascades of a delete and the method's joins find the rows of one building
+        // and of one building product through these; without them every deleted row
+        // scans the whole child table.
+        "CREATE INDEX IF NOT EXISTS Building_Product_Building ON Building_Product (building_id);"
+        "CREATE INDEX IF NOT EXISTS Building_Product_Part_Product"
+        " ON Building_Product_Part (buildingproduct_id);"));
 }
 
 void TProject::PrepareStatements()
@@ -337,15 +344,10 @@ void TProject::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDele
 
 void TProject::CopyKid(TDataNode *kid)
 {
-    if (GetWijkCount() >= kMaxWijken || !WijkMaker())
+    if (GetWijkCount() >= kMaxWijken)
         return;
-    // A copied neighbourhood starts empty, named after the default one.
-    std::unique_ptr<TDataNode> clone = WijkMaker()(this);
-    if (!clone)
-        return;
-    Q_UNUSED(kid);
-    clone->SetDescription(QStringLiteral("kopie ") + clone->GetDescription());
-    InsertKid(std::move(clone));
+    if (std::unique_ptr<TDataNode> clone = TCloner::Clone(kid, this))
+        InsertKid(std::move(clone));
 }
 
 void TProject::DeleteKid(TDataNode *kid)
