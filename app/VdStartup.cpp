@@ -1,18 +1,27 @@
 // VdStartup.cpp
 #include "app/VdStartup.h"
 
+#include "app/VdCertificateCommand.h"
+#include "app/VdMainForm.h"
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "core/VdDataNode.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
+#include "model/VdFUGebouw.h"
+#include "model/VdFWGebouw.h"
 #include "modules/VdFMobU.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdFWatCorr.h"
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+#include "results/VdFResEn_Geb.h"
+#include "results/VdFResMob_Geb.h"
+#include "results/VdFResMob_Wijk.h"
+#include "results/VdFResWat_Geb.h"
+#include "results/VdFResWat_Wijk.h"
 
 namespace {
 
@@ -36,6 +45,8 @@ template <class T, class Global> void TApplicationForms::Make(Global &global)
 TApplicationForms::TApplicationForms()
 {
     Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_UGebouw>(frm_UGebouw);
+    Make<Tfrm_WGebouw>(frm_WGebouw);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
@@ -50,10 +61,17 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    Make<Tfrm_ResEn_Geb>(frm_ResEn_Geb);
+    Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
+    Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
+    Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
+    Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
+    if (MainForm)
+        BindCertificateCommand(*MainForm);
 }
 
 TApplicationForms::~TApplicationForms()

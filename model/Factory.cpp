@@ -1,8 +1,8 @@
 // Factory.cpp
 #include "model/Factory.h"
 
-#include "core/VdException.h"
 #include "model/VdGebouwList.h"
+#include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
 #include "model/VdProject.h"
 #include "model/VdWijk.h"
@@ -11,6 +11,8 @@ namespace {
 
 const QString kDefaultWN = QStringLiteral("Woningbouw Nieuwbouw");
 const QString kDefaultWO = QStringLiteral("Woningbouw Bestaande bouw");
+const QString kDefaultUN = QStringLiteral("Utiliteit nieuwbouw");
+const QString kDefaultUO = QStringLiteral("Utiliteit bestaande bouw");
 
 // The building gets "N " before its default name, N being the number of buildings the neighbourhood
 // held before this one.
@@ -19,13 +21,6 @@ void NameAfterCount(TGebouw &building, TDataNode *parent, const QString &default
     if (auto *wijk = dynamic_cast<TWijk *>(parent))
         building.SetDescription(QString::number(wijk->GetGebouwList().Count()) + QLatin1Char(' ') +
                                 defaultName);
-}
-
-[[noreturn]] void NoUtilityModel(const QString &kind)
-{
-    throw EVdException(QStringLiteral("Een %1 kan in deze versie van het programma nog niet worden "
-                                      "aangemaakt.")
-                           .arg(kind));
 }
 
 const bool kRegistered = [] {
@@ -44,6 +39,10 @@ void TFactory::Register()
             return CreateGebouwWN(nullptr);
         case TGebouwType::WO:
             return CreateGebouwWO(nullptr);
+        case TGebouwType::UN:
+            return CreateGebouwUN(nullptr);
+        case TGebouwType::UO:
+            return CreateGebouwUO(nullptr);
         default:
             return nullptr;
         }
@@ -75,12 +74,16 @@ std::unique_ptr<TGebouw_WO_UI> TFactory::CreateGebouwWO(TDataNode *parent)
     return building;
 }
 
-std::unique_ptr<TGebouw> TFactory::CreateGebouwUN(TDataNode *)
+std::unique_ptr<TGebouw_UN_UI> TFactory::CreateGebouwUN(TDataNode *parent)
 {
-    NoUtilityModel(QStringLiteral("nieuw utiliteitsgebouw"));
+    auto building = std::make_unique<TGebouw_UN_UI>(parent);
+    NameAfterCount(*building, parent, kDefaultUN);
+    return building;
 }
 
-std::unique_ptr<TGebouw> TFactory::CreateGebouwUO(TDataNode *)
+std::unique_ptr<TGebouw_UO_UI> TFactory::CreateGebouwUO(TDataNode *parent)
 {
-    NoUtilityModel(QStringLiteral("bestaand utiliteitsgebouw"));
+    auto building = std::make_unique<TGebouw_UO_UI>(parent);
+    NameAfterCount(*building, parent, kDefaultUO);
+    return building;
 }

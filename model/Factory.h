@@ -5,6 +5,8 @@
 
 class TDataNode;
 class TGebouw;
+class TGebouw_UN_UI;
+class TGebouw_UO_UI;
 class TGebouw_WN_UI;
 class TGebouw_WO_UI;
 class TProject_UI;
@@ -28,7 +30,6 @@ public:
     static std::unique_ptr<TWijk_UI> CreateWijk(TDataNode *parent);
     static std::unique_ptr<TGebouw_WN_UI> CreateGebouwWN(TDataNode *parent);
     static std::unique_ptr<TGebouw_WO_UI> CreateGebouwWO(TDataNode *parent);
-    // Utility buildings: raise EVdException while the program has no utility-building model.
-    static std::unique_ptr<TGebouw> CreateGebouwUN(TDataNode *parent);
-    static std::unique_ptr<TGebouw> CreateGebouwUO(TDataNode *parent);
+    static std::unique_ptr<TGebouw_UN_UI> CreateGebouwUN(TDataNode *parent);
+    static std::unique_ptr<TGebouw_UO_UI> CreateGebouwUO(TDataNode *parent);
 };

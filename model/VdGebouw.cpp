@@ -971,6 +971,11 @@ void TGebouw::DefineerWaarschuwingen()
 
 void TGebouw::ExportGegToExcel(QStringList &) const {}
 
+TResultData *TGebouw::GetMIGResultData(bool) const
+{
+    return nullptr;
+}
+
 void TGebouw::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete,
                                       const QString &aDeletedProduct)
 {

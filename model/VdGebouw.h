@@ -16,6 +16,7 @@ class IWriter;
 class TBlokkenLijst;
 class TGebouw;
 class TGebouwScenario;
+class TResultData;
 class TResultDataGebouw;
 class TResultGebouw;
 
@@ -288,6 +289,9 @@ public:
     virtual void GenerateRef();
     // Appends the building's data as spreadsheet lines. Base: nothing.
     virtual void ExportGegToExcel(QStringList &strings) const;
+    // The result data of the standardised index pair (a new utility building's MIG design for aOntw,
+    // else its MIG reference); null when the building has no such pair.
+    virtual TResultData *GetMIGResultData(bool aOntw) const;
 
     // ---- Further operations -------------------------------------------------------------------------
     // Gives the design scenario, reference scenario and result node the building as Mother and hooks the
@@ -310,6 +314,8 @@ protected:
     // nodes as parents, or none for a temporary building).
     void SetNodes(std::unique_ptr<TGebouwScenario> ontwerp, std::unique_ptr<TGebouwScenario> referentie,
                   std::unique_ptr<TResultGebouw> resultaat);
+    // For the kinds' own checks in DefineerWaarschuwingen.
+    void AddWaarschuwing(const QString &text) { FWaarschuwingen.append(text); }
 
 private:
     // Puts a scenario's result data and its modules' into the result node on the given side.

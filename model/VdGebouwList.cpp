@@ -4,6 +4,7 @@
 #include "core/VdException.h"
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
+#include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
 
 namespace {
@@ -44,7 +45,8 @@ template <class T> void TGebouwSubList<T>::RemoveAll(const TGebouw *value)
             FItems.removeAt(i);
 }
 
-template class TGebouwSubList<TGebouw>;
+template class TGebouwSubList<TGebouw_UN_UI>;
+template class TGebouwSubList<TGebouw_UO_UI>;
 template class TGebouwSubList<TGebouw_WN_UI>;
 template class TGebouwSubList<TGebouw_WO_UI>;
 
@@ -98,14 +100,18 @@ TGebouw *TGebouwList::InsertWO(TDataNode *sender)
 
 TGebouw *TGebouwList::InsertUN(TDataNode *sender)
 {
-    TGebouw *raw = Append(TFactory::CreateGebouwUN(sender));
+    std::unique_ptr<TGebouw_UN_UI> building = TFactory::CreateGebouwUN(sender);
+    TGebouw_UN_UI *raw = building.get();
+    Append(std::move(building));
     FGebouwUNList.Add(raw);
     return raw;
 }
 
 TGebouw *TGebouwList::InsertUO(TDataNode *sender)
 {
-    TGebouw *raw = Append(TFactory::CreateGebouwUO(sender));
+    std::unique_ptr<TGebouw_UO_UI> building = TFactory::CreateGebouwUO(sender);
+    TGebouw_UO_UI *raw = building.get();
+    Append(std::move(building));
     FGebouwUOList.Add(raw);
     return raw;
 }

@@ -8,6 +8,8 @@
 
 class TDataNode;
 class TGebouw;
+class TGebouw_UN_UI;
+class TGebouw_UO_UI;
 class TGebouw_WN_UI;
 class TGebouw_WO_UI;
 
@@ -25,9 +27,8 @@ private:
     QList<T *> FItems;
 };
 
-// Utility buildings are kept as plain buildings: their concrete classes live with the utility model.
-using TGebouwUNList = TGebouwSubList<TGebouw>;
-using TGebouwUOList = TGebouwSubList<TGebouw>;
+using TGebouwUNList = TGebouwSubList<TGebouw_UN_UI>;
+using TGebouwUOList = TGebouwSubList<TGebouw_UO_UI>;
 using TGebouwWNList = TGebouwSubList<TGebouw_WN_UI>;
 using TGebouwWOList = TGebouwSubList<TGebouw_WO_UI>;
 
@@ -47,8 +48,8 @@ public:
     TGebouw *GetGebouw(int index) const;
     int IndexOf(const TGebouw *building) const;
 
-    TGebouw *GetGebouwUNList(int index) const { return FGebouwUNList.Get(index); }
-    TGebouw *GetGebouwUOList(int index) const { return FGebouwUOList.Get(index); }
+    TGebouw_UN_UI *GetGebouwUNList(int index) const { return FGebouwUNList.Get(index); }
+    TGebouw_UO_UI *GetGebouwUOList(int index) const { return FGebouwUOList.Get(index); }
     TGebouw_WN_UI *GetGebouwWNList(int index) const { return FGebouwWNList.Get(index); }
     TGebouw_WO_UI *GetGebouwWOList(int index) const { return FGebouwWOList.Get(index); }
     int GetGebouwUNListCount() const { return FGebouwUNList.Count(); }

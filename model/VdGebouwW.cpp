@@ -11,12 +11,14 @@
 #include "energy/VdEnModuleW.h"
 #include "energy/VdEnNPR5129.h"
 #include "energy/VdResDataEn.h"
+#include "model/VdFWGebouw.h"
 #include "model/VdVeltaWizData.h"
 #include "modules/VdMobModule.h"
 #include "modules/VdMobModuleWijk.h"
 #include "modules/VdWatModuleW.h"
 
 #include <QBuffer>
+#include <QPointer>
 
 #include <cmath>
 #include <cstring>
@@ -72,6 +74,31 @@ TMob_Wijk *WijkRefMobModule(const TGebouw &building)
     return wijkScenario ? dynamic_cast<TMob_Wijk *>(wijkScenario->GetMobModule()) : nullptr;
 }
 
+// The scenario that bound the dwelling form's own events last (the read-only box and the advice fields'
+// read-back); its destruction unbinds them, as the node unbinds the base form's events.
+const TGebouwScenarioW *gWFormEventOwner = nullptr;
+
+// Detaches a form's data-changed event while the form is filled and gives it back however the filling
+// ends.
+class TFillDetach {
+public:
+    explicit TFillDetach(TBaseForm *form) : FForm(form), FSaved(form->GetOnDataChanged())
+    {
+        FForm->SetOnDataChanged(nullptr);
+    }
+    ~TFillDetach()
+    {
+        if (FForm)
+            FForm->SetOnDataChanged(FSaved);
+    }
+    TFillDetach(const TFillDetach &) = delete;
+    TFillDetach &operator=(const TFillDetach &) = delete;
+
+private:
+    QPointer<TBaseForm> FForm;
+    TBaseForm::TNotifyEvent FSaved;
+};
+
 QString IndexText(const TGebouwScenario *scenario)
 {
     const TResultData *data = scenario ? scenario->ResultDataAs<TResultData>() : nullptr;
@@ -91,6 +118,83 @@ TGebouwScenarioW::TGebouwScenarioW(TDataNode *parent)
 {
     SetGebouwLagen(1);
     SetGroeneStroom(false);
+    Form = frm_WGebouw;
+}
+
+TGebouwScenarioW::~TGebouwScenarioW()
+{
+    if (gWFormEventOwner != this)
+        return;
+    gWFormEventOwner = nullptr;
+    if (Tfrm_WGebouw *form = WForm()) {
+        form->SetOnReadOnlyChanged(nullptr);
+        form->SetOnOnlyReadForm(nullptr);
+    }
+}
+
+Tfrm_WGebouw *TGebouwScenarioW::WForm() const
+{
+    return qobject_cast<Tfrm_WGebouw *>(Form.data());
+}
+
+void TGebouwScenarioW::BindReadOnlyChanged(std::function<void()> handler)
+{
+    Tfrm_WGebouw *form = WForm();
+    if (!form)
+        return;
+    gWFormEventOwner = this;
+    if (handler)
+        form->SetOnReadOnlyChanged([handler = std::move(handler)](QCheckBox *) { handler(); });
+    else
+        form->SetOnReadOnlyChanged(nullptr);
+}
+
+void TGebouwScenarioW::FillForm()
+{
+    Tfrm_WGebouw *form = WForm();
+    if (!form) {
+        TGebouwScenario::FillForm();
+        return;
+    }
+    form->SetSurfaceBVO(GetSurfaceBVO());
+    form->SetSurfaceUsed(GetSurfaceUsed());
+    form->SetGebouwLagen(GetGebouwLagen());
+    form->SetHabitantCount(FHabitantCount);
+    form->SetHouseHoldCount(FHouseHoldCount);
+    if (const TGebruiksFunctie *functie = GetGebruiksFunctie())
+        form->SetGebruiksFunctie(*functie);
+    form->SetGroeneStroom(GetGroeneStroom());
+    form->SetLevensduur(GetLevensduurGebouw());
+    TGebouwScenario::FillForm();
+    form->SetReadOnlyPanelVisible(false);
+    BindReadOnlyChanged(nullptr);
+    // Shown for information only, also on an editable form.
+    form->SetHabitantCountReadOnly(true);
+    form->SetLevensduurReadOnly(true);
+    form->SetControls(form);
+}
+
+bool TGebouwScenarioW::ReadForm()
+{
+    Tfrm_WGebouw *form = WForm();
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetSurfaceBVO(form->GetSurfaceBVO());
+    SetGebouwLagen(form->GetGebouwLagen());
+    SetGroeneStroom(form->GetGroeneStroom());
+    const int functie = form->GetGebouwFunctie();
+    TGebouw *building = GetMother();
+    if (functie >= 0 && !HasGebruiksFunctie(functie) && building && building->GetGebruiksFunctie()) {
+        form->GetGebruiksFunctie(*building->GetGebruiksFunctie());
+        building->SetGebruiksFunctie(*building->GetGebruiksFunctie());
+    }
+    SetHouseHoldCount(form->GetHouseHoldCount());
+    SetHabitantCount(form->GetHabitantCount());
+    SetSurfaceUsed(form->GetSurfaceUsed());
+    SetLevensduurGebouw(form->GetLevensduur());
+    return true;
 }
 
 double TGebouwScenarioW::GetPersonen() const
@@ -229,6 +333,13 @@ void TGebouwScenario_WN::Insert()
     AddModule<TMob_W_UI>();
 }
 
+void TGebouwScenario_WN::FillForm()
+{
+    TGebouwScenarioW::FillForm();
+    if (Tfrm_WGebouw *form = WForm())
+        form->SetEPAPanelVisible(false);
+}
+
 void TGebouwScenario_WN::SetRekenMethode(TEnRekenMethode value)
 {
     TGebouwScenarioW::SetRekenMethode(value);
@@ -264,6 +375,55 @@ void TGebouwScenario_WO::Insert()
     AddModule<TEnModule_WO_UI>();
     AddModule<TWatModuleW_UI>();
     AddModule<TMob_W_UI>();
+}
+
+void TGebouwScenario_WO::FillForm()
+{
+    TGebouwScenarioW::FillForm();
+    Tfrm_WGebouw *form = WForm();
+    if (!form)
+        return;
+    form->SetEPAPanelVisible(true);
+    // Filling the advice fields must not read them back half filled.
+    form->SetOnOnlyReadForm(nullptr);
+    form->SetProjNaam(FProjNaam);
+    form->SetOpdrachtgever(FOpdrachtgever);
+    form->SetEPAadviseur(FEPAadviseur);
+    form->SetAdviesNr(FAdviesNr);
+    form->SetDatum(GetDatum());
+    form->SetAdres(FAdres);
+    form->SetHuisNr(FHuisNr);
+    form->SetPostcode(FPostcode);
+    form->SetPlaats(FPlaats);
+    form->SetBloknr(FBloknr);
+    form->SetComplexNaam(FComplexNaam);
+    form->SetWijknaam(FWijknaam);
+    form->SetOmschrijving(GetOmschrijving());
+    gWFormEventOwner = this;
+    form->SetOnOnlyReadForm([this](TBaseForm *sender) { ReadFormEvent(sender); });
+}
+
+bool TGebouwScenario_WO::ReadForm()
+{
+    if (!TGebouwScenarioW::ReadForm())
+        return false;
+    Tfrm_WGebouw *form = WForm();
+    if (!form)
+        return true;
+    FProjNaam = form->GetProjNaam();
+    FOpdrachtgever = form->GetOpdrachtgever();
+    FEPAadviseur = form->GetEPAadviseur();
+    FAdviesNr = form->GetAdviesNr();
+    SetDatum(form->GetDatum());
+    FAdres = form->GetAdres();
+    FHuisNr = form->GetHuisNr();
+    FPostcode = form->GetPostcode();
+    FPlaats = form->GetPlaats();
+    FBloknr = form->GetBloknr();
+    FComplexNaam = form->GetComplexNaam();
+    FWijknaam = form->GetWijknaam();
+    SetOmschrijving(form->GetOmschrijving());
+    return true;
 }
 
 void TGebouwScenario_WO::SetRekenMethode(TEnRekenMethode)
@@ -325,6 +485,13 @@ TOntwGebouwScenarioW<Base>::TOntwGebouwScenarioW(TDataNode *parent, const QStrin
     this->SetDescription(description);
     this->SetCanChangeDescription(true);
     this->SetImageId(2);
+}
+
+template <class Base> void TOntwGebouwScenarioW<Base>::FillForm()
+{
+    Base::FillForm();
+    if (Tfrm_WGebouw *form = this->WForm())
+        form->SetDescriptionReadOnly(this->GetAlleenLezen());
 }
 
 template <class Base> void TOntwGebouwScenarioW<Base>::SetGroeneStroom(bool value)
@@ -394,6 +561,26 @@ TRefGebouwScenarioW<Base>::TRefGebouwScenarioW(TDataNode *parent, const QString 
         en->SetImageId(32);
     if (TDataNode *wat = this->TGebouwScenario::GetWatModule())
         wat->SetImageId(34);
+}
+
+template <class Base> void TRefGebouwScenarioW<Base>::FillForm()
+{
+    Tfrm_WGebouw *form = this->WForm();
+    if (!form) {
+        Base::FillForm();
+        return;
+    }
+    TFillDetach detached(form);
+    form->SetGroeneStroomVisible(false);
+    Base::FillForm();
+    const bool readOnly = this->GetAlleenLezen();
+    // After the form's read-only state, which would otherwise unlock the name again.
+    form->SetDescriptionReadOnly(readOnly || BrotherVisible());
+    form->SetReadOnlyPanelVisible(readOnly);
+    form->SetReadOnlyChecked(false);
+    form->SetReadOnlyCheckEnabled(readOnly);
+    // The box makes the reference editable: the index is no longer an environmental index.
+    this->BindReadOnlyChanged([this] { this->WijzigenRef(); });
 }
 
 template <class Base> void TRefGebouwScenarioW<Base>::SetGroeneStroom(bool value)

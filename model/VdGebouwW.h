@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TVeltaWizData;
+class Tfrm_WGebouw;
 
 // The reference inputs of a single-family house (terraced, semi-detached or detached; any other function
 // counts as terraced) derived from the design's floor areas, inhabitants and storeys.
@@ -30,6 +32,7 @@ int HuishoudensBestaandAppartement(const TRefInvoerFields &fields);
 class TGebouwScenarioW : public TGebouwScenario, public IWatGebouwScenario, public IEnWijkGebouwScenario {
 public:
     explicit TGebouwScenarioW(TDataNode *parent);
+    ~TGebouwScenarioW() override;
 
     double GetHabitantCount() const { return FHabitantCount; }
     // Inhabitants per household. The persons (times the households of an apartment building) go to the
@@ -50,6 +53,13 @@ public:
         FComplexNaam, FOpdrachtgever;
 
     bool ZonderGebruikers() const override;
+
+    // The dwelling form: floor areas, storeys, inhabitants, households, building type, green electricity
+    // and life span, then the node's description and read-only state.
+    void FillForm() override;
+    // Validates the form first and reads nothing when it fails. A building type other than the
+    // scenario's becomes the building's use function, so that both scenarios and all modules see it.
+    bool ReadForm() override;
 
     // The water module's view of the scenario.
     bool IsWatWoning() const override { return true; }
@@ -72,6 +82,11 @@ public:
     virtual void GenerateRefVrijstaand(TGebouw *building);
 
 protected:
+    // The dwelling form when it is this node's form, else null.
+    Tfrm_WGebouw *WForm() const;
+    // Binds the form's read-only box to handler (null unbinds); the binding goes with this scenario.
+    void BindReadOnlyChanged(std::function<void()> handler);
+
     // The section "TGebouwScenarioW": the building-scenario part, then the dwelling's own values. The
     // existing dwellings add their wizard data through the two hooks.
     void WriteDwelling(IWriter &writer) const;
@@ -92,6 +107,8 @@ public:
     explicit TGebouwScenario_WN(TDataNode *parent);
     QString ClassName() const override;
     void Insert() override;
+    // The dwelling form without the advice panel.
+    void FillForm() override;
     void SetRekenMethode(TEnRekenMethode value) override;
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
@@ -105,6 +122,10 @@ public:
     ~TGebouwScenario_WO() override;
     QString ClassName() const override;
     void Insert() override;
+    // The dwelling form with the advice panel; leaving an advice field reads the form back without a
+    // recalculation.
+    void FillForm() override;
+    bool ReadForm() override;
     // Ignores the value: an existing dwelling is calculated from its actual use.
     void SetRekenMethode(TEnRekenMethode value) override;
     void WriteToStream(IWriter &writer) const override;
@@ -128,6 +149,8 @@ private:
 template <class Base> class TOntwGebouwScenarioW : public Base {
 public:
     explicit TOntwGebouwScenarioW(TDataNode *parent, const QString &description);
+    // The kind's form, with the description editable.
+    void FillForm() override;
     // The energy result values the electricity as green or grey.
     void SetGroeneStroom(bool value) override;
     bool BrotherVisible() const override;
@@ -138,6 +161,9 @@ public:
 template <class Base> class TRefGebouwScenarioW : public Base {
 public:
     explicit TRefGebouwScenarioW(TDataNode *parent, const QString &description);
+    // The kind's form without green electricity; the description is fixed while the design shows, and a
+    // read-only reference offers its box that makes it editable.
+    void FillForm() override;
     // A reference's electricity is always valued as the reference mix.
     void SetGroeneStroom(bool value) override;
     bool BrotherVisible() const override;

@@ -19,7 +19,7 @@ struct FontStandIn {
 constexpr FontStandIn kFontStandIns[] = {
     {"arial", "Liberation Sans"},       {"arial narrow", "Liberation Sans Narrow"},
     {"courier new", "Liberation Mono"}, {"times new roman", "Liberation Serif"},
-    {"calvert mt", "Liberation Serif"},
+    {"calvert mt", "DejaVu Serif"},
 };
 
 QString FirstInstalled(const QString &preferred, const QString &fallback)

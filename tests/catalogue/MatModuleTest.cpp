@@ -3,6 +3,8 @@
 #include "catalogue/VdResData.h"
 #include "core/VdActions.h"
 #include "core/VdReadWrite.h"
+#include "core/VdSQLiteStore.h"
+#include "core/VdSqlite.h"
 #include "core/VdStringList.h"
 
 #include "support/MaterialTestCatalogue.h"
@@ -240,6 +242,35 @@ TEST_F(BuildingModule, StreamRoundTripRestoresThePartsLines)
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TMatModule"));
     }
+}
+
+// The project file's store keeps the values by name: a module written there reads back the same.
+TEST_F(BuildingModule, SectionStoreRoundTripRestoresLinesAndVariants)
+{
+    TBouwDeelMat *line = AddLine(Part(TBouwdeelSoort::Vloeren), Product("TWEE2"), true);
+    line->SetDimValues({8.0, 49.0, 101.0});
+    line->SetProductVariant(Product("TWEE2")->GetVarianten().FindByID(23));
+    line->SetOpmerkingen(QStringLiteral("kruipruimte"));
+
+    TSQLiteDatabase db(QStringLiteral(":memory:"));
+    {
+        TSQLiteWriter writer(db);
+        FModule->WriteToStream(writer);
+    }
+    TMatModule_GebW copy(nullptr);
+    TSQLiteReader reader(db);
+    copy.ReadFromStream(reader, kCookieVDFL400);
+
+    const TBouwdeelMatList &lines = copy.GetBouwDeelList().Vloeren()->GetBouwDeelmatList();
+    ASSERT_EQ(lines.Count(), 1);
+    const TBouwDeelMat &read = *lines.GetBouwdeelMat(0);
+    EXPECT_EQ(read.GetProductCode(), QStringLiteral("TWEE2"));
+    EXPECT_EQ(read.GetDimValues(), (TDimValues{8.0, 49.0, 101.0}));
+    ASSERT_NE(read.GetProductVariant(), nullptr);
+    EXPECT_EQ(read.GetProductVariant()->GetID(), 23);
+    EXPECT_EQ(read.GetOpmerkingen(), QStringLiteral("kruipruimte"));
+    // Setting the product on reading clears the shell flag.
+    EXPECT_FALSE(read.GetSchil());
 }
 
 TEST_F(BuildingModule, EnvironmentalIndexPopupIsNeverEnabledOnTheParts)

@@ -3,6 +3,7 @@
 
 #include "model/Cloner.h"
 #include "model/VdGebouwList.h"
+#include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
 #include "model/VdProject.h"
 #include "model/VdWijk.h"
@@ -43,16 +44,19 @@ TEST(Factory, BuildingsAreNumberedByTheCountBeforeThem)
     EXPECT_EQ(wijk.GetGebouwList().GetGebouw(1)->GetDescription(), "1 Woningbouw Nieuwbouw");
 }
 
-TEST(Factory, UtilityBuildingsRaiseAClearMessage)
+TEST(Factory, UtilityBuildingsAreNumberedLikeDwellings)
 {
     TWijk_UI wijk(nullptr);
-    try {
-        TFactory::CreateGebouwUN(&wijk);
-        FAIL() << "no exception";
-    } catch (const EVdException &e) {
-        EXPECT_TRUE(e.Message().contains("utiliteitsgebouw"));
-    }
-    EXPECT_THROW(TFactory::CreateGebouwUO(nullptr), EVdException);
+    std::unique_ptr<TGebouw_UO_UI> loose = TFactory::CreateGebouwUO(nullptr);
+    EXPECT_EQ(loose->GetDescription(), "Utiliteit bestaande bouw");
+    EXPECT_EQ(loose->GetOntwerp()->GetParent(), nullptr);
+
+    wijk.InsertUN();
+    wijk.InsertWN();
+    wijk.InsertUO();
+    EXPECT_EQ(wijk.GetGebouwList().GetGebouw(0)->GetDescription(), "0 Utiliteit nieuwbouw");
+    EXPECT_EQ(wijk.GetGebouwList().GetGebouw(2)->GetDescription(), "2 Utiliteit bestaande bouw");
+    EXPECT_EQ(wijk.GetGebouwList().GetGebouwUNList(0), wijk.GetGebouwList().GetGebouw(0));
 }
 
 TEST(Cloner, ANeighbourhoodIntoAProjectBecomesANewEmptyOne)

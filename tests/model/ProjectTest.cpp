@@ -11,12 +11,15 @@
 #include "catalogue/VdResData.h"
 #include "core/VdReadWrite.h"
 #include "core/VdSqlite.h"
+#include "model/Factory.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwW.h"
 
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,10 @@ public:
         building->GetOntwerp()->SetSurfaceBVO(bvo);
         building->GetOntwerp()->SetLevensduurGebouw(levensduur);
         return building;
+    }
+    void RemoveDwelling(TGebouw *building)
+    {
+        std::erase_if(FGebouwen, [building](const auto &held) { return held.get() == building; });
     }
     int GetProjectGebouwCount() const override { return int(FGebouwen.size()); }
     TGebouw *GetProjectGebouw(int index) const override { return FGebouwen.at(size_t(index)).get(); }
@@ -114,6 +121,38 @@ protected:
         AddLine(building, TBouwdeelSoort::Fundering, QStringLiteral("FU106"), 3.0);
         AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0);
         return building;
+    }
+
+    // Three dwellings of different sizes and lives over two neighbourhoods, with lines of every kind of
+    // scaling: by table with and without a chosen variant, proportional in one and two dimensions, plain
+    // lines, a line without product and a line of an unknown code.
+    static std::vector<TGebouw *> MixedBuildings(TProject &project)
+    {
+        project.Insert();
+        std::vector<TGebouw *> buildings{Wijk(project, 0)->AddDwelling(80.0, 50),
+                                         Wijk(project, 0)->AddDwelling(120.0, 75),
+                                         Wijk(project, 1)->AddDwelling(200.0, 100)};
+        for (size_t b = 0; b < buildings.size(); ++b) {
+            TGebouw *building = buildings[b];
+            const double scale = 1.0 + double(b);
+            AddLine(building, TBouwdeelSoort::Fundering, QStringLiteral("FU101"), 12.0 * scale)
+                ->SetDimValue(1, 270.0); // between two variants
+            AddLine(building, TBouwdeelSoort::Fundering, QStringLiteral("FU103"), 7.5 * scale);
+            TBouwDeelMat *chosen =
+                AddLine(building, TBouwdeelSoort::Binnenwanden, QStringLiteral("BW308"), 30.0);
+            chosen->SetProductVariant(chosen->GetProduct()->GetVarianten().GetItem(int(b) % 3));
+            AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV205"), 4.0 * scale)
+                ->SetDimValues({4.0 * scale, 1300.0, 1600.0});
+            AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0 + b);
+            AddLine(building, TBouwdeelSoort::Vloeren, QStringLiteral("VL401"), 50.0)->SetDimValue(1, 180.0);
+            AddLine(building, TBouwdeelSoort::Vloeren, QStringLiteral("VL411"), 9.0)
+                ->SetDimValue(1, 100.0 * scale);
+            AddLine(building, TBouwdeelSoort::Daken, QStringLiteral("DK503"), 95.0 / scale);
+            AddLine(building, TBouwdeelSoort::Installaties, QStringLiteral("IN605"), 1.0 + b);
+            AddLine(building, TBouwdeelSoort::Inrichting, QStringLiteral("IR702"), 3.0);
+            AddLine(building, TBouwdeelSoort::Inrichting, QStringLiteral("ONBEKEND"), 2.0);
+        }
+        return buildings;
     }
 
     // What the method's own results say the building costs, priced with the shadow prices.
@@ -346,14 +385,156 @@ TEST_F(Project, ATriggerInAFileChangesNothing)
 
 TEST_F(Project, TheLastNeighbourhoodIsReplacedAndCopiesStopAtTwoHundred)
 {
+    // The program's own neighbourhoods: the copy is the cloner's, a new empty one named "kopie ...".
+    TFactory::Register();
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    project->DeleteKid(project->GetKidList().First());
+    EXPECT_EQ(project->GetWijkCount(), 1);
+    project->CopyKid(project->GetKidList().First());
+    ASSERT_EQ(project->GetWijkCount(), 2);
+    EXPECT_EQ(project->GetKidList().Last()->GetDescription(), QStringLiteral("kopie <Nieuwe wijk>"));
+    for (int i = project->GetWijkCount(); i < TProject::kMaxWijken; ++i)
+        project->CopyKid(project->GetKidList().First());
+    EXPECT_EQ(project->GetWijkCount(), TProject::kMaxWijken);
+    project->CopyKid(project->GetKidList().First());
+    EXPECT_EQ(project->GetWijkCount(), TProject::kMaxWijken);
+}
+
+// The figures of a mixed project as the method computed them before the calculation was made faster:
+// indexes, rewrites and the incremental fill must give exactly these.
+struct TPinnedBuilding {
+    double MilieuKostTot;
+    TEnvCosts Effects;
+};
+
+const TPinnedBuilding kPinnedBuildings[] = {
+    {1857.2662306056116,
+     {0.079700658001871164, 86.208303196954603, 0.11203920000000002, 16582.909256918498,
+      0.0011472896787797198, 3.9377403267457751, 52.712629281440499, 7.5981605146799502, 5651.5807302121011,
+      357.81225760381801, 749.02200676763607, 2053500.4768717554, 4786508.2851315355, 40.735748446302502,
+      717.26232466398744}},
+    {2860.0876751641354,
+     {0.16275208607952668, 121.2236461816946, 0.084029400000000018, 21647.680117092514, 0.0014960661797108056,
+      5.9549651753816208, 76.846598530371736, 9.8328480101476021, 10521.413095658861, 726.31574884618772,
+      1505.5997299371754, 3775153.1768237562, 8626302.0611732714, 70.217304677296113, 696.26779701951034}},
+    {4338.0279320072032,
+     {0.28589659176720256, 172.96399226667612, 0.074692800000000018, 29133.352987862581,
+      0.0020136258487499534, 8.9353794297533202, 112.56936670844158, 13.158069624407908, 17675.146881133784,
+      1269.6132171949862, 2619.2009707099728, 6313208.1600798443, 14285484.982451774, 113.94345804070858,
+      785.34652718389577}},
+};
+
+TEST_F(Project, FiguresOfSeveralBuildingsStayAsComputed)
+{
     TProject project;
-    project.DeleteKid(project.GetKidList().First());
-    EXPECT_EQ(project.GetWijkCount(), 1);
-    for (int i = project.GetWijkCount(); i < TProject::kMaxWijken; ++i)
-        project.CopyKid(project.GetKidList().First());
-    EXPECT_EQ(project.GetWijkCount(), TProject::kMaxWijken);
-    project.CopyKid(project.GetKidList().First());
-    EXPECT_EQ(project.GetWijkCount(), TProject::kMaxWijken);
+    const std::vector<TGebouw *> buildings = MixedBuildings(project);
+    project.Calculate();
+    ASSERT_EQ(buildings.size(), std::size(kPinnedBuildings));
+    for (size_t b = 0; b < buildings.size(); ++b) {
+        const TResultDataMatGeb *result = Materials(buildings[b]);
+        EXPECT_DOUBLE_EQ(result->GetMilieuKostTot(), kPinnedBuildings[b].MilieuKostTot) << "building " << b;
+        for (int c = 0; c < kMilieuAspectCount; ++c)
+            EXPECT_DOUBLE_EQ(result->GetMilieuEffect().GetEffect(TMilieuAspect(c)),
+                             kPinnedBuildings[b].Effects[size_t(c)])
+                << "building " << b << " category " << c + 1;
+    }
+}
+
+// Everything the calculation gives a project: each line's effects and prices and each building's figures.
+struct TFigures {
+    std::vector<TEnvCosts> Lines;
+    std::vector<double> Buildings;
+    bool operator==(const TFigures &) const = default;
+};
+
+TFigures Figures(TProject &project)
+{
+    TFigures figures;
+    for (int w = 0; w < project.GetWijkCount(); ++w) {
+        auto *wijk = dynamic_cast<IProjectWijk *>(project.GetKidList().DataNodes(w));
+        for (int b = 0; b < wijk->GetProjectGebouwCount(); ++b) {
+            TGebouw *building = wijk->GetProjectGebouw(b);
+            TMatModule *materials = building->GetOntwerp()->FirstKidOf<TMatModule>();
+            for (int p = 0; p < materials->GetBouwDeelList().Count(); ++p)
+                for (const auto &line : materials->GetBouwDeelList().GetBouwdeel(p)->GetBouwDeelmatList()) {
+                    figures.Lines.push_back(line->GetEnvCosts());
+                    figures.Lines.push_back(line->GetPrices());
+                }
+            const TResultDataMatGeb *result = Materials(building);
+            figures.Buildings.push_back(result->GetMilieuKostTot());
+            figures.Buildings.push_back(result->GetSchaduwKosterM2());
+            for (int c = 0; c < kMilieuAspectCount; ++c)
+                figures.Buildings.push_back(result->GetMilieuEffect().GetEffect(TMilieuAspect(c)));
+        }
+    }
+    return figures;
+}
+
+TEST_F(Project, AnEditRecalculatesOnlyWhatChangedAndGivesTheFiguresOfAFullCalculation)
+{
+    TProject project;
+    const std::vector<TGebouw *> buildings = MixedBuildings(project);
+    project.Calculate();
+    TMatModule *materials = buildings[1]->GetOntwerp()->FirstKidOf<TMatModule>();
+    TBouwdeel *gevels = materials->GetBouwDeelList().FindSoort(TBouwdeelSoort::Gevels);
+    TBouwDeelMat *line = gevels->GetBouwDeelmatList().GetBouwdeelMat(1);
+    TBouwDeelMat *variantLine = materials->GetBouwDeelList()
+                                    .FindSoort(TBouwdeelSoort::Binnenwanden)
+                                    ->GetBouwDeelmatList()
+                                    .GetBouwdeelMat(0);
+    auto lineCount = [](TGebouw *building) {
+        int count = 0;
+        TMatModule *module = building->GetOntwerp()->FirstKidOf<TMatModule>();
+        for (int p = 0; p < module->GetBouwDeelList().Count(); ++p)
+            for (const auto &each : module->GetBouwDeelList().GetBouwdeel(p)->GetBouwDeelmatList())
+                count += each->GetProduct() ? 1 : 0;
+        return count;
+    };
+    // A line whose code the catalogue lacks never gets results, and so is looked at every time (at no
+    // cost): count the lines with a product.
+    auto calculated = [&project] {
+        return project.GetDB()
+            .QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope s JOIN Building_Product bp "
+                                       "ON bp.buildingproduct_id = s.buildingproduct_id "
+                                       "JOIN nmd.Product p ON p.productcode = bp.product_code"))
+            .toInt();
+    };
+
+    struct Edit {
+        const char *What;
+        std::function<void()> Apply;
+        int Calculated; // building products the method calculates after it
+    } edits[] = {
+        {"nothing", [] {}, 0},
+        {"a quantity", [&] { line->SetHoeveelheid(line->GetHoeveelheid() * 2.5); }, 1},
+        {"a product", [&] { line->SetProductCode(QStringLiteral("GV203")); }, 1},
+        {"a dimension", [&] { line->SetDimValue(1, 2.0); }, 1},
+        {"a variant",
+         [&] { variantLine->SetProductVariant(variantLine->GetProduct()->GetVarianten().GetItem(2)); }, 1},
+        {"a building's life", [&] { buildings[0]->GetOntwerp()->SetLevensduurGebouw(60); },
+         lineCount(buildings[0])},
+        {"a building's area", [&] { buildings[2]->GetOntwerp()->SetSurfaceBVO(250.0); }, 0},
+        {"a new line", [&] { AddLine(buildings[2], TBouwdeelSoort::Daken, QStringLiteral("DK501"), 12.0); },
+         1},
+        {"a removed line", [&] { gevels->GetBouwDeelmatList().Delete(0); }, 0},
+        {"a removed building", [&] { Wijk(project, 1)->RemoveDwelling(buildings[2]); }, 0},
+        {"a new building",
+         [&] { AddLine(Wijk(project, 0)->AddDwelling(90.0, 40), TBouwdeelSoort::Gevels, "GV201", 5.0); }, 1},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.What);
+        edit.Apply();
+        project.Calculate();
+        EXPECT_EQ(calculated(), edit.Calculated);
+        const TFigures incremental = Figures(project);
+        // Tables emptied behind the project's back make it fill and calculate everything anew.
+        project.GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+        project.Calculate();
+        EXPECT_EQ(
+            project.GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope")).toInt(),
+            project.GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toInt());
+        EXPECT_TRUE(incremental == Figures(project));
+    }
 }
 
 TEST(ProjectFileDate, CountsDaysFromTheEndOf1899)

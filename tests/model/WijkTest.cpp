@@ -143,12 +143,16 @@ TEST_F(Wijk, InsertedBuildingsStandAsBrothersInTheThreeSubtrees)
     EXPECT_EQ(wijk.GetProjectGebouw(1), List().GetGebouw(1));
 }
 
-TEST_F(Wijk, UtilityBuildingsAreRefusedWithADutchMessageAndNothingChanges)
+TEST_F(Wijk, UtilityBuildingsJoinTheListAndTheTreesBesideDwellings)
 {
     wijk.InsertWN();
-    EXPECT_THROW(wijk.InsertUN(), EVdException);
-    EXPECT_THROW(wijk.InsertUO(), EVdException);
-    EXPECT_EQ(List().Count(), 1);
+    wijk.InsertUN();
+    wijk.InsertUO();
+    ASSERT_EQ(List().Count(), 3);
+    EXPECT_EQ(List().GetGebouwUNListCount(), 1);
+    EXPECT_EQ(List().GetGebouwUOListCount(), 1);
+    EXPECT_EQ(List().GetGebouw(1)->GetDescription(), "1 Utiliteit nieuwbouw");
+    EXPECT_EQ(List().GetGebouw(2)->GetDescription(), "2 Utiliteit bestaande bouw");
     ExpectTreesParallel();
 }
 

@@ -1,0 +1,360 @@
+// VdFUGebouw.cpp
+#include "model/VdFUGebouw.h"
+
+#include "controls/C_Combo.h"
+#include "controls/C_Edit.h"
+#include "controls/C_Panel.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdTypes.h"
+#include "model/VdFWGebouw.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+Tfrm_UGebouw *frm_UGebouw = nullptr;
+
+namespace {
+
+const QString kWorkerCountCaption = QStringLiteral("Aantal gebouwgebruikers");
+const QString kMIGWarning = QStringLiteral(
+    "* Let op! Voor een MIG-berekening worden deze invoervelden op de achtergrond op een standaard "
+    "gebruikersprofiel gezet. Zie voor dit standaardgebruikersprofiel de Help (F1).");
+
+// The limits that hold for every function; office, primary school and health care narrow some of them.
+constexpr int kMaxBouwlagen = 999;
+constexpr int kMaxWorkers = 50000;
+constexpr double kMaxSurface = 9999999;
+constexpr double kMaxSurfaceNarrow = 200000;
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, QWidget *buddy)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+TTolvernIntegerEdit *MakeIntegerEdit(QWidget *parent, const char *name, int minValue, int maxValue,
+                                     const QString &emptyString)
+{
+    auto *edit = new TTolvernIntegerEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetMinValue(minValue);
+    edit->SetMaxValue(maxValue);
+    edit->SetEmptyValue(0);
+    edit->SetEmptyString(emptyString);
+    edit->SetValue(0);
+    return edit;
+}
+
+TTolvernDoubleEdit *MakeAreaEdit(QWidget *parent, const char *name)
+{
+    auto *edit = new TTolvernDoubleEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetNumberOfDecimals(1);
+    edit->SetMinValue(0.00001);
+    edit->SetMaxValue(kMaxSurface);
+    edit->SetEmptyValue(0.0);
+    edit->SetText(QString());
+    return edit;
+}
+
+// Shows the value anew so that its red error look follows limits that have just changed. Text the user
+// typed and that does not parse is left as it is.
+void RecheckInteger(TTolvernIntegerEdit *edit)
+{
+    const int value = edit->GetValue();
+    if (edit->GetErrorCode() == 0)
+        edit->SetValue(value);
+}
+
+void RecheckArea(TTolvernDoubleEdit *edit)
+{
+    const double value = edit->GetValue();
+    if (edit->GetErrorCode() == 0)
+        ShowGebouwAreaValue(edit, value);
+}
+
+} // namespace
+
+Tfrm_UGebouw::Tfrm_UGebouw(QWidget *parent) : TBaseForm(parent)
+{
+    setObjectName(QStringLiteral("frm_UGebouw"));
+    setWindowTitle(QStringLiteral("Utiliteitsgebouw"));
+
+    gbxGebouw = new TtolvernGroupBox(kGebouwGegevensCaption, this);
+    gbxGebouw->setObjectName(QStringLiteral("gbxGebouw"));
+
+    pnlReadOnly = new QFrame(gbxGebouw);
+    pnlReadOnly->setObjectName(QStringLiteral("pnlReadOnly"));
+    chkReadOnly = new QCheckBox(kReadOnlyCaption, pnlReadOnly);
+    chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
+    auto *readOnlyLayout = new QHBoxLayout(pnlReadOnly);
+    readOnlyLayout->setContentsMargins(0, 0, 0, 0);
+    readOnlyLayout->addWidget(chkReadOnly);
+    readOnlyLayout->addStretch(1);
+
+    edtBuildingName = new TtolvernStringEdit(gbxGebouw);
+    edtBuildingName->setObjectName(QStringLiteral("edtBuildingName"));
+    edtBuildingName->setMaxLength(255);
+    edtBuildingName->SetMustBeFilled(false);
+    edtSurfaceBVO = MakeAreaEdit(gbxGebouw, "edtSurfaceBVO");
+    edtLevensduur = MakeIntegerEdit(gbxGebouw, "edtLevensduur", 1, 999, QStringLiteral("--"));
+    rzCbxGebruiksFunctie = new TtolvernComboBox(gbxGebouw);
+    rzCbxGebruiksFunctie->setObjectName(QStringLiteral("rzCbxGebruiksFunctie"));
+    edtBouwlagen = MakeIntegerEdit(gbxGebouw, "edtBouwlagen", 1, kMaxBouwlagen, QStringLiteral("--"));
+    edtWorkerCount = MakeIntegerEdit(gbxGebouw, "edtWorkerCount", 0, kMaxWorkers, QString());
+    edtSurfaceUsed = MakeAreaEdit(gbxGebouw, "edtSurfaceUsed");
+    rzChkGroeneStroom = new QCheckBox(kGroeneStroomCaption, gbxGebouw);
+    rzChkGroeneStroom->setObjectName(QStringLiteral("rzChkGroeneStroom"));
+    lblGroeneStroomUitleg = new QLabel(kGroeneStroomUitleg, gbxGebouw);
+    lblGroeneStroomUitleg->setObjectName(QStringLiteral("lblGroeneStroomUitleg"));
+    lblGroeneStroomUitleg->setWordWrap(true);
+    lblMIGwarning = new QLabel(QStringLiteral("* tekst voor MIG berekening"), gbxGebouw);
+    lblMIGwarning->setObjectName(QStringLiteral("lblMIGwarning"));
+    lblMIGwarning->setWordWrap(true);
+
+    const int numberWidth = ConvertPixels(90);
+    for (QWidget *edit : std::initializer_list<QWidget *>{edtSurfaceBVO, edtLevensduur, edtBouwlagen,
+                                                          edtWorkerCount, edtSurfaceUsed})
+        edit->setFixedWidth(numberWidth);
+    edtBuildingName->setMinimumWidth(ConvertPixels(300));
+    rzCbxGebruiksFunctie->setMinimumWidth(ConvertPixels(180));
+
+    auto *grid = new QGridLayout;
+    int row = 0;
+    const auto addRow = [&](const char *labelName, const QString &caption, QWidget *control) {
+        QLabel *label = MakeLabel(gbxGebouw, labelName, caption, control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1, Qt::AlignLeft);
+        ++row;
+        return label;
+    };
+    addRow("lblBuildingName", QStringLiteral("Omschrijving"), edtBuildingName);
+    addRow("lblSurfaceBVO", QStringLiteral("Bruto vloeroppervlak [m² BVO]"), edtSurfaceBVO);
+    addRow("lblLevensduur", QStringLiteral("Levensduur gebouw [jaar]"), edtLevensduur);
+    lblGebruiksFunctie =
+        addRow("lblGebruiksFunctie", QStringLiteral("Gebruiksfunctie"), rzCbxGebruiksFunctie);
+    lblBouwlagen = addRow("lblBouwlagen", QStringLiteral("Aantal bouwlagen"), edtBouwlagen);
+    lblWorkerCount = addRow("lblWorkerCount", kWorkerCountCaption, edtWorkerCount);
+    lblSurfaceUsed = addRow("lblSurfaceUsed", QStringLiteral("Gebruiksoppervlak [m2 Ag]"), edtSurfaceUsed);
+    grid->addWidget(rzChkGroeneStroom, row++, 1);
+    grid->addWidget(lblGroeneStroomUitleg, row++, 1);
+    grid->addWidget(lblMIGwarning, row++, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    auto *boxLayout = new QVBoxLayout(gbxGebouw);
+    boxLayout->addWidget(pnlReadOnly);
+    boxLayout->addLayout(grid);
+    boxLayout->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(gbxGebouw, 1);
+
+    connect(edtBuildingName, &QLineEdit::textEdited, this, [this] { DescriptionChanged(); });
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{edtSurfaceBVO, edtLevensduur, edtBouwlagen, edtWorkerCount,
+                                          edtSurfaceUsed, rzChkGroeneStroom, chkReadOnly})
+        OnGebouwFieldExit(control, [this] { DataChanged(); });
+    rzCbxGebruiksFunctie->OnChange = [this] {
+        if (FOnGebrFunctChanged)
+            FOnGebrFunctChanged(rzCbxGebruiksFunctie);
+    };
+    connect(chkReadOnly, &QCheckBox::clicked, this, [this] {
+        if (FOnReadOnlyChanged)
+            FOnReadOnlyChanged(chkReadOnly);
+    });
+
+    SetControls(this);
+    SetDescriptionField(edtBuildingName);
+    SetGebruiksFunctieItems(GebouwFunctieUList);
+    rzCbxGebruiksFunctie->setCurrentIndex(0);
+    pnlReadOnly->hide();
+    chkReadOnly->hide();
+    SetGroeneStroomVisible(false);
+    SetLevensduurReadOnly(true);
+    SetGebruiksFunctieVisible(false);
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{lblBouwlagen, edtBouwlagen, lblWorkerCount, edtWorkerCount,
+                                          lblSurfaceUsed, edtSurfaceUsed, lblMIGwarning})
+        hidden->hide();
+    frm_UGebouw = this;
+}
+
+Tfrm_UGebouw::~Tfrm_UGebouw()
+{
+    if (frm_UGebouw == this)
+        frm_UGebouw = nullptr;
+}
+
+void Tfrm_UGebouw::SetGebruiksFunctieItems(const TStringList &list)
+{
+    const int selected = GetGebouwFunctie();
+    rzCbxGebruiksFunctie->clear();
+    for (int i = 0; i < list.Count(); ++i)
+        rzCbxGebruiksFunctie->addItem(list.Strings(i), list.Code(i));
+    rzCbxGebruiksFunctie->setCurrentIndex(rzCbxGebruiksFunctie->findData(selected));
+}
+
+int Tfrm_UGebouw::GetGebouwFunctie() const
+{
+    const QVariant data = rzCbxGebruiksFunctie->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+void Tfrm_UGebouw::SetGebruiksFunctie(const TGebruiksFunctie &value)
+{
+    rzCbxGebruiksFunctie->setCurrentIndex(rzCbxGebruiksFunctie->findData(static_cast<int>(value.GetID())));
+    int maxBouwlagen = kMaxBouwlagen;
+    int maxWorkers = kMaxWorkers;
+    double maxSurface = kMaxSurface;
+    switch (value.GetID()) {
+    case gfKantoor:
+        maxWorkers = 7000;
+        maxSurface = kMaxSurfaceNarrow;
+        break;
+    case gfSchool:
+        maxBouwlagen = 20;
+        maxWorkers = 49000;
+        maxSurface = kMaxSurfaceNarrow;
+        break;
+    case gfGezondheid:
+        maxSurface = kMaxSurfaceNarrow;
+        break;
+    default:
+        break;
+    }
+    edtBouwlagen->SetMaxValue(maxBouwlagen);
+    edtWorkerCount->SetMaxValue(maxWorkers);
+    edtSurfaceBVO->SetMaxValue(maxSurface);
+    edtSurfaceUsed->SetMaxValue(maxSurface);
+    RecheckInteger(edtBouwlagen);
+    RecheckInteger(edtWorkerCount);
+    RecheckArea(edtSurfaceBVO);
+    RecheckArea(edtSurfaceUsed);
+}
+
+void Tfrm_UGebouw::GetGebruiksFunctie(TGebruiksFunctie &target) const
+{
+    const int id = GetGebouwFunctie();
+    if (id < 0)
+        return;
+    target.SetID(static_cast<TGebouwFunctie>(id));
+    target.SetDescr(rzCbxGebruiksFunctie->currentText());
+    target.SetEPCEis(EPCEisForFunctie(static_cast<TGebouwFunctie>(id)));
+}
+
+QString Tfrm_UGebouw::GetDescriptionExtra() const
+{
+    return edtBuildingName->GetValue();
+}
+
+void Tfrm_UGebouw::SetDescriptionExtra(const QString &value)
+{
+    edtBuildingName->SetValue(value);
+}
+
+double Tfrm_UGebouw::GetSurfaceBVO() const
+{
+    return edtSurfaceBVO->GetValue();
+}
+
+void Tfrm_UGebouw::SetSurfaceBVO(double value)
+{
+    ShowGebouwAreaValue(edtSurfaceBVO, value);
+}
+
+double Tfrm_UGebouw::GetSurfaceUsed() const
+{
+    return edtSurfaceUsed->GetValue();
+}
+
+void Tfrm_UGebouw::SetSurfaceUsed(double value)
+{
+    ShowGebouwAreaValue(edtSurfaceUsed, value);
+}
+
+int Tfrm_UGebouw::GetGebouwLagen() const
+{
+    return edtBouwlagen->GetValue();
+}
+
+void Tfrm_UGebouw::SetGebouwLagen(int value)
+{
+    edtBouwlagen->SetValue(value);
+}
+
+int Tfrm_UGebouw::GetLevensduur() const
+{
+    return edtLevensduur->GetValue();
+}
+
+void Tfrm_UGebouw::SetLevensduur(int value)
+{
+    edtLevensduur->SetValue(value);
+}
+
+int Tfrm_UGebouw::GetWorkerCount() const
+{
+    return edtWorkerCount->GetValue();
+}
+
+void Tfrm_UGebouw::SetWorkerCount(int value)
+{
+    edtWorkerCount->SetValue(value);
+}
+
+bool Tfrm_UGebouw::GetGroeneStroom() const
+{
+    return rzChkGroeneStroom->isChecked();
+}
+
+void Tfrm_UGebouw::SetGroeneStroom(bool value)
+{
+    rzChkGroeneStroom->setChecked(value);
+}
+
+void Tfrm_UGebouw::SetShowMIGWarning(bool value)
+{
+    lblMIGwarning->setText(kMIGWarning);
+    lblMIGwarning->setVisible(value);
+    const QString mark = value ? QStringLiteral(" *") : QString();
+    lblWorkerCount->setText(kWorkerCountCaption + mark);
+    rzChkGroeneStroom->setText(kGroeneStroomCaption + mark);
+}
+
+void Tfrm_UGebouw::SetReadOnlyPanelVisible(bool value)
+{
+    pnlReadOnly->setVisible(value);
+}
+
+void Tfrm_UGebouw::SetGroeneStroomVisible(bool value)
+{
+    rzChkGroeneStroom->setVisible(value);
+    lblGroeneStroomUitleg->setVisible(value);
+}
+
+void Tfrm_UGebouw::SetGebruiksFunctieVisible(bool value)
+{
+    lblGebruiksFunctie->setVisible(value);
+    rzCbxGebruiksFunctie->setVisible(value);
+}
+
+void Tfrm_UGebouw::SetGebruiksFunctieReadOnly(bool value)
+{
+    rzCbxGebruiksFunctie->SetReadOnly(value);
+    rzCbxGebruiksFunctie->setEnabled(!value);
+}
+
+void Tfrm_UGebouw::SetDescriptionReadOnly(bool value)
+{
+    edtBuildingName->SetReadOnly(value);
+}
+
+void Tfrm_UGebouw::SetLevensduurReadOnly(bool value)
+{
+    edtLevensduur->SetReadOnly(value);
+}

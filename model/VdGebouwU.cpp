@@ -1,0 +1,1012 @@
+// VdGebouwU.cpp
+#include "model/VdGebouwU.h"
+
+#include "catalogue/VdMatModule.h"
+#include "catalogue/VdResData.h"
+#include "controls/BaseForm.h"
+#include "controls/VdDialogs.h"
+#include "core/VdActions.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdNumbers.h"
+#include "core/VdReadWrite.h"
+#include "core/VdTolerance.h"
+#include "energy/VdEnApparatuur.h"
+#include "energy/VdEnGebouwGebruik.h"
+#include "energy/VdEnModuleU.h"
+#include "energy/VdEnNPR2917.h"
+#include "energy/VdEnVerlichting.h"
+#include "energy/VdResDataEn.h"
+#include "modules/VdMobModule.h"
+#include "modules/VdMobModuleU.h"
+#include "modules/VdWatModuleU.h"
+#include "modules/VdWatVoorz.h"
+
+#include <QBuffer>
+
+#include <cmath>
+
+namespace {
+
+const QString kHeadU = QStringLiteral("TGebouwScenarioU");
+const QString kAndereFunctie = QStringLiteral(
+    "Het ontwerp krijgt nu een andere gebouwfunctie dan de referentie. Er geldt geen milieu-index meer. "
+    "Genereer eventueel opnieuw een referentie.");
+const QString kMIGOntwerpNaam = QStringLiteral("MIGGebouw_Ontwerp");
+
+bool IsUtiliteitsFunctie(int id)
+{
+    return id >= gfKantoor && id <= gfSchoolHoger;
+}
+
+// Offices, schools and health care have a standard user profile; a shop has none.
+bool HeeftMIGProfiel(int id)
+{
+    return id == gfKantoor || id == gfSchool || id == gfGezondheid || id == gfSchoolMiddel ||
+           id == gfSchoolHoger;
+}
+
+TResultData *ResultDataOf(const TDataNode *node)
+{
+    return node ? node->ResultDataAs<TResultData>() : nullptr;
+}
+
+double MilieuKostTotOf(const TDataNode *node)
+{
+    const TResultData *data = ResultDataOf(node);
+    return data ? data->GetMilieuKostTot() : 0.0;
+}
+
+// The building's design scenario written into memory and read back into target: a copy of everything the
+// stream carries.
+void CopyScenario(const TGebouwScenario &source, TGebouwScenario &target)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
+        source.WriteToStream(*writer);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
+    target.ReadFromStream(*reader, kCookieVDFL400);
+}
+
+IGebouwWijk *WijkOf(const TGebouw *building)
+{
+    return building ? dynamic_cast<IGebouwWijk *>(building->GetParent()) : nullptr;
+}
+
+QString IndexText(const TGebouwScenario *scenario)
+{
+    const TResultData *data = scenario ? scenario->ResultDataAs<TResultData>() : nullptr;
+    if (!data)
+        return QStringLiteral("--");
+    return (data->GetMilieuIndex() ? QStringLiteral("Milieu-index Gebouw") : QStringLiteral("Eigen-index")) +
+           QStringLiteral(" - ") + data->GetDescription();
+}
+
+// Deleting a scenario whose brother is shown asks whether the whole building goes; otherwise, or when
+// the person keeps the brother, only this scenario is hidden. A new utility building's index pair goes
+// with either scenario.
+template <class Scenario> void DeleteUtilityScenario(Scenario &scenario, QObject *sender)
+{
+    TDataNode *wijkScenario = scenario.GetParent();
+    TGebouw *building = scenario.GetMother();
+    if (scenario.ConfirmDeleteBrother()) {
+        if (IGebouwWijk *wijk = WijkOf(building)) {
+            wijk->DeleteBuilding(building, wijkScenario);
+            return;
+        }
+    }
+    if (wijkScenario)
+        wijkScenario->HideKidAndFillTree(&scenario);
+    else
+        scenario.SetVisible(false);
+    if (auto *nieuwbouw = dynamic_cast<TGebouw_UN *>(building))
+        nieuwbouw->FreeAndNil_MIGObjecten();
+    if (building)
+        building->SetDefImages();
+    scenario.TGebouwScenario::DeleteGebouwInTree(sender);
+}
+
+TOpwekking OpwekkingVan(const TEnGebrArray &post, TOpwekking huidig)
+{
+    // Later tests overwrite earlier ones; a post without any energy keeps its kind.
+    if (post[1] != 0)
+        huidig = owElectriciteit;
+    if (post[2] != 0)
+        huidig = owGas;
+    if (post[3] != 0)
+        huidig = owWarmte;
+    return huidig;
+}
+
+// The cooking provision of a design's water module (0 restaurant, 1 pantry, 2 none).
+int KookVoorzieningVan(const TGebouwScenarioU &ontwerp)
+{
+    const auto *wat = dynamic_cast<const TWatModuleU *>(ontwerp.GetWatModule());
+    const auto *voorz = wat ? dynamic_cast<const TWatVoorzieningU *>(wat->GetWatVoorz()) : nullptr;
+    return voorz ? voorz->GetKookVoorz() : 0;
+}
+
+void ApplyMIGProfile(TGebouwScenarioU &scenario, TGebouwFunctie functie, int oppervlakItem, int brandurenDag,
+                     int brandurenAvond, const TStringList &apparatuurList, int apparatuurItem)
+{
+    scenario.SetGroeneStroom(false);
+    scenario.SetLevensduurGebouw(50);
+    scenario.SetWorkerCount(MIGGebruikers(functie, scenario.GetSurfaceBVO()));
+    scenario.SetWorkerCount(scenario.GetWorkerCount());
+    TEnModule *en = scenario.GetEnModule();
+    if (!en)
+        return;
+    if (TEnGebouwGebruik *gebruik = en->GetGebouwGebruik()) {
+        gebruik->SetBedrijfTijdVan(1.0 / 3.0);
+        gebruik->SetBedrijfTijdTot(0.75);
+        gebruik->SetAantalDagen(DagenList.Code(5));
+        gebruik->SetOppWerkNemer(OppervlakteBKlasseList.Code(oppervlakItem));
+    }
+    if (TEnVerlichting *verlichting = en->GetVerlichting()) {
+        verlichting->SetBrandDuurDag(brandurenDag);
+        verlichting->SetBrandDuurAv(brandurenAvond);
+    }
+    if (TEnApparatuur *apparatuur = en->GetApparatuur())
+        apparatuur->SetApparatuur(apparatuurList.Object<TApparatuur>(apparatuurItem));
+}
+
+// Makes a utility building's three nodes under the neighbourhood's nodes (or without parent for a building
+// of its own) and hands them over.
+template <class Ontwerp, class Referentie, class Resultaat>
+void MakeUtilityNodes(TGebouw &building, std::unique_ptr<TGebouwScenario> &ontwerp,
+                      std::unique_ptr<TGebouwScenario> &referentie, std::unique_ptr<TResultGebouw> &resultaat)
+{
+    auto *wijk = dynamic_cast<IGebouwWijk *>(building.GetParent());
+    TDataNode *ontwerpParent = wijk ? wijk->GetOntwerpScenario() : nullptr;
+    TDataNode *referentieParent = wijk ? wijk->GetReferentieScenario() : nullptr;
+    TDataNode *resultaatParent = wijk ? wijk->GetResultaatNode() : nullptr;
+    ontwerp = std::make_unique<Ontwerp>(ontwerpParent);
+    referentie = std::make_unique<Referentie>(referentieParent);
+    resultaat = std::make_unique<Resultaat>(resultaatParent);
+    if (ontwerpParent)
+        ontwerpParent->InsertKid(ontwerp.get());
+    if (referentieParent)
+        referentieParent->InsertKid(referentie.get());
+    if (resultaatParent)
+        resultaatParent->InsertKid(resultaat.get());
+}
+
+} // namespace
+
+// ---- Geometry
+// ----------------------------------------------------------------------------------------------
+
+double RefBVOUtiliteit(TGebouwFunctie functie, int gebruikers)
+{
+    switch (functie) {
+    case gfKantoor:
+        return 28.0 * gebruikers;
+    case gfSchool:
+        return 4.0 * gebruikers + 91.0;
+    case gfSchoolMiddel:
+        return 12.0 * gebruikers;
+    case gfSchoolHoger:
+        return 8.0 * gebruikers;
+    case gfGezondheid:
+        return 38.0 * gebruikers;
+    default:
+        return 0.0;
+    }
+}
+
+int MIGGebruikers(TGebouwFunctie functie, double bvo)
+{
+    double gebruikers = 0.0;
+    switch (functie) {
+    case gfKantoor:
+        gebruikers = bvo / 28.0;
+        break;
+    case gfSchool:
+        gebruikers = (bvo - 91.0) / 4.0;
+        break;
+    case gfSchoolMiddel:
+        gebruikers = bvo / 12.0;
+        break;
+    case gfSchoolHoger:
+        gebruikers = bvo / 8.0;
+        break;
+    case gfGezondheid:
+        gebruikers = bvo / 38.0;
+        break;
+    default:
+        break;
+    }
+    // A primary school smaller than its fixed 91 m² has no users rather than a negative number.
+    return std::max(0, static_cast<int>(RoundHalfEven(gebruikers)));
+}
+
+double RefGebruiksOppervlakU(double ontwerpGebruik, double ontwerpBVO, double referentieBVO)
+{
+    if (SameWithin(ontwerpBVO, 0.0, 1e-10))
+        return 0.0;
+    return RoundHalfEven(ontwerpGebruik / ontwerpBVO * referentieBVO / 10.0) * 10.0;
+}
+
+TRefInvoerFields RefInvoerFieldsUtiliteit(TGebouwFunctie functie, double bvo, double gebruiksOppervlak,
+                                          int bouwlagen, int gebruikers, int kookVoorziening)
+{
+    // A building has at least one storey; the scenario never stores fewer.
+    const int lagen = bouwlagen > 0 ? bouwlagen : 1;
+    const double beganeGrond = bvo / lagen;
+    const double fnoKantoor = 0.5 * std::pow(bvo, 1.04) * std::pow(lagen, -0.04);
+    TRefInvoerFields fields;
+    fields.SetBVO(bvo);
+    fields.SetGebrOpp(gebruiksOppervlak);
+    fields.SetBeganeGrond(beganeGrond);
+    fields.SetPeoples(gebruikers);
+    fields.SetBouwlagen(lagen);
+    fields.SetKookvrzU(kookVoorziening);
+    switch (functie) {
+    case gfSchool:
+        // A primary school is a 37 m deep block whose front follows from its ground floor.
+        fields.SetVerdHoogte(3.6);
+        fields.SetLengKopGevel(beganeGrond / 37.0 * 1.18);
+        fields.SetLengLangsGevel(37.0);
+        fields.SetFNO(0.85 * bvo);
+        fields.SetDakOppPlat(bvo);
+        break;
+    case gfGezondheid:
+        fields.SetVerdHoogte(3.2);
+        fields.SetLengKopGevel(13.2);
+        fields.SetLengLangsGevel(beganeGrond / 13.2);
+        fields.SetFNO(0.85 * bvo);
+        fields.SetDakOppPlat(bvo);
+        break;
+    default:
+        // Office, secondary school and higher education: a 13.2 m wide block.
+        fields.SetVerdHoogte(3.9);
+        fields.SetLengKopGevel(13.2);
+        fields.SetLengLangsGevel(beganeGrond / 13.2);
+        fields.SetFNO(fnoKantoor);
+        break;
+    }
+    return fields;
+}
+
+// ---- TGebouwScenarioU
+// --------------------------------------------------------------------------------------
+
+TGebouwScenarioU::TGebouwScenarioU(TDataNode *parent) : TGebouwScenario(parent)
+{
+    SetGebouwLagen(1);
+    SetGroeneStroom(false);
+}
+
+void TGebouwScenarioU::SetWorkerCount(int value)
+{
+    FWorkerCount = value;
+    if (TEnModule *en = GetEnModule())
+        en->SetWorkerCount(value);
+    if (TWatModule *wat = TGebouwScenario::GetWatModule())
+        wat->SetNpers(value);
+    if (TMobModule *mob = GetMobModule())
+        mob->SetPeopleCnt(value);
+}
+
+bool TGebouwScenarioU::ZonderGebruikers() const
+{
+    return FWorkerCount == 0;
+}
+
+void TGebouwScenarioU::SetGebruiksFunctie(TGebruiksFunctie *value)
+{
+    TGebouwScenario::SetGebruiksFunctie(value);
+    if (value && IsUtiliteitsFunctie(value->GetID()))
+        SetLevensduurGebouw(50);
+}
+
+// The building form (Tfrm_UGebouw) is bound by the forms code.
+void TGebouwScenarioU::FillForm()
+{
+    TGebouwScenario::FillForm();
+}
+
+// The building form (Tfrm_UGebouw) is read by the forms code.
+bool TGebouwScenarioU::ReadForm()
+{
+    return TGebouwScenario::ReadForm();
+}
+
+int TGebouwScenarioU::GekozenGebruiksFunctie() const
+{
+    return GetGebruiksFunctie() ? GetGebruiksFunctie()->GetID() : -1;
+}
+
+void TGebouwScenarioU::WriteToStream(IWriter &writer) const
+{
+    writer.StartSection(kHeadU, QString());
+    TGebouwScenario::WriteToStream(writer);
+    writer.WriteBoolean(GetGroeneStroom(), QStringLiteral("GroeneStroom"));
+    writer.WriteDouble(GetSurfaceUsed(), QStringLiteral("SurfaceUsed"));
+    writer.WriteDouble(GetSurfaceBVO(), QStringLiteral("SurfaceBVO"));
+    writer.WriteInteger(GetGebouwLagen(), QStringLiteral("GebouwLagen"));
+    writer.WriteInteger(FWorkerCount, QStringLiteral("WorkerCount"));
+    writer.EndSection();
+}
+
+void TGebouwScenarioU::ReadFromStream(IReader &reader, const TCookie &magicCookie)
+{
+    StartExpectedSection(reader, kHeadU);
+    TGebouwScenario::ReadFromStream(reader, magicCookie);
+    bool groeneStroom = false;
+    double surfaceUsed = 0.0;
+    double surfaceBVO = 0.0;
+    int32_t gebouwLagen = 1;
+    int32_t workerCount = 0;
+    reader.ReadBoolean(groeneStroom, QStringLiteral("GroeneStroom"));
+    reader.ReadDouble(surfaceUsed, QStringLiteral("SurfaceUsed"));
+    reader.ReadDouble(surfaceBVO, QStringLiteral("SurfaceBVO"));
+    reader.ReadInteger(gebouwLagen, QStringLiteral("GebouwLagen"));
+    reader.ReadInteger(workerCount, QStringLiteral("WorkerCount"));
+    SetSurfaceBVO(surfaceBVO);
+    SetSurfaceUsed(surfaceUsed);
+    SetGroeneStroom(groeneStroom);
+    SetWorkerCount(workerCount);
+    SetGebouwLagen(gebouwLagen);
+    // The energy module's Ag follows the storeys' setting; the usable area is handed down once more.
+    SetSurfaceUsed(surfaceUsed);
+    reader.EndSection();
+}
+
+void TGebouwScenarioU::GebruiksFunctieChanged(QObject *)
+{
+    CalculateAll();
+    FillForm();
+}
+
+void TGebouwScenarioU::GenerateRefKantoor(TGebouwScenarioU *) {}
+void TGebouwScenarioU::GenerateRefSchoolBasis(TGebouwScenarioU *) {}
+void TGebouwScenarioU::GenerateRefSchoolMiddel(TGebouwScenarioU *) {}
+void TGebouwScenarioU::GenerateRefSchoolHoger(TGebouwScenarioU *) {}
+void TGebouwScenarioU::GenerateRefGezondh(TGebouwScenarioU *) {}
+
+TGebouwScenarioU *TGebouwScenarioU::IndexBron() const
+{
+    // The index scenarios themselves stand outside the trees.
+    if (!GetParent())
+        return nullptr;
+    const auto *building = dynamic_cast<const TGebouw_UN *>(GetMother());
+    if (!building || !building->GetMIGOntwerp())
+        return nullptr;
+    if (dynamic_cast<const TOntwGebouwScenario_UN *>(this))
+        return building->GetMIGOntwerp();
+    return building->GetMIGReferentie();
+}
+
+const IWatGebouwScenario *TGebouwScenarioU::GetWatBron() const
+{
+    const TGebouwScenarioU *bron = IndexBron();
+    return bron ? static_cast<const IWatGebouwScenario *>(bron) : this;
+}
+
+const IEnWijkGebouwScenario *TGebouwScenarioU::GetEnBron() const
+{
+    const TGebouwScenarioU *bron = IndexBron();
+    return bron ? static_cast<const IEnWijkGebouwScenario *>(bron) : this;
+}
+
+// ---- New-build and existing utility scenarios
+// --------------------------------------------------------------
+
+TGebouwScenario_UN::TGebouwScenario_UN(TDataNode *parent) : TGebouwScenarioU(parent)
+{
+    Insert();
+}
+
+QString TGebouwScenario_UN::ClassName() const
+{
+    return QStringLiteral("TGebouwScenario_UN");
+}
+
+void TGebouwScenario_UN::Insert()
+{
+    AddModule<TMatModule_GebU>();
+    AddModule<TEnModule_UN_UI>();
+    AddModule<TWatModuleU_UI>();
+    AddModule<TMob_U_UI>();
+}
+
+void TGebouwScenario_UN::SetRekenMethode(TEnRekenMethode value)
+{
+    TGebouwScenarioU::SetRekenMethode(value);
+}
+
+void TGebouwScenario_UN::SetGebruiksFunctie(TGebruiksFunctie *value)
+{
+    TGebouwScenarioU::SetGebruiksFunctie(value);
+}
+
+TGebouwScenario_UO::TGebouwScenario_UO(TDataNode *parent) : TGebouwScenarioU(parent)
+{
+    Insert();
+}
+
+QString TGebouwScenario_UO::ClassName() const
+{
+    return QStringLiteral("TGebouwScenario_UO");
+}
+
+void TGebouwScenario_UO::Insert()
+{
+    AddModule<TMatModule_GebU>();
+    AddModule<TEnModule_UO_UI>();
+    AddModule<TWatModuleU_UI>();
+    AddModule<TMob_U_UI>();
+}
+
+void TGebouwScenario_UO::SetRekenMethode(TEnRekenMethode)
+{
+    TGebouwScenarioU::SetRekenMethode(rmWerkGebrU);
+    if (TEnModule *en = GetEnModule())
+        en->ShowOrHidKidsForRekenMethod();
+}
+
+// ---- Design scenarios
+// --------------------------------------------------------------------------------------
+
+template <class Base>
+TOntwGebouwScenarioU<Base>::TOntwGebouwScenarioU(TDataNode *parent, const QString &description) : Base(parent)
+{
+    this->SetDescription(description);
+    this->SetCanChangeDescription(true);
+    this->SetImageId(2);
+}
+
+template <class Base> void TOntwGebouwScenarioU<Base>::SetGroeneStroom(bool value)
+{
+    Base::SetGroeneStroom(value);
+    if (TEnModule *en = this->GetEnModule())
+        if (TResultDataEnGeb *data = en->GetResultDataEn())
+            data->SetElSoort(this->GetGroeneStroom() ? esGroen : esGrijs);
+}
+
+template <class Base> bool TOntwGebouwScenarioU<Base>::BrotherVisible() const
+{
+    const TGebouw *building = this->GetMother();
+    return building && building->GetReferentie() && building->GetReferentie()->GetVisible();
+}
+
+template <class Base> void TOntwGebouwScenarioU<Base>::DeleteGebouwInTree(QObject *sender)
+{
+    DeleteUtilityScenario(*this, sender);
+}
+
+TOntwGebouwScenario_UN::TOntwGebouwScenario_UN(TDataNode *parent)
+    : TOntwGebouwScenarioU(parent, QStringLiteral("Gebouw UN"))
+{
+}
+
+void TOntwGebouwScenario_UN::CopyFromOntw(TGebouw *building)
+{
+    TOntwGebouwScenarioU::CopyFromOntw(building);
+    if (building && building->GetOntwerp() && building->GetOntwerp() != this)
+        CopyScenario(*building->GetOntwerp(), *this);
+}
+
+void TOntwGebouwScenario_UN::Calculate()
+{
+    TOntwGebouwScenarioU::Calculate();
+}
+
+void TOntwGebouwScenario_UN::GebruiksFunctieChanged(QObject *sender)
+{
+    TGebouw *building = GetMother();
+    if (!HasGebruiksFunctie(GekozenGebruiksFunctie()) && building && building->GetReferentie() &&
+        building->GetReferentie()->GetVisible()) {
+        MessageDialogInfo(QString(), kAndereFunctie, {QStringLiteral("OK")});
+        building->SetMilieuIndex(false);
+    }
+    TOntwGebouwScenarioU::GebruiksFunctieChanged(sender);
+}
+
+TOntwGebouwScenario_UO::TOntwGebouwScenario_UO(TDataNode *parent)
+    : TOntwGebouwScenarioU(parent, QStringLiteral("Gebouw UB"))
+{
+}
+
+// ---- Reference scenarios
+// -----------------------------------------------------------------------------------
+
+template <class Base>
+TRefGebouwScenarioU<Base>::TRefGebouwScenarioU(TDataNode *parent, const QString &description) : Base(parent)
+{
+    this->SetAlleenLezen(true);
+    this->SetDescription(description);
+    this->SetCanChangeDescription(false);
+    this->SetImageId(8);
+    if (TTreeActionList *actions = this->GetActionList())
+        for (const char *caption : {"Knippen", "Kopiëren", "Plakken", "Verwijderen"}) {
+            const int index = actions->GetActionIndexByName(QString::fromUtf8(caption));
+            if (index >= 0)
+                actions->LogActions(index)->setVisible(true);
+        }
+    if (TDataNode *mat = this->GetMatModule())
+        mat->SetImageId(31);
+    if (TDataNode *en = this->GetEnModule())
+        en->SetImageId(32);
+    if (TDataNode *wat = this->TGebouwScenario::GetWatModule())
+        wat->SetImageId(34);
+    if (TDataNode *mob = this->GetMobModule())
+        mob->SetImageId(33);
+}
+
+template <class Base> void TRefGebouwScenarioU<Base>::SetGroeneStroom(bool value)
+{
+    Base::SetGroeneStroom(value);
+    if (TEnModule *en = this->GetEnModule())
+        if (TResultDataEnGeb *data = en->GetResultDataEn())
+            data->SetElSoort(esRef);
+}
+
+template <class Base> bool TRefGebouwScenarioU<Base>::BrotherVisible() const
+{
+    const TGebouw *building = this->GetMother();
+    return building && building->GetOntwerp() && building->GetOntwerp()->GetVisible();
+}
+
+template <class Base> void TRefGebouwScenarioU<Base>::DeleteGebouwInTree(QObject *sender)
+{
+    DeleteUtilityScenario(*this, sender);
+}
+
+template <class Base> void TRefGebouwScenarioU<Base>::DescriptionFormChanged(QObject *sender)
+{
+    // The reference keeps its own name; only the result follows it.
+    TDataNode::DescriptionFormChanged(sender);
+    if (TGebouw *building = this->GetMother())
+        building->SetGebouwDescrForRefAndResScen();
+}
+
+template <class Base> void TRefGebouwScenarioU<Base>::CopyFromOntw(TGebouw *building)
+{
+    Base::CopyFromOntw(building);
+    if (!building || !building->GetOntwerp())
+        return;
+    CopyScenario(*building->GetOntwerp(), *this);
+    const QString description = this->GetDescription();
+    if (RenamesResultOnCopy() && building->GetResultaat())
+        building->GetResultaat()->SetDescription(QStringLiteral("Resultaat %1").arg(description));
+    this->SetDescription(QStringLiteral("Referentie %1").arg(description));
+}
+
+TRefGebouwScenario_UN::TRefGebouwScenario_UN(TDataNode *parent)
+    : TRefGebouwScenarioU(parent, QStringLiteral("Gebouw UN"))
+{
+}
+
+TRefGebouwScenario_UN::~TRefGebouwScenario_UN() = default;
+
+void TRefGebouwScenario_UN::Calculate()
+{
+    TRefGebouwScenarioU::Calculate();
+    if (FMIGGeb)
+        return;
+    auto *building = dynamic_cast<TGebouw_UN *>(GetMother());
+    // Only the tree reference rebuilds the pair: the pair's own reference is marked.
+    if (building && building->GetReferentie() == this && building->GetOntwerp() &&
+        building->GetOntwerp()->GetVisible())
+        building->CalculateMilieuIndexGebouw();
+}
+
+void TRefGebouwScenario_UN::GenerateRef(TGebouwScenarioU *ontwerp, TGebouwFunctie functie)
+{
+    if (!ontwerp)
+        return;
+    SetLevensduurGebouw(50);
+    const int gebruikers = ontwerp->GetWorkerCount();
+    if (functie == gfSchool) {
+        SetGebouwLagen(ontwerp->GetGebouwLagen());
+        SetWorkerCount(gebruikers);
+        SetSurfaceBVO(RefBVOUtiliteit(functie, gebruikers));
+    } else {
+        SetSurfaceBVO(RefBVOUtiliteit(functie, gebruikers));
+        SetGebouwLagen(ontwerp->GetGebouwLagen());
+        SetWorkerCount(gebruikers);
+    }
+    SetSurfaceUsed(
+        RefGebruiksOppervlakU(ontwerp->GetSurfaceUsed(), ontwerp->GetSurfaceBVO(), GetSurfaceBVO()));
+    GenRefModules(RefInvoerFieldsUtiliteit(functie, GetSurfaceBVO(), GetSurfaceUsed(), GetGebouwLagen(),
+                                           GetWorkerCount(), KookVoorzieningVan(*ontwerp)));
+    // The primary school and health care take the tree design's name; the others that of the design they
+    // were given. The two differ only for the index pair.
+    QString naam = ontwerp->GetDescription();
+    if (functie == gfSchool || functie == gfGezondheid)
+        if (TGebouw *building = GetMother(); building && building->GetOntwerp())
+            naam = building->GetOntwerp()->GetDescription();
+    SetDescription(QStringLiteral("Referentie %1").arg(naam));
+}
+
+void TRefGebouwScenario_UN::GenerateRefKantoor(TGebouwScenarioU *ontwerp)
+{
+    GenerateRef(ontwerp, gfKantoor);
+}
+
+void TRefGebouwScenario_UN::GenerateRefSchoolBasis(TGebouwScenarioU *ontwerp)
+{
+    GenerateRef(ontwerp, gfSchool);
+}
+
+void TRefGebouwScenario_UN::GenerateRefSchoolMiddel(TGebouwScenarioU *ontwerp)
+{
+    GenerateRef(ontwerp, gfSchoolMiddel);
+}
+
+void TRefGebouwScenario_UN::GenerateRefSchoolHoger(TGebouwScenarioU *ontwerp)
+{
+    GenerateRef(ontwerp, gfSchoolHoger);
+}
+
+void TRefGebouwScenario_UN::GenerateRefGezondh(TGebouwScenarioU *ontwerp)
+{
+    GenerateRef(ontwerp, gfGezondheid);
+}
+
+TRefGebouwScenario_UO::TRefGebouwScenario_UO(TDataNode *parent)
+    : TRefGebouwScenarioU(parent, QStringLiteral("Gebouw UB"))
+{
+}
+
+void TRefGebouwScenario_UO::GenerateRefKantoor(TGebouwScenarioU *ontwerp)
+{
+    TRefGebouwScenarioU::GenerateRefKantoor(ontwerp);
+    const TGebouw *building = GetMother();
+    const TGebouwScenario *boomOntwerp = building ? building->GetOntwerp() : ontwerp;
+    if (boomOntwerp)
+        SetDescription(QStringLiteral("Referentie %1").arg(boomOntwerp->GetDescription()));
+}
+
+// ---- Utility buildings
+// -------------------------------------------------------------------------------------
+
+TGebouw_U::TGebouw_U(TDataNode *parent) : TGebouw(parent) {}
+
+QString TGebouw_U::GetOntwIndexText() const
+{
+    return IndexText(GetOntwerp());
+}
+
+QString TGebouw_U::GetRefIndexText() const
+{
+    return IndexText(GetReferentie());
+}
+
+void TGebouw_U::SetGebruiksFunctie(const TGebruiksFunctie &value)
+{
+    TGebouw::SetGebruiksFunctie(value);
+}
+
+void TGebouw_U::GenerateRef()
+{
+    auto *referentie = dynamic_cast<TGebouwScenarioU *>(GetReferentie());
+    if (!referentie)
+        return;
+    auto *ontwerp = dynamic_cast<TGebouwScenarioU *>(GetOntwerp());
+    referentie->SetVisible(true);
+    switch (GetGebruiksFunctie()->GetID()) {
+    case gfKantoor:
+        referentie->GenerateRefKantoor(ontwerp);
+        break;
+    case gfSchool:
+        referentie->GenerateRefSchoolBasis(ontwerp);
+        break;
+    case gfGezondheid:
+        referentie->GenerateRefGezondh(ontwerp);
+        break;
+    case gfSchoolMiddel:
+        referentie->GenerateRefSchoolMiddel(ontwerp);
+        break;
+    case gfSchoolHoger:
+        referentie->GenerateRefSchoolHoger(ontwerp);
+        break;
+    default:
+        // A shop has no standard building; its reference is still marked as generated.
+        break;
+    }
+    TGebouw::GenerateRef();
+}
+
+void TGebouw_U::ExportGegToExcel(QStringList &strings) const
+{
+    const auto *ontwerp = dynamic_cast<const TGebouwScenarioU *>(GetOntwerp());
+    if (!ontwerp)
+        return;
+    for (int i = 0; i < 4; ++i)
+        strings << QString();
+    strings << QStringLiteral("Naam van het gebouw\t") + ontwerp->GetDescription();
+    strings << QStringLiteral("BVO\t") + FloatToStr(ontwerp->GetSurfaceBVO());
+    strings << QStringLiteral("Ag\t") + FloatToStr(ontwerp->GetSurfaceUsed());
+    strings << QStringLiteral("Levensduur\t") + QString::number(ontwerp->GetLevensduurGebouw());
+    strings << QStringLiteral("Aantal bouwlagen\t") + QString::number(ontwerp->GetGebouwLagen());
+    strings << QStringLiteral("Aantal gebouwgebruikers\t") + QString::number(ontwerp->GetWorkerCount());
+    strings << QString();
+    strings << QStringLiteral("Gebruiksfunctie\t") + GetGebruiksFunctie()->GetDescr();
+}
+
+void TGebouw_U::SetDefaultGebruiksFunctie(TGebouwType type)
+{
+    TGebruiksFunctie functie;
+    const auto id = static_cast<TGebouwFunctie>(GebouwFunctieUList.Code(0));
+    functie.SetID(id);
+    functie.SetDescr(GebouwFunctieUList.Strings(0));
+    functie.SetEPCEis(EPCEisForFunctie(id));
+    functie.SetGebouwType(type);
+    SetGebruiksFunctie(functie);
+}
+
+TGebouw_UN::TGebouw_UN(TDataNode *parent) : TGebouw_U(parent)
+{
+    SetDescription(QStringLiteral("Utiliteit nieuwbouw"));
+    std::unique_ptr<TGebouwScenario> ontwerp;
+    std::unique_ptr<TGebouwScenario> referentie;
+    std::unique_ptr<TResultGebouw> resultaat;
+    MakeUtilityNodes<TOntwGebouwScenario_UN, TRefGebouwScenario_UN, TResult_Geb_UN>(*this, ontwerp,
+                                                                                    referentie, resultaat);
+    resultaat->SetGebouwType(TGebouwType::UN);
+    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
+    LinkScenarios();
+    SetDefaultGebruiksFunctie(TGebouwType::UN);
+    DefRekenMethAll();
+    FreeAndNil_MIGObjecten();
+}
+
+TGebouw_UN::~TGebouw_UN()
+{
+    FreeAndNil_MIGObjecten();
+}
+
+QString TGebouw_UN::ClassName() const
+{
+    return QStringLiteral("TGebouw_UN");
+}
+
+TResultData *TGebouw_UN::GetMIGResultData(bool aOntw) const
+{
+    return aOntw ? ResultDataOf(FMIGOntwerp.get()) : ResultDataOf(FMIGReferentie.get());
+}
+
+void TGebouw_UN::FreeAndNil_MIGObjecten()
+{
+    // The result node must not keep pointing at result data that are about to go.
+    if (FMIGOntwerp)
+        LinkMIGResults(nullptr, true);
+    if (FMIGReferentie)
+        LinkMIGResults(nullptr, false);
+    FMIGOntwerp.reset();
+    FMIGReferentie.reset();
+}
+
+template <class T> std::unique_ptr<T> TGebouw_UN::MakeMIGScenario(TGebouwScenario *boom)
+{
+    auto scenario = std::make_unique<T>(nullptr);
+    scenario->SetMother(this);
+    scenario->SetGebruiksFunctie(GetGebruiksFunctie());
+    scenario->Form = nullptr;
+    if (!boom)
+        return scenario;
+    if (TMobModule *mob = scenario->GetMobModule())
+        if (const TMobModule *boomMob = boom->GetMobModule())
+            mob->SetMobData(boomMob->GetMobData());
+    TEnModule *en = scenario->GetEnModule();
+    TEnModule *boomEn = boom->GetEnModule();
+    TResultDataEnGeb *data = en ? en->GetResultDataEn() : nullptr;
+    const TResultDataEnGeb *boomData = boomEn ? boomEn->GetResultDataEn() : nullptr;
+    if (data && boomData) {
+        data->SetEnergieMix(boomData->GetEnergieMix());
+        data->SetElSoort(boomData->GetElSoort());
+        data->SetGasSoort(boomData->GetGasSoort());
+        data->SetWarSoort(boomData->GetWarSoort());
+    }
+    return scenario;
+}
+
+void TGebouw_UN::CalculateMilieuIndexGebouw()
+{
+    SetCalcMIG(true);
+    // The flag must not stay on when a calculation of the pair fails.
+    struct TCalcMIGGuard {
+        TGebouw_UN &Building;
+        ~TCalcMIGGuard() { Building.SetCalcMIG(false); }
+    } guard{*this};
+
+    TGebouwScenario *referentie = GetReferentie();
+    const int id = GetGebruiksFunctie()->GetID();
+    if (!referentie || !referentie->GetVisible() || !referentie->GetAlleenLezen() || !HeeftMIGProfiel(id)) {
+        FreeAndNil_MIGObjecten();
+        return;
+    }
+    FreeAndNil_MIGObjecten();
+    FMIGOntwerp = MakeMIGScenario<TOntwGebouwScenario_UN>(GetOntwerp());
+    FMIGReferentie = MakeMIGScenario<TRefGebouwScenario_UN>(referentie);
+    FMIGReferentie->SetMIGGeb(true);
+    FMIGOntwerp->CopyFromOntw(this);
+    FMIGOntwerp->SetDescription(kMIGOntwerpNaam);
+    switch (id) {
+    case gfKantoor:
+        SetMIGProfileKantoor(*FMIGOntwerp);
+        FMIGReferentie->GenerateRefKantoor(FMIGOntwerp.get());
+        break;
+    case gfSchool:
+        SetMIGProfileSchoolBasis(*FMIGOntwerp);
+        FMIGReferentie->GenerateRefSchoolBasis(FMIGOntwerp.get());
+        break;
+    case gfGezondheid:
+        SetMIGProfileGezondh(*FMIGOntwerp);
+        FMIGReferentie->GenerateRefGezondh(FMIGOntwerp.get());
+        break;
+    case gfSchoolMiddel:
+        SetMIGProfileSchoolMiddel(*FMIGOntwerp);
+        FMIGReferentie->GenerateRefSchoolMiddel(FMIGOntwerp.get());
+        break;
+    case gfSchoolHoger:
+        SetMIGProfileSchoolHoger(*FMIGOntwerp);
+        FMIGReferentie->GenerateRefSchoolHoger(FMIGOntwerp.get());
+        break;
+    default:
+        break;
+    }
+    // Each is its own root: only the pair is calculated.
+    FMIGOntwerp->CalculateAll();
+    FMIGReferentie->CalculateAll();
+    SetOntwResultsInTree();
+    SetRefResultsInTree();
+}
+
+void TGebouw_UN::LinkMIGResults(TGebouwScenario *scenario, bool ontwerp)
+{
+    TResultGebouw *resultaat = GetResultaat();
+    if (!resultaat)
+        return;
+    const auto link = [ontwerp](TDataNode *node, TResultData *data) {
+        if (auto *result = dynamic_cast<TResultscenario *>(node)) {
+            if (ontwerp)
+                result->SetResultDataGebrGebOntw(data);
+            else
+                result->SetResultDataGebrGebRef(data);
+        }
+    };
+    link(resultaat, ResultDataOf(scenario));
+    const TDataNodeList &kids = resultaat->GetKidList();
+    for (int i = 0; i < kids.Count(); ++i) {
+        TResultData *data = nullptr;
+        if (scenario && i < scenario->GetKidList().Count()) {
+            data = ResultDataOf(scenario->GetKidList().DataNodes(i));
+            if (data)
+                data->SetMilieuIndex(GetMilieuIndex());
+        }
+        link(kids.DataNodes(i), data);
+    }
+}
+
+void TGebouw_UN::SetOntwResultsInTree(QObject *sender)
+{
+    TGebouw_U::SetOntwResultsInTree(sender);
+    LinkMIGResults(FMIGOntwerp.get(), true);
+}
+
+void TGebouw_UN::SetRefResultsInTree(QObject *sender)
+{
+    TGebouw_U::SetRefResultsInTree(sender);
+    LinkMIGResults(FMIGReferentie.get(), false);
+}
+
+double TGebouw_UN::GetIndexValueBuilding(bool aOntw) const
+{
+    if (!FMIGOntwerp || !FMIGReferentie)
+        return TGebouw_U::GetIndexValueBuilding(aOntw);
+    const double ontwerp = MilieuKostTotOf(FMIGOntwerp.get());
+    const double referentie = MilieuKostTotOf(FMIGReferentie.get());
+    if (SameWithin(ontwerp, 0.0, 1e-10) || SameWithin(referentie, 0.0, 1e-10))
+        return 0.0;
+    return aOntw ? RoundHalfEven(referentie / ontwerp * 100.0) : 100.0;
+}
+
+void TGebouw_UN::DefineerWaarschuwingen()
+{
+    TGebouw_U::DefineerWaarschuwingen();
+    const auto *ontwerp = dynamic_cast<const TGebouwScenarioU *>(GetOntwerp());
+    // Without standard users there is nothing to compare with (and nothing to divide by).
+    if (!FMIGOntwerp || FMIGOntwerp->GetWorkerCount() == 0 || !ontwerp)
+        return;
+    const double standaard = FMIGOntwerp->GetWorkerCount();
+    const int procent =
+        static_cast<int>(RoundHalfEven(std::fabs(ontwerp->GetWorkerCount() - standaard) / standaard * 100.0));
+    if (procent > 10)
+        AddWaarschuwing(
+            QStringLiteral("*  Het werkelijk aantal gebouwgebruikers wijkt %1 af ten opzichte van "
+                           "het standaard aantal gebouwgebruikers")
+                .arg(QString::number(procent) + QLatin1Char('%')));
+}
+
+void TGebouw_UN::FillNPRFromReference()
+{
+    TGebouwScenario *referentie = GetReferentie();
+    TEnModule *en = referentie ? referentie->GetEnModule() : nullptr;
+    TEnNPR2917 *npr = en ? en->GetNPR2917() : nullptr;
+    TResultDataEnGeb *data = en ? en->GetResultDataEn() : nullptr;
+    if (!npr || !data)
+        return;
+    npr->SetQprimVerw(data->GetQprimVerw());
+    npr->SetQprimVent(data->GetQprimVent());
+    npr->SetQprimTap(data->GetQprimTap());
+    npr->SetQprimPomp(data->GetQprimPomp());
+    npr->SetQprimKoel(data->GetQprimKoel());
+    npr->SetQprimBev(data->GetQprimBev());
+    npr->SetQprimVl(data->GetQprimVl());
+    npr->SetQprimPv(data->GetQprimPv());
+    npr->SetQprimCompWk(data->GetQprimCompWk());
+    // The import's total is the sum of its posts, made by the component itself.
+    npr->SetQpresToel(static_cast<int>(RoundHalfEven(data->GetQpresToel())));
+    npr->SetEpc(data->GetEPGetal());
+    npr->SetVerwOpwekking(OpwekkingVan(data->GetQprimVerw(), npr->GetVerwOpwekking()));
+    npr->SetTapOpwekking(OpwekkingVan(data->GetQprimTap(), npr->GetTapOpwekking()));
+    npr->SetBevOpwekking(OpwekkingVan(data->GetQprimBev(), npr->GetBevOpwekking()));
+    npr->SetKoelOpwekking(OpwekkingVan(data->GetQprimKoel(), npr->GetKoelOpwekking()));
+}
+
+TGebouw_UO::TGebouw_UO(TDataNode *parent) : TGebouw_U(parent)
+{
+    SetDescription(QStringLiteral("Utiliteit bestaande bouw"));
+    std::unique_ptr<TGebouwScenario> ontwerp;
+    std::unique_ptr<TGebouwScenario> referentie;
+    std::unique_ptr<TResultGebouw> resultaat;
+    MakeUtilityNodes<TOntwGebouwScenario_UO, TRefGebouwScenario_UO, TResult_Geb_UO>(*this, ontwerp,
+                                                                                    referentie, resultaat);
+    resultaat->SetGebouwType(TGebouwType::UO);
+    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
+    LinkScenarios();
+    SetDefaultGebruiksFunctie(TGebouwType::UO);
+    DefRekenMethAll();
+}
+
+QString TGebouw_UO::ClassName() const
+{
+    return QStringLiteral("TGebouw_UO");
+}
+
+QString TGebouw_UN_UI::ClassName() const
+{
+    return QStringLiteral("TGebouw_UN_UI");
+}
+
+QString TGebouw_UO_UI::ClassName() const
+{
+    return QStringLiteral("TGebouw_UO_UI");
+}
+
+// ---- Standard user profiles
+// --------------------------------------------------------------------------------
+
+void SetMIGProfileKantoor(TGebouwScenarioU &scenario)
+{
+    ApplyMIGProfile(scenario, gfKantoor, 3, 2200, 300, ApparatuurKantoorList, 1);
+}
+
+void SetMIGProfileSchoolBasis(TGebouwScenarioU &scenario)
+{
+    ApplyMIGProfile(scenario, gfSchool, 1, 1600, 300, ApparatuurOnderwijsList, 0);
+}
+
+void SetMIGProfileSchoolMiddel(TGebouwScenarioU &scenario)
+{
+    ApplyMIGProfile(scenario, gfSchoolMiddel, 1, 1600, 300, ApparatuurOnderwijsList, 1);
+}
+
+void SetMIGProfileSchoolHoger(TGebouwScenarioU &scenario)
+{
+    ApplyMIGProfile(scenario, gfSchoolHoger, 1, 1600, 300, ApparatuurOnderwijsList, 2);
+}
+
+void SetMIGProfileGezondh(TGebouwScenarioU &scenario)
+{
+    ApplyMIGProfile(scenario, gfGezondheid, 2, 2200, 300, ApparatuurZorgList, 1);
+}

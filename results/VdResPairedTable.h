@@ -1,0 +1,137 @@
+// VdResPairedTable.h
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct TGebInfo;
+
+class QLabel;
+class QScrollBar;
+class QTabWidget;
+class QWidget;
+class TBaseForm;
+class TtolvernGrid;
+
+// The paired result table of the energy, water and mobility result forms: a name grid, a header grid whose
+// headings each span a design/reference pair, one or more value tables whose first three columns (the label
+// and the yearly-cost pair) stay put while the further pairs scroll sideways, a totals grid and the scroll
+// bar that moves the pairs. The grids are stacked with one shared grid line, top to bottom in that order; a
+// value table without rows takes no room.
+//
+// The table only places and paints its grids; the forms write the cells.
+class TResPairedTable final {
+public:
+    struct TNames {
+        QString Name;
+        QString Headrs;
+        QStringList Tables;
+        QString Totals;
+        QString ScrollBar;
+    };
+
+    // Makes the grids and the scroll bar on `panel`, which the form lays out.
+    TResPairedTable(TBaseForm &form, QWidget *panel, const TNames &names);
+    TResPairedTable(const TResPairedTable &) = delete;
+    TResPairedTable &operator=(const TResPairedTable &) = delete;
+
+    TtolvernGrid *Name() const { return FName; }
+    TtolvernGrid *Headrs() const { return FHeadrs; }
+    TtolvernGrid *Table(int index = 0) const { return FTables[static_cast<std::size_t>(index)]; }
+    int TableCount() const { return static_cast<int>(FTables.size()); }
+    TtolvernGrid *Totals() const { return FTotals; }
+    QScrollBar *ScrollBar() const { return FScrollBar; }
+
+    // Column 0 and every value column of the value tables, in design pixels; the tables get one column per
+    // width. The header grid gets one column per pair (plus the label column) spanning the pair, the totals
+    // grid the widths of the first three columns.
+    void SetColumns(int labelWidth, const std::vector<int> &valueWidths);
+    int ColCount() const { return static_cast<int>(FWidths.size()); }
+    // A value table's rows; with `frozen` its label and yearly-cost columns stay while the pairs scroll.
+    void SetTableRows(int index, int rows, bool frozen);
+    void SetTotalsRows(int rows);
+    // Empties every cell of the value tables from column 1 on.
+    void ClearValues();
+    // "Ontwerp" in the odd and "Referentie" in the even columns of row 0 of a value table.
+    void SetPairCaptions(int index);
+    // The neighbourhood layout of value tables 0 (dwellings) and 1 (utility buildings): a table per kind
+    // with a numbered row per building and a "Totaal" row, frozen columns only when it has buildings, and
+    // the pair captions on the first table that has buildings (the dwellings when there are any). A kind
+    // without buildings gets no rows.
+    void LayoutBuildingTables(const std::vector<TGebInfo> &won, const std::vector<TGebInfo> &uBouw);
+
+    // Lays the grids out on the panel from (left, top) and fits the tables into the panel's width: when the
+    // whole table does not fit, only whole pairs are shown beside the fixed columns and the scroll bar
+    // appears right of the totals grid. Answers the bottom of the totals grid.
+    int Arrange(int left, int top);
+    // Shows the pair of `position` as the first one after the fixed columns.
+    void ScrollBarChange(int position);
+    // The first scrollable column shown of a grid (its column count when none is).
+    static int LeftCol(const TtolvernGrid *grid);
+    // Scrollable value columns shown beside the fixed ones (all of them when the table fits).
+    int ShownColumns() const { return FShownColumns; }
+    // The width the shown table takes.
+    int ShownWidth() const { return FShownWidth; }
+
+private:
+    static void SetLeftCol(TtolvernGrid *grid, int leftCol);
+
+    TBaseForm &FForm;
+    QWidget *FPanel;
+    TtolvernGrid *FName = nullptr;
+    TtolvernGrid *FHeadrs = nullptr;
+    std::vector<TtolvernGrid *> FTables;
+    TtolvernGrid *FTotals = nullptr;
+    QScrollBar *FScrollBar = nullptr;
+    std::vector<int> FWidths; // screen pixels, column 0 first
+    int FShownColumns = 0;
+    int FShownWidth = 0;
+};
+
+// The three pages of a result form: "Tabel" (returned in `tabel`), "Milieu-effecten" with the panel that
+// takes the effects form and "Grafiek" with the panel that takes the chart form.
+QTabWidget *CreateResultPages(QWidget *form, const QString &name, QWidget *tabel, QWidget **effectsPanel,
+                              QWidget **chartPanel);
+// A page control of a "MIG" and a "MIB" page, tabs below, for the inside of the "Tabel" page.
+QTabWidget *CreateMIGMIBPages(QWidget *parent, const QString &name);
+// The underlined bold overview caption of a result table.
+QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString &text);
+// A sunken panel showing one figure or text beside its label.
+QLabel *CreateValuePanel(QWidget *parent, const QString &name);
+// Places a label with its value panel on one line at `y`, the panel from `panelLeft` on and `panelWidth`
+// wide (design pixels converted by the form); answers the top of the next line.
+int PlaceLabelledPanel(const TBaseForm &form, QLabel *label, QLabel *panel, int left, int panelLeft,
+                       int panelWidth, int y);
+// Shows or hides the MIG page of a MIG/MIB page control: with the MIG page the tabs read "MIG" and "MIB" and
+// the MIG page is current; without, the tab bar is hidden and the MIB page shows alone.
+void ShowMIGMIBPages(QTabWidget *pages, bool show);
+
+// Number texts of the result tables that show a dash for a value that is not a number (a division by zero
+// upstream) rather than "inf" or "nan".
+QString ResultEuroText(double value, int precision, int digits);
+QString ResultNumberText(double value, int precision, int digits);
+QString ResultPlainText(double value);
+// A figure for a chart: 0 for a value that is not a number.
+double ResultChartValue(double value);
+// The index cells of a totals row: "-" in both when either cost is 0 (within 1e-10) or not a number, else
+// the design's index (the reference cost as a whole percentage of the design cost, halves to even) and
+// "100" for the reference.
+void SetResultIndexCells(TtolvernGrid *grid, int row, double ontw, double ref);
+
+// The per-building columns of the neighbourhood tables: building i on row i + 1, the design figure in
+// column `col` and the reference in `col` + 1. A reference with fewer buildings than the design counts 0
+// for the missing ones.
+void SetBuildingCosts(TtolvernGrid *grid, const std::vector<TGebInfo> &ontw, const std::vector<TGebInfo> &ref,
+                      int col, bool total, int digits);
+void SetBuildingValues(TtolvernGrid *grid, const std::vector<double> &ontw, const std::vector<double> &ref,
+                       int col, int precision, int digits);
+void SetBuildingCounts(TtolvernGrid *grid, const std::vector<TGebInfo> &ontw,
+                       const std::vector<TGebInfo> &ref, int col);
+// Each design building's description and index (PercentOf of the costs per object) for the index chart.
+void AddBuildingIndices(const std::vector<TGebInfo> &ontw, const std::vector<TGebInfo> &ref,
+                        QStringList &descrList, QList<double> &indexList);
+// The subtotal in columns 1 and 2 of the table's last row, when it has building rows.
+void SetSubTotalRow(TtolvernGrid *grid, double ontw, double ref);
