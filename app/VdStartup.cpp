@@ -11,6 +11,8 @@
 #include "model/VdFProject.h"
 #include "model/VdFUGebouw.h"
 #include "model/VdFWGebouw.h"
+#include "model/VdFWijk.h"
+#include "model/VdFWijkScenario.h"
 #include "modules/VdFMobU.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdFWatCorr.h"
@@ -46,6 +48,8 @@ template <class T, class Global> void TApplicationForms::Make(Global &global)
 TApplicationForms::TApplicationForms()
 {
     Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_Wijk>(frm_Wijk);
+    Make<Tfrm_WijkScenario>(frm_WijkScenario);
     Make<Tfrm_UGebouw>(frm_UGebouw);
     Make<Tfrm_WGebouw>(frm_WGebouw);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
