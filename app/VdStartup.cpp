@@ -12,6 +12,8 @@
 #include "model/VdFProject.h"
 #include "model/VdFUGebouw.h"
 #include "model/VdFWGebouw.h"
+#include "model/VdFWijk.h"
+#include "model/VdFWijkScenario.h"
 #include "modules/VdFMobU.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdFWatCorr.h"
@@ -19,6 +21,7 @@
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
 #include "results/VdFResEn_Geb.h"
+#include "results/VdFResEn_Wijk.h"
 #include "results/VdFResGebouw.h"
 #include "results/VdFResMat_Geb.h"
 #include "results/VdFResMat_Wijk.h"
@@ -52,6 +55,8 @@ template <class T, class Global> void TApplicationForms::Make(Global &global)
 TApplicationForms::TApplicationForms()
 {
     Make<Tfrm_Project>(frm_Project);
+    Make<Tfrm_Wijk>(frm_Wijk);
+    Make<Tfrm_WijkScenario>(frm_WijkScenario);
     Make<Tfrm_UGebouw>(frm_UGebouw);
     Make<Tfrm_WGebouw>(frm_WGebouw);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
@@ -68,11 +73,7 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
-    Make<Tfrm_ResGebouw>(frm_ResGebouw);
-    Make<Tfrm_ResWijk>(frm_ResWijk);
-    Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
-    Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
-    Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
+    Make<Tfrm_ResEn_Wijk>(frm_ResEn_Wijk);
     Make<Tfrm_ResEn_Geb>(frm_ResEn_Geb);
     Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
     Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
@@ -80,6 +81,12 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
+    // The result forms that the building, neighbourhood and materials result nodes dock.
+    Make<Tfrm_ResGebouw>(frm_ResGebouw);
+    Make<Tfrm_ResWijk>(frm_ResWijk);
+    Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
+    Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
+    Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
     if (MainForm) {
