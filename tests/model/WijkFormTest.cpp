@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -129,6 +130,22 @@ TEST_F(WijkForm, SharesTypedToHundredValidateAndSlightlyOffOnesFail)
     dialogs.Press(QStringLiteral("OK"));
     EXPECT_FALSE(form.Validate());
     EXPECT_EQ(dialogs.AskedMessages().size(), 3);
+}
+
+TEST_F(WijkForm, AShownEfficiencyAboveItsMaximumIsRefusedAndNotRead)
+{
+    // Where the energy-mix page and the heat settings are shown, what is typed there is checked.
+    form.findChild<QTabWidget *>(QStringLiteral("rzPgcWijk"))->setTabVisible(1, true);
+    form.rzBtnInstelWarmteLevClick();
+    wijk.FillForm();
+    form.SetMixValue(QStringLiteral("WarGasMotor"), 2, 150.0);
+    EXPECT_FALSE(wijk.ReadForm());
+    EXPECT_DOUBLE_EQ(wijk.GetEnergieMix().GetWarGasMotor(2), 0.39);
+    EXPECT_TRUE(dialogs.AskedMessages().isEmpty()); // the edit itself says what is wrong
+
+    form.SetMixValue(QStringLiteral("WarGasMotor"), 2, 0.42);
+    EXPECT_TRUE(wijk.ReadForm());
+    EXPECT_DOUBLE_EQ(wijk.GetEnergieMix().GetWarGasMotor(2), 0.42);
 }
 
 TEST_F(WijkForm, ATotalTypedOverIsRecomputedFromTheShares)
