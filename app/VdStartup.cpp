@@ -17,6 +17,7 @@
 #include "modules/VdFWatRain.h"
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
+#include "results/VdFResEn_Geb.h"
 #include "results/VdFResMob_Geb.h"
 #include "results/VdFResMob_Wijk.h"
 #include "results/VdFResWat_Geb.h"
@@ -60,6 +61,7 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    Make<Tfrm_ResEn_Geb>(frm_ResEn_Geb);
     Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
     Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);

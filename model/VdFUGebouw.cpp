@@ -86,7 +86,7 @@ Tfrm_UGebouw::Tfrm_UGebouw(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_UGebouw"));
     setWindowTitle(QStringLiteral("Utiliteitsgebouw"));
 
-    gbxGebouw = new TtolvernGroupBox(this);
+    gbxGebouw = new TtolvernGroupBox(kGebouwGegevensCaption, this);
     gbxGebouw->setObjectName(QStringLiteral("gbxGebouw"));
 
     pnlReadOnly = new QFrame(gbxGebouw);

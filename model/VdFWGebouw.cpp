@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 
 Tfrm_WGebouw *frm_WGebouw = nullptr;
@@ -27,6 +28,7 @@ const QString kGroeneStroomCaption = QStringLiteral("In dit gebouw wordt gebruik
 const QString kGroeneStroomUitleg = QStringLiteral(
     "De samenstelling van de groene stroom kan op wijkniveau aanpast worden bij het onderdeel Energiemix.");
 const QString kReadOnlyCaption = QStringLiteral("Maak het referentie gebouw wijzigbaar");
+const QString kGebouwGegevensCaption = QStringLiteral("Gebouwgegevens");
 
 namespace {
 
@@ -122,7 +124,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_WGebouw"));
     setWindowTitle(QStringLiteral("Woning"));
 
-    gbxGebouw = new TtolvernGroupBox(this);
+    gbxGebouw = new TtolvernGroupBox(kGebouwGegevensCaption, this);
     gbxGebouw->setObjectName(QStringLiteral("gbxGebouw"));
 
     // ---- Read-only panel
@@ -182,19 +184,19 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     lblBouwlagen = addRow("lblBouwlagen", QStringLiteral("Aantal bouwlagen"), edtBouwlagen);
     lblHabitantCount =
         addRow("lblHabitantCount", QStringLiteral("Aantal bewoners per huishouden"), edtHabitantCount);
-    // The green-electricity box stands beside the households, or in their place when they are hidden.
+    // The green-electricity box stands beside the households, or in their place when they are hidden; its
+    // explanation follows the box's left edge. Spacing only counts between shown columns.
     lblHouseHoldCount =
         MakeLabel(pnlGebWB, "lblHouseHoldCount", QStringLiteral("Aantal huishoudens"), edtHouseHoldCount);
-    HouseHoldRow = new QHBoxLayout;
-    HouseHoldRow->addWidget(edtHouseHoldCount);
-    HouseHoldRow->addWidget(rzChkGroeneStroom);
-    HouseHoldRow->addStretch(1);
-    grid->addWidget(lblHouseHoldCount, row, 0);
+    HouseHoldRow = new QGridLayout;
+    HouseHoldRow->setContentsMargins(0, 0, 0, 0);
+    HouseHoldRow->addWidget(edtHouseHoldCount, 0, 0);
+    HouseHoldRow->addWidget(rzChkGroeneStroom, 0, 1);
+    HouseHoldRow->addWidget(lblGroeneStroomUitleg, 1, 1);
+    HouseHoldRow->setColumnStretch(1, 1);
+    lblHouseHoldCount->setMinimumHeight(ConvertPixels(15) + 6);
+    grid->addWidget(lblHouseHoldCount, row, 0, Qt::AlignTop);
     grid->addLayout(HouseHoldRow, row, 1);
-    ++row;
-    auto *uitlegRow = new QHBoxLayout;
-    uitlegRow->addWidget(lblGroeneStroomUitleg, 1);
-    grid->addLayout(uitlegRow, row, 1);
     ++row;
     lblSurfaceUsed = addRow("lblSurfaceUsed", QStringLiteral("Gebruiksoppervlak [m2 Ag]"), edtSurfaceUsed);
     grid->setColumnStretch(1, 1);
@@ -209,6 +211,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     dteDatum = new QDateEdit(pnlEPAGeg);
     dteDatum->setObjectName(QStringLiteral("dteDatum"));
     dteDatum->setCalendarPopup(true);
+    dteDatum->setFixedWidth(ConvertPixels(120));
     edtAdres = MakeAdviceEdit(pnlEPAGeg, "edtAdres");
     edtHuisNr = MakeAdviceEdit(pnlEPAGeg, "edtHuisNr");
     edtPostcode = MakeAdviceEdit(pnlEPAGeg, "edtPostcode");
@@ -220,8 +223,14 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     mmoOmschrijving->setObjectName(QStringLiteral("mmoOmschrijving"));
     mmoOmschrijving->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto *adviceGrid = new QGridLayout(pnlEPAGeg);
-    adviceGrid->setContentsMargins(0, ConvertPixels(8), 0, 0);
+    auto *adviceLayout = new QVBoxLayout(pnlEPAGeg);
+    adviceLayout->setContentsMargins(0, ConvertPixels(4), 0, 0);
+    auto *line = new QFrame(pnlEPAGeg);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    adviceLayout->addWidget(line);
+    auto *adviceGrid = new QGridLayout;
+    adviceLayout->addLayout(adviceGrid, 1);
     const auto place = [&](int r, int c, const char *labelName, const QString &caption, QWidget *control,
                            int span = 1) {
         adviceGrid->addWidget(MakeLabel(pnlEPAGeg, labelName, caption, control), r, c);
@@ -232,6 +241,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     place(2, 0, "lblEPAadviseur", QStringLiteral("EPA-adviseur"), edtEPAadviseur);
     place(2, 2, "lblAdviesNr", QStringLiteral("Adviseursnummer"), edtAdviesNr);
     place(3, 0, "lblDatum", QStringLiteral("Opname datum"), dteDatum);
+    adviceGrid->setAlignment(dteDatum, Qt::AlignLeft);
     place(4, 0, "lblAdres", QStringLiteral("Adres"), edtAdres);
     place(4, 2, "lblHuisNr", QStringLiteral("Nr."), edtHuisNr);
     place(5, 0, "lblPostcode", QStringLiteral("Postcode"), edtPostcode);
@@ -246,6 +256,14 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     adviceGrid->setColumnStretch(1, 1);
     adviceGrid->setColumnStretch(3, 1);
     adviceGrid->setRowStretch(8, 1);
+    // The labels of both panels in one column.
+    int labelWidth = 0;
+    for (const QGridLayout *panel : {grid, adviceGrid})
+        for (int r = 0; r < panel->rowCount(); ++r)
+            if (QLayoutItem *item = panel->itemAtPosition(r, 0); item && item->widget())
+                labelWidth = std::max(labelWidth, item->widget()->sizeHint().width());
+    grid->setColumnMinimumWidth(0, labelWidth);
+    adviceGrid->setColumnMinimumWidth(0, labelWidth);
 
     auto *boxLayout = new QVBoxLayout(gbxGebouw);
     boxLayout->addWidget(pnlReadOnly);
@@ -328,7 +346,7 @@ void Tfrm_WGebouw::UpdateHouseHoldVisibility()
     lblHouseHoldCount->setVisible(appartement);
     edtHouseHoldCount->setVisible(appartement);
     // Only between shown items: with the households hidden the box takes their place.
-    HouseHoldRow->setSpacing(ConvertPixels(30));
+    HouseHoldRow->setHorizontalSpacing(ConvertPixels(30));
 }
 
 void Tfrm_WGebouw::SetDescription(const QString &value)

@@ -11,7 +11,7 @@
 class QCheckBox;
 class QDateEdit;
 class QFrame;
-class QHBoxLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class TGebruiksFunctie;
@@ -26,6 +26,8 @@ class TtolvernStringEdit;
 extern const QString kGroeneStroomCaption;
 extern const QString kGroeneStroomUitleg;
 extern const QString kReadOnlyCaption;
+// The heading of both forms.
+extern const QString kGebouwGegevensCaption;
 
 // Shows an area or count whose empty value (0) stands for "nothing filled in" as an empty field.
 void ShowGebouwAreaValue(TTolvernDoubleEdit *edit, double value);
@@ -139,7 +141,7 @@ private:
     TTolvernDoubleEdit *edtHabitantCount = nullptr;
     QLabel *lblHouseHoldCount = nullptr;
     TTolvernIntegerEdit *edtHouseHoldCount = nullptr;
-    QHBoxLayout *HouseHoldRow = nullptr;
+    QGridLayout *HouseHoldRow = nullptr;
     QLabel *lblSurfaceUsed = nullptr;
     TTolvernDoubleEdit *edtSurfaceUsed = nullptr;
     QCheckBox *rzChkGroeneStroom = nullptr;

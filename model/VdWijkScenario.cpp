@@ -11,6 +11,7 @@
 #include "core/VdReadWrite.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdResDataEn.h"
+#include "model/VdFWizardNMD.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
 #include "model/VdGebouwW.h"
@@ -342,6 +343,11 @@ void TWijkScenario::InsertUO(QObject *)
         AfterInsertBuilding();
 }
 
+void TWijkScenario::StartWizard(QObject *)
+{
+    RunGebouwWizard(*this, VoorbeeldArchiefFile());
+}
+
 void TWijkScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
 {
     if (TDataNode *scenario = BuildingScenario(BuildingAt(gebouwIndex)))
@@ -509,7 +515,7 @@ TWijkOntwerpScenario_UI::TWijkOntwerpScenario_UI(TDataNode *parent) : TWijkOntwS
     actions->AddNewAction(
         QStringLiteral("-"), [](QObject *) {}, 8);
     actions->AddNewAction(
-        QStringLiteral("Start gebouwwizard"), [](QObject *) {}, 6, QString(), 29);
+        QStringLiteral("Start gebouwwizard"), [this](QObject *s) { StartWizard(s); }, 6, QString(), 29);
     actions->AddNewAction(
         QStringLiteral("DescriptionChanged"), [this](QObject *s) { DescriptionChanged(s); }, 0);
     actions->AddNewAction(

@@ -85,6 +85,8 @@ public:
     void InsertWO(QObject *sender = nullptr);
     void InsertUN(QObject *sender = nullptr);
     void InsertUO(QObject *sender = nullptr);
+    // The building wizard with the examples that ship beside the program.
+    void StartWizard(QObject *sender = nullptr);
     virtual void BuildingDescrChanged(int gebouwIndex, const QString &description);
     void BuildingCountChanged(int gebouwIndex, int count);
 

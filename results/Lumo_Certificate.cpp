@@ -7,6 +7,7 @@
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdException.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 #include "model/VdGebouw.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -186,6 +188,8 @@ TCertavoCertificatePrinter::~TCertavoCertificatePrinter() = default;
 
 bool TCertavoCertificatePrinter::PrintToPDF(const QString &fileName)
 {
+    if (!Project || !FGebouw)
+        throw EVdException(QStringLiteral("Er is geen gebouw gekozen voor het certificaat."));
     Job.reset();
     Job = std::make_unique<TPDFPrintJob>(poPortrait, false);
     Job->OnNewPage = [this](TPrintJob &job) { DrawTrademarkBand(job); };
@@ -235,13 +239,18 @@ void TCertavoCertificatePrinter::BuildCertificate()
     PrintAdditionalInfo();
 }
 
-// The band lies between the text and the footer line. An extra footer block of two empty lines in the
-// band's font keeps that strip free: the page flow never writes over the band.
+// The band lies between the text and the footer line. Extra footer blocks keep that strip free, so the
+// page flow never writes over the band: two empty lines in the band's font for the band itself and, below
+// them, a thin gap that keeps the footer line off the band. Footer blocks print from the last to the
+// first, so the band's block comes last.
 void TCertavoCertificatePrinter::ReserveTrademarkBand()
 {
-    TBlock &reserve = Job->HeaderFooter().NewFooterBlock();
-    reserve.SetFont(BandFont());
-    reserve.Text() << QString() << QString();
+    TBlock &gap = Job->HeaderFooter().NewFooterBlock();
+    gap.SetFont(MakeFont(QStringLiteral("Arial"), 3));
+    gap.Text() << QString();
+    TBlock &band = Job->HeaderFooter().NewFooterBlock();
+    band.SetFont(BandFont());
+    band.Text() << QString() << QString();
 }
 
 void TCertavoCertificatePrinter::DrawTrademarkBand(TPrintJob &job)
@@ -254,10 +263,20 @@ void TCertavoCertificatePrinter::DrawTrademarkBand(TPrintJob &job)
     const int textHeight = canvas->TextHeight();
     const QRect band(area.left(), job.FinishPoint().y(), area.width(), 2 * textHeight);
     canvas->Painter().fillRect(band, kBandColour);
+    // The notice is centred on the band's lowest three quarters of a line, but kept whole inside the band.
     const int low = static_cast<int>(std::lround(0.75 * textHeight));
-    canvas->TextRect(QRect(band.left(), band.bottom() + 1 - low, band.width(), low),
-                     Qt::AlignHCenter | Qt::AlignVCenter, kTrademarkNotice);
+    const int bandEnd = band.top() + band.height();
+    const int top = std::min(bandEnd - low + (low - textHeight) / 2, bandEnd - textHeight);
+    const int width = canvas->TextWidth(kTrademarkNotice);
+    canvas->TextOutBaseline(band.left() + (band.width() - width) / 2, top + canvas->TextAscent(),
+                            kTrademarkNotice);
     canvas->Restore();
+}
+
+bool TCertavoCertificatePrinter::PageHasContent()
+{
+    // Right below the header a page has room for all its lines.
+    return Job->LinesLeft() < Job->LinesPerPage();
 }
 
 void TCertavoCertificatePrinter::WriteLnStyled(const QString &text, TFontStyles style)
@@ -563,7 +582,7 @@ void TCertavoCertificatePrinter::PrintMaterials()
     }
     if (firstLines < 0)
         return;
-    if (Job->LinesLeft() / 2 < firstLines + 8)
+    if (Job->LinesLeft() / 2 < firstLines + 8 && PageHasContent())
         Job->NewPage();
     PrintSectionHeading(QStringLiteral("Materialen gebouw"));
     TPrintFont titleFont = FDefaultFont;
@@ -631,12 +650,16 @@ void TCertavoCertificatePrinter::PrintCertificateTable(int size, TPrintTableData
         titleTable->SetCellPadHorz(0.15);
     // A table that would not fit the rest of the page starts on the next one, when it fits a page of its
     // own; a longer table is split over pages anyway and starts here unless too few lines are left for
-    // its first rows.
+    // its first rows. A page with nothing on it yet is never left empty.
     const int titleLines = titleTable ? 4 : 0;
     const int needed = table.NrRows() + 4 + titleLines;
-    if (needed >= Job->LinesLeft() || !Job->TableFits(table)) {
-        if (needed < Job->LinesPerPage() || Job->LinesLeft() < 8 + titleLines)
+    if (PageHasContent() && (needed >= Job->LinesLeft() || !Job->TableFits(table))) {
+        if (needed < Job->LinesPerPage() || Job->LinesLeft() < 8 + titleLines) {
             Job->NewPage();
+            // A part's title keeps a line's distance from the page header, as a section heading does.
+            if (titleTable)
+                Job->WriteLn();
+        }
     }
     if (titleTable)
         Job->PrintTable(*titleTable);

@@ -54,6 +54,7 @@ private:
     void PrintLabelTable(TPrintTableData &table);
     void PrintCertificateTable(int size, TPrintTableData &table, TPrintTableData *titleTable = nullptr);
     std::unique_ptr<TPrintTableData> MaterialsTable(const TBouwdeel &part) const;
+    bool PageHasContent();
     void WriteLnStyled(const QString &text, TFontStyles style);
     TResultDataMatGeb *ResultData() const;
 

@@ -394,3 +394,190 @@ TEST_F(WGebouwForm, AScenarioThatGoesTakesItsFormBindingsAlong)
     EXPECT_FALSE(Form->GetOnReadOnlyChanged());
     EXPECT_FALSE(Form->GetOnOnlyReadForm());
 }
+
+// ---- Utility form ----------------------------------------------------------------------------------------
+
+namespace {
+
+class UGebouwForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form = std::make_unique<Tfrm_UGebouw>();
+        // The hidden inputs are shown for these tests, so that the validation looks at them.
+        for (const char *name : {"edtBouwlagen", "edtWorkerCount", "edtSurfaceUsed"})
+            Child<QWidget>(name)->show();
+    }
+
+    template <class T> T *Child(const char *name) const
+    {
+        auto *child = Form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    void Choose(TGebouwFunctie id) const
+    {
+        TGebruiksFunctie functie;
+        functie.SetID(id);
+        Form->SetGebruiksFunctie(functie);
+    }
+
+    // Whether the form accepts the text typed into one field (the others empty).
+    bool Accepts(const char *field, const QString &typed) const
+    {
+        for (const char *name : {"edtBouwlagen", "edtWorkerCount", "edtSurfaceUsed", "edtSurfaceBVO"})
+            TypeInto(Child<QLineEdit>(name), QString());
+        TypeInto(Child<QLineEdit>(field), typed);
+        return Form->Validate();
+    }
+
+    std::unique_ptr<Tfrm_UGebouw> Form;
+};
+
+} // namespace
+
+TEST_F(UGebouwForm, StartsWithOnlyTheGeneralFieldsAndTheOffice)
+{
+    Tfrm_UGebouw fresh;
+    EXPECT_EQ(frm_UGebouw, &fresh);
+    for (const char *shown : {"edtBuildingName", "edtSurfaceBVO", "edtLevensduur"})
+        EXPECT_TRUE(ShownOn(&fresh, shown)) << shown;
+    for (const char *hidden :
+         {"pnlReadOnly", "rzCbxGebruiksFunctie", "edtBouwlagen", "edtWorkerCount", "edtSurfaceUsed",
+          "rzChkGroeneStroom", "lblGroeneStroomUitleg", "lblMIGwarning"})
+        EXPECT_FALSE(ShownOn(&fresh, hidden)) << hidden;
+    EXPECT_EQ(fresh.GetGebouwFunctie(), gfKantoor);
+    EXPECT_EQ(fresh.GetDescriptionField(),
+              fresh.findChild<TtolvernStringEdit *>(QStringLiteral("edtBuildingName")));
+    EXPECT_TRUE(fresh.findChild<TTolvernIntegerEdit *>(QStringLiteral("edtLevensduur"))->GetReadOnly());
+    EXPECT_EQ(fresh.findChild<QLabel *>(QStringLiteral("lblSurfaceUsed"))->text(),
+              QStringLiteral("Gebruiksoppervlak [m2 Ag]"));
+    EXPECT_EQ(frm_UGebouw, &fresh);
+}
+
+// Each row: a function and the largest storeys, users and area it accepts.
+struct ULimitCase {
+    TGebouwFunctie Functie;
+    int Bouwlagen;
+    int Gebruikers;
+    int Oppervlak;
+};
+
+class UGebouwLimits : public UGebouwForm, public ::testing::WithParamInterface<ULimitCase> {};
+
+TEST_P(UGebouwLimits, TheFunctionSetsTheLimits)
+{
+    const ULimitCase &c = GetParam();
+    // Another function first: the limits of the one chosen last hold.
+    Choose(c.Functie == gfKantoor ? gfSchool : gfKantoor);
+    Choose(c.Functie);
+    EXPECT_TRUE(Accepts("edtBouwlagen", QString::number(c.Bouwlagen)));
+    EXPECT_FALSE(Accepts("edtBouwlagen", QString::number(c.Bouwlagen + 1)));
+    EXPECT_EQ(Child<TValidateEdit>("edtBouwlagen")->GetErrorstring(),
+              QStringLiteral("Maximale waarde is %1").arg(c.Bouwlagen));
+    EXPECT_TRUE(Accepts("edtWorkerCount", QString::number(c.Gebruikers)));
+    EXPECT_FALSE(Accepts("edtWorkerCount", QString::number(c.Gebruikers + 1)));
+    for (const char *area : {"edtSurfaceBVO", "edtSurfaceUsed"}) {
+        EXPECT_TRUE(Accepts(area, QString::number(c.Oppervlak))) << area;
+        EXPECT_FALSE(Accepts(area, QString::number(c.Oppervlak) + QStringLiteral(",1"))) << area;
+        EXPECT_EQ(Child<TValidateEdit>(area)->GetErrorstring(),
+                  QStringLiteral("Maximale waarde is %1,0").arg(c.Oppervlak));
+    }
+    EXPECT_FALSE(Accepts("edtWorkerCount", QStringLiteral("-1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UGebouwLimits,
+                         ::testing::Values(ULimitCase{gfKantoor, 999, 7000, 200000},
+                                           ULimitCase{gfSchool, 20, 49000, 200000},
+                                           ULimitCase{gfGezondheid, 999, 50000, 200000},
+                                           ULimitCase{gfSchoolMiddel, 999, 50000, 9999999},
+                                           ULimitCase{gfSchoolHoger, 999, 50000, 9999999},
+                                           ULimitCase{gfWinkel, 999, 50000, 9999999}));
+
+TEST_F(UGebouwForm, AValueBeyondANewLimitTurnsRedAtOnce)
+{
+    Choose(gfSchoolMiddel);
+    Form->SetWorkerCount(8000);
+    EXPECT_TRUE(Form->Validate());
+    Choose(gfKantoor);
+    auto *users = Child<TValidateEdit>("edtWorkerCount");
+    EXPECT_FALSE(Form->Validate());
+    EXPECT_EQ(users->GetErrorstring(), QStringLiteral("Maximale waarde is 7000"));
+    EXPECT_EQ(Form->GetWorkerCount(), 8000) << "the value itself is kept";
+    Choose(gfSchoolMiddel);
+    EXPECT_TRUE(Form->Validate());
+}
+
+TEST_F(UGebouwForm, AnEmptyFloorAreaShowsEmptyAndPasses)
+{
+    Form->SetSurfaceBVO(0.0);
+    Form->SetSurfaceUsed(0.0);
+    EXPECT_EQ(Child<QLineEdit>("edtSurfaceBVO")->text(), QString());
+    EXPECT_TRUE(Form->Validate());
+    EXPECT_DOUBLE_EQ(Form->GetSurfaceBVO(), 0.0);
+}
+
+TEST_F(UGebouwForm, TheIndexWarningMarksTheStandardisedFields)
+{
+    Form->SetShowMIGWarning(true);
+    EXPECT_TRUE(ShownOn(Form.get(), "lblMIGwarning"));
+    EXPECT_TRUE(Child<QLabel>("lblMIGwarning")
+                    ->text()
+                    .startsWith(QStringLiteral("* Let op! Voor een MIG-berekening")));
+    EXPECT_EQ(Child<QLabel>("lblWorkerCount")->text(), QStringLiteral("Aantal gebouwgebruikers *"));
+    EXPECT_EQ(Child<QCheckBox>("rzChkGroeneStroom")->text(),
+              QStringLiteral("In dit gebouw wordt gebruik gemaakt van groene stroom *"));
+    Form->SetShowMIGWarning(false);
+    EXPECT_FALSE(ShownOn(Form.get(), "lblMIGwarning"));
+    EXPECT_EQ(Child<QLabel>("lblWorkerCount")->text(), QStringLiteral("Aantal gebouwgebruikers"));
+    EXPECT_EQ(Child<QCheckBox>("rzChkGroeneStroom")->text(),
+              QStringLiteral("In dit gebouw wordt gebruik gemaakt van groene stroom"));
+}
+
+TEST_F(UGebouwForm, WritesTheChosenFunctionAndLeavesItWhenNoneIsChosen)
+{
+    TGebruiksFunctie functie;
+    functie.SetID(gfKantoor);
+    functie.SetDescr(QStringLiteral("kantoor"));
+    Choose(gfGezondheid);
+    Form->GetGebruiksFunctie(functie);
+    EXPECT_EQ(functie.GetID(), gfGezondheid);
+    EXPECT_EQ(functie.GetDescr(), QStringLiteral("gezondheidszorg, niet klinisch"));
+    EXPECT_DOUBLE_EQ(functie.GetEPCEis(), EPCEisForFunctie(gfGezondheid));
+
+    // An existing building offers three functions; a secondary school is none of them.
+    Form->SetGebruiksFunctieItems(GebouwFunctieU3List);
+    Choose(gfSchoolMiddel);
+    EXPECT_EQ(Form->GetGebouwFunctie(), -1);
+    Form->GetGebruiksFunctie(functie);
+    EXPECT_EQ(functie.GetID(), gfGezondheid);
+}
+
+TEST_F(UGebouwForm, RaisesItsEvents)
+{
+    int dataChanged = 0, descriptionChanged = 0, functionChanged = 0, readOnlyChanged = 0;
+    Form->SetOnDataChanged([&](TBaseForm *) { ++dataChanged; });
+    Form->SetOnDescriptionChanged([&](TBaseForm *) { ++descriptionChanged; });
+    Form->SetOnGebrFunctChanged([&](TtolvernComboBox *) { ++functionChanged; });
+    Form->SetOnReadOnlyChanged([&](QCheckBox *) { ++readOnlyChanged; });
+    for (const char *field : {"edtSurfaceBVO", "edtLevensduur", "edtBouwlagen", "edtWorkerCount",
+                              "edtSurfaceUsed", "rzChkGroeneStroom"})
+        LeaveField(Child<QWidget>(field));
+    EXPECT_EQ(dataChanged, 6);
+    auto *naam = Child<QLineEdit>("edtBuildingName");
+    Q_EMIT naam->textEdited(QStringLiteral("x"));
+    EXPECT_EQ(descriptionChanged, 1);
+    auto *functie = Child<TtolvernComboBox>("rzCbxGebruiksFunctie");
+    Q_EMIT functie->activated(2);
+    EXPECT_EQ(functionChanged, 1);
+    auto *readOnly = Child<QCheckBox>("chkReadOnly");
+    readOnly->show();
+    readOnly->click();
+    EXPECT_EQ(readOnlyChanged, 1);
+    // A programmatic fill raises nothing.
+    Form->SetDescriptionExtra(QStringLiteral("Kantoor Noord"));
+    Form->SetSurfaceBVO(120.0);
+    EXPECT_EQ(descriptionChanged, 1);
+    EXPECT_EQ(dataChanged, 6);
+}

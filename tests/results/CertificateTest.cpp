@@ -11,6 +11,7 @@
 #include "catalogue/VdResData.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdException.h"
+#include "core/VdNumbers.h"
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
@@ -36,6 +37,11 @@ const QStringList kSections = {QStringLiteral("Algemene gegevens"),
                                QStringLiteral("Resultaten"),
                                QStringLiteral("Materialen gebouw"),
                                QStringLiteral("Aanvullende informatie")};
+
+const QStringList kPartNames = {QStringLiteral("Fundering"),    QStringLiteral("Gevels"),
+                                QStringLiteral("Binnenwanden"), QStringLiteral("Vloeren"),
+                                QStringLiteral("Daken"),        QStringLiteral("Installaties"),
+                                QStringLiteral("Inrichting")};
 
 // What a number text of an infinite or undefined value looks like.
 const QRegularExpression kInfiniteOrUndefined(QStringLiteral("\\b(inf|nan)\\b"),
@@ -186,10 +192,21 @@ TEST_F(Certificate, ASampleBuildingGivesAFullA4CertificateWithItsFigure)
     // No project number and no file number: a dash for each.
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("registratienummer:\\s+-\\s"))));
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Dossiernummer:\\s+-\\s"))));
-    // Every part has cost: every part has its slice label on the first page.
-    for (const QString &part :
-         {QStringLiteral("Fundering"), QStringLiteral("Gevels"), QStringLiteral("Daken")})
-        EXPECT_TRUE(pages[0].contains(part)) << part.toStdString();
+    // Every part has cost: every part has its slice label on the first page, and no two labels overlap,
+    // however thin their slices.
+    std::vector<PdfWord> labels;
+    for (const PdfWord &word : PdfWords(file))
+        if (word.Page == 1 && kPartNames.contains(word.Text))
+            labels.push_back(word);
+    EXPECT_EQ(labels.size(), static_cast<size_t>(kPartNames.size()));
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const PdfWord &a = labels[i];
+            const PdfWord &b = labels[j];
+            const bool apart =
+                a.XMax <= b.XMin || b.XMax <= a.XMin || a.YMax <= b.YMin + 0.5 || b.YMax <= a.YMin + 0.5;
+            EXPECT_TRUE(apart) << a.Text.toStdString() << " over " << b.Text.toStdString();
+        }
 
     EXPECT_TRUE(all.contains(QLatin1String("Schaduwkosten [Gebouw]")));
     EXPECT_TRUE(all.contains(QLatin1String("Milieu-effecten [Gebouw]")));
@@ -253,6 +270,42 @@ TEST_F(Certificate, ABuildingWithoutMaterialsStillGetsItsCertificate)
     EXPECT_TRUE(pages[0].contains(QLatin1String("Indicatief")));
 }
 
+TEST_F(Certificate, ALongPartRunsOverPagesWithItsColumnHeadingsOnEach)
+{
+    for (int i = 0; i < 150; ++i)
+        AddLine(TBouwdeelSoort::Gevels, QStringLiteral("GV2%1").arg(1 + i % 11, 2, 10, QLatin1Char('0')),
+                1000.0 + i);
+    FProject->Calculate();
+    const QString file = Write();
+    const QByteArray keep = qgetenv("VD_CERTIFICATE_LONG");
+    if (!keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(file, QString::fromLocal8Bit(keep));
+    }
+    const QStringList pages = PdfPageTexts(file);
+    ASSERT_GE(pages.size(), 4);
+    // A long first part does not leave the page after the results empty.
+    EXPECT_TRUE(pages[2].contains(QLatin1String("Materialen gebouw")));
+    int pagesWithLines = 0;
+    for (int p = 2; p < pages.size(); ++p) {
+        if (!pages[p].contains(QLatin1String("GV2")))
+            continue;
+        ++pagesWithLines;
+        EXPECT_TRUE(pages[p].contains(QLatin1String("Schaduwkosten"))) << p + 1;
+        EXPECT_TRUE(pages[p].contains(QLatin1String("Eenheid"))) << p + 1;
+    }
+    EXPECT_GE(pagesWithLines, 2);
+    // Every quantity once, in order.
+    const QString all = pages.join(QLatin1Char('\f'));
+    qsizetype at = 0;
+    for (int i = 0; i < 150; ++i) {
+        const QString quantity = FormatNumber(1000.0 + i, 1);
+        const qsizetype found = all.indexOf(quantity, at);
+        ASSERT_GT(found, at) << quantity.toStdString();
+        at = found;
+    }
+}
+
 TEST_F(Certificate, AFailingWriteLeavesNoFile)
 {
     AddLine(TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0);
@@ -267,6 +320,10 @@ TEST_F(Certificate, AFailingWriteLeavesNoFile)
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     const QStringList left = QDir(FDir.path()).entryList(QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    // Without a building there is nothing to certify, and nothing is written.
+    const QString none = FDir.filePath(QStringLiteral("leeg.pdf"));
+    EXPECT_THROW(PrintCertificateToPdf(none, FProject.get(), nullptr), EVdException);
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 struct TEuroCase {
