@@ -27,6 +27,7 @@
 #include "results/VdResultaten.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -636,6 +637,7 @@ TEST(GebouwU, DeletingTheReferenceKeepsTheDesignAndFreesTheIndexPair)
     gebouw->GetOntwerp()->DeleteGebouwInTree();
     EXPECT_EQ(wijk.GetGebouwList().Count(), 0);
     EXPECT_EQ(wijk.GetOntwerp()->GetKidList().Count(), 4);
+    QCoreApplication::processEvents();
 }
 
 TEST(GebouwU, ACopiedBuildingPastesIntoTheNeighbourhoodAsAUtilityBuilding)
@@ -666,6 +668,8 @@ TEST(GebouwU, ACopiedBuildingPastesIntoTheNeighbourhoodAsAUtilityBuilding)
     EXPECT_EQ(kopie->GetOntwerp()->GetParent(), wijk.GetOntwerp());
     EXPECT_EQ(kopie->GetReferentie()->GetParent(), wijk.GetReferentie());
     EXPECT_NE(kopie->GetOntwerp()->GetID(), bron->GetOntwerp()->GetID());
+    // The paste asked for the copy to be selected; that request must not reach another test.
+    QCoreApplication::processEvents();
 }
 
 namespace {
