@@ -20,6 +20,7 @@
 #include "modules/VdFWatSanitair.h"
 #include "modules/VdFWatVoorz.h"
 #include "results/VdFResEn_Geb.h"
+#include "results/VdFResEn_Wijk.h"
 #include "results/VdFResMob_Geb.h"
 #include "results/VdFResMob_Wijk.h"
 #include "results/VdFResWat_Geb.h"
@@ -65,6 +66,7 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    Make<Tfrm_ResEn_Wijk>(frm_ResEn_Wijk);
     Make<Tfrm_ResEn_Geb>(frm_ResEn_Geb);
     Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
     Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
