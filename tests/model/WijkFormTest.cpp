@@ -506,6 +506,32 @@ TEST_F(WijkScenarioForm, TheDialogAddsABuildingWithItsDescriptionCountAndBrother
     EXPECT_EQ(form.GetActiveRow(), 1);
 }
 
+class WijkScenarioDialogKind : public WijkScenarioForm, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WijkScenarioDialogKind, AddsABuildingOfTheChosenCategoryOnEitherSide)
+{
+    const int category = GetParam();
+    for (TWijkScenario *side : {wijk->GetOntwerp(), wijk->GetReferentie()}) {
+        Show(*side);
+        TfrmNewGebouw::SetModalScript([category](TfrmNewGebouw &dialog) {
+            dialog.SetOmschrijving(QStringLiteral("Nieuw"));
+            dialog.SetCategory(category);
+            dialog.btnOKClick();
+        });
+        const int before = List().Count();
+        form.NewBuildingDialog();
+        ASSERT_EQ(List().Count(), before + 1);
+        EXPECT_EQ(static_cast<int>(List().GetGebouw(before)->GetGebruiksFunctie()->GetGebouwType()),
+                  category);
+        ASSERT_FALSE(Column(2).isEmpty())
+            << side->GetDescription().toStdString() << " rows " << form.GetGridData().size();
+        EXPECT_EQ(Column(2).last(), GebouwCategorieList().at(category));
+        ExpectTreesParallel();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WijkScenarioDialogKind, ::testing::Values(0, 1, 2, 3));
+
 TEST_F(WijkScenarioForm, TheDialogRefusesBadEntriesKeepsThemAndCancelAddsNothing)
 {
     Show(Ontwerp());
