@@ -12,6 +12,7 @@
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdSqlite.h"
 #include "core/VdTreeWalker.h"
 #include "model/Factory.h"
 #include "model/VdGebouwList.h"
@@ -143,13 +144,13 @@ public:
     int BuildingCount() const { return Wijk().GetGebouwList().Count(); }
 
     // A project file whose first building is of the kind given, with BVO 120 and the example lines.
-    QString SaveExample(const QString &name, TGebouwType kind = TGebouwType::WN)
+    QString SaveExample(const QString &name, TGebouwType kind = TGebouwType::WN, double bvo = 120.0)
     {
         std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
         TWijk *wijk = FirstWijk(*project);
         TGebouw *building = kind == TGebouwType::WO ? wijk->InsertWO() : wijk->InsertWN();
         building->GetOntwerp()->SetDescription(QStringLiteral("Voorbeeld ") + name);
-        building->GetOntwerp()->SetSurfaceBVO(120.0);
+        building->GetOntwerp()->SetSurfaceBVO(bvo);
         building->GetOntwerp()->SetBuildingCount(3);
         if (kind == TGebouwType::WN)
             SetFunctie(building, gfAppart, 0);
@@ -289,6 +290,46 @@ TEST_F(Wizard, TheNewBuildingCalculatesTheFigureItsMaterialsGive)
     ASSERT_GT(manual->GetSchaduwKosterM2(), 0.0);
     EXPECT_NEAR(wizard->GetSchaduwKosterM2(), manual->GetSchaduwKosterM2(), 1e-9);
     EXPECT_NEAR(wizard->GetMilieuKostTot(), manual->GetMilieuKostTot(), 1e-9);
+}
+
+TEST_F(Wizard, AnExampleWithoutFloorAreaIsTakenInUnscaled)
+{
+    const QString archive = ArchiveOf(QStringLiteral("Nul.lumo"),
+                                      ReadAll(SaveExample(QStringLiteral("Nul"), TGebouwType::WN, 0.0)));
+    Choose(0, 60.0);
+    RunGebouwWizard(Ontwerp(), archive);
+    ASSERT_EQ(BuildingCount(), 1);
+    TGebouw *building = Wijk().GetGebouwList().GetGebouw(0);
+    EXPECT_EQ(building->GetOntwerp()->GetSurfaceBVO(), 0.0);
+    QList<double> unchanged;
+    for (const auto &line : kExampleLines)
+        unchanged << line.Hoeveelheid;
+    EXPECT_EQ(Quantities(building), unchanged);
+}
+
+TEST_F(Wizard, ProductsTheCatalogueLacksAreTakenInWithAWarning)
+{
+    // An example made with another catalogue: one of its products is unknown here.
+    const QString example = SaveExample(QStringLiteral("Vreemd"));
+    {
+        TSQLiteDatabase file(example, TSQLiteDatabase::TOpenMode::ReadWrite);
+        file.ExecSQL(
+            QStringLiteral("UPDATE Section_Property SET property_value = 'ONBEKEND9' "
+                           "WHERE property_name = 'toegewezen Product Code' AND property_value = 'DK502'"));
+        ASSERT_EQ(file.Changes(), 1);
+    }
+    const QString archive = ArchiveOf(QStringLiteral("Vreemd.lumo"), ReadAll(example));
+    Choose(0, 120.0);
+    TScriptedDialogs dialogs;
+    dialogs.Press(QStringLiteral("OK"));
+    RunGebouwWizard(Ontwerp(), archive);
+    ASSERT_EQ(BuildingCount(), 1);
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    const TMessageRequest &warning = dialogs.AskedMessages().at(0);
+    EXPECT_EQ(warning.Caption, QStringLiteral("Waarschuwing"));
+    EXPECT_TRUE(warning.Body.contains(QStringLiteral("ONBEKEND9"))) << warning.Body.toStdString();
+    EXPECT_TRUE(warning.Body.endsWith(QStringLiteral("Controleer de materialen in het project.")));
+    EXPECT_EQ(Quantities(Wijk().GetGebouwList().GetGebouw(0)).size(), qsizetype(std::size(kExampleLines)));
 }
 
 TEST_F(Wizard, ADialogWithoutAFloorAreaStaysOpen)
