@@ -7,6 +7,7 @@
 #include "energy/VdResDataEn.h"
 #include "results/L_TOLVERNgraph.h"
 #include "results/VdFResEn_Geb.h"
+#include "results/VdFResEn_Wijk.h"
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMilieuEffecten.h"
 
@@ -333,6 +334,178 @@ TEST_F(ResEnGebForm, ANarrowPageShowsWholePairsAndScrollsByPairs)
               form.rzStrGrdTotals(false)->geometry().bottom() + form.ConvertPixels(10));
 }
 
+namespace {
+
+TGebInfo Info(const char *descr, int cnt, double perObject, double total)
+{
+    TGebInfo info;
+    info.Descr = QString::fromUtf8(descr);
+    info.Cnt = cnt;
+    info.KostPJPObject = perObject;
+    info.KostPJTotaal = total;
+    return info;
+}
+
+std::unique_ptr<TResultDataEnWyk> MakeEnWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
+                                             double total, double scale, double epl)
+{
+    auto result = std::make_unique<TResultDataEnWyk>();
+    result->SetDescription(QStringLiteral("Wijk De Hoven"));
+    result->SetIsEnergieMixDefault(true);
+    result->SetWonArray(won);
+    result->SetUBouwArray(ubouw);
+    double wonTotal = 0;
+    for (const TGebInfo &info : won) {
+        result->GetVerdelingW().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
+        result->GetKwhArrayW().push_back(3500.4 * info.Cnt * scale);
+        result->GetM3ArrayW().push_back(1200 * info.Cnt * scale);
+        result->GetGJArrayW().push_back(0);
+        wonTotal += info.KostPJTotaal;
+    }
+    double ubouwTotal = 0;
+    for (const TGebInfo &info : ubouw) {
+        result->GetVerdelingU().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
+        result->GetKwhArrayU().push_back(250000 * scale);
+        result->GetM3ArrayU().push_back(0);
+        result->GetGJArrayU().push_back(640.6 * scale);
+        ubouwTotal += info.KostPJTotaal;
+    }
+    result->SetWonTotaal(wonTotal);
+    result->SetUBouwTotaal(ubouwTotal);
+    result->SetVerlichBemaling(42000 * scale);
+    result->SetKostenVerlichBemaling(1234.5 * scale);
+    result->SetEPL(epl);
+    TMilieuEffect effect;
+    effect.SetKosten(maGlobalWarming, total);
+    effect.CalcTotals();
+    result->SumMilieuEffect(effect);
+    return result;
+}
+
+class ResEnWijkForm : public ::testing::Test {
+protected:
+    TUnitPriceScope prices;
+    Tfrm_ResEn_Wijk form;
+};
+
+} // namespace
+
+TEST_F(ResEnWijkForm, ShowsEveryBuildingWithItsCarriersLightingAndEpl)
+{
+    auto ontw = MakeEnWijk({Info("Rijwoning", 40, 812.6, 32504)}, {Info("Kantoor", 1, 10250.75, 10250.75)},
+                           42754.75, 1, 7.456);
+    auto ref =
+        MakeEnWijk({Info("Rijwoning", 40, 900, 36000)}, {Info("Kantoor", 1, 12000, 12000)}, 48000, 1.5, 6);
+    ontw->SetIsEnergieMixDefault(false);
+    form.FillResults(*ontw, *ref);
+
+    const TtolvernGrid *won = form.rzStrGrdEnWykW();
+    ASSERT_EQ(won->ColCount(), 15);
+    EXPECT_EQ(Row(won, 0), (QStringList{"Woningbouw", "Ontwerp", "Referentie", "Ontwerp", "Referentie",
+                                        "Ontwerp", "Referentie", "Ontwerp", "Referentie", "Ontwerp",
+                                        "Referentie", "Ontwerp", "Referentie", "Ontwerp", "Referentie"}));
+    EXPECT_EQ(Row(won, 1),
+              (QStringList{"1. Rijwoning", U("€ 32.504,--"), U("€ 36.000,--"), U("€ 813,-"), U("€ 900,-"),
+                           "76,0", "75,0", "40", "40", "140.016", "210.024", "48.000", "72.000", "0", "0"}));
+    EXPECT_EQ(Row(form.rzStrGrdEnWykU(), 0).mid(0, 2), (QStringList{"Utiliteitsbouw", ""}));
+    EXPECT_EQ(Row(form.rzStrGrdEnWykU(), 1).mid(3, 2), (QStringList{U("€ 10.250,75"), U("€ 12.000,--")}));
+    EXPECT_EQ(Row(form.rzStrGrdEnWykU(), 1).mid(9),
+              (QStringList{"250.000", "375.000", "0", "0", "641", "961"}));
+
+    const TtolvernGrid *bemaling = form.rzStrGrdBemali();
+    EXPECT_EQ(Row(bemaling, 0), QStringList(15, QString()));
+    EXPECT_EQ(Row(bemaling, 1).mid(0, 3),
+              (QStringList{"Straatverlichting en bemaling", U("€ 1.234,50"), U("€ 1.851,75")}));
+    EXPECT_EQ(Row(bemaling, 1).mid(9, 2), (QStringList{"42.000", "63.000"}));
+
+    EXPECT_EQ(Row(form.rzStrGrdTotals(), 0),
+              (QStringList{"Wijk totaal", U("€ 42.754,75"), U("€ 48.000,--")}));
+    EXPECT_EQ(Row(form.rzStrGrdTotals(), 1), (QStringList{"Wijk-index", "112", "100"}));
+    EXPECT_EQ(Row(form.rzStrGrdTotals(), 2), (QStringList{"EPL", "7,46", "6,00"}));
+    EXPECT_EQ(Row(form.rzStrGrdHeadrs(), 0).mid(4),
+              (QStringList{"Aantal objecten", "Elektriciteitgebruik", "Gasgebruik", "Warmtegebruik"}));
+    EXPECT_EQ(Row(form.rzStrGrdHeadrs(), 1).mid(5),
+              (QStringList{"per jaar [kWh]", U("per jaar [m³]"), "per jaar GJ"}));
+    EXPECT_EQ(form.lblOpmerking()->text(), "Let op! De samenstelling van de energiemix is aangepast.");
+    EXPECT_EQ(form.WonIndexList(), (QList<double>{111}));
+    EXPECT_EQ(form.ResultDescriptions(), (QStringList{"", "Overzicht milieukosten energiegebruik"}));
+    ASSERT_EQ(form.GridType3()->Count(), 4);
+    EXPECT_EQ(form.GridType3()->RzGrid(2), form.rzStrGrdBemali());
+}
+
+TEST_F(ResEnWijkForm, OnlyUtilityBuildingsCaptionTheUtilityTable)
+{
+    auto ontw = MakeEnWijk({}, {Info("Kantoor", 1, 10000, 10000)}, 10000, 1, 0);
+    form.FillResults(*ontw, *ontw);
+    form.resize(2200, 700);
+    form.show();
+
+    EXPECT_EQ(form.rzStrGrdEnWykW()->RowCount(), 0);
+    EXPECT_FALSE(form.rzStrGrdEnWykW()->isVisible());
+    EXPECT_EQ(Row(form.rzStrGrdEnWykU(), 0).mid(0, 3),
+              (QStringList{"Utiliteitsbouw", "Ontwerp", "Referentie"}));
+    EXPECT_EQ(form.rzStrGrdEnWykU()->y(), form.rzStrGrdHeadrs()->geometry().bottom());
+    EXPECT_EQ(form.rzStrGrdBemali()->FixedCols(), 3);
+    // EPL 0 shows as a plain 0; the index with both totals equal is 100.
+    EXPECT_EQ(Row(form.rzStrGrdTotals(), 2), (QStringList{"EPL", "0", "0"}));
+    EXPECT_EQ(form.lblOpmerking()->text(), "");
+}
+
+TEST_F(ResEnWijkForm, AnEmptyNeighbourhoodShowsDashesAndNoNumberFaults)
+{
+    TResultDataEnWyk ontw;
+    TResultDataEnWyk ref;
+    ontw.SetEPL(std::numeric_limits<double>::quiet_NaN());
+    form.FillResults(ontw, ref);
+    EXPECT_EQ(Row(form.rzStrGrdTotals(), 1), (QStringList{"Wijk-index", "-", "-"}));
+    EXPECT_EQ(Row(form.rzStrGrdTotals(), 2), (QStringList{"EPL", "-", "0"}));
+    EXPECT_EQ(form.rzStrGrdBemali()->FixedCols(), 0);
+    for (const TtolvernGrid *grid : {form.rzStrGrdBemali(), form.rzStrGrdTotals()})
+        EXPECT_TRUE(ShowsNoNumberFault(grid));
+}
+
+TEST_F(ResEnWijkForm, ANarrowPageShowsAnEvenNumberOfValueColumns)
+{
+    auto ontw = MakeEnWijk({Info("Rijwoning", 40, 812.6, 32504)}, {}, 32504, 1, 7);
+    form.FillResults(*ontw, *ontw);
+    form.resize(2200, 700);
+    form.show();
+    EXPECT_TRUE(form.ScrollBar()->isHidden());
+
+    auto *panel = form.findChild<QWidget *>(QStringLiteral("rzTbshTabel"));
+    ASSERT_NE(panel, nullptr);
+    const int extra = form.width() - panel->width();
+    // Room for the fixed columns and five further value columns: four show, in two pairs.
+    const int target = form.ConvertPixels(10) + 30 + form.ConvertPixels(210) + 7 * form.ConvertPixels(90) + 1;
+    form.resize(target + extra, 700);
+    ASSERT_EQ(panel->width(), target);
+    EXPECT_FALSE(form.ScrollBar()->isHidden());
+    EXPECT_EQ(form.ScrollBar()->maximum(), 4);
+    form.ScrollBar()->setValue(4);
+    EXPECT_EQ(TResPairedTable::LeftCol(form.rzStrGrdEnWykW()), 11);
+    EXPECT_EQ(TResPairedTable::LeftCol(form.rzStrGrdBemali()), 11);
+    EXPECT_EQ(TResPairedTable::LeftCol(form.rzStrGrdHeadrs()), 6);
+}
+
+TEST_F(ResEnWijkForm, TheChartGetsTheIndexPerBuildingAndTheListsEmpty)
+{
+    Tfrm_ResMilieuEffect effects;
+    auto ontw =
+        MakeEnWijk({Info("Rijwoning", 40, 800, 32000)}, {Info("Kantoor", 1, 1000, 1000)}, 33000, 1, 7);
+    auto ref = MakeEnWijk({Info("Rijwoning", 40, 880, 35200)}, {Info("Kantoor", 1, 900, 900)}, 36100, 1, 6);
+    TResultFormHost host{&effects};
+    host.Dock(form.pnlMilieuEffctParent(), form.pnlGrafiek(), *ontw, *ref, nullptr, nullptr,
+              {kGraphIndexGebouwen, kGraphMilieuEffect});
+    form.FillResults(*ontw, *ref);
+    form.FillGraphs(*host.Chart);
+    const TTOLVERNGraph *graph = host.Chart->TOLVERNGraphList().GetTOLVERNGraphByName(kGraphIndexGebouwen);
+    EXPECT_EQ(graph->HeaderText(), "Index energie per gebouwtype");
+    ASSERT_EQ(graph->ChartSeries().size(), 1);
+    EXPECT_EQ(graph->ChartSeries()[0].Points, (QList<std::optional<double>>{110, 90}));
+    EXPECT_TRUE(form.WonIndexList().isEmpty());
+    EXPECT_TRUE(form.UBouwDescrList().isEmpty());
+}
+
 // Not a test: shows a filled building energy form (run under the screenshot tool with
 // --gtest_also_run_disabled_tests --gtest_filter=ResEnShow.*; VD_SHOW_TAB picks the tab, VD_SHOW_WIDTH the
 // width, VD_SHOW_MIG a new utility building with its index pair).
@@ -358,6 +531,31 @@ TEST(ResEnShow, DISABLED_ShowsAFilledBuildingForm)
     form.FillGraphs(*host.Chart);
     const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
     form.resize(width.isEmpty() ? 1100 : width.toInt(), 700);
+    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
+    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
+    form.show();
+    QApplication::exec();
+}
+
+TEST(ResEnShow, DISABLED_ShowsAFilledNeighbourhoodForm)
+{
+    TUnitPriceScope prices;
+    Tfrm_ResEn_Wijk form;
+    Tfrm_ResMilieuEffect effects;
+    auto ontw =
+        MakeEnWijk({Info("Rijwoning tussen", 40, 812.6, 32504), Info("Twee-onder-een-kap", 12, 1100, 13200)},
+                   {Info("Kantoor Noord", 1, 10250.75, 10250.75)}, 55954.75, 1, 7.46);
+    auto ref =
+        MakeEnWijk({Info("Rijwoning tussen", 40, 900, 36000), Info("Twee-onder-een-kap", 12, 1000, 12000)},
+                   {Info("Kantoor Noord", 1, 12000, 12000)}, 60000, 1.3, 6);
+    ontw->SetIsEnergieMixDefault(false);
+    TResultFormHost host{&effects};
+    host.Dock(form.pnlMilieuEffctParent(), form.pnlGrafiek(), *ontw, *ref, nullptr, nullptr,
+              {kGraphIndexGebouwen, kGraphMilieuEffect});
+    form.FillResults(*ontw, *ref);
+    form.FillGraphs(*host.Chart);
+    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
+    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
     const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
     form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
     form.show();
