@@ -113,6 +113,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     OnSearchReplace = [this] { ExecuteSearchReplace(FActiveDataNode, true, this); };
     IsProductSearchNode = [](TDataNode *node) { return CanSearchMaterials(node); };
     TInfoViewer::GetInstance();
+    SetTreeNodeDeletionHandler([this](TDataNode *node) { TreeNodeDeleted(node); });
 
     // The platform's idle update of the edit commands.
     auto *idle = new QTimer(this);
@@ -132,6 +133,7 @@ TMainForm::~TMainForm()
     NmdCatalogueUI.reset();
     NmdCatalogue.reset();
     SetInfoViewer(nullptr);
+    SetTreeNodeDeletionHandler(nullptr);
     if (MainForm == this)
         MainForm = nullptr;
     if (!FActivated)

@@ -1,7 +1,8 @@
 // The recalculation after one edit: a project of 1, 10 or 100 dwellings, each with seven building parts
 // of 20 material lines from the sample catalogue beside the program. Reports the time of the project's
 // calculation (fill the tables, run the method, read the effects back, recalculate the trees) and, as the
-// floor, the time of the bare calculation script on the same database, with the process's peak memory.
+// floor, the time of the bare calculation script on the same database calculating every line, with the
+// process's peak memory.
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
@@ -102,6 +103,8 @@ void BM_BareScript(benchmark::State &state)
     project->Calculate();
     project->FillCalculationTables();
     for (auto _ : state) {
+        // The script calculates the lines without results: without any, it calculates every line.
+        project->GetDB().ExecSQL(QStringLiteral("DELETE FROM Building_Product_Result"));
         TProjectCalculator calculator(project->GetDB(), 0);
         calculator.Execute();
     }

@@ -29,6 +29,12 @@ TSelectTreeNodeHandler &selectTreeNodeHandler()
     return handler;
 }
 
+TTreeNodeDeletionHandler &treeNodeDeletionHandler()
+{
+    static TTreeNodeDeletionHandler handler;
+    return handler;
+}
+
 // The node whose handlers a form's events hold, kept on the form, so that a node being freed unhooks
 // the events only when they are still its own and a form never calls into a freed node.
 const char *const kEventNodeProperty = "vdEventNode";
@@ -72,6 +78,17 @@ INodeClipboard *GetNodeClipboard()
 void SetSelectTreeNodeHandler(TSelectTreeNodeHandler handler)
 {
     selectTreeNodeHandler() = std::move(handler);
+}
+
+void SetTreeNodeDeletionHandler(TTreeNodeDeletionHandler handler)
+{
+    treeNodeDeletionHandler() = std::move(handler);
+}
+
+void NotifyTreeNodeDeletion(TDataNode *node)
+{
+    if (const TTreeNodeDeletionHandler &handler = treeNodeDeletionHandler())
+        handler(node);
 }
 
 void PostSelectTreeNode(int absoluteIndex)

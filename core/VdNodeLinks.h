@@ -45,6 +45,13 @@ void SetSelectTreeNodeHandler(TSelectTreeNodeHandler handler);
 // Queues the request on the event loop; the handler runs after the caller's event has finished.
 void PostSelectTreeNode(int absoluteIndex);
 
+// A node that deletes itself from a tree tells the main window first, so that the main window closes the
+// node's form without reading it back and forgets the node before it is freed. The main window registers
+// the handler; without one the notice is dropped.
+using TTreeNodeDeletionHandler = std::function<void(TDataNode *node)>;
+void SetTreeNodeDeletionHandler(TTreeNodeDeletionHandler handler);
+void NotifyTreeNodeDeletion(TDataNode *node);
+
 // The private node clipboard: a neighbourhood or a building copied in the binary stream form, pasted at
 // a node as a new one or as a building's reference. The clipboard registers itself; without one, copy
 // and paste do nothing.

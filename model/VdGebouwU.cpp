@@ -1,6 +1,7 @@
 // VdGebouwU.cpp
 #include "model/VdGebouwU.h"
 
+#include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
@@ -74,6 +75,25 @@ void CopyScenario(const TGebouwScenario &source, TGebouwScenario &target)
     buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
     target.ReadFromStream(*reader, kCookieVDFL400);
+}
+
+// The lines' effects and prices come from the project's calculation of the design; a stream copy of the
+// design carries its lines without them. The copy gets the design's, line by line.
+void CopyLineCosts(const TGebouwScenario &source, TGebouwScenario &target)
+{
+    const TMatModule *from = source.GetMatModule();
+    TMatModule *to = target.GetMatModule();
+    if (!from || !to)
+        return;
+    const TBouwdeelList &fromParts = from->GetBouwDeelList();
+    const TBouwdeelList &toParts = to->GetBouwDeelList();
+    for (int p = 0; p < fromParts.Count() && p < toParts.Count(); ++p) {
+        const TBouwdeelMatList &fromLines = fromParts.GetBouwdeel(p)->GetBouwDeelmatList();
+        const TBouwdeelMatList &toLines = toParts.GetBouwdeel(p)->GetBouwDeelmatList();
+        for (int i = 0; i < fromLines.Count() && i < toLines.Count(); ++i)
+            toLines.GetBouwdeelMat(i)->SetEnvCostDetails(fromLines.GetBouwdeelMat(i)->GetEnvCosts(),
+                                                         fromLines.GetBouwdeelMat(i)->GetPrices());
+    }
 }
 
 IGebouwWijk *WijkOf(const TGebouw *building)
@@ -486,15 +506,16 @@ void TGebouwScenarioU::GenerateRefGezondh(TGebouwScenarioU *) {}
 
 TGebouwScenarioU *TGebouwScenarioU::IndexBron() const
 {
-    // The index scenarios themselves stand outside the trees.
-    if (!GetParent())
-        return nullptr;
     const auto *building = dynamic_cast<const TGebouw_UN *>(GetMother());
     if (!building || !building->GetMIGOntwerp())
         return nullptr;
-    if (dynamic_cast<const TOntwGebouwScenario_UN *>(this))
+    // The design's pair scenario stands for the design, the reference's for the reference; the pair's own
+    // scenarios are their own source.
+    if (building->GetOntwerp() == this)
         return building->GetMIGOntwerp();
-    return building->GetMIGReferentie();
+    if (building->GetReferentie() == this)
+        return building->GetMIGReferentie();
+    return nullptr;
 }
 
 const IWatGebouwScenario *TGebouwScenarioU::GetWatBron() const
@@ -603,8 +624,10 @@ TOntwGebouwScenario_UN::TOntwGebouwScenario_UN(TDataNode *parent)
 void TOntwGebouwScenario_UN::CopyFromOntw(TGebouw *building)
 {
     TOntwGebouwScenarioU::CopyFromOntw(building);
-    if (building && building->GetOntwerp() && building->GetOntwerp() != this)
+    if (building && building->GetOntwerp() && building->GetOntwerp() != this) {
         CopyScenario(*building->GetOntwerp(), *this);
+        CopyLineCosts(*building->GetOntwerp(), *this);
+    }
 }
 
 void TOntwGebouwScenario_UN::Calculate()

@@ -33,6 +33,9 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcProject, "vd.project")
 
@@ -101,6 +104,45 @@ const QStringList &OwnTables()
 
 } // namespace
 
+namespace {
+
+// The content of a material line's rows as a fill wrote them: equal content means the rows still hold.
+struct TLineRows {
+    int64_t BuildingRow = 0;
+    QString Code;
+    double Quantity = 0.0;
+    double Dim1 = 0.0; // 0 is written as NULL
+    double Dim2 = 0.0;
+    std::optional<int64_t> VariantID;
+    QString Remarks; // empty is written as NULL
+    int ID = 0;
+    std::vector<std::pair<int64_t, double>> Parts; // product part and its quantity, in catalogue order
+    bool operator==(const TLineRows &) const = default;
+};
+
+} // namespace
+
+struct TProject::TFillState {
+    struct TBuilding {
+        int64_t Row = 0;
+        double BVO = 0.0;
+        int Levensduur = 0;
+        int ID = 0;
+        unsigned Pass = 0;
+    };
+    struct TLine {
+        int64_t Row = 0;
+        TLineRows Content;
+        unsigned Pass = 0;
+        bool Fresh = true; // its results have not been read back since its rows were written
+    };
+    std::unordered_map<const TGebouw *, TBuilding> Buildings;
+    std::unordered_map<const TBouwDeelMat *, TLine> Lines;
+    unsigned Pass = 0;
+    // The tables hold exactly the rows above: otherwise the next fill starts from empty tables.
+    bool Valid = false;
+};
+
 void SetWijkMaker(TWijkMaker maker)
 {
     WijkMaker() = std::move(maker);
@@ -120,7 +162,7 @@ QDateTime FileDateToDateTime(double value)
 
 // ---- Construction ----------------------------------------------------------------------------------------
 
-TProject::TProject() : LoadMessages(std::make_unique<TStringList>())
+TProject::TProject() : FFill(std::make_unique<TFillState>()), LoadMessages(std::make_unique<TStringList>())
 {
     SetDescription(kNewProject);
     SetImageId(36);
@@ -132,6 +174,10 @@ TProject::TProject() : LoadMessages(std::make_unique<TStringList>())
 TProject::~TProject()
 {
     FsqlGetResults.reset();
+    FsqlGetLineResults.reset();
+    FsqlDeleteBuildingProduct.reset();
+    FsqlDeleteBuilding.reset();
+    FsqlUpdateBuilding.reset();
     FsqlInsertBuildingProductPart.reset();
     FsqlInsertBuildingProduct.reset();
     FsqlInsertBuilding.reset();
@@ -151,8 +197,11 @@ void TProject::OpenDatabase()
                                            TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
     DB->SetForeignKeys(true);
     DB->SetBusyTimeout(2500);
-    // The method's working tables are temporary: keep them in memory like the project itself.
+    // The method's working tables are temporary: keep them in memory like the project itself. SQLite
+    // may be built to overwrite every page it frees; for tables that never reach a file that only made
+    // dropping the last run's tables cost as much as building them.
     DB->ExecSQL(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    DB->ExecSQL(QStringLiteral("PRAGMA temp.secure_delete = OFF"));
     // A project file is outside input: its schema gets no trust and cannot be written around SQLite.
     DB->SetDefensive(true);
     DB->SetTrustedSchema(false);
@@ -224,6 +273,7 @@ void TProject::CreateCalculationTables()
 void TProject::PrepareStatements()
 {
     FsqlGetResults.reset();
+    FsqlGetLineResults.reset();
     FsqlInsertBuilding = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
         "INSERT INTO Building (gross_floor_area, useful_life, data_id) VALUES (:BVO, :Levensduur, :ID)")));
     FsqlInsertBuildingProduct = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
@@ -233,11 +283,39 @@ void TProject::PrepareStatements()
     FsqlInsertBuildingProductPart = std::make_unique<TSQLiteStatement>(DB->Prepare(
         QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, product_part_id, quantity) "
                        "VALUES (:BPID, :PPID, :Hoeveelheid)")));
+    FsqlUpdateBuilding = std::make_unique<TSQLiteStatement>(
+        DB->Prepare(QStringLiteral("UPDATE Building SET gross_floor_area = :BVO, useful_life = :Levensduur, "
+                                   "data_id = :ID WHERE building_id = :GebouwID")));
+    FsqlDeleteBuilding = std::make_unique<TSQLiteStatement>(
+        DB->Prepare(QStringLiteral("DELETE FROM Building WHERE building_id = :GebouwID")));
+    FsqlDeleteBuildingProduct = std::make_unique<TSQLiteStatement>(
+        DB->Prepare(QStringLiteral("DELETE FROM Building_Product WHERE buildingproduct_id = :BPID")));
+}
+
+void TProject::ForgetFill()
+{
+    FFill->Valid = false;
+    FFill->Buildings.clear();
+    FFill->Lines.clear();
+}
+
+bool TProject::TablesMatchFill()
+{
+    // Cheap counts that catch rows added or removed by anything but the fill.
+    return DB->QueryValue(QStringLiteral("SELECT count(*) FROM Building")).toULongLong() ==
+               FFill->Buildings.size() &&
+           DB->QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toULongLong() ==
+               FFill->Lines.size();
 }
 
 void TProject::SanitiseLoadedDatabase()
 {
+    ForgetFill();
     FsqlGetResults.reset();
+    FsqlGetLineResults.reset();
+    FsqlUpdateBuilding.reset();
+    FsqlDeleteBuilding.reset();
+    FsqlDeleteBuildingProduct.reset();
     FsqlInsertBuilding.reset();
     FsqlInsertBuildingProduct.reset();
     FsqlInsertBuildingProductPart.reset();
@@ -298,6 +376,7 @@ void TProject::Clear()
         TDataNode::DeleteKid(GetKidList().Last());
     if (DB->TableExists(QStringLiteral("Building")))
         DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
+    ForgetFill();
 }
 
 void TProject::ResetToNewProject()
@@ -317,6 +396,7 @@ void TProject::ResetToNewProject()
         SetActiveNode(this);
     }
     DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
+    ForgetFill();
     DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit"));
     DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS res_Product_Part_Effect"));
 }
@@ -442,101 +522,272 @@ void TProject::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 // ---- Calculation -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The quantity of a product part on a line: for the line's variant; else the line's own; else the
+// catalogue's.
+double PartQuantity(const TBouwDeelMat &line, const TnmdProductonderdeel &onderdeel)
+{
+    if (const TnmdProductvariant *variant = line.GetProductVariant())
+        return onderdeel.GetHoeveelheid(*variant);
+    const int index = line.GetHoeveelheden().IndexOf(const_cast<TnmdProductonderdeel *>(&onderdeel));
+    return index >= 0 ? line.GetHoeveelheden().GetData(index) : onderdeel.GetHoeveelheid();
+}
+
+// Whether the rows written for a line still say what the line says, without building them anew: the
+// fill asks this of every line after every edit.
+bool SameRows(const TLineRows &rows, const TBouwDeelMat &line, int64_t buildingRow)
+{
+    const TnmdProductvariant *variant = line.GetProductVariant();
+    if (rows.BuildingRow != buildingRow || rows.Code != line.GetProductCode() ||
+        rows.Quantity != line.GetHoeveelheid() || rows.Dim1 != line.GetDimValue(1) ||
+        rows.Dim2 != line.GetDimValue(2) || rows.VariantID.has_value() != (variant != nullptr) ||
+        (variant && *rows.VariantID != variant->GetID()) || rows.Remarks != line.GetOpmerkingen() ||
+        rows.ID != line.GetID())
+        return false;
+    const TnmdProduct *product = line.GetProduct();
+    if (!product)
+        return rows.Parts.empty();
+    const TnmdProductonderdeelCollection &onderdelen = product->GetOnderdelen();
+    if (rows.Parts.size() != size_t(onderdelen.Count()))
+        return false;
+    for (int o = 0; o < onderdelen.Count(); ++o) {
+        const TnmdProductonderdeel *onderdeel = onderdelen.GetItem(o);
+        if (rows.Parts[size_t(o)].first != onderdeel->GetID() ||
+            rows.Parts[size_t(o)].second != PartQuantity(line, *onderdeel))
+            return false;
+    }
+    return true;
+}
+
+TLineRows LineRows(const TBouwDeelMat &line, int64_t buildingRow)
+{
+    TLineRows rows;
+    rows.BuildingRow = buildingRow;
+    rows.Code = line.GetProductCode();
+    rows.Quantity = line.GetHoeveelheid();
+    rows.Dim1 = line.GetDimValue(1);
+    rows.Dim2 = line.GetDimValue(2);
+    TnmdProductvariant *variant = line.GetProductVariant();
+    if (variant)
+        rows.VariantID = variant->GetID();
+    rows.Remarks = line.GetOpmerkingen();
+    rows.ID = line.GetID();
+    if (TnmdProduct *product = line.GetProduct()) {
+        const TnmdProductonderdeelCollection &onderdelen = product->GetOnderdelen();
+        rows.Parts.reserve(size_t(onderdelen.Count()));
+        for (int o = 0; o < onderdelen.Count(); ++o) {
+            TnmdProductonderdeel *onderdeel = onderdelen.GetItem(o);
+            rows.Parts.emplace_back(onderdeel->GetID(), PartQuantity(line, *onderdeel));
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
 void TProject::FillCalculationTables()
 {
+    TFillState &state = *FFill;
+    const bool incremental = state.Valid && TablesMatchFill();
+    // Valid again only when this fill has gone through.
+    state.Valid = false;
+    bool tracked = true;
     TSQLiteSavepoint savepoint(*DB, QStringLiteral("fill"));
-    DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
+    if (!incremental) {
+        DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
+        state.Buildings.clear();
+        state.Lines.clear();
+    }
+    const unsigned pass = ++state.Pass;
+
+    auto insertLine = [this](const TLineRows &rows) {
+        TSQLiteStatement &insert = *FsqlInsertBuildingProduct;
+        insert.Bind(QStringLiteral(":GebouwID"), rows.BuildingRow);
+        insert.Bind(QStringLiteral(":Productcode"), rows.Code);
+        insert.Bind(QStringLiteral(":Hoeveelheid"), rows.Quantity);
+        for (const auto &[name, value] :
+             {std::pair{QStringLiteral(":Dim1"), rows.Dim1}, std::pair{QStringLiteral(":Dim2"), rows.Dim2}}) {
+            if (value == 0.0)
+                insert.BindNull(name);
+            else
+                insert.Bind(name, value);
+        }
+        if (rows.VariantID)
+            insert.Bind(QStringLiteral(":VariantID"), *rows.VariantID);
+        else
+            insert.BindNull(QStringLiteral(":VariantID"));
+        insert.BindTextOrNull(QStringLiteral(":Opmerkingen"), rows.Remarks);
+        insert.Bind(QStringLiteral(":ID"), rows.ID);
+        insert.Exec();
+        const int64_t productRow = DB->GetLastInsertRowID();
+        for (const auto &[part, quantity] : rows.Parts) {
+            FsqlInsertBuildingProductPart->Bind(QStringLiteral(":BPID"), productRow);
+            FsqlInsertBuildingProductPart->Bind(QStringLiteral(":PPID"), part);
+            FsqlInsertBuildingProductPart->Bind(QStringLiteral(":Hoeveelheid"), quantity);
+            FsqlInsertBuildingProductPart->Exec();
+        }
+        return productRow;
+    };
+    auto deleteRow = [](TSQLiteStatement &statement, const QString &name, int64_t row) {
+        statement.Bind(name, row);
+        statement.Exec();
+    };
+
     for (TGebouw *building : Buildings()) {
         TGebouwScenario *ontwerp = building->GetOntwerp();
         if (!ontwerp)
             continue;
-        FsqlInsertBuilding->Bind(QStringLiteral(":BVO"), ontwerp->GetSurfaceBVO());
-        FsqlInsertBuilding->Bind(QStringLiteral(":Levensduur"), ontwerp->GetLevensduurGebouw());
-        FsqlInsertBuilding->Bind(QStringLiteral(":ID"), building->GetID());
-        FsqlInsertBuilding->Exec();
-        const int64_t buildingRow = DB->GetLastInsertRowID();
+        const TFillState::TBuilding wanted{0, ontwerp->GetSurfaceBVO(), ontwerp->GetLevensduurGebouw(),
+                                           building->GetID(), pass};
+        auto found = state.Buildings.find(building);
+        int64_t buildingRow = 0;
+        bool lifeChanged = false;
+        if (found != state.Buildings.end() && found->second.Pass != pass) {
+            TFillState::TBuilding &known = found->second;
+            buildingRow = known.Row;
+            // The method drops the results of every line of a building whose life changed.
+            lifeChanged = known.Levensduur != wanted.Levensduur;
+            if (known.BVO != wanted.BVO || known.Levensduur != wanted.Levensduur || known.ID != wanted.ID) {
+                FsqlUpdateBuilding->Bind(QStringLiteral(":BVO"), wanted.BVO);
+                FsqlUpdateBuilding->Bind(QStringLiteral(":Levensduur"), wanted.Levensduur);
+                FsqlUpdateBuilding->Bind(QStringLiteral(":ID"), wanted.ID);
+                FsqlUpdateBuilding->Bind(QStringLiteral(":GebouwID"), buildingRow);
+                FsqlUpdateBuilding->Exec();
+            }
+            known = wanted;
+            known.Row = buildingRow;
+        } else {
+            FsqlInsertBuilding->Bind(QStringLiteral(":BVO"), wanted.BVO);
+            FsqlInsertBuilding->Bind(QStringLiteral(":Levensduur"), wanted.Levensduur);
+            FsqlInsertBuilding->Bind(QStringLiteral(":ID"), wanted.ID);
+            FsqlInsertBuilding->Exec();
+            buildingRow = DB->GetLastInsertRowID();
+            if (found == state.Buildings.end()) {
+                TFillState::TBuilding &known = state.Buildings[building];
+                known = wanted;
+                known.Row = buildingRow;
+            } else {
+                // The same building twice in the walk: its second rows are not tracked, so the next
+                // fill starts from empty tables.
+                tracked = false;
+            }
+        }
         TMatModule *materials = ontwerp->FirstKidOf<TMatModule>();
         if (!materials)
             continue;
         const TBouwdeelList &parts = materials->GetBouwDeelList();
         for (int p = 0; p < parts.Count(); ++p) {
             for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList()) {
-                TSQLiteStatement &insert = *FsqlInsertBuildingProduct;
-                insert.Bind(QStringLiteral(":GebouwID"), buildingRow);
-                insert.Bind(QStringLiteral(":Productcode"), line->GetProductCode());
-                insert.Bind(QStringLiteral(":Hoeveelheid"), line->GetHoeveelheid());
-                for (int d = 1; d <= 2; ++d) {
-                    const QString name = QStringLiteral(":Dim%1").arg(d);
-                    if (line->GetDimValue(d) == 0.0)
-                        insert.BindNull(name);
-                    else
-                        insert.Bind(name, line->GetDimValue(d));
-                }
-                TnmdProductvariant *variant = line->GetProductVariant();
-                if (variant)
-                    insert.Bind(QStringLiteral(":VariantID"), variant->GetID());
-                else
-                    insert.BindNull(QStringLiteral(":VariantID"));
-                insert.BindTextOrNull(QStringLiteral(":Opmerkingen"), line->GetOpmerkingen());
-                insert.Bind(QStringLiteral(":ID"), line->GetID());
-                insert.Exec();
-                TnmdProduct *product = line->GetProduct();
-                if (!product)
-                    continue;
-                const int64_t productRow = DB->GetLastInsertRowID();
-                const TnmdProductonderdeelCollection &onderdelen = product->GetOnderdelen();
-                for (int o = 0; o < onderdelen.Count(); ++o) {
-                    TnmdProductonderdeel *onderdeel = onderdelen.GetItem(o);
-                    double quantity = onderdeel->GetHoeveelheid();
-                    if (variant) {
-                        quantity = onderdeel->GetHoeveelheid(*variant);
-                    } else {
-                        const int index = line->GetHoeveelheden().IndexOf(onderdeel);
-                        if (index >= 0)
-                            quantity = line->GetHoeveelheden().GetData(index);
+                auto known = state.Lines.find(line.get());
+                if (known == state.Lines.end()) {
+                    TLineRows rows = LineRows(*line, buildingRow);
+                    const int64_t row = insertLine(rows);
+                    state.Lines.emplace(line.get(), TFillState::TLine{row, std::move(rows), pass, true});
+                } else if (known->second.Pass == pass) {
+                    insertLine(LineRows(*line, buildingRow));
+                    tracked = false;
+                } else {
+                    if (!SameRows(known->second.Content, *line, buildingRow)) {
+                        // A changed line gets new rows: its old results go with the old ones.
+                        deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), known->second.Row);
+                        known->second.Content = LineRows(*line, buildingRow);
+                        known->second.Row = insertLine(known->second.Content);
+                        known->second.Fresh = true;
                     }
-                    FsqlInsertBuildingProductPart->Bind(QStringLiteral(":BPID"), productRow);
-                    FsqlInsertBuildingProductPart->Bind(QStringLiteral(":PPID"), onderdeel->GetID());
-                    FsqlInsertBuildingProductPart->Bind(QStringLiteral(":Hoeveelheid"), quantity);
-                    FsqlInsertBuildingProductPart->Exec();
+                    known->second.Fresh = known->second.Fresh || lifeChanged;
+                    known->second.Pass = pass;
                 }
             }
         }
     }
+    // What left the tree since the last fill.
+    for (auto it = state.Lines.begin(); it != state.Lines.end();) {
+        if (it->second.Pass == pass) {
+            ++it;
+            continue;
+        }
+        deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), it->second.Row);
+        it = state.Lines.erase(it);
+    }
+    for (auto it = state.Buildings.begin(); it != state.Buildings.end();) {
+        if (it->second.Pass == pass) {
+            ++it;
+            continue;
+        }
+        deleteRow(*FsqlDeleteBuilding, QStringLiteral(":GebouwID"), it->second.Row);
+        it = state.Buildings.erase(it);
+    }
     savepoint.Release();
+    state.Valid = tracked;
 }
 
 void TProject::ReadCalculationResults()
 {
-    // Effect and price per material line and category, in one pass over the results.
+    // Effect and price per material line and category.
     struct TLineResult {
         TEnvCosts Effects{};
         TEnvCosts Prices{};
     };
-    QHash<int, TLineResult> results;
-    if (FCatalogueAttached) {
-        if (!FsqlGetResults)
-            FsqlGetResults = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
-                "SELECT c.id AS category_id, bp.data_id AS data_id, r.effect AS effect, k.prijs AS prijs "
-                "FROM Building_Product bp "
-                "CROSS JOIN nmd.Milieucategorie c "
-                "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
-                "LEFT JOIN Building_Product_Result r "
-                "  ON r.buildingproduct_id = bp.buildingproduct_id AND r.category_id = c.id "
-                "WHERE c.is_indicator = 0 "
-                "ORDER BY bp.buildingproduct_id, c.id")));
-        TSQLiteStatement &query = *FsqlGetResults;
-        query.Reset();
-        while (query.Step()) {
-            // Categories outside the 15 the program knows have no place in the arrays.
-            const int category = query.ColumnInt(0) - 1;
-            if (category < 0 || category >= kMilieuAspectCount)
-                continue;
-            TLineResult &line = results[query.ColumnInt(1)];
-            line.Effects[size_t(category)] = query.IsNull(2) ? 0.0 : query.ColumnDouble(2);
-            line.Prices[size_t(category)] = query.ColumnDouble(3);
+    TFillState &fill = *FFill;
+    // After a tracked fill only the lines whose rows it wrote anew can have other effects; every other
+    // line still holds what its unchanged rows gave it before. Results are keyed by building product row
+    // then, and by line id after an untracked fill, when every line is read.
+    const bool freshOnly = fill.Valid;
+    size_t freshCount = 0;
+    if (freshOnly)
+        for (const auto &[line, known] : fill.Lines)
+            freshCount += known.Fresh ? 1 : 0;
+    QHash<int64_t, TLineResult> results;
+    auto take = [&results](TSQLiteStatement &query, int64_t key) {
+        TLineResult &line = results[key];
+        // Categories outside the 15 the program knows have no place in the arrays.
+        const int category = query.ColumnInt(0) - 1;
+        if (category < 0 || category >= kMilieuAspectCount)
+            return;
+        line.Effects[size_t(category)] = query.IsNull(1) ? 0.0 : query.ColumnDouble(1);
+        line.Prices[size_t(category)] = query.ColumnDouble(2);
+    };
+    if (FCatalogueAttached && (!freshOnly || freshCount > 0)) {
+        if (freshOnly && freshCount * 8 < fill.Lines.size()) {
+            // A few lines, as after one edit: the results of each alone.
+            if (!FsqlGetLineResults)
+                FsqlGetLineResults = std::make_unique<TSQLiteStatement>(DB->Prepare(
+                    QStringLiteral("SELECT c.id AS category_id, r.effect AS effect, k.prijs AS prijs "
+                                   "FROM nmd.Milieucategorie c "
+                                   "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
+                                   "LEFT JOIN Building_Product_Result r "
+                                   "  ON r.buildingproduct_id = :BPID AND r.category_id = c.id "
+                                   "WHERE c.is_indicator = 0 "
+                                   "ORDER BY c.id")));
+            TSQLiteStatement &query = *FsqlGetLineResults;
+            for (const auto &[line, known] : fill.Lines) {
+                if (!known.Fresh)
+                    continue;
+                query.Reset();
+                query.Bind(QStringLiteral(":BPID"), known.Row);
+                while (query.Step())
+                    take(query, known.Row);
+            }
+            query.Reset();
+        } else {
+            if (!FsqlGetResults)
+                FsqlGetResults = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
+                    "SELECT c.id AS category_id, r.effect AS effect, k.prijs AS prijs, "
+                    "bp.buildingproduct_id AS buildingproduct_id, bp.data_id AS data_id "
+                    "FROM Building_Product bp "
+                    "CROSS JOIN nmd.Milieucategorie c "
+                    "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
+                    "LEFT JOIN Building_Product_Result r "
+                    "  ON r.buildingproduct_id = bp.buildingproduct_id AND r.category_id = c.id "
+                    "WHERE c.is_indicator = 0 "
+                    "ORDER BY bp.buildingproduct_id, c.id")));
+            TSQLiteStatement &query = *FsqlGetResults;
+            query.Reset();
+            while (query.Step())
+                take(query, freshOnly ? query.ColumnInt64(3) : query.ColumnInt64(4));
+            query.Reset();
         }
-        query.Reset();
     }
 
     const TLineResult none;
@@ -552,15 +803,25 @@ void TProject::ReadCalculationResults()
         for (int p = 0; p < parts.Count(); ++p) {
             TBouwdeel *part = parts.GetBouwdeel(p);
             for (const auto &line : part->GetBouwDeelmatList()) {
-                const auto found = results.constFind(line->GetID());
-                const TLineResult &lineResult = found == results.constEnd() ? none : *found;
-                line->SetEnvCostDetails(lineResult.Effects, lineResult.Prices);
+                int64_t key = line->GetID();
+                bool read = true;
+                if (freshOnly) {
+                    const auto known = fill.Lines.find(line.get());
+                    // A line that came after the fill has no rows, and so no effects.
+                    key = known == fill.Lines.end() ? 0 : known->second.Row;
+                    read = known == fill.Lines.end() || known->second.Fresh;
+                }
+                if (read) {
+                    const auto found = results.constFind(key);
+                    const TLineResult &lineResult = found == results.constEnd() ? none : *found;
+                    line->SetEnvCostDetails(lineResult.Effects, lineResult.Prices);
+                }
                 if (result)
                     for (int c = 0; c < kMilieuAspectCount; ++c) {
                         const auto aspect = static_cast<TMilieuAspect>(c);
                         result->GetMilieuEffect().SetEffect(aspect,
                                                             result->GetMilieuEffect().GetEffect(aspect) +
-                                                                lineResult.Effects[size_t(c)]);
+                                                                line->GetEnvCosts()[size_t(c)]);
                     }
             }
             if (result && p < result->GetBouwDeelCostLength())
@@ -570,6 +831,9 @@ void TProject::ReadCalculationResults()
             result->CalcMilieuKosten();
         materials->Calculate();
     }
+    if (freshOnly)
+        for (auto &[line, known] : fill.Lines)
+            known.Fresh = false;
 }
 
 void TProject::Calculate()
@@ -579,7 +843,12 @@ void TProject::Calculate()
         FCalculated = false;
         return;
     }
-    FillCalculationTables();
+    try {
+        FillCalculationTables();
+    } catch (...) {
+        ForgetFill();
+        throw;
+    }
     if (FCatalogueAttached) {
         try {
             const QString logFile =
@@ -587,6 +856,7 @@ void TProject::Calculate()
             TProjectCalculator calculator(*DB, 0, logFile);
             calculator.Execute();
         } catch (...) {
+            ForgetFill();
             // What the method saw, for whoever looks into the failure; only beside a saved project.
             if (!GetFilename().isEmpty()) {
                 try {
@@ -638,7 +908,7 @@ bool TProject::SaveToFile(const QString &aFileName)
     const QString target = aFileName.isEmpty() ? GetFilename() : aFileName;
     QString temporary;
     try {
-        {
+        try {
             TSQLiteTransaction transaction(*DB);
             TSQLiteWriter writer(*DB);
             writer.WriteFileHeader(kCookieVDFL400);
@@ -646,6 +916,10 @@ bool TProject::SaveToFile(const QString &aFileName)
             FCalculated = false;
             Calculate();
             transaction.Commit();
+        } catch (...) {
+            // The rollback took the fill back too.
+            ForgetFill();
+            throw;
         }
         if (IsReadOnlyFile(target)) {
             MessageDialogError(QStringLiteral("Opslaan Error"),

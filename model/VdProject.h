@@ -87,7 +87,10 @@ public:
     bool LoadFromFile(const QString &aFileName) override;
     void PrintReport(const QStringList &, const QStringList &, int) override {}
 
-    // The steps of the calculation, public for tests and benchmarks.
+    // The steps of the calculation, public for tests and benchmarks. A fill writes only what changed
+    // since the last fill: a new or changed material line gets a new row (and so no results yet), a
+    // building whose life or area changed has its row updated, and the rows of lines and buildings that
+    // left the tree are deleted. The method then calculates only the lines without results.
     void FillCalculationTables();
     void ReadCalculationResults();
     bool CatalogueAttached() const { return FCatalogueAttached; }
@@ -103,6 +106,9 @@ private:
     // tables anew, so nothing in a file can change what the calculation does.
     void SanitiseLoadedDatabase();
     void PrepareStatements();
+    // The next fill starts from empty tables: after anything that changed them behind the fill's back.
+    void ForgetFill();
+    bool TablesMatchFill();
     QList<TGebouw *> Buildings() const;
     IProjectWijk *WijkAt(int index) const;
     void ShowLoadMessages();
@@ -112,6 +118,13 @@ private:
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProduct;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProductPart;
     std::unique_ptr<TSQLiteStatement> FsqlGetResults;
+    std::unique_ptr<TSQLiteStatement> FsqlGetLineResults;
+    std::unique_ptr<TSQLiteStatement> FsqlUpdateBuilding;
+    std::unique_ptr<TSQLiteStatement> FsqlDeleteBuilding;
+    std::unique_ptr<TSQLiteStatement> FsqlDeleteBuildingProduct;
+    // What the last fill wrote for each building and material line.
+    struct TFillState;
+    std::unique_ptr<TFillState> FFill;
     bool FCalculated = false;
     bool FCatalogueAttached = false;
     std::unique_ptr<TStringList> LoadMessages;

@@ -11,6 +11,7 @@
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
 #include "energy/VdEnergiemix.h"
+#include "model/VdFWijk.h"
 #include "model/VdGebouwList.h"
 #include "model/VdWijkScenario.h"
 #include "modules/VdMobData.h"
@@ -26,6 +27,8 @@ namespace {
 
 const QString kHeadWijk = QStringLiteral("TWijk");
 const QString kNieuweWijk = QStringLiteral("<Nieuwe wijk>");
+// A name typed into the form is kept to the length the files have always allowed.
+constexpr int kMaxWijkDescription = 255;
 const QString kUpdateCaption = QStringLiteral("Updaten gebouw");
 const QString kUpdateText = QStringLiteral(
     "Er is tenminste één bestaand gebouw ingelezen. De Energiemodule van bestaande bouw kent alleen nog de "
@@ -555,6 +558,7 @@ void TWijk::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 TWijk_UI::TWijk_UI(TDataNode *parent) : TWijk(parent)
 {
     SetHelpContext(1005);
+    Form = frm_Wijk;
     SetCanChangeDescription(false);
     auto actions = std::make_unique<TTreeActionList>(this);
     actions->AddNewAction(
@@ -581,7 +585,21 @@ QString TWijk_UI::ClassName() const
 
 bool TWijk_UI::ReadForm()
 {
-    const bool valid = TWijk::ReadForm();
+    auto *form = qobject_cast<Tfrm_Wijk *>(Form.data());
+    bool valid = TWijk::ReadForm();
+    if (form && valid) {
+        valid = form->Validate();
+        if (valid) {
+            SetDescription(form->GetWijkName().left(kMaxWijkDescription));
+            if (form->GetProvincie() >= 0)
+                SetProvincie(TProv(form->GetProvincie()));
+            // A grade the province does not offer leaves the choice empty; the stored grade stays.
+            if (form->GetVerstedelijking() >= 0)
+                SetVerstedelijking(form->GetVerstedelijking());
+            SetMemo(form->GetWijkDescr());
+            form->ReadIntoMix(GetEnergieMix());
+        }
+    }
     ApplyProvinceMobData();
     ApplyEnergyMix();
     return valid;
@@ -595,18 +613,38 @@ void TWijk_UI::CloseForm()
 
 void TWijk_UI::FillForm()
 {
-    UpdateFormReadOnly();
+    if (auto *form = qobject_cast<Tfrm_Wijk *>(Form.data())) {
+        form->SetWijkName(GetDescription());
+        form->SetWijkDescr(GetMemo());
+        form->SetProvincie(static_cast<int>(GetProvincie()));
+        form->SetVerstedelijking(GetVerstedelijking());
+        form->FillFromMix(GetEnergieMix());
+    }
     TWijk::FillForm();
+    // After the inherited fill, which sets the form's read-only state from the node's flag alone.
+    UpdateFormReadOnly();
 }
 
-void TWijk_UI::DescriptionFormChanged(QObject *sender)
+void TWijk_UI::DescriptionFormChanged(QObject *)
 {
-    TWijk::DescriptionFormChanged(sender);
+    if (auto *form = qobject_cast<Tfrm_Wijk *>(Form.data()))
+        SetDescription(form->GetWijkName().left(kMaxWijkDescription));
 }
 
 void TWijk_UI::SetActions()
 {
     TWijk::SetActions();
+    auto *form = qobject_cast<Tfrm_Wijk *>(Form.data());
+    if (!form)
+        return;
+    const auto bind = [this](const QString &name) -> TBaseForm::TNotifyEvent {
+        TNotifyEvent handler = GetActionList()->GetActionFunctionByName(name);
+        if (!handler)
+            return nullptr;
+        return [handler](TBaseForm *sender) { handler(sender); };
+    };
+    form->OnWijkNameChanged = bind(QStringLiteral("DescriptionFormChanged"));
+    form->OnEnergieMixDefault = bind(QStringLiteral("DefaultEnergieMix"));
 }
 
 void TWijk_UI::CutInTree(QObject *sender)
@@ -632,6 +670,8 @@ void TWijk_UI::DeleteInTree(QObject *)
 {
     auto *project = dynamic_cast<TProject *>(GetParent());
     if (project && project->GetWijkCount() > 1) {
+        // The main window lets go of this node (closing its form unread) before it goes.
+        NotifyTreeNodeDeletion(this);
         project->DeleteKidAndShow(this);
         PostSelectTreeNode(0);
         return; // this node is gone
@@ -639,7 +679,15 @@ void TWijk_UI::DeleteInTree(QObject *)
     PostSelectTreeNode(0);
 }
 
-void TWijk_UI::UpdateFormReadOnly() {}
+void TWijk_UI::UpdateFormReadOnly()
+{
+    auto *form = qobject_cast<Tfrm_Wijk *>(Form.data());
+    if (!form)
+        return;
+    const QString tree = GetTreeView() ? GetTreeView()->objectName() : QString();
+    const bool otherTree = tree == QLatin1String("TreeResultaat") || tree == QLatin1String("TreeReferentie");
+    form->SetFormReadOnly(otherTree || GetAlleenLezen());
+}
 
 TWijk_UI *TWijkList::GetWijk(int index) const
 {

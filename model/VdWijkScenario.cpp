@@ -11,13 +11,17 @@
 #include "core/VdReadWrite.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdResDataEn.h"
+#include "model/VdFWizardNMD.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
+#include "model/VdFNewGebouwWijkSen.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijk.h"
 #include "modules/VdMobData.h"
 #include "modules/VdMobModuleWijk.h"
 #include "modules/VdWatModule.h"
+
+#include "controls/C_Edit.h"
 
 #include <QBuffer>
 
@@ -52,10 +56,26 @@ void CopyThroughStream(const TDataNode &source, TDataNode &target)
     target.ReadFromStream(*reader, kCookieVDFL400);
 }
 
-bool IsWoning(const TGebouw *building)
+// The grid names the building's own kind: an existing building is not shown as a new one.
+QString CategorieOf(const TGebouw *building)
 {
-    const TGebouwType type = building->GetGebruiksFunctie()->GetGebouwType();
-    return type == TGebouwType::WN || type == TGebouwType::WO;
+    const int type = static_cast<int>(building->GetGebruiksFunctie()->GetGebouwType());
+    return type >= 0 && type < GebouwCategorieList().size() ? GebouwCategorieList().at(type) : QString();
+}
+
+Tfrm_WijkScenario *GridForm(const TDataNode *node)
+{
+    return qobject_cast<Tfrm_WijkScenario *>(node->Form.data());
+}
+
+// The form's event raises the node's action of that name; an action the node lacks leaves it unassigned.
+TBaseForm::TNotifyEvent ActionEvent(const TDataNode *node, const QString &name)
+{
+    const TNotifyEvent handler = node->GetActionList() ? node->GetActionList()->GetActionFunctionByName(name)
+                                                       : TNotifyEvent();
+    if (!handler)
+        return nullptr;
+    return [handler](TBaseForm *sender) { handler(sender); };
 }
 
 } // namespace
@@ -66,6 +86,7 @@ bool IsWoning(const TGebouw *building)
 TWijkScenario::TWijkScenario(TDataNode *parent) : TScenario(parent)
 {
     SetHelpContext(1001);
+    Form = frm_WijkScenario;
     SetResultData(std::make_unique<TResultDataWijk>());
 }
 
@@ -121,7 +142,8 @@ void TWijkScenario::SetVisible(bool value)
 
 bool TWijkScenario::ReadForm()
 {
-    return true;
+    Tfrm_WijkScenario *form = GridForm(this);
+    return form ? form->Validate() : true;
 }
 
 void TWijkScenario::WriteToStream(IWriter &writer) const
@@ -245,7 +267,7 @@ QList<TWijkGridData> TWijkScenario::GridRows() const
         row.Omschrijving = scenario->GetDescription().left(255);
         if (const auto *gs = dynamic_cast<const TGebouwScenario *>(scenario))
             row.Aantal = gs->GetBuildingCount();
-        row.Categorie = NieuwGebouwTypeList.Strings(IsWoning(building) ? 0 : 1);
+        row.Categorie = CategorieOf(building);
         rows << row;
     }
     return rows;
@@ -253,7 +275,8 @@ QList<TWijkGridData> TWijkScenario::GridRows() const
 
 void TWijkScenario::FillGrid()
 {
-    // The buildings grid form shows the rows; without it there is nothing to refresh.
+    if (Tfrm_WijkScenario *form = GridForm(this))
+        form->SetGridData(GridRows());
 }
 
 void TWijkScenario::AfterInsertBuilding()
@@ -342,6 +365,11 @@ void TWijkScenario::InsertUO(QObject *)
         AfterInsertBuilding();
 }
 
+void TWijkScenario::StartWizard(QObject *)
+{
+    RunGebouwWizard(*this, VoorbeeldArchiefFile());
+}
+
 void TWijkScenario::BuildingDescrChanged(int gebouwIndex, const QString &description)
 {
     if (TDataNode *scenario = BuildingScenario(BuildingAt(gebouwIndex)))
@@ -409,7 +437,44 @@ void TWijkScenario::Assign(const TWijkScenario &source)
 
 int TWijkScenario::ActiveGebouwIndex() const
 {
-    return -1;
+    const Tfrm_WijkScenario *form = GridForm(this);
+    if (!form)
+        return -1;
+    const int row = form->GetActiveRow();
+    return row >= 0 && row < form->GetGridData().size() ? form->GetGridData().at(row).GebouwIndex : -1;
+}
+
+void TWijkScenario::BindGridForm(bool referentie)
+{
+    Tfrm_WijkScenario *form = GridForm(this);
+    if (!form)
+        return;
+    form->OnCopy = ActionEvent(this, QStringLiteral("Kopieer gebouw"));
+    form->OnDelete = ActionEvent(this, QStringLiteral("Verwijder gebouw"));
+    form->OnInsertWN = ActionEvent(this, QStringLiteral("Nieuw WN"));
+    form->OnInsertUN = ActionEvent(this, QStringLiteral("Nieuw UN"));
+    if (referentie) {
+        form->OnInsertWO = ActionEvent(this, QStringLiteral("Nieuw WO"));
+        form->OnInsertUO = ActionEvent(this, QStringLiteral("Nieuw UO"));
+    } else {
+        // The dialog offers every kind of building, also on the design side.
+        form->OnInsertWO = [this](TBaseForm *sender) { InsertWO(sender); };
+        form->OnInsertUO = [this](TBaseForm *sender) { InsertUO(sender); };
+    }
+    // The row's building gets what was typed into the grid or the dialog.
+    form->OnGridAantalChanged = [this, form](TBaseForm *) {
+        if (const int i = ActiveGebouwIndex(); i >= 0)
+            BuildingCountChanged(i, form->GetGebouwAantal());
+    };
+    form->OnGridDescriptionChanged = [this, form](TBaseForm *) {
+        if (const int i = ActiveGebouwIndex(); i >= 0)
+            BuildingDescrChanged(i, form->GetGebouwDescr());
+    };
+    // The reference side has no wizard action, so its button stays without a handler.
+    form->OnWizard = ActionEvent(this, QStringLiteral("Start gebouwwizard"));
+    form->OnKidSelected = nullptr;
+    form->OnVeltaWizard = nullptr;
+    form->OnRefreshGridData = [this](TBaseForm *) { FillGrid(); };
 }
 
 // ---- The two sides
@@ -509,7 +574,7 @@ TWijkOntwerpScenario_UI::TWijkOntwerpScenario_UI(TDataNode *parent) : TWijkOntwS
     actions->AddNewAction(
         QStringLiteral("-"), [](QObject *) {}, 8);
     actions->AddNewAction(
-        QStringLiteral("Start gebouwwizard"), [](QObject *) {}, 6, QString(), 29);
+        QStringLiteral("Start gebouwwizard"), [this](QObject *s) { StartWizard(s); }, 6, QString(), 29);
     actions->AddNewAction(
         QStringLiteral("DescriptionChanged"), [this](QObject *s) { DescriptionChanged(s); }, 0);
     actions->AddNewAction(
@@ -544,13 +609,21 @@ QString TWijkOntwerpScenario_UI::ClassName() const
 
 void TWijkOntwerpScenario_UI::FillForm()
 {
+    Tfrm_WijkScenario *form = GridForm(this);
+    if (form)
+        form->SetDescrGridReadOnly(false);
     TWijkOntwScenario::FillForm();
+    if (form && form->DescriptionEdit())
+        form->DescriptionEdit()->SetReadOnly(true);
     FillGrid();
+    if (form)
+        form->SetVeltaWizardVisible(false);
 }
 
 void TWijkOntwerpScenario_UI::SetActions()
 {
     TWijkOntwScenario::SetActions();
+    BindGridForm(false);
 }
 
 TWijkReferentieScenario_UI::TWijkReferentieScenario_UI(TDataNode *parent) : TWijkRefScenario(parent)
@@ -610,11 +683,17 @@ QString TWijkReferentieScenario_UI::ClassName() const
 
 void TWijkReferentieScenario_UI::FillForm()
 {
+    Tfrm_WijkScenario *form = GridForm(this);
     TWijkRefScenario::FillForm();
+    if (form && form->DescriptionEdit())
+        form->DescriptionEdit()->SetReadOnly(true);
+    if (form)
+        form->SetDescrGridReadOnly(true);
     FillGrid();
 }
 
 void TWijkReferentieScenario_UI::SetActions()
 {
     TWijkRefScenario::SetActions();
+    BindGridForm(true);
 }

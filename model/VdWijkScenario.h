@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/VdMatModule.h"
+#include "model/VdFWijkScenario.h"
 #include "model/VdScenario.h"
 
 #include <QList>
@@ -17,14 +18,6 @@ class TMobData;
 class TMob_Wijk;
 class TWijk;
 
-// One row of a neighbourhood scenario's buildings grid: the building's position in the building list,
-// its scenario's name and number, and its category text.
-struct TWijkGridData {
-    int GebouwIndex = 0;
-    QString Omschrijving;
-    int Aantal = 0;
-    QString Categorie;
-};
 
 // The head of a neighbourhood's design or reference tree. Its first four kids are the neighbourhood
 // modules (materials, energy, water, mobility); after them come the building scenarios of its side, one
@@ -85,6 +78,8 @@ public:
     void InsertWO(QObject *sender = nullptr);
     void InsertUN(QObject *sender = nullptr);
     void InsertUO(QObject *sender = nullptr);
+    // The building wizard with the examples that ship beside the program.
+    void StartWizard(QObject *sender = nullptr);
     virtual void BuildingDescrChanged(int gebouwIndex, const QString &description);
     void BuildingCountChanged(int gebouwIndex, int count);
 
@@ -104,8 +99,10 @@ protected:
     void Insert();
     // The copy's names get "Kopie van " before them, then AfterInsertBuilding.
     void FinishDuplicate();
-    // The building of the grid row the form marks as active; null without form or row.
+    // The building of the grid row the form marks as active; -1 without form or row.
     int ActiveGebouwIndex() const;
+    // Binds the grid form's events to this side's actions and buildings.
+    void BindGridForm(bool referentie);
 };
 
 class TWijkOntwScenario : public TWijkScenario {

@@ -7,6 +7,7 @@
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdException.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 #include "model/VdGebouw.h"
@@ -187,6 +188,8 @@ TCertavoCertificatePrinter::~TCertavoCertificatePrinter() = default;
 
 bool TCertavoCertificatePrinter::PrintToPDF(const QString &fileName)
 {
+    if (!Project || !FGebouw)
+        throw EVdException(QStringLiteral("Er is geen gebouw gekozen voor het certificaat."));
     Job.reset();
     Job = std::make_unique<TPDFPrintJob>(poPortrait, false);
     Job->OnNewPage = [this](TPrintJob &job) { DrawTrademarkBand(job); };

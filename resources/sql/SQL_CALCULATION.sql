@@ -1,9 +1,66 @@
--- The environmental effects of the material lines of every building (determination method 2.2.0-2.2.5),
--- run after every fill of Building, Building_Product and Building_Product_Part. The catalogue is attached as
--- nmd; the waste effects per part come from the preparation (res_Product_Part_Waste).
--- round(X, 2) is the program's own function: halves away from zero.
+-- The environmental effects of the material lines of every building (determination method 2.2.0-2.2.5).
+-- The catalogue is attached as nmd; the waste effects per part come from the preparation
+-- (res_Product_Part_Waste). round(X, 2) is the program's own function: halves away from zero.
+--
+-- Only building products without results are calculated. A fill of the calculation tables inserts new and
+-- changed lines anew, and the triggers below drop the results of whatever else changes, so the results
+-- a product has are always those of its present inputs. After one edit only the edited line is computed;
+-- after a fill of empty tables, every line.
 
--- 1. Scaling by table (2.2.5): for a product scaled by its variants and a line without a chosen variant,
+-- 0. A change to an input of a product's effects drops those effects. The triggers are temporary, so a
+--    project file never carries them, and go with their table when it is dropped.
+CREATE TEMP TRIGGER IF NOT EXISTS Building_Useful_Life_Changed
+    AFTER UPDATE OF building_id, useful_life ON main.Building
+    WHEN OLD.building_id IS NOT NEW.building_id OR OLD.useful_life IS NOT NEW.useful_life
+BEGIN
+    DELETE FROM Building_Product_Result
+     WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM Building_Product
+                                   WHERE building_id IN (OLD.building_id, NEW.building_id));
+END;
+
+CREATE TEMP TRIGGER IF NOT EXISTS Building_Product_Changed
+    AFTER UPDATE OF buildingproduct_id, building_id, product_code, quantity, dimension1, dimension2,
+                    product_variant_id ON main.Building_Product
+    WHEN OLD.buildingproduct_id IS NOT NEW.buildingproduct_id OR OLD.building_id IS NOT NEW.building_id
+         OR OLD.product_code IS NOT NEW.product_code OR OLD.quantity IS NOT NEW.quantity
+         OR OLD.dimension1 IS NOT NEW.dimension1 OR OLD.dimension2 IS NOT NEW.dimension2
+         OR OLD.product_variant_id IS NOT NEW.product_variant_id
+BEGIN
+    DELETE FROM Building_Product_Result
+     WHERE buildingproduct_id IN (OLD.buildingproduct_id, NEW.buildingproduct_id);
+END;
+
+CREATE TEMP TRIGGER IF NOT EXISTS Building_Product_Part_Inserted
+    AFTER INSERT ON main.Building_Product_Part
+BEGIN
+    DELETE FROM Building_Product_Result WHERE buildingproduct_id = NEW.buildingproduct_id;
+END;
+
+CREATE TEMP TRIGGER IF NOT EXISTS Building_Product_Part_Changed
+    AFTER UPDATE OF buildingproduct_id, product_part_id ON main.Building_Product_Part
+    WHEN OLD.buildingproduct_id IS NOT NEW.buildingproduct_id OR OLD.product_part_id IS NOT NEW.product_part_id
+BEGIN
+    DELETE FROM Building_Product_Result
+     WHERE buildingproduct_id IN (OLD.buildingproduct_id, NEW.buildingproduct_id);
+END;
+
+CREATE TEMP TRIGGER IF NOT EXISTS Building_Product_Part_Deleted
+    AFTER DELETE ON main.Building_Product_Part
+BEGIN
+    DELETE FROM Building_Product_Result WHERE buildingproduct_id = OLD.buildingproduct_id;
+END;
+
+-- 1. The building products to calculate.
+DROP TABLE IF EXISTS res_Product_Scope;
+
+CREATE TABLE res_Product_Scope (buildingproduct_id INTEGER PRIMARY KEY);
+
+INSERT INTO res_Product_Scope (buildingproduct_id)
+    SELECT bp.buildingproduct_id
+      FROM Building_Product bp
+     WHERE NOT EXISTS (SELECT 1 FROM Building_Product_Result r WHERE r.buildingproduct_id = bp.buildingproduct_id);
+
+-- 2. Scaling by table (2.2.5): for a product scaled by its variants and a line without a chosen variant,
 --    the part quantity at the line's dimension, between the nearest variant below (A) and above (B).
 DROP TABLE IF EXISTS res_Product_Part_Quantities;
 
@@ -37,7 +94,8 @@ CREATE TABLE res_Product_Part_Quantities AS
                            (SELECT pv.dimensie_1 FROM nmd.Productvariant pv
                              WHERE pv.product_id = p.id AND pv.dimensie_1 >= bp.dimension1
                              ORDER BY pv.dimensie_1, pv.id LIMIT 1) AS dimension1_B
-                      FROM Building_Product bp
+                      FROM res_Product_Scope s
+                      CROSS JOIN Building_Product bp ON bp.buildingproduct_id = s.buildingproduct_id
                       JOIN nmd.Product p ON bp.product_code = p.productcode
                       JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = bp.buildingproduct_id
                      WHERE p.schalingstype_id = 3 AND bp.product_variant_id IS NULL) v) ab;
@@ -45,19 +103,19 @@ CREATE TABLE res_Product_Part_Quantities AS
 CREATE INDEX res_Product_Part_Quantities_Product_Part
     ON res_Product_Part_Quantities (buildingproduct_id, product_part_id);
 
--- 2. Effect per unit of a product part (2.2.3, f7): the part's own profile, the transport to the building
+-- 3. Effect per unit of a product part (2.2.3, f7): the part's own profile, the transport to the building
 --    site and the processing of its waste, raised by the surcharge for unverified data. A term the
---    catalogue lacks counts as none, so it never wipes out the others.
-DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit;
+--    catalogue lacks counts as none, so it never wipes out the others. It depends on the catalogue alone,
+--    so it is worked out once per part the products use, and then handed to each building product.
+DROP TABLE IF EXISTS res_Part_Effect_Per_Unit;
 
-CREATE TABLE res_Product_Part_Effect_Per_Unit AS
+CREATE TABLE res_Part_Effect_Per_Unit AS
     SELECT t.*,
            (1 + COALESCE(t.opslag_ongetoetst, 0))
                * (COALESCE(t.effectwaarde, 0)
                   + COALESCE(t.effect_transport * t.transport_distance * t.volume_transport_factor, 0)
                   + t.effect_waste_disposal) AS effect_per_unit
-      FROM (SELECT bpp.buildingproduct_id AS buildingproduct_id,
-                   bpp.product_part_id AS product_part_id,
+      FROM (SELECT pp.id AS product_part_id,
                    pp.opslag_ongetoetst AS opslag_ongetoetst,
                    mc.id AS category_id,
                    be.waarde AS effectwaarde,
@@ -67,8 +125,10 @@ CREATE TABLE res_Product_Part_Effect_Per_Unit AS
                    COALESCE((SELECT SUM(w.effect_waste_disposal) FROM res_Product_Part_Waste w
                               WHERE w.product_part_id = pp.id AND w.category_id = mc.id), 0)
                        AS effect_waste_disposal
-              FROM Building_Product_Part bpp
-              JOIN nmd.Productonderdeel pp ON pp.id = bpp.product_part_id
+              FROM (SELECT DISTINCT bpp.product_part_id AS product_part_id
+                      FROM res_Product_Scope s
+                      CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id) used
+              JOIN nmd.Productonderdeel pp ON pp.id = used.product_part_id
               JOIN nmd.Product p ON p.id = pp.product_id
               JOIN nmd.Milieucategorie mc ON mc.is_indicator = 0
               LEFT JOIN nmd.Profielmilieueffect be
@@ -78,63 +138,114 @@ CREATE TABLE res_Product_Part_Effect_Per_Unit AS
               LEFT JOIN nmd.Profielmilieueffect te
                      ON te.profiel_id = tp.id AND te.milieucategorie_id = mc.id) t;
 
+CREATE INDEX res_Part_Effect_Per_Unit_Part_Category
+    ON res_Part_Effect_Per_Unit (product_part_id, category_id);
+
+DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit;
+
+CREATE TABLE res_Product_Part_Effect_Per_Unit AS
+    SELECT bpp.buildingproduct_id AS buildingproduct_id,
+           bpp.product_part_id AS product_part_id,
+           u.opslag_ongetoetst AS opslag_ongetoetst,
+           u.category_id AS category_id,
+           u.effectwaarde AS effectwaarde,
+           u.effect_transport AS effect_transport,
+           u.transport_distance AS transport_distance,
+           u.volume_transport_factor AS volume_transport_factor,
+           u.effect_waste_disposal AS effect_waste_disposal,
+           u.effect_per_unit AS effect_per_unit
+      FROM res_Product_Scope s
+      CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id
+      JOIN res_Part_Effect_Per_Unit u ON u.product_part_id = bpp.product_part_id;
+
 CREATE INDEX res_Product_Part_Effect_Per_Unit_Product_Part
     ON res_Product_Part_Effect_Per_Unit (buildingproduct_id, product_part_id);
 
--- 3. Effect of a product part in its product (2.2.2, f3): quantity, construction waste, the number of
+-- 4. Effect of a product part in its product (2.2.2, f3): quantity, construction waste, the number of
 --    replacements within the building's life (maintenance parts count their repeats only) and, for a
---    proportionally scaled product, the scale of the line's dimensions (f10-f13).
+--    proportionally scaled product, the scale of the line's dimensions (f10-f13). These factors are the
+--    same in every category: worked out once per part of a building product, with the number of times
+--    the part is listed in the product.
+DROP TABLE IF EXISTS res_Product_Part_Factors;
+
+CREATE TABLE res_Product_Part_Factors AS
+    SELECT u.buildingproduct_id AS buildingproduct_id,
+           u.product_part_id AS product_part_id,
+           u.part_count AS part_count,
+           COALESCE(q.part_quantity,
+                    (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
+                      WHERE h.productvariant_id = bp.product_variant_id
+                        AND h.productonderdeel_id = u.product_part_id LIMIT 1),
+                    pp.hoeveelheid) AS part_quantity,
+           pp.schaalfactor AS part_scale_factor,
+           COALESCE(CASE WHEN p.schalingstype_id = 2 AND p.dimensie_1 <> 0
+                              AND p.schaalbare_dimensie_1 IS NOT NULL AND p.schaalbare_dimensie_1 <> 0
+                         THEN CASE WHEN p.dimensie_2 <> 0 AND p.schaalbare_dimensie_2 IS NOT NULL
+                                        AND p.schaalbare_dimensie_2 <> 0
+                                   THEN round(((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
+                                               / p.schaalbare_dimensie_1)
+                                              * (bp.dimension2 - (p.dimensie_2 - p.schaalbare_dimensie_2))
+                                              / p.schaalbare_dimensie_2, 2)
+                                   ELSE round((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
+                                              / p.schaalbare_dimensie_1, 2)
+                              END
+                         ELSE 1
+                    END, 1) AS product_scale_factor,
+           pp.bouwafval AS part_construction_waste,
+           CASE WHEN pp.type_code = 'OH'
+                THEN max(2, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2)) - 1
+                ELSE max(1, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2))
+           END AS part_life_factor,
+           p.schalingstype_id AS schalingstype_id
+      FROM (SELECT bpp.buildingproduct_id AS buildingproduct_id, bpp.product_part_id AS product_part_id,
+                   count(*) AS part_count
+              FROM res_Product_Scope s
+              CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id
+             GROUP BY bpp.buildingproduct_id, bpp.product_part_id) u
+      JOIN Building_Product bp ON bp.buildingproduct_id = u.buildingproduct_id
+      JOIN Building b ON b.building_id = bp.building_id
+      JOIN nmd.Productonderdeel pp ON pp.id = u.product_part_id
+      JOIN nmd.Product p ON p.id = pp.product_id
+      LEFT JOIN res_Product_Part_Quantities q
+             ON q.buildingproduct_id = u.buildingproduct_id AND q.product_part_id = u.product_part_id;
+
+CREATE UNIQUE INDEX res_Product_Part_Factors_Product_Part
+    ON res_Product_Part_Factors (buildingproduct_id, product_part_id);
+
+-- The effect per unit of a part listed more than once in a product is the sum of its listings.
 DROP TABLE IF EXISTS res_Product_Part_Effect;
 
 CREATE TABLE res_Product_Part_Effect AS
-    SELECT f.buildingproduct_id, f.product_part_id, f.category_id, f.part_quantity, f.part_scale_factor,
-           f.product_scale_factor, f.part_construction_waste, f.part_life_factor, f.effect_per_unit,
-           CASE WHEN f.part_scale_factor IS NULL OR f.part_scale_factor = 0 OR f.schalingstype_id IS NOT 2
+    SELECT g.buildingproduct_id, g.product_part_id, g.category_id, g.part_quantity, g.part_scale_factor,
+           g.product_scale_factor, g.part_construction_waste, g.part_life_factor, g.effect_per_unit,
+           CASE WHEN g.part_scale_factor IS NULL OR g.part_scale_factor = 0 OR g.schalingstype_id IS NOT 2
                 THEN 1
-                ELSE f.part_scale_factor * f.product_scale_factor END
-               * f.part_quantity * (1 + COALESCE(f.part_construction_waste, 0)) * f.part_life_factor
-               * f.effect_per_unit AS part_effect
-      FROM (SELECT u.buildingproduct_id AS buildingproduct_id,
-                   u.product_part_id AS product_part_id,
-                   u.category_id AS category_id,
-                   COALESCE(q.part_quantity,
-                            (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
-                              WHERE h.productvariant_id = bp.product_variant_id
-                                AND h.productonderdeel_id = u.product_part_id LIMIT 1),
-                            pp.hoeveelheid) AS part_quantity,
-                   pp.schaalfactor AS part_scale_factor,
-                   COALESCE(CASE WHEN p.schalingstype_id = 2 AND p.dimensie_1 <> 0
-                                      AND p.schaalbare_dimensie_1 IS NOT NULL AND p.schaalbare_dimensie_1 <> 0
-                                 THEN CASE WHEN p.dimensie_2 <> 0 AND p.schaalbare_dimensie_2 IS NOT NULL
-                                                AND p.schaalbare_dimensie_2 <> 0
-                                           THEN round(((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
-                                                       / p.schaalbare_dimensie_1)
-                                                      * (bp.dimension2 - (p.dimensie_2 - p.schaalbare_dimensie_2))
-                                                      / p.schaalbare_dimensie_2, 2)
-                                           ELSE round((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
-                                                      / p.schaalbare_dimensie_1, 2)
-                                      END
-                                 ELSE 1
-                            END, 1) AS product_scale_factor,
-                   pp.bouwafval AS part_construction_waste,
-                   CASE WHEN pp.type_code = 'OH'
-                        THEN max(2, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2)) - 1
-                        ELSE max(1, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2))
-                   END AS part_life_factor,
-                   p.schalingstype_id AS schalingstype_id,
-                   SUM(u.effect_per_unit) AS effect_per_unit
-              FROM res_Product_Part_Effect_Per_Unit u
-              JOIN Building_Product bp ON bp.buildingproduct_id = u.buildingproduct_id
-              JOIN Building b ON b.building_id = bp.building_id
-              JOIN nmd.Productonderdeel pp ON pp.id = u.product_part_id
-              JOIN nmd.Product p ON p.id = pp.product_id
-              LEFT JOIN res_Product_Part_Quantities q
-                     ON q.buildingproduct_id = u.buildingproduct_id AND q.product_part_id = u.product_part_id
-             GROUP BY u.buildingproduct_id, u.product_part_id, u.category_id) f;
+                ELSE g.part_scale_factor * g.product_scale_factor END
+               * g.part_quantity * (1 + COALESCE(g.part_construction_waste, 0)) * g.part_life_factor
+               * g.effect_per_unit AS part_effect
+      FROM (SELECT f.buildingproduct_id AS buildingproduct_id, f.product_part_id AS product_part_id,
+                   u.category_id AS category_id, f.part_quantity AS part_quantity,
+                   f.part_scale_factor AS part_scale_factor, f.product_scale_factor AS product_scale_factor,
+                   f.part_construction_waste AS part_construction_waste, f.part_life_factor AS part_life_factor,
+                   CASE WHEN f.part_count = 1 THEN u.effect_per_unit
+                        ELSE (SELECT SUM(x.effect_per_unit) FROM res_Product_Part_Effect_Per_Unit x
+                               WHERE x.buildingproduct_id = f.buildingproduct_id
+                                 AND x.product_part_id = f.product_part_id AND x.category_id = u.category_id)
+                   END AS effect_per_unit,
+                   f.schalingstype_id AS schalingstype_id
+              FROM res_Product_Part_Factors f
+              CROSS JOIN res_Part_Effect_Per_Unit u ON u.product_part_id = f.product_part_id
+             -- the order in which step 5 adds up the parts of a product
+             ORDER BY f.buildingproduct_id, f.product_part_id, u.category_id) g;
 
--- 4. Product profile of a building product (2.2.1, f1, f2): the parts' effects, times the quantity and
+-- Step 5 adds up each product's parts per category in this index's order: the parts in the order above.
+CREATE INDEX res_Product_Part_Effect_Product_Category
+    ON res_Product_Part_Effect (buildingproduct_id, category_id);
+
+-- 5. Product profile of a building product (2.2.1, f1, f2): the parts' effects, times the quantity and
 --    the number of times the product is placed within the building's life.
-DELETE FROM Building_Product_Result;
+DELETE FROM Building_Product_Result
+ WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM res_Product_Scope);
 
 INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
     SELECT e.buildingproduct_id, e.category_id,
@@ -145,7 +256,8 @@ INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
       JOIN nmd.Product p ON bp.product_code = p.productcode
      GROUP BY e.buildingproduct_id, e.category_id;
 
--- 5. Product profile in the building (2.2.0): the product's effects summed over the categories.
+-- 6. Product profile in the building (2.2.0): the product's effects summed over the categories.
 UPDATE Building_Product
    SET cost = (SELECT SUM(r.effect) FROM Building_Product_Result r
-                WHERE r.buildingproduct_id = Building_Product.buildingproduct_id);
+                WHERE r.buildingproduct_id = Building_Product.buildingproduct_id)
+ WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM res_Product_Scope);

@@ -245,6 +245,67 @@ TEST_F(Calculator, WorkedExampleOfTheDeterminationMethod)
         301.5 + 801.0, 1e-9);
 }
 
+TEST_F(Calculator, OnlyProductsWithoutResultsAreCalculatedAndChangesDropTheirResults)
+{
+    project->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (1, 'Woning', 100, 50, 7)"));
+    AddLine(1, "z1", 2, QVariant(), {10});
+    AddLine(2, "S2", 1, 150.0, {20, 21});
+    AddLine(3, "V3", 1, 250.0, {30});
+    TProjectCalculator calculator(*project, 0);
+    calculator.Prepare();
+    calculator.Execute();
+    ASSERT_NEAR(Effect(1, 1), 32869.2, 1e-9);
+    auto calculated = [&] {
+        return project->QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope")).toInt();
+    };
+    EXPECT_EQ(calculated(), 3);
+
+    // Nothing changed: nothing to calculate, and the results stay.
+    calculator.Execute();
+    EXPECT_EQ(calculated(), 0);
+    EXPECT_NEAR(Effect(1, 1), 32869.2, 1e-9);
+
+    // A line changed in place: that line alone, with its new quantity.
+    project->ExecSQL(QStringLiteral("UPDATE Building_Product SET quantity = 4 WHERE buildingproduct_id = 1"));
+    calculator.Execute();
+    EXPECT_EQ(calculated(), 1);
+    EXPECT_NEAR(Effect(1, 1), 65738.4, 1e-9);
+    EXPECT_NEAR(Effect(3, 1), 105.0, 1e-9);
+
+    // The building's life: all its products. Sand (75 years) now counts twice in 150 years; S2 (25 years)
+    // six times, (144 + 6.75) × 6; V3 (100 years) 1.5 times.
+    project->ExecSQL(QStringLiteral("UPDATE Building SET useful_life = 150 WHERE building_id = 1"));
+    calculator.Execute();
+    EXPECT_EQ(calculated(), 3);
+    EXPECT_NEAR(Effect(1, 1), 131476.8, 1e-8);
+    EXPECT_NEAR(Effect(2, 1), 904.5, 1e-9);
+    EXPECT_NEAR(Effect(3, 1), 157.5, 1e-9);
+
+    // A part taken out of a product: S2 without its maintenance, 144 × 6.
+    project->ExecSQL(QStringLiteral(
+        "DELETE FROM Building_Product_Part WHERE buildingproduct_id = 2 AND product_part_id = 21"));
+    calculator.Execute();
+    EXPECT_EQ(calculated(), 1);
+    EXPECT_NEAR(Effect(2, 1), 864.0, 1e-9);
+    EXPECT_NEAR(
+        project->QueryValue(QStringLiteral("SELECT cost FROM Building_Product WHERE buildingproduct_id = 2"))
+            .toDouble(),
+        864.0 + 6 * 378.0, 1e-9);
+}
+
+TEST_F(Calculator, APartListedTwiceInAProductCountsTwice)
+{
+    project->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (1, 'Woning', 100, 50, 7)"));
+    AddLine(1, "z1", 2, QVariant(), {10, 10});
+    AddLine(2, "z1", 2, QVariant(), {10});
+    TProjectCalculator calculator(*project, 0);
+    calculator.Prepare();
+    calculator.Execute();
+    EXPECT_NEAR(Effect(1, 1), 2 * 32869.2, 1e-9);
+    EXPECT_NEAR(Effect(1, 2), 2 * 82118.4, 1e-9);
+    EXPECT_NEAR(Effect(2, 1), 32869.2, 1e-9);
+}
+
 TEST_F(Calculator, VariantScalingAtAndBeyondTheVariants)
 {
     project->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (1, 'Woning', 100, 100, 7)"));

@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,10 @@ public:
         building->GetOntwerp()->SetSurfaceBVO(bvo);
         building->GetOntwerp()->SetLevensduurGebouw(levensduur);
         return building;
+    }
+    void RemoveDwelling(TGebouw *building)
+    {
+        std::erase_if(FGebouwen, [building](const auto &held) { return held.get() == building; });
     }
     int GetProjectGebouwCount() const override { return int(FGebouwen.size()); }
     TGebouw *GetProjectGebouw(int index) const override { return FGebouwen.at(size_t(index)).get(); }
@@ -431,6 +437,103 @@ TEST_F(Project, FiguresOfSeveralBuildingsStayAsComputed)
             EXPECT_DOUBLE_EQ(result->GetMilieuEffect().GetEffect(TMilieuAspect(c)),
                              kPinnedBuildings[b].Effects[size_t(c)])
                 << "building " << b << " category " << c + 1;
+    }
+}
+
+// Everything the calculation gives a project: each line's effects and prices and each building's figures.
+struct TFigures {
+    std::vector<TEnvCosts> Lines;
+    std::vector<double> Buildings;
+    bool operator==(const TFigures &) const = default;
+};
+
+TFigures Figures(TProject &project)
+{
+    TFigures figures;
+    for (int w = 0; w < project.GetWijkCount(); ++w) {
+        auto *wijk = dynamic_cast<IProjectWijk *>(project.GetKidList().DataNodes(w));
+        for (int b = 0; b < wijk->GetProjectGebouwCount(); ++b) {
+            TGebouw *building = wijk->GetProjectGebouw(b);
+            TMatModule *materials = building->GetOntwerp()->FirstKidOf<TMatModule>();
+            for (int p = 0; p < materials->GetBouwDeelList().Count(); ++p)
+                for (const auto &line : materials->GetBouwDeelList().GetBouwdeel(p)->GetBouwDeelmatList()) {
+                    figures.Lines.push_back(line->GetEnvCosts());
+                    figures.Lines.push_back(line->GetPrices());
+                }
+            const TResultDataMatGeb *result = Materials(building);
+            figures.Buildings.push_back(result->GetMilieuKostTot());
+            figures.Buildings.push_back(result->GetSchaduwKosterM2());
+            for (int c = 0; c < kMilieuAspectCount; ++c)
+                figures.Buildings.push_back(result->GetMilieuEffect().GetEffect(TMilieuAspect(c)));
+        }
+    }
+    return figures;
+}
+
+TEST_F(Project, AnEditRecalculatesOnlyWhatChangedAndGivesTheFiguresOfAFullCalculation)
+{
+    TProject project;
+    const std::vector<TGebouw *> buildings = MixedBuildings(project);
+    project.Calculate();
+    TMatModule *materials = buildings[1]->GetOntwerp()->FirstKidOf<TMatModule>();
+    TBouwdeel *gevels = materials->GetBouwDeelList().FindSoort(TBouwdeelSoort::Gevels);
+    TBouwDeelMat *line = gevels->GetBouwDeelmatList().GetBouwdeelMat(1);
+    TBouwDeelMat *variantLine = materials->GetBouwDeelList()
+                                    .FindSoort(TBouwdeelSoort::Binnenwanden)
+                                    ->GetBouwDeelmatList()
+                                    .GetBouwdeelMat(0);
+    auto lineCount = [](TGebouw *building) {
+        int count = 0;
+        TMatModule *module = building->GetOntwerp()->FirstKidOf<TMatModule>();
+        for (int p = 0; p < module->GetBouwDeelList().Count(); ++p)
+            for (const auto &each : module->GetBouwDeelList().GetBouwdeel(p)->GetBouwDeelmatList())
+                count += each->GetProduct() ? 1 : 0;
+        return count;
+    };
+    // A line whose code the catalogue lacks never gets results, and so is looked at every time (at no
+    // cost): count the lines with a product.
+    auto calculated = [&project] {
+        return project.GetDB()
+            .QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope s JOIN Building_Product bp "
+                                       "ON bp.buildingproduct_id = s.buildingproduct_id "
+                                       "JOIN nmd.Product p ON p.productcode = bp.product_code"))
+            .toInt();
+    };
+
+    struct Edit {
+        const char *What;
+        std::function<void()> Apply;
+        int Calculated; // building products the method calculates after it
+    } edits[] = {
+        {"nothing", [] {}, 0},
+        {"a quantity", [&] { line->SetHoeveelheid(line->GetHoeveelheid() * 2.5); }, 1},
+        {"a product", [&] { line->SetProductCode(QStringLiteral("GV203")); }, 1},
+        {"a dimension", [&] { line->SetDimValue(1, 2.0); }, 1},
+        {"a variant",
+         [&] { variantLine->SetProductVariant(variantLine->GetProduct()->GetVarianten().GetItem(2)); }, 1},
+        {"a building's life", [&] { buildings[0]->GetOntwerp()->SetLevensduurGebouw(60); },
+         lineCount(buildings[0])},
+        {"a building's area", [&] { buildings[2]->GetOntwerp()->SetSurfaceBVO(250.0); }, 0},
+        {"a new line", [&] { AddLine(buildings[2], TBouwdeelSoort::Daken, QStringLiteral("DK501"), 12.0); },
+         1},
+        {"a removed line", [&] { gevels->GetBouwDeelmatList().Delete(0); }, 0},
+        {"a removed building", [&] { Wijk(project, 1)->RemoveDwelling(buildings[2]); }, 0},
+        {"a new building",
+         [&] { AddLine(Wijk(project, 0)->AddDwelling(90.0, 40), TBouwdeelSoort::Gevels, "GV201", 5.0); }, 1},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.What);
+        edit.Apply();
+        project.Calculate();
+        EXPECT_EQ(calculated(), edit.Calculated);
+        const TFigures incremental = Figures(project);
+        // Tables emptied behind the project's back make it fill and calculate everything anew.
+        project.GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+        project.Calculate();
+        EXPECT_EQ(
+            project.GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope")).toInt(),
+            project.GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toInt());
+        EXPECT_TRUE(incremental == Figures(project));
     }
 }
 

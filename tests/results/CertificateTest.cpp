@@ -38,6 +38,11 @@ const QStringList kSections = {QStringLiteral("Algemene gegevens"),
                                QStringLiteral("Materialen gebouw"),
                                QStringLiteral("Aanvullende informatie")};
 
+const QStringList kPartNames = {QStringLiteral("Fundering"),    QStringLiteral("Gevels"),
+                                QStringLiteral("Binnenwanden"), QStringLiteral("Vloeren"),
+                                QStringLiteral("Daken"),        QStringLiteral("Installaties"),
+                                QStringLiteral("Inrichting")};
+
 // What a number text of an infinite or undefined value looks like.
 const QRegularExpression kInfiniteOrUndefined(QStringLiteral("\\b(inf|nan)\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
@@ -187,10 +192,21 @@ TEST_F(Certificate, ASampleBuildingGivesAFullA4CertificateWithItsFigure)
     // No project number and no file number: a dash for each.
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("registratienummer:\\s+-\\s"))));
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Dossiernummer:\\s+-\\s"))));
-    // Every part has cost: every part has its slice label on the first page.
-    for (const QString &part :
-         {QStringLiteral("Fundering"), QStringLiteral("Gevels"), QStringLiteral("Daken")})
-        EXPECT_TRUE(pages[0].contains(part)) << part.toStdString();
+    // Every part has cost: every part has its slice label on the first page, and no two labels overlap,
+    // however thin their slices.
+    std::vector<PdfWord> labels;
+    for (const PdfWord &word : PdfWords(file))
+        if (word.Page == 1 && kPartNames.contains(word.Text))
+            labels.push_back(word);
+    EXPECT_EQ(labels.size(), static_cast<size_t>(kPartNames.size()));
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const PdfWord &a = labels[i];
+            const PdfWord &b = labels[j];
+            const bool apart =
+                a.XMax <= b.XMin || b.XMax <= a.XMin || a.YMax <= b.YMin + 0.5 || b.YMax <= a.YMin + 0.5;
+            EXPECT_TRUE(apart) << a.Text.toStdString() << " over " << b.Text.toStdString();
+        }
 
     EXPECT_TRUE(all.contains(QLatin1String("Schaduwkosten [Gebouw]")));
     EXPECT_TRUE(all.contains(QLatin1String("Milieu-effecten [Gebouw]")));
@@ -304,6 +320,10 @@ TEST_F(Certificate, AFailingWriteLeavesNoFile)
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     const QStringList left = QDir(FDir.path()).entryList(QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    // Without a building there is nothing to certify, and nothing is written.
+    const QString none = FDir.filePath(QStringLiteral("leeg.pdf"));
+    EXPECT_THROW(PrintCertificateToPdf(none, FProject.get(), nullptr), EVdException);
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 struct TEuroCase {
