@@ -36,6 +36,7 @@ TRefInvoerFields RefInvoerFieldsUtiliteit(TGebouwFunctie functie, double bvo, do
 class TGebouwScenarioU : public TGebouwScenario, public IWatGebouwScenario, public IEnWijkGebouwScenario {
 public:
     explicit TGebouwScenarioU(TDataNode *parent);
+    ~TGebouwScenarioU() override;
 
     int GetWorkerCount() const { return FWorkerCount; }
     void SetWorkerCount(int value);
@@ -79,8 +80,8 @@ public:
     const IEnWijkGebouwScenario *GetEnBron() const override;
 
 protected:
-    // The index scenario of the same side of a new utility building, or null (also for an index
-    // scenario itself).
+    // The index scenario of the same side of a new utility building's tree scenario, or null (also for
+    // an index scenario itself).
     TGebouwScenarioU *IndexBron() const;
     // The function id chosen on the building form; the form binding answers it. Without form: the
     // scenario's own.

@@ -197,8 +197,11 @@ void TProject::OpenDatabase()
                                            TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
     DB->SetForeignKeys(true);
     DB->SetBusyTimeout(2500);
-    // The method's working tables are temporary: keep them in memory like the project itself.
+    // The method's working tables are temporary: keep them in memory like the project itself. SQLite
+    // may be built to overwrite every page it frees; for tables that never reach a file that only made
+    // dropping the last run's tables cost as much as building them.
     DB->ExecSQL(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    DB->ExecSQL(QStringLiteral("PRAGMA temp.secure_delete = OFF"));
     // A project file is outside input: its schema gets no trust and cannot be written around SQLite.
     DB->SetDefensive(true);
     DB->SetTrustedSchema(false);
@@ -521,6 +524,42 @@ void TProject::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 namespace {
 
+// The quantity of a product part on a line: for the line's variant; else the line's own; else the
+// catalogue's.
+double PartQuantity(const TBouwDeelMat &line, const TnmdProductonderdeel &onderdeel)
+{
+    if (const TnmdProductvariant *variant = line.GetProductVariant())
+        return onderdeel.GetHoeveelheid(*variant);
+    const int index = line.GetHoeveelheden().IndexOf(const_cast<TnmdProductonderdeel *>(&onderdeel));
+    return index >= 0 ? line.GetHoeveelheden().GetData(index) : onderdeel.GetHoeveelheid();
+}
+
+// Whether the rows written for a line still say what the line says, without building them anew: the
+// fill asks this of every line after every edit.
+bool SameRows(const TLineRows &rows, const TBouwDeelMat &line, int64_t buildingRow)
+{
+    const TnmdProductvariant *variant = line.GetProductVariant();
+    if (rows.BuildingRow != buildingRow || rows.Code != line.GetProductCode() ||
+        rows.Quantity != line.GetHoeveelheid() || rows.Dim1 != line.GetDimValue(1) ||
+        rows.Dim2 != line.GetDimValue(2) || rows.VariantID.has_value() != (variant != nullptr) ||
+        (variant && *rows.VariantID != variant->GetID()) || rows.Remarks != line.GetOpmerkingen() ||
+        rows.ID != line.GetID())
+        return false;
+    const TnmdProduct *product = line.GetProduct();
+    if (!product)
+        return rows.Parts.empty();
+    const TnmdProductonderdeelCollection &onderdelen = product->GetOnderdelen();
+    if (rows.Parts.size() != size_t(onderdelen.Count()))
+        return false;
+    for (int o = 0; o < onderdelen.Count(); ++o) {
+        const TnmdProductonderdeel *onderdeel = onderdelen.GetItem(o);
+        if (rows.Parts[size_t(o)].first != onderdeel->GetID() ||
+            rows.Parts[size_t(o)].second != PartQuantity(line, *onderdeel))
+            return false;
+    }
+    return true;
+}
+
 TLineRows LineRows(const TBouwDeelMat &line, int64_t buildingRow)
 {
     TLineRows rows;
@@ -539,16 +578,7 @@ TLineRows LineRows(const TBouwDeelMat &line, int64_t buildingRow)
         rows.Parts.reserve(size_t(onderdelen.Count()));
         for (int o = 0; o < onderdelen.Count(); ++o) {
             TnmdProductonderdeel *onderdeel = onderdelen.GetItem(o);
-            // The part's quantity for the line's variant; else the line's own; else the catalogue's.
-            double quantity = onderdeel->GetHoeveelheid();
-            if (variant) {
-                quantity = onderdeel->GetHoeveelheid(*variant);
-            } else {
-                const int index = line.GetHoeveelheden().IndexOf(onderdeel);
-                if (index >= 0)
-                    quantity = line.GetHoeveelheden().GetData(index);
-            }
-            rows.Parts.emplace_back(onderdeel->GetID(), quantity);
+            rows.Parts.emplace_back(onderdeel->GetID(), PartQuantity(line, *onderdeel));
         }
     }
     return rows;
@@ -649,20 +679,20 @@ void TProject::FillCalculationTables()
         const TBouwdeelList &parts = materials->GetBouwDeelList();
         for (int p = 0; p < parts.Count(); ++p) {
             for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList()) {
-                TLineRows rows = LineRows(*line, buildingRow);
                 auto known = state.Lines.find(line.get());
                 if (known == state.Lines.end()) {
+                    TLineRows rows = LineRows(*line, buildingRow);
                     const int64_t row = insertLine(rows);
                     state.Lines.emplace(line.get(), TFillState::TLine{row, std::move(rows), pass, true});
                 } else if (known->second.Pass == pass) {
-                    insertLine(rows);
+                    insertLine(LineRows(*line, buildingRow));
                     tracked = false;
                 } else {
-                    if (!(known->second.Content == rows)) {
+                    if (!SameRows(known->second.Content, *line, buildingRow)) {
                         // A changed line gets new rows: its old results go with the old ones.
                         deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), known->second.Row);
-                        known->second.Row = insertLine(rows);
-                        known->second.Content = std::move(rows);
+                        known->second.Content = LineRows(*line, buildingRow);
+                        known->second.Row = insertLine(known->second.Content);
                         known->second.Fresh = true;
                     }
                     known->second.Fresh = known->second.Fresh || lifeChanged;

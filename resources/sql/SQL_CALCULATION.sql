@@ -138,7 +138,8 @@ CREATE TABLE res_Part_Effect_Per_Unit AS
               LEFT JOIN nmd.Profielmilieueffect te
                      ON te.profiel_id = tp.id AND te.milieucategorie_id = mc.id) t;
 
-CREATE INDEX res_Part_Effect_Per_Unit_Part_Category ON res_Part_Effect_Per_Unit (product_part_id, category_id);
+CREATE INDEX res_Part_Effect_Per_Unit_Part_Category
+    ON res_Part_Effect_Per_Unit (product_part_id, category_id);
 
 DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit;
 
@@ -157,15 +158,20 @@ CREATE TABLE res_Product_Part_Effect_Per_Unit AS
       CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id
       JOIN res_Part_Effect_Per_Unit u ON u.product_part_id = bpp.product_part_id;
 
+CREATE INDEX res_Product_Part_Effect_Per_Unit_Product_Part
+    ON res_Product_Part_Effect_Per_Unit (buildingproduct_id, product_part_id);
+
 -- 4. Effect of a product part in its product (2.2.2, f3): quantity, construction waste, the number of
 --    replacements within the building's life (maintenance parts count their repeats only) and, for a
 --    proportionally scaled product, the scale of the line's dimensions (f10-f13). These factors are the
---    same in every category: worked out once per part of a building product.
+--    same in every category: worked out once per part of a building product, with the number of times
+--    the part is listed in the product.
 DROP TABLE IF EXISTS res_Product_Part_Factors;
 
 CREATE TABLE res_Product_Part_Factors AS
     SELECT u.buildingproduct_id AS buildingproduct_id,
            u.product_part_id AS product_part_id,
+           u.part_count AS part_count,
            COALESCE(q.part_quantity,
                     (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
                       WHERE h.productvariant_id = bp.product_variant_id
@@ -191,7 +197,11 @@ CREATE TABLE res_Product_Part_Factors AS
                 ELSE max(1, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2))
            END AS part_life_factor,
            p.schalingstype_id AS schalingstype_id
-      FROM (SELECT DISTINCT buildingproduct_id, product_part_id FROM res_Product_Part_Effect_Per_Unit) u
+      FROM (SELECT bpp.buildingproduct_id AS buildingproduct_id, bpp.product_part_id AS product_part_id,
+                   count(*) AS part_count
+              FROM res_Product_Scope s
+              CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id
+             GROUP BY bpp.buildingproduct_id, bpp.product_part_id) u
       JOIN Building_Product bp ON bp.buildingproduct_id = u.buildingproduct_id
       JOIN Building b ON b.building_id = bp.building_id
       JOIN nmd.Productonderdeel pp ON pp.id = u.product_part_id
@@ -202,26 +212,35 @@ CREATE TABLE res_Product_Part_Factors AS
 CREATE UNIQUE INDEX res_Product_Part_Factors_Product_Part
     ON res_Product_Part_Factors (buildingproduct_id, product_part_id);
 
+-- The effect per unit of a part listed more than once in a product is the sum of its listings.
 DROP TABLE IF EXISTS res_Product_Part_Effect;
 
 CREATE TABLE res_Product_Part_Effect AS
-    SELECT f.buildingproduct_id AS buildingproduct_id, f.product_part_id AS product_part_id,
-           u.category_id AS category_id, f.part_quantity AS part_quantity,
-           f.part_scale_factor AS part_scale_factor, f.product_scale_factor AS product_scale_factor,
-           f.part_construction_waste AS part_construction_waste, f.part_life_factor AS part_life_factor,
-           u.effect_per_unit AS effect_per_unit,
-           CASE WHEN f.part_scale_factor IS NULL OR f.part_scale_factor = 0 OR f.schalingstype_id IS NOT 2
+    SELECT g.buildingproduct_id, g.product_part_id, g.category_id, g.part_quantity, g.part_scale_factor,
+           g.product_scale_factor, g.part_construction_waste, g.part_life_factor, g.effect_per_unit,
+           CASE WHEN g.part_scale_factor IS NULL OR g.part_scale_factor = 0 OR g.schalingstype_id IS NOT 2
                 THEN 1
-                ELSE f.part_scale_factor * f.product_scale_factor END
-               * f.part_quantity * (1 + COALESCE(f.part_construction_waste, 0)) * f.part_life_factor
-               * u.effect_per_unit AS part_effect
-      FROM (SELECT buildingproduct_id, product_part_id, category_id, SUM(effect_per_unit) AS effect_per_unit
-              FROM res_Product_Part_Effect_Per_Unit
-             GROUP BY buildingproduct_id, product_part_id, category_id) u
-      JOIN res_Product_Part_Factors f
-        ON f.buildingproduct_id = u.buildingproduct_id AND f.product_part_id = u.product_part_id
-     -- the order in which step 5 adds up the parts of a product
-     ORDER BY u.buildingproduct_id, u.product_part_id, u.category_id;
+                ELSE g.part_scale_factor * g.product_scale_factor END
+               * g.part_quantity * (1 + COALESCE(g.part_construction_waste, 0)) * g.part_life_factor
+               * g.effect_per_unit AS part_effect
+      FROM (SELECT f.buildingproduct_id AS buildingproduct_id, f.product_part_id AS product_part_id,
+                   u.category_id AS category_id, f.part_quantity AS part_quantity,
+                   f.part_scale_factor AS part_scale_factor, f.product_scale_factor AS product_scale_factor,
+                   f.part_construction_waste AS part_construction_waste, f.part_life_factor AS part_life_factor,
+                   CASE WHEN f.part_count = 1 THEN u.effect_per_unit
+                        ELSE (SELECT SUM(x.effect_per_unit) FROM res_Product_Part_Effect_Per_Unit x
+                               WHERE x.buildingproduct_id = f.buildingproduct_id
+                                 AND x.product_part_id = f.product_part_id AND x.category_id = u.category_id)
+                   END AS effect_per_unit,
+                   f.schalingstype_id AS schalingstype_id
+              FROM res_Product_Part_Factors f
+              CROSS JOIN res_Part_Effect_Per_Unit u ON u.product_part_id = f.product_part_id
+             -- the order in which step 5 adds up the parts of a product
+             ORDER BY f.buildingproduct_id, f.product_part_id, u.category_id) g;
+
+-- Step 5 adds up each product's parts per category in this index's order: the parts in the order above.
+CREATE INDEX res_Product_Part_Effect_Product_Category
+    ON res_Product_Part_Effect (buildingproduct_id, category_id);
 
 -- 5. Product profile of a building product (2.2.1, f1, f2): the parts' effects, times the quantity and
 --    the number of times the product is placed within the building's life.

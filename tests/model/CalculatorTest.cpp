@@ -293,6 +293,19 @@ TEST_F(Calculator, OnlyProductsWithoutResultsAreCalculatedAndChangesDropTheirRes
         864.0 + 6 * 378.0, 1e-9);
 }
 
+TEST_F(Calculator, APartListedTwiceInAProductCountsTwice)
+{
+    project->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (1, 'Woning', 100, 50, 7)"));
+    AddLine(1, "z1", 2, QVariant(), {10, 10});
+    AddLine(2, "z1", 2, QVariant(), {10});
+    TProjectCalculator calculator(*project, 0);
+    calculator.Prepare();
+    calculator.Execute();
+    EXPECT_NEAR(Effect(1, 1), 2 * 32869.2, 1e-9);
+    EXPECT_NEAR(Effect(1, 2), 2 * 82118.4, 1e-9);
+    EXPECT_NEAR(Effect(2, 1), 32869.2, 1e-9);
+}
+
 TEST_F(Calculator, VariantScalingAtAndBeyondTheVariants)
 {
     project->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (1, 'Woning', 100, 100, 7)"));
