@@ -56,14 +56,6 @@ TEnGebrArray TEnApparatuur::GetEApp()
     return FEApp;
 }
 
-TGebruiksFunctie *TEnApparatuur::Functie() const
-{
-    if (TGebruiksFunctie *functie = GetGebruiksFunctie())
-        return functie;
-    const auto *module = dynamic_cast<const TModule *>(GetParent());
-    return module ? module->GetGebruiksFunctie() : nullptr;
-}
-
 void TEnApparatuur::SetGebruiksFunctie(TGebruiksFunctie *value)
 {
     TEnAlgemeen::SetGebruiksFunctie(value);

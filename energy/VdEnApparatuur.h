@@ -44,8 +44,6 @@ public:
     static bool IsEigenWaardeId(int id);
 
 private:
-    TGebruiksFunctie *Functie() const;
-
     TApparatuur *FApparatuur = nullptr;
     int FQiWerktijdEigenwaarde = 0;
     TEnGebrArray FEApp{};

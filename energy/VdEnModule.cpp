@@ -258,6 +258,54 @@ void TEnModule::ShowKidIf(TDataNode *kid, bool show, bool refill)
         refill ? HideKidAndFillTree(kid) : HideKid(kid);
 }
 
+void TEnModule::ShowKidsForMethod(TDataNode *alternative, bool useAlternative,
+                                  std::initializer_list<TDataNode *> others)
+{
+    if (useAlternative)
+        ShowKidIf(alternative, true);
+    for (auto kid = others.begin(); kid != others.end(); ++kid)
+        ShowKidIf(*kid, !useAlternative, useAlternative && kid + 1 == others.end());
+    if (!useAlternative)
+        ShowKidIf(alternative, false, true);
+}
+
+void TEnModule::BindClimateEvent()
+{
+    if (TEnGroupClimate *climate = GetClimate())
+        climate->SetOnWarmteOpwChangedForTapWat(
+            [this](QObject *sender) { WarmteOpwChangedForTapWat(sender); });
+}
+
+void TEnModule::CorrectiePosts(TEnGebrArray &elektr, TEnGebrArray &gas, TEnGebrArray &warmte) const
+{
+    const TEnCorrecties *correcties = GetCorrecties();
+    if (!correcties)
+        return;
+    elektr[0] = elektr[1] = correcties->GetCorrElektr();
+    gas[0] = gas[2] = correcties->GetCorrAardGas();
+    warmte[0] = warmte[3] = correcties->GetCorrWarmte();
+}
+
+void TEnModule::ClearPVWind()
+{
+    if (TEnPVWind *pvWind = GetPVWind()) {
+        pvWind->SetTypeCel(0);
+        pvWind->SetOppPV(0.0);
+        pvWind->SetOrientatiePV(0);
+        pvWind->SetHellingPV(0);
+        pvWind->SetElektOpwWind(0.0);
+    }
+}
+
+void TEnModule::ClearCorrecties()
+{
+    if (TEnCorrecties *correcties = GetCorrecties()) {
+        correcties->SetCorrAardGas(0.0);
+        correcties->SetCorrElektr(0.0);
+        correcties->SetCorrWarmte(0.0);
+    }
+}
+
 void TEnModule::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(kSectionHead, QString());

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class TEpBaseData;
 class TResultDataEnGeb;
 class TEnNPR2917;
@@ -156,6 +158,19 @@ protected:
     void SetEpProjectData(TEpBaseData *value) { FEpProjectData = value; }
     // Shows or hides kid; with refill the tree is rebuilt afterwards.
     void ShowKidIf(TDataNode *kid, bool show, bool refill = false);
+    // The method's kids: with useAlternative the alternative (an import or the actual use) is shown and
+    // the others hidden, else the others are shown and the alternative hidden. The last kid changed
+    // rebuilds the tree.
+    void ShowKidsForMethod(TDataNode *alternative, bool useAlternative,
+                           std::initializer_list<TDataNode *> others);
+    // Binds the climate component's heat-generation event to WarmteOpwChangedForTapWat.
+    void BindClimateEvent();
+    // The three correction posts from the corrections component, each amount as entered in the MJ place
+    // and in its carrier's place; the posts stay as they are without the component.
+    void CorrectiePosts(TEnGebrArray &elektr, TEnGebrArray &gas, TEnGebrArray &warmte) const;
+    // A reference has no PV, no wind and no corrections.
+    void ClearPVWind();
+    void ClearCorrecties();
 
 private:
     double FEPC = 0.0;

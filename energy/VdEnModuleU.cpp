@@ -33,9 +33,7 @@ void TEnModule_U::Setup()
 {
     CreateComponents();
     SetGebouwLagen(1);
-    if (TEnGroupClimate *climate = GetClimate())
-        climate->SetOnWarmteOpwChangedForTapWat(
-            [this](QObject *sender) { WarmteOpwChangedForTapWat(sender); });
+    BindClimateEvent();
 }
 
 void TEnModule_U::SetAg(double value)
@@ -51,19 +49,6 @@ void TEnModule_U::WarmteOpwChangedForTapWat(QObject *)
     auto *tapWater = dynamic_cast<TEnGroupTapWaterU *>(GetTapWater());
     if (climate && tapWater)
         tapWater->SetTapWtrStringsTGVWarmteOpw(climate->GetWarmteOpwekking());
-}
-
-void TEnModule_U::CorrectiePosts(TPosts &posts) const
-{
-    const TEnCorrecties *correcties = GetCorrecties();
-    if (!correcties)
-        return;
-    posts[pCorrEl][0] = correcties->GetCorrElektr();
-    posts[pCorrEl][1] = correcties->GetCorrElektr();
-    posts[pCorrGas][0] = correcties->GetCorrAardGas();
-    posts[pCorrGas][2] = correcties->GetCorrAardGas();
-    posts[pCorrWar][0] = correcties->GetCorrWarmte();
-    posts[pCorrWar][3] = correcties->GetCorrWarmte();
 }
 
 void TEnModule_U::CalcPostKosten(TPosts &posts)
@@ -138,23 +123,9 @@ void TEnModule_UN::ShowOrHidKidsForRekenMethod()
 {
     if (GetCalcMIG())
         return;
-    if (GetRekenMethode() == rmImpNPR2917) {
-        ShowKidIf(GetNPR2917(), true);
-        ShowKidIf(GetGebouwGebruik(), false);
-        ShowKidIf(GetBouwGeg(), false);
-        ShowKidIf(GetClimate(), false);
-        ShowKidIf(GetTapWater(), false);
-        ShowKidIf(GetPVWind(), false);
-        ShowKidIf(GetVerlichting(), false, true);
-    } else {
-        ShowKidIf(GetGebouwGebruik(), true);
-        ShowKidIf(GetBouwGeg(), true);
-        ShowKidIf(GetClimate(), true);
-        ShowKidIf(GetTapWater(), true);
-        ShowKidIf(GetPVWind(), true);
-        ShowKidIf(GetVerlichting(), true);
-        ShowKidIf(GetNPR2917(), false, true);
-    }
+    ShowKidsForMethod(
+        GetNPR2917(), GetRekenMethode() == rmImpNPR2917,
+        {GetGebouwGebruik(), GetBouwGeg(), GetClimate(), GetTapWater(), GetPVWind(), GetVerlichting()});
 }
 
 void TEnModule_UN::Calculate()
@@ -182,7 +153,7 @@ void TEnModule_UN::Calculate()
     }
     if (TEnApparatuur *apparatuur = GetApparatuur())
         posts[pApp] = apparatuur->GetEApp();
-    CorrectiePosts(posts);
+    CorrectiePosts(posts[pCorrEl], posts[pCorrGas], posts[pCorrWar]);
     TEnGebrArray &totaal = posts[pTotaal];
     if (import) {
         for (int p = pApp; p < pTotaal; ++p)
@@ -343,18 +314,8 @@ void TEnModule_UN::GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie f
             break;
         }
     }
-    if (TEnPVWind *pvWind = GetPVWind()) {
-        pvWind->SetTypeCel(0);
-        pvWind->SetOppPV(0.0);
-        pvWind->SetOrientatiePV(0);
-        pvWind->SetHellingPV(0);
-        pvWind->SetElektOpwWind(0.0);
-    }
-    if (TEnCorrecties *correcties = GetCorrecties()) {
-        correcties->SetCorrAardGas(0.0);
-        correcties->SetCorrElektr(0.0);
-        correcties->SetCorrWarmte(0.0);
-    }
+    ClearPVWind();
+    ClearCorrecties();
     if (import) {
         FillNPR2917FromCalculation();
         if (TEnNPR2917 *npr = GetNPR2917()) {
@@ -497,25 +458,9 @@ void TEnModule_UO::DefRekenMeth()
 
 void TEnModule_UO::ShowOrHidKidsForRekenMethod()
 {
-    if (GetRekenMethode() == rmWerkGebrU) {
-        ShowKidIf(GetWerkGebr(), true);
-        ShowKidIf(GetGebouwGebruik(), false);
-        ShowKidIf(GetBouwGeg(), false);
-        ShowKidIf(GetClimate(), false);
-        ShowKidIf(GetTapWater(), false);
-        ShowKidIf(GetPVWind(), false);
-        ShowKidIf(GetVerlichting(), false);
-        ShowKidIf(GetApparatuur(), false, true);
-    } else {
-        ShowKidIf(GetGebouwGebruik(), true);
-        ShowKidIf(GetBouwGeg(), true);
-        ShowKidIf(GetClimate(), true);
-        ShowKidIf(GetTapWater(), true);
-        ShowKidIf(GetPVWind(), true);
-        ShowKidIf(GetVerlichting(), true);
-        ShowKidIf(GetApparatuur(), true);
-        ShowKidIf(GetWerkGebr(), false, true);
-    }
+    ShowKidsForMethod(GetWerkGebr(), GetRekenMethode() == rmWerkGebrU,
+                      {GetGebouwGebruik(), GetBouwGeg(), GetClimate(), GetTapWater(), GetPVWind(),
+                       GetVerlichting(), GetApparatuur()});
 }
 
 void TEnModule_UO::Calculate()
@@ -535,7 +480,7 @@ void TEnModule_UO::Calculate()
         }
     if (const TEnPVWind *pvWind = GetPVWind())
         posts[pWind] = pvWind->GetEWind();
-    CorrectiePosts(posts);
+    CorrectiePosts(posts[pCorrEl], posts[pCorrGas], posts[pCorrWar]);
     CalcPostKosten(posts);
     TResultDataEnGeb *result = GetResultDataEn();
     if (werkelijk) {

@@ -38,8 +38,6 @@ public:
     using TPosts = std::array<TEnGebrArray, 16>;
 
 protected:
-    // Posts 12 to 14 from the corrections, each amount as entered in the MJ place and in its carrier.
-    void CorrectiePosts(TPosts &posts) const;
     // The cost of posts 0 to 14 through the energy mix, each post's amounts given to the result together.
     void CalcPostKosten(TPosts &posts);
     // The method's text and the scenario's description; the result's posts cleared.

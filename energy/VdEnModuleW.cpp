@@ -48,30 +48,10 @@ void TEnModule_W::SetHabitantCnt(double value)
         tapWater->SetHabitantCnt(value);
 }
 
-void TEnModule_W::BindClimateEvent()
-{
-    if (TEnGroupClimate *climate = GetClimate())
-        climate->SetOnWarmteOpwChangedForTapWat(
-            [this](QObject *sender) { WarmteOpwChangedForTapWat(sender); });
-}
-
 void TEnModule_W::Calculate()
 {
     TEnModule::Calculate();
     BindClimateEvent();
-}
-
-void TEnModule_W::CorrectiePosts(TPosts &posts) const
-{
-    const TEnCorrecties *correcties = GetCorrecties();
-    if (!correcties)
-        return;
-    posts[pCorrEl][0] = correcties->GetCorrElektr();
-    posts[pCorrEl][1] = correcties->GetCorrElektr();
-    posts[pCorrGas][0] = correcties->GetCorrAardGas();
-    posts[pCorrGas][2] = correcties->GetCorrAardGas();
-    posts[pCorrWar][0] = correcties->GetCorrWarmte();
-    posts[pCorrWar][3] = correcties->GetCorrWarmte();
 }
 
 void TEnModule_W::WriteResults(TPosts &posts, double qpresToel, double qzomComf)
@@ -195,20 +175,8 @@ void TEnModule_WN::DefRekenMeth()
 
 void TEnModule_WN::ShowOrHidKidsForRekenMethod()
 {
-    const bool import = GetRekenMethode() == rmImpNPR5129;
-    if (import) {
-        ShowKidIf(GetNPR5129(), true);
-        ShowKidIf(GetBouwGeg(), false);
-        ShowKidIf(GetClimate(), false);
-        ShowKidIf(GetTapWater(), false);
-        ShowKidIf(GetPVWind(), false, true);
-    } else {
-        ShowKidIf(GetBouwGeg(), true);
-        ShowKidIf(GetClimate(), true);
-        ShowKidIf(GetTapWater(), true);
-        ShowKidIf(GetPVWind(), true);
-        ShowKidIf(GetNPR5129(), false, true);
-    }
+    ShowKidsForMethod(GetNPR5129(), GetRekenMethode() == rmImpNPR5129,
+                      {GetBouwGeg(), GetClimate(), GetTapWater(), GetPVWind()});
 }
 
 void TEnModule_WN::WarmteOpwChangedForTapWat(QObject *)
@@ -263,7 +231,7 @@ void TEnModule_WN::Calculate()
             !apparatuur || apparatuur->GetElOverigApp() == -1.0 ? 2015.0 : apparatuur->GetElOverigApp();
         posts[pApp][1] = perHuishouden * HouseHoldCount();
     }
-    CorrectiePosts(posts);
+    CorrectiePosts(posts[pCorrEl], posts[pCorrGas], posts[pCorrWar]);
 
     SetEPC(0.0);
     double qpresToel = 0.0;
@@ -359,18 +327,8 @@ void TEnModule_WN::GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie f
         tapWater->SetAanrechtCnt(punten);
         tapWater->SetBadruimteCnt(punten);
     }
-    if (TEnPVWind *pvWind = GetPVWind()) {
-        pvWind->SetTypeCel(0);
-        pvWind->SetOppPV(0.0);
-        pvWind->SetOrientatiePV(0);
-        pvWind->SetHellingPV(0);
-        pvWind->SetElektOpwWind(0.0);
-    }
-    if (TEnCorrecties *correcties = GetCorrecties()) {
-        correcties->SetCorrAardGas(0.0);
-        correcties->SetCorrElektr(0.0);
-        correcties->SetCorrWarmte(0.0);
-    }
+    ClearPVWind();
+    ClearCorrecties();
     WarmteOpwChangedForTapWat();
     if (import) {
         // The reference's import result is the reference's own calculation.
@@ -422,20 +380,11 @@ void TEnModule_WO::DefRekenMeth()
 
 void TEnModule_WO::ShowOrHidKidsForRekenMethod()
 {
-    if (GetRekenMethode() == rmWerkGebrW) {
-        ShowKidIf(GetWerkGebr(), true);
-        ShowKidIf(GetBouwGeg(), false);
-        ShowKidIf(GetClimate(), false);
-        ShowKidIf(GetTapWater(), false);
+    // The actual-use method hides the appliances too, the other method leaves them as they are.
+    const bool werkelijk = GetRekenMethode() == rmWerkGebrW;
+    if (werkelijk)
         ShowKidIf(GetApparatuur(), false);
-        ShowKidIf(GetPVWind(), false, true);
-    } else {
-        ShowKidIf(GetBouwGeg(), true);
-        ShowKidIf(GetClimate(), true);
-        ShowKidIf(GetTapWater(), true);
-        ShowKidIf(GetPVWind(), true);
-        ShowKidIf(GetWerkGebr(), false, true);
-    }
+    ShowKidsForMethod(GetWerkGebr(), werkelijk, {GetBouwGeg(), GetClimate(), GetTapWater(), GetPVWind()});
 }
 
 void TEnModule_WO::Calculate()
@@ -444,7 +393,7 @@ void TEnModule_WO::Calculate()
     if (!ScenarioVisible())
         return;
     TPosts posts{};
-    CorrectiePosts(posts);
+    CorrectiePosts(posts[pCorrEl], posts[pCorrGas], posts[pCorrWar]);
     TEnGebrArray &totaal = posts[pTotaal];
     if (const TEnWerkelijkGebruik *gebruik = GetWerkGebr()) {
         totaal[1] = gebruik->GetElektrGebruik();
@@ -489,11 +438,7 @@ void TEnModule_WO::GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie f
                            static_cast<TDataNode *>(GetTapWater()), static_cast<TDataNode *>(GetApparatuur()),
                            static_cast<TDataNode *>(GetPVWind())})
         ShowKidIf(kid, false);
-    if (TEnCorrecties *correcties = GetCorrecties()) {
-        correcties->SetCorrAardGas(0.0);
-        correcties->SetCorrElektr(0.0);
-        correcties->SetCorrWarmte(0.0);
-    }
+    ClearCorrecties();
     if (functie != gfVrijstaand)
         ShowKidIf(GetWerkGebr(), true);
 }

@@ -58,15 +58,12 @@ public:
 protected:
     // The reference input of one dwelling form; the variants add theirs.
     virtual void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie);
-    // Posts 11 to 13 from the corrections, each amount as entered in the MJ place and in its carrier.
-    void CorrectiePosts(TPosts &posts) const;
     // The method's text, the scenario's description, the EPC and the fifteen posts with their costs
     // through the energy mix.
     void WriteResults(TPosts &posts, double qpresToel, double qzomComf);
 
     TEnGroupTapWaterW *TapWaterW() const;
     TEnGroupClimateW *ClimateW() const;
-    void BindClimateEvent();
 };
 
 // The energy module of a new dwelling: its own engine calculation or an imported NPR 5129 result.

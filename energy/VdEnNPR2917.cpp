@@ -13,14 +13,6 @@ namespace {
 const QString kVoldoetNietAan = QStringLiteral("EPC voldoet niet aan, EPC-eisen Bouwbesluit 1 januari 2009");
 const QString kVoldoetAan = QStringLiteral("EPC voldoet aan, EPC-eisen Bouwbesluit 1 januari 2009");
 
-void ReadPost(IReader &reader, TEnGebrArray &post, const QString &name)
-{
-    double mj = 0.0;
-    reader.ReadDouble(mj, name);
-    post = TEnGebrArray{};
-    post[0] = mj;
-}
-
 } // namespace
 
 TEnNPR2917::TEnNPR2917(TDataNode *parent) : TEnAlgemeen(parent), FEpcVoldoetAan(kVoldoetNietAan) {}
@@ -85,15 +77,6 @@ TEnGebrArray TEnNPR2917::GetQprimCompWk()
     return FQprimCompWk = NPRPost(FQprimCompWk, owElectriciteit);
 }
 
-double TEnNPR2917::EPCEis() const
-{
-    const TGebruiksFunctie *functie = GetGebruiksFunctie();
-    if (!functie)
-        if (const auto *module = dynamic_cast<const TModule *>(GetParent()))
-            functie = module->GetGebruiksFunctie();
-    return functie ? functie->GetEPCEis() : 0.0;
-}
-
 TEnGebrArray TEnNPR2917::GetQpresTot()
 {
     TEnGebrArray r{};
@@ -146,15 +129,15 @@ void TEnNPR2917::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     reader.ReadBoolean(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
     reader.ReadString(FEpcVoldoetAan, QStringLiteral("EpcVoldoetAan"));
     reader.ReadString(FImportFileName, QStringLiteral("ImportFileName"));
-    ReadPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
-    ReadPost(reader, FQprimVent, QStringLiteral("QprimVent"));
-    ReadPost(reader, FQprimTap, QStringLiteral("QprimTap"));
-    ReadPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
-    ReadPost(reader, FQprimPomp, QStringLiteral("QprimPomp"));
-    ReadPost(reader, FQprimBev, QStringLiteral("QprimBev"));
-    ReadPost(reader, FQprimVl, QStringLiteral("QprimVl"));
-    ReadPost(reader, FQprimPv, QStringLiteral("QprimPv"));
-    ReadPost(reader, FQprimCompWk, QStringLiteral("QprimCompWk"));
+    ReadNPRPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
+    ReadNPRPost(reader, FQprimVent, QStringLiteral("QprimVent"));
+    ReadNPRPost(reader, FQprimTap, QStringLiteral("QprimTap"));
+    ReadNPRPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
+    ReadNPRPost(reader, FQprimPomp, QStringLiteral("QprimPomp"));
+    ReadNPRPost(reader, FQprimBev, QStringLiteral("QprimBev"));
+    ReadNPRPost(reader, FQprimVl, QStringLiteral("QprimVl"));
+    ReadNPRPost(reader, FQprimPv, QStringLiteral("QprimPv"));
+    ReadNPRPost(reader, FQprimCompWk, QStringLiteral("QprimCompWk"));
     reader.ReadInteger(FQpresToel, QStringLiteral("QpresToel"));
     ReadOpwekking(reader, FBevOpwekking, QStringLiteral("BevOpwekking"));
     ReadOpwekking(reader, FTapOpwekking, QStringLiteral("TapOpwekking"));

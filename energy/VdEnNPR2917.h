@@ -61,8 +61,6 @@ public:
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
 
 private:
-    double EPCEis() const;
-
     double FEpc = 0.0;
     bool FEpcVoldoet = false;
     QString FEpcVoldoetAan;

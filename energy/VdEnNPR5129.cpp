@@ -30,6 +30,14 @@ TEnGebrArray NPRPost(const TEnGebrArray &stored, TOpwekking opwekking)
     return post;
 }
 
+void ReadNPRPost(IReader &reader, TEnGebrArray &post, const QString &name)
+{
+    double mj = 0.0;
+    reader.ReadDouble(mj, name);
+    post = TEnGebrArray{};
+    post[0] = mj;
+}
+
 void ReadOpwekking(IReader &reader, TOpwekking &value, const QString &name)
 {
     int32_t stored = 0;
@@ -85,15 +93,6 @@ TEnGebrArray TEnNPR5129::GetQprimWkk()
     return FQprimWkk = NPRPost(FQprimWkk, owElectriciteit);
 }
 
-double TEnNPR5129::EPCEis() const
-{
-    const TGebruiksFunctie *functie = GetGebruiksFunctie();
-    if (!functie)
-        if (const auto *module = dynamic_cast<const TModule *>(GetParent()))
-            functie = module->GetGebruiksFunctie();
-    return functie ? functie->GetEPCEis() : 0.0;
-}
-
 TEnGebrArray TEnNPR5129::GetQpresTot()
 {
     TEnGebrArray r{};
@@ -144,19 +143,6 @@ void TEnNPR5129::WriteToStream(IWriter &writer) const
     writer.EndSection();
 }
 
-namespace {
-
-// A post read as its MJ alone; the carriers' elements are filled by the getter.
-void ReadPost(IReader &reader, TEnGebrArray &post, const QString &name)
-{
-    double mj = 0.0;
-    reader.ReadDouble(mj, name);
-    post = TEnGebrArray{};
-    post[0] = mj;
-}
-
-} // namespace
-
 void TEnNPR5129::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 {
     StartExpectedSection(reader, QStringLiteral("TEnNPR5129"));
@@ -167,16 +153,16 @@ void TEnNPR5129::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     reader.ReadString(FImportFileName, QStringLiteral("ImportFileName"));
     reader.ReadInteger(FNwaakvlam, QStringLiteral("Nwaakvlam"));
     reader.ReadInteger(FQpresToel, QStringLiteral("QpresToel"));
-    ReadPost(reader, FQpresTot, QStringLiteral("QpresTot"));
-    ReadPost(reader, FQprimBev, QStringLiteral("QprimBev"));
-    ReadPost(reader, FQprimHulpVerw, QStringLiteral("QprimHulpVerw"));
-    ReadPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
-    ReadPost(reader, FQprimPv, QStringLiteral("QprimPv"));
-    ReadPost(reader, FQprimTap, QStringLiteral("QprimTap"));
-    ReadPost(reader, FQprimVent, QStringLiteral("QprimVent"));
-    ReadPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
-    ReadPost(reader, FQprimVl, QStringLiteral("QprimVl"));
-    ReadPost(reader, FQprimWkk, QStringLiteral("QprimWkk"));
+    ReadNPRPost(reader, FQpresTot, QStringLiteral("QpresTot"));
+    ReadNPRPost(reader, FQprimBev, QStringLiteral("QprimBev"));
+    ReadNPRPost(reader, FQprimHulpVerw, QStringLiteral("QprimHulpVerw"));
+    ReadNPRPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
+    ReadNPRPost(reader, FQprimPv, QStringLiteral("QprimPv"));
+    ReadNPRPost(reader, FQprimTap, QStringLiteral("QprimTap"));
+    ReadNPRPost(reader, FQprimVent, QStringLiteral("QprimVent"));
+    ReadNPRPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
+    ReadNPRPost(reader, FQprimVl, QStringLiteral("QprimVl"));
+    ReadNPRPost(reader, FQprimWkk, QStringLiteral("QprimWkk"));
     if (version > 199)
         reader.ReadDouble(FQzomComf, QStringLiteral("QzomComf"));
     if (version > 209)

@@ -67,9 +67,6 @@ public:
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
 
 private:
-    // The EPC requirement of the building function (the component's, else the module's); 0 without.
-    double EPCEis() const;
-
     double FEPC = 0.0;
     QString FEpcVoldoet;
     QString FImportFileName;
@@ -93,5 +90,7 @@ public:
 
 // Shared by the two imports: a post whose MJ is in element 0, with the carrier's amount filled in.
 TEnGebrArray NPRPost(const TEnGebrArray &stored, TOpwekking opwekking);
+// Reads a post as its MJ alone; the carrier's element is filled by the post's getter.
+void ReadNPRPost(IReader &reader, TEnGebrArray &post, const QString &name);
 // Reads an integer carrier; a number that names no carrier keeps the current one.
 void ReadOpwekking(IReader &reader, TOpwekking &value, const QString &name);

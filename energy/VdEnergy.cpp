@@ -13,6 +13,20 @@ TEnAlgemeen::TEnAlgemeen(TDataNode *parent) : TDataNode(parent)
 
 void TEnAlgemeen::FillProject(TEpBaseData *) {}
 
+TGebruiksFunctie *TEnAlgemeen::Functie() const
+{
+    if (TGebruiksFunctie *functie = GetGebruiksFunctie())
+        return functie;
+    const auto *module = dynamic_cast<const TModule *>(GetParent());
+    return module ? module->GetGebruiksFunctie() : nullptr;
+}
+
+double TEnAlgemeen::EPCEis() const
+{
+    const TGebruiksFunctie *functie = Functie();
+    return functie ? functie->GetEPCEis() : 0.0;
+}
+
 TEnModule *TEnAlgemeen::GetEnModule() const
 {
     return dynamic_cast<TEnModule *>(GetParent());

@@ -32,6 +32,12 @@ public:
     // The energy module this component belongs to, or null.
     TEnModule *GetEnModule() const;
 
+protected:
+    // The component's own use function, else its module's; null without either.
+    TGebruiksFunctie *Functie() const;
+    // The EPC requirement of that use function; 0 without one.
+    double EPCEis() const;
+
 private:
     // The first kid of the parent of exactly this class; -1 without parent.
     int KidPosition() const;

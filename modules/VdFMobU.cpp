@@ -38,16 +38,10 @@ bool ParkeerAantalApplies(int eigParkeerPl)
 Tfrm_MobU::Tfrm_MobU(QWidget *parent) : TBaseForm(parent)
 {
     setObjectName(QStringLiteral("frm_MobU"));
-    auto *outer = new QVBoxLayout(this);
-    FGroup = new TtolvernGroupBox(QStringLiteral("Mobiliteit"), this);
-    FGroup->setObjectName(QStringLiteral("grpMobiliteit"));
-    outer->addWidget(FGroup);
-    outer->addStretch(1);
-
-    auto *groupLayout = new QVBoxLayout(FGroup);
-    FComboGrid = new QGridLayout();
-    FComboGrid->setColumnStretch(2, 1);
-    groupLayout->addLayout(FComboGrid);
+    const TMobFrame frame = MakeMobFrame(this);
+    FGroup = frame.Group;
+    FComboGrid = frame.Grid;
+    QVBoxLayout *groupLayout = frame.Column;
 
     FOmgGebouw = AddCombo(QStringLiteral("cbxOmgGebouw"), QStringLiteral("Omgeving gebouw"), GebiedTypeList);
     FEigParkeerPl = AddCombo(QStringLiteral("cbxEigParkeerPl"), QStringLiteral("Eigen parkeerplaatsen"),
@@ -84,18 +78,11 @@ Tfrm_MobU::Tfrm_MobU(QWidget *parent) : TBaseForm(parent)
     groupLayout->addWidget(FRittenGroup);
     groupLayout->addWidget(FAfstandGroup);
 
-    FOpmerkingLabel = new QLabel(QStringLiteral("Opmerking"), FGroup);
-    FOpmerkingLabel->setObjectName(QStringLiteral("lblOpmerking"));
-    FOpmerkingText =
-        new QLabel(QStringLiteral("Bovenstaande invoervelden hebben geen invloed op de berekening "
-                                  "op gebouwniveau. Op gebouwniveau wordt geen index berekend "
-                                  "voor mobiliteit."),
-                   FGroup);
-    FOpmerkingText->setObjectName(QStringLiteral("lblOpmerkingTekst"));
-    FOpmerkingText->setWordWrap(true);
-    groupLayout->addSpacing(ConvertPixels(8));
-    groupLayout->addWidget(FOpmerkingLabel);
-    groupLayout->addWidget(FOpmerkingText);
+    AddOpmerking(frame, ConvertPixels(8),
+                 QStringLiteral("Bovenstaande invoervelden hebben geen invloed op de berekening "
+                                "op gebouwniveau. Op gebouwniveau wordt geen index berekend "
+                                "voor mobiliteit."),
+                 FOpmerkingLabel, FOpmerkingText);
 
     SetControls(this);
     frm_MobU = this;
@@ -103,10 +90,7 @@ Tfrm_MobU::Tfrm_MobU(QWidget *parent) : TBaseForm(parent)
 
 TtolvernComboBox *Tfrm_MobU::AddCombo(const QString &name, const QString &caption, const TStringList &list)
 {
-    TtolvernComboBox *combo = MakeAnswerCombo(FGroup, name, list);
-    const int row = FComboGrid->rowCount();
-    FComboGrid->addWidget(MakeCaption(FGroup, QStringLiteral("lbl") + name.mid(3), caption, combo), row, 0);
-    FComboGrid->addWidget(combo, row, 1);
+    TtolvernComboBox *combo = AddAnswerRow(FGroup, FComboGrid, name, caption, list);
     combo->OnChange = [this] { AnswerChanged(); };
     FCombos.append(combo);
     return combo;
@@ -327,12 +311,10 @@ void Tfrm_MobU::resizeEvent(QResizeEvent *event)
 void Tfrm_MobU::LayoutControls()
 {
     const int comboLeft = FOmgGebouw->x();
-    const int width = std::min(FGroup->contentsRect().width() - comboLeft - ConvertPixels(30),
-                               ConvertPixels(kMaxComboWidth));
+    const int width =
+        FitAnswerCombos(FGroup, comboLeft, ConvertPixels(30), ConvertPixels(kMaxComboWidth), FCombos);
     if (width <= 0)
         return;
-    for (TtolvernComboBox *combo : FCombos)
-        combo->setFixedWidth(width);
     const int editWidth = std::max((width - ConvertPixels(60)) / 2, ConvertPixels(5));
     for (const TModeRows *rows : {&FRitten, &FAfstand})
         for (const TModeRow &row : *rows) {

@@ -26,16 +26,9 @@ constexpr int kMaxAfstMiddSchool = 99;
 Tfrm_MobWijk::Tfrm_MobWijk(QWidget *parent) : TBaseForm(parent)
 {
     setObjectName(QStringLiteral("frm_MobWijk"));
-    auto *outer = new QVBoxLayout(this);
-    FGroup = new TtolvernGroupBox(QStringLiteral("Mobiliteit"), this);
-    FGroup->setObjectName(QStringLiteral("grpMobiliteit"));
-    outer->addWidget(FGroup);
-    outer->addStretch(1);
-
-    auto *groupLayout = new QVBoxLayout(FGroup);
-    FGrid = new QGridLayout();
-    FGrid->setColumnStretch(2, 1);
-    groupLayout->addLayout(FGrid);
+    const TMobFrame frame = MakeMobFrame(this);
+    FGroup = frame.Group;
+    FGrid = frame.Grid;
 
     FDertigKM = AddCombo(QStringLiteral("cbxDertigKM"), QStringLiteral("30 km zone"), Zone30List);
     FFietsSit = AddCombo(QStringLiteral("cbxFietsSit"), QStringLiteral("Fietssituatie"), FietsSituatieList);
@@ -74,18 +67,11 @@ Tfrm_MobWijk::Tfrm_MobWijk(QWidget *parent) : TBaseForm(parent)
         }
     });
 
-    FOpmerkingLabel = new QLabel(QStringLiteral("Opmerking"), FGroup);
-    FOpmerkingLabel->setObjectName(QStringLiteral("lblOpmerking"));
-    FOpmerkingText =
-        new QLabel(QStringLiteral("Bovenstaande invoervelden hebben geen invloed op de berekening "
-                                  "op wijkniveau. Op wijkniveau wordt geen index berekend voor "
-                                  "mobiliteit."),
-                   FGroup);
-    FOpmerkingText->setObjectName(QStringLiteral("lblOpmerkingTekst"));
-    FOpmerkingText->setWordWrap(true);
-    groupLayout->addSpacing(ConvertPixels(30));
-    groupLayout->addWidget(FOpmerkingLabel);
-    groupLayout->addWidget(FOpmerkingText);
+    AddOpmerking(frame, ConvertPixels(30),
+                 QStringLiteral("Bovenstaande invoervelden hebben geen invloed op de berekening "
+                                "op wijkniveau. Op wijkniveau wordt geen index berekend voor "
+                                "mobiliteit."),
+                 FOpmerkingLabel, FOpmerkingText);
 
     SetControls(this);
     frm_MobWijk = this;
@@ -93,10 +79,7 @@ Tfrm_MobWijk::Tfrm_MobWijk(QWidget *parent) : TBaseForm(parent)
 
 TtolvernComboBox *Tfrm_MobWijk::AddCombo(const QString &name, const QString &caption, const TStringList &list)
 {
-    TtolvernComboBox *combo = MakeAnswerCombo(FGroup, name, list);
-    const int row = FGrid->rowCount();
-    FGrid->addWidget(MakeCaption(FGroup, QStringLiteral("lbl") + name.mid(3), caption, combo), row, 0);
-    FGrid->addWidget(combo, row, 1);
+    TtolvernComboBox *combo = AddAnswerRow(FGroup, FGrid, name, caption, list);
     combo->OnChange = [this, combo] {
         combo->setToolTip(combo->currentText());
         DataChanged();
@@ -201,11 +184,9 @@ void Tfrm_MobWijk::resizeEvent(QResizeEvent *event)
 void Tfrm_MobWijk::LayoutControls()
 {
     const int comboLeft = FDertigKM->x();
-    const int width = std::min(FGroup->contentsRect().width() - comboLeft - ConvertPixels(30),
-                               ConvertPixels(kMaxComboWidth));
+    const int width =
+        FitAnswerCombos(FGroup, comboLeft, ConvertPixels(30), ConvertPixels(kMaxComboWidth), FCombos);
     if (width <= 0)
         return;
-    for (TtolvernComboBox *combo : FCombos)
-        combo->setFixedWidth(width);
     FOpmerkingText->setMaximumWidth(comboLeft + width);
 }

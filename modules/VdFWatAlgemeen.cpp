@@ -1,11 +1,52 @@
 // VdFWatAlgemeen.cpp
 #include "modules/VdFWatAlgemeen.h"
 
+#include "controls/C_Combo.h"
+#include "controls/C_Edit.h"
 #include "core/VdStringList.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
+
+TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list)
+{
+    auto *combo = new TtolvernComboBox(parent);
+    combo->setObjectName(name);
+    FillWatChoiceCombo(combo, list);
+    return combo;
+}
+
+QCheckBox *MakeWatCheck(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    return check;
+}
+
+QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
+                                double maxValue, double emptyValue)
+{
+    auto *edit = new TTolvernDoubleEdit(parent);
+    edit->setObjectName(name);
+    edit->SetNumberOfDecimals(decimals);
+    edit->SetMinValue(minValue);
+    edit->SetMaxValue(maxValue);
+    edit->SetEmptyValue(emptyValue);
+    edit->setMaximumWidth(100);
+    edit->Loaded();
+    return edit;
+}
 
 void FillWatChoiceCombo(QComboBox *combo, const TStringList &list)
 {

@@ -5,12 +5,26 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QString;
 class QWidget;
 class TStringList;
+class TTolvernDoubleEdit;
+class TtolvernComboBox;
 
-// What the water forms share: combo boxes over a start-up choice list, and the "on exit" events of
-// their controls.
+// What the water and mobility forms share: their controls, combo boxes over a start-up choice list, and
+// the "on exit" events of their controls.
+
+// A combo named `name` over the list (see FillWatChoiceCombo).
+TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list);
+QCheckBox *MakeWatCheck(QWidget *parent, const QString &name, const QString &caption);
+// A label in front of `buddy` (none when null), with the caption as the form shows it.
+QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy);
+// A number edit 100 pixels wide at most, its limits set and loaded.
+TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
+                                double maxValue, double emptyValue);
 
 // Fills the combo with the list's texts in order; each item carries the list item's code.
 void FillWatChoiceCombo(QComboBox *combo, const TStringList &list);

@@ -22,26 +22,13 @@ Tfrm_WatRain::Tfrm_WatRain(const QString &name, bool recalcOnClicks, QWidget *pa
     grpRegenwater->setObjectName(QStringLiteral("grpRegenwater"));
     QWidget *g = grpRegenwater;
     const auto check = [g](const QString &objectName, const QString &caption) {
-        auto *box = new QCheckBox(caption, g);
-        box->setObjectName(objectName);
-        return box;
+        return MakeWatCheck(g, objectName, caption);
     };
     const auto edit = [g](const QString &objectName) {
-        auto *area = new TTolvernDoubleEdit(g);
-        area->setObjectName(objectName);
-        area->SetNumberOfDecimals(2);
-        area->SetMinValue(0.00001);
-        area->SetMaxValue(99999.0);
-        area->SetEmptyValue(0.0);
-        area->setMaximumWidth(100);
-        area->Loaded();
-        return area;
+        return MakeWatEdit(g, objectName, 2, 0.00001, 99999.0, 0.0);
     };
     const auto label = [g](const QString &objectName, const QString &caption, QWidget *buddy) {
-        auto *text = new QLabel(caption, g);
-        text->setObjectName(objectName);
-        text->setBuddy(buddy);
-        return text;
+        return MakeWatLabel(g, objectName, caption, buddy);
     };
     chkGebrRegenWater = check(QStringLiteral("chkGebrRegenWater"), QStringLiteral("Gebruik van regenwater"));
     chkGebrRegenWToilet = check(QStringLiteral("chkGebrRegenWToilet"),

@@ -21,41 +21,12 @@ const QString kWatTotaalPercentageTekst = QStringLiteral("Totaal percentage dien
 
 namespace {
 
-TtolvernComboBox *MakeCombo(QWidget *parent, const QString &name, const TStringList &list)
+// A caption and its control as the next row of a grid on a group box.
+void AddCaptionRow(QGridLayout *grid, int &row, const QString &name, const QString &caption, QWidget *control)
 {
-    auto *combo = new TtolvernComboBox(parent);
-    combo->setObjectName(name);
-    FillWatChoiceCombo(combo, list);
-    return combo;
-}
-
-QCheckBox *MakeCheck(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    return check;
-}
-
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
-}
-
-TTolvernDoubleEdit *MakeEdit(QWidget *parent, const QString &name, int decimals, double minValue,
-                             double maxValue, double emptyValue)
-{
-    auto *edit = new TTolvernDoubleEdit(parent);
-    edit->setObjectName(name);
-    edit->SetNumberOfDecimals(decimals);
-    edit->SetMinValue(minValue);
-    edit->SetMaxValue(maxValue);
-    edit->SetEmptyValue(emptyValue);
-    edit->setMaximumWidth(100);
-    edit->Loaded();
-    return edit;
+    grid->addWidget(MakeWatLabel(grid->parentWidget(), name, caption, control), row, 0);
+    grid->addWidget(control, row, 1);
+    ++row;
 }
 
 // True when `widget` is `container` or lies inside it.
@@ -75,11 +46,11 @@ Tfrm_WatSanitairW::Tfrm_WatSanitairW(QWidget *parent) : TBaseForm(parent)
 
     grpToiletten = new TtolvernGroupBox(QStringLiteral("Toiletten"), this);
     grpToiletten->setObjectName(QStringLiteral("grpToiletten"));
-    cbxTypeToilet = MakeCombo(grpToiletten, QStringLiteral("cbxTypeToilet"), ToiletTypeList);
-    auto *lblTypeToilet = MakeLabel(grpToiletten, QStringLiteral("lblTypeToilet"),
-                                    QStringLiteral("Type toiletten"), cbxTypeToilet);
-    chkSpoelOndBreker = MakeCheck(grpToiletten, QStringLiteral("chkSpoelOndBreker"),
-                                  QStringLiteral("Spoelonderbreker bij toiletten"));
+    cbxTypeToilet = MakeWatCombo(grpToiletten, QStringLiteral("cbxTypeToilet"), ToiletTypeList);
+    auto *lblTypeToilet = MakeWatLabel(grpToiletten, QStringLiteral("lblTypeToilet"),
+                                       QStringLiteral("Type toiletten"), cbxTypeToilet);
+    chkSpoelOndBreker = MakeWatCheck(grpToiletten, QStringLiteral("chkSpoelOndBreker"),
+                                     QStringLiteral("Spoelonderbreker bij toiletten"));
     auto *toiletGrid = new QGridLayout(grpToiletten);
     toiletGrid->addWidget(lblTypeToilet, 0, 0);
     toiletGrid->addWidget(cbxTypeToilet, 0, 1);
@@ -89,21 +60,19 @@ Tfrm_WatSanitairW::Tfrm_WatSanitairW(QWidget *parent) : TBaseForm(parent)
     grpDoucheKeuken = new TtolvernGroupBox(QStringLiteral("Douche en keuken"), this);
     grpDoucheKeuken->setObjectName(QStringLiteral("grpDoucheKeuken"));
     QWidget *g = grpDoucheKeuken;
-    cbxTypeKraanWasT = MakeCombo(g, QStringLiteral("cbxTypeKraanWasT"), SanitairKlasseList1);
-    cbxTypeKraanAanr = MakeCombo(g, QStringLiteral("cbxTypeKraanAanr"), SanitairKlasseList2);
-    cbxTypeKraanDouc = MakeCombo(g, QStringLiteral("cbxTypeKraanDouc"), SanitairKlasseList3);
-    edtLeidLengAanr = MakeEdit(g, QStringLiteral("edtLeidLengAanr"), 1, 0.0, 1000.0, 10.0);
-    edtLeidLengBad = MakeEdit(g, QStringLiteral("edtLeidLengBad"), 1, 0.0, 1000.0, 10.0);
-    chkBadAanwezig = MakeCheck(g, QStringLiteral("chkBadAanwezig"), QStringLiteral("Bad aanwezig"));
+    cbxTypeKraanWasT = MakeWatCombo(g, QStringLiteral("cbxTypeKraanWasT"), SanitairKlasseList1);
+    cbxTypeKraanAanr = MakeWatCombo(g, QStringLiteral("cbxTypeKraanAanr"), SanitairKlasseList2);
+    cbxTypeKraanDouc = MakeWatCombo(g, QStringLiteral("cbxTypeKraanDouc"), SanitairKlasseList3);
+    edtLeidLengAanr = MakeWatEdit(g, QStringLiteral("edtLeidLengAanr"), 1, 0.0, 1000.0, 10.0);
+    edtLeidLengBad = MakeWatEdit(g, QStringLiteral("edtLeidLengBad"), 1, 0.0, 1000.0, 10.0);
+    chkBadAanwezig = MakeWatCheck(g, QStringLiteral("chkBadAanwezig"), QStringLiteral("Bad aanwezig"));
     chkDouchPanAanw =
-        MakeCheck(g, QStringLiteral("chkDouchPanAanw"), QStringLiteral("Douchepaneel aanwezig"));
-    edtVolumeStroom = MakeEdit(g, QStringLiteral("edtVolumeStroom"), 1, 0.0, 1000.0, 0.0);
+        MakeWatCheck(g, QStringLiteral("chkDouchPanAanw"), QStringLiteral("Douchepaneel aanwezig"));
+    edtVolumeStroom = MakeWatEdit(g, QStringLiteral("edtVolumeStroom"), 1, 0.0, 1000.0, 0.0);
     auto *grid = new QGridLayout(grpDoucheKeuken);
     int row = 0;
     const auto addRow = [&](const QString &name, const QString &caption, QWidget *control) {
-        grid->addWidget(MakeLabel(g, name, caption, control), row, 0);
-        grid->addWidget(control, row, 1);
-        ++row;
+        AddCaptionRow(grid, row, name, caption, control);
     };
     addRow(QStringLiteral("lblTypeKraanWasT"), QStringLiteral("Type kranen wastafels"), cbxTypeKraanWasT);
     addRow(QStringLiteral("lblTypeKraanAanr"), QStringLiteral("Type kranen aanrechten"), cbxTypeKraanAanr);
@@ -271,11 +240,11 @@ Tfrm_WatSanitairU::Tfrm_WatSanitairU(QWidget *parent) : TBaseForm(parent)
     auto *toiletGrid = new QGridLayout(grpToiletten);
     for (int tag = 0; tag < 6; ++tag) {
         const QString name = QString::fromLatin1(rows[static_cast<size_t>(tag)].Name);
-        auto *edit = MakeEdit(grpToiletten, QStringLiteral("edt") + name, 2, 0.0, 100.0, 0.0);
+        auto *edit = MakeWatEdit(grpToiletten, QStringLiteral("edt") + name, 2, 0.0, 100.0, 0.0);
         edit->setProperty("Tag", tag);
         FPercEdits[static_cast<size_t>(tag)] = edit;
-        toiletGrid->addWidget(MakeLabel(grpToiletten, QStringLiteral("lbl") + name,
-                                        QString::fromUtf8(rows[static_cast<size_t>(tag)].Caption), edit),
+        toiletGrid->addWidget(MakeWatLabel(grpToiletten, QStringLiteral("lbl") + name,
+                                           QString::fromUtf8(rows[static_cast<size_t>(tag)].Caption), edit),
                               tag, 0);
         toiletGrid->addWidget(edit, tag, 1);
         auto *percent = new QLabel(QStringLiteral("%"), grpToiletten);
@@ -289,16 +258,14 @@ Tfrm_WatSanitairU::Tfrm_WatSanitairU(QWidget *parent) : TBaseForm(parent)
     grpDoucheKeuken = new TtolvernGroupBox(QStringLiteral("Douche en keuken"), this);
     grpDoucheKeuken->setObjectName(QStringLiteral("grpDoucheKeuken"));
     QWidget *g = grpDoucheKeuken;
-    cbxXKraanToilet = MakeCombo(g, QStringLiteral("cbxXKraanToilet"), KraanTypeList);
-    cbxXKraanKookvoorz = MakeCombo(g, QStringLiteral("cbxXKraanKookvoorz"), KraanTypeList);
-    cbxXKraanSportvoorz = MakeCombo(g, QStringLiteral("cbxXKraanSportvoorz"), KraanTypeList);
-    cbxXDouches = MakeCombo(g, QStringLiteral("cbxXDouches"), DouchekopList);
+    cbxXKraanToilet = MakeWatCombo(g, QStringLiteral("cbxXKraanToilet"), KraanTypeList);
+    cbxXKraanKookvoorz = MakeWatCombo(g, QStringLiteral("cbxXKraanKookvoorz"), KraanTypeList);
+    cbxXKraanSportvoorz = MakeWatCombo(g, QStringLiteral("cbxXKraanSportvoorz"), KraanTypeList);
+    cbxXDouches = MakeWatCombo(g, QStringLiteral("cbxXDouches"), DouchekopList);
     auto *grid = new QGridLayout(grpDoucheKeuken);
     int row = 0;
     const auto addRow = [&](const QString &name, const QString &caption, QWidget *control) {
-        grid->addWidget(MakeLabel(g, name, caption, control), row, 0);
-        grid->addWidget(control, row, 1);
-        ++row;
+        AddCaptionRow(grid, row, name, caption, control);
     };
     addRow(QStringLiteral("lblXKraanToilet"), QStringLiteral("Type kranen toiletruimten"), cbxXKraanToilet);
     addRow(QStringLiteral("lblXKraanKookvoorz"), QStringLiteral("Type kranen kookvoorzieningen"),

@@ -13,33 +13,6 @@
 Tfrm_WatVoorzW *frm_WatVoorzW = nullptr;
 Tfrm_WatVoorzU *frm_WatVoorzU = nullptr;
 
-namespace {
-
-TtolvernComboBox *MakeCombo(QWidget *parent, const QString &name, const TStringList &list)
-{
-    auto *combo = new TtolvernComboBox(parent);
-    combo->setObjectName(name);
-    FillWatChoiceCombo(combo, list);
-    return combo;
-}
-
-QCheckBox *MakeCheck(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    return check;
-}
-
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
-}
-
-} // namespace
-
 // ---- Dwellings ---------------------------------------------------------------------------------------
 
 Tfrm_WatVoorzW::Tfrm_WatVoorzW(QWidget *parent) : TBaseForm(parent)
@@ -47,14 +20,15 @@ Tfrm_WatVoorzW::Tfrm_WatVoorzW(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_WatVoorzW"));
     setWindowTitle(QStringLiteral("Voorzieningen"));
 
-    chkGevelKraan = MakeCheck(this, QStringLiteral("chkGevelKraan"), QStringLiteral("Gevelkraan aanwezig"));
-    chkAfwasMach = MakeCheck(this, QStringLiteral("chkAfwasMach"), QStringLiteral("Vaatwasser aanwezig"));
-    cbxTypeAfwasMach = MakeCombo(this, QStringLiteral("cbxTypeAfwasMach"), ZuinigStandaardList);
-    lblTypeAfwasMach = MakeLabel(this, QStringLiteral("lblTypeAfwasMach"), QStringLiteral("Type vaatwasser"),
-                                 cbxTypeAfwasMach);
-    cbxTypeWasMach = MakeCombo(this, QStringLiteral("cbxTypeWasMach"), ZuinigStandaardList);
-    auto *lblTypeWasMach =
-        MakeLabel(this, QStringLiteral("lblTypeWasMach"), QStringLiteral("Type wasmachine"), cbxTypeWasMach);
+    chkGevelKraan =
+        MakeWatCheck(this, QStringLiteral("chkGevelKraan"), QStringLiteral("Gevelkraan aanwezig"));
+    chkAfwasMach = MakeWatCheck(this, QStringLiteral("chkAfwasMach"), QStringLiteral("Vaatwasser aanwezig"));
+    cbxTypeAfwasMach = MakeWatCombo(this, QStringLiteral("cbxTypeAfwasMach"), ZuinigStandaardList);
+    lblTypeAfwasMach = MakeWatLabel(this, QStringLiteral("lblTypeAfwasMach"),
+                                    QStringLiteral("Type vaatwasser"), cbxTypeAfwasMach);
+    cbxTypeWasMach = MakeWatCombo(this, QStringLiteral("cbxTypeWasMach"), ZuinigStandaardList);
+    auto *lblTypeWasMach = MakeWatLabel(this, QStringLiteral("lblTypeWasMach"),
+                                        QStringLiteral("Type wasmachine"), cbxTypeWasMach);
 
     auto *grid = new QGridLayout;
     grid->addWidget(chkGevelKraan, 0, 0, 1, 2);
@@ -136,12 +110,12 @@ Tfrm_WatVoorzU::Tfrm_WatVoorzU(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_WatVoorzU"));
     setWindowTitle(QStringLiteral("Voorzieningen"));
 
-    cbxKookVoorz = MakeCombo(this, QStringLiteral("cbxKookVoorz"), KeukenTypeList);
+    cbxKookVoorz = MakeWatCombo(this, QStringLiteral("cbxKookVoorz"), KeukenTypeList);
     auto *lblKookVoorz =
-        MakeLabel(this, QStringLiteral("lblKookVoorz"), QStringLiteral("Kookvoorzieningen"), cbxKookVoorz);
-    chkSportVoorz = MakeCheck(this, QStringLiteral("chkSportVoorz"), QStringLiteral("Sportvoorzieningen"));
-    chkBesproeiing =
-        MakeCheck(this, QStringLiteral("chkBesproeiing"), QStringLiteral("Besproeiing groenvoorzieningen"));
+        MakeWatLabel(this, QStringLiteral("lblKookVoorz"), QStringLiteral("Kookvoorzieningen"), cbxKookVoorz);
+    chkSportVoorz = MakeWatCheck(this, QStringLiteral("chkSportVoorz"), QStringLiteral("Sportvoorzieningen"));
+    chkBesproeiing = MakeWatCheck(this, QStringLiteral("chkBesproeiing"),
+                                  QStringLiteral("Besproeiing groenvoorzieningen"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(lblKookVoorz, 0, 0);

@@ -2,34 +2,83 @@
 #include "modules/VdMobCombo.h"
 
 #include "controls/C_Combo.h"
-#include "core/VdStringList.h"
+#include "controls/C_Panel.h"
+#include "modules/VdFWatAlgemeen.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// The mobility answers are choice combos like the water forms' ones; only the fallback differs.
 
 TtolvernComboBox *MakeAnswerCombo(QWidget *parent, const QString &name, const TStringList &list)
 {
-    auto *combo = new TtolvernComboBox(parent);
-    combo->setObjectName(name);
-    for (int i = 0; i < list.Count(); ++i)
-        combo->addItem(list.Strings(i), list.Code(i));
-    return combo;
+    return MakeWatCombo(parent, name, list);
 }
 
 void SelectAnswer(TtolvernComboBox *combo, int code)
 {
-    combo->setCurrentIndex(combo->findData(code));
+    SelectWatChoiceCode(combo, code);
 }
 
 int SelectedAnswer(const TtolvernComboBox *combo)
 {
-    const QVariant data = combo->currentData();
-    return data.isValid() ? data.toInt() : 0;
+    return WatChoiceCode(combo, 0);
 }
 
 QLabel *MakeCaption(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
+    return MakeWatLabel(parent, name, caption, buddy);
+}
+
+TMobFrame MakeMobFrame(QWidget *form)
+{
+    TMobFrame frame;
+    auto *outer = new QVBoxLayout(form);
+    frame.Group = new TtolvernGroupBox(QStringLiteral("Mobiliteit"), form);
+    frame.Group->setObjectName(QStringLiteral("grpMobiliteit"));
+    outer->addWidget(frame.Group);
+    outer->addStretch(1);
+
+    frame.Column = new QVBoxLayout(frame.Group);
+    frame.Grid = new QGridLayout();
+    frame.Grid->setColumnStretch(2, 1);
+    frame.Column->addLayout(frame.Grid);
+    return frame;
+}
+
+TtolvernComboBox *AddAnswerRow(QWidget *group, QGridLayout *grid, const QString &name, const QString &caption,
+                               const TStringList &list)
+{
+    TtolvernComboBox *combo = MakeAnswerCombo(group, name, list);
+    const int row = grid->rowCount();
+    grid->addWidget(MakeCaption(group, QStringLiteral("lbl") + name.mid(3), caption, combo), row, 0);
+    grid->addWidget(combo, row, 1);
+    return combo;
+}
+
+void AddOpmerking(const TMobFrame &frame, int spacing, const QString &text, QLabel *&label,
+                  QLabel *&textLabel)
+{
+    label = new QLabel(QStringLiteral("Opmerking"), frame.Group);
+    label->setObjectName(QStringLiteral("lblOpmerking"));
+    textLabel = new QLabel(text, frame.Group);
+    textLabel->setObjectName(QStringLiteral("lblOpmerkingTekst"));
+    textLabel->setWordWrap(true);
+    frame.Column->addSpacing(spacing);
+    frame.Column->addWidget(label);
+    frame.Column->addWidget(textLabel);
+}
+
+int FitAnswerCombos(const QWidget *group, int comboLeft, int margin, int maxWidth,
+                    const QList<TtolvernComboBox *> &combos)
+{
+    const int width = std::min(group->contentsRect().width() - comboLeft - margin, maxWidth);
+    if (width <= 0)
+        return width;
+    for (TtolvernComboBox *combo : combos)
+        combo->setFixedWidth(width);
+    return width;
 }

@@ -18,6 +18,20 @@ constexpr double kTravelFloor = 1e-20;
 
 const QString kHeadMobW = QStringLiteral("TMob_W");
 
+// The dwelling answers in the order the sums add them; the secondary-school distance, a number of
+// kilometres rather than a choice, comes last.
+const std::array<TMobCoeffTables<TMobWijkAnswers>, 9> kWijkCoeffTables = {{
+    {&TMobData::GetCoeffRit30KMZone, &TMobData::GetCoeffAfst30KMZone, &TMobWijkAnswers::DertigKM},
+    {&TMobData::GetCoeffRitFietsSit, &TMobData::GetCoeffAfstFietsSit, &TMobWijkAnswers::FietsSit},
+    {&TMobData::GetCoeffRitHalte, &TMobData::GetCoeffAfstHalte, &TMobWijkAnswers::AfstHalte},
+    {&TMobData::GetCoeffRitNS, &TMobData::GetCoeffAfstNS, &TMobWijkAnswers::AfstNS},
+    {&TMobData::GetCoeffRitDgBood, &TMobData::GetCoeffAfstDgBood, &TMobWijkAnswers::AfstDagBood},
+    {&TMobData::GetCoeffRitWkBood, &TMobData::GetCoeffAfstWkBood, &TMobWijkAnswers::AfstWeekBood},
+    {&TMobData::GetCoeffRitNonFood, &TMobData::GetCoeffAfstNonFood, &TMobWijkAnswers::AfstNonFood},
+    {&TMobData::GetCoeffRitBasis, &TMobData::GetCoeffAfstBasis, &TMobWijkAnswers::AfstBasis},
+    {&TMobData::GetCoeffRitPercGroen, &TMobData::GetCoeffAfstPercGroen, &TMobWijkAnswers::PercGroen},
+}};
+
 } // namespace
 
 double FloorTravelValue(double value)
@@ -94,6 +108,27 @@ bool TMobModule::ParentVisible() const
     return !GetParent() || GetParent()->GetVisible();
 }
 
+TResultDataMobGeb *TMobModule::StartResult()
+{
+    SetEnGebTotAuto(0.0);
+    SetEnGebTotOV(0.0);
+    TResultDataMobGeb *result = MobResult();
+    if (!ParentVisible() || !result)
+        return nullptr;
+    result->SetDescription(ParentDescription());
+    if (FMobData) {
+        result->SetProvincie(ProvincieText());
+        result->SetVersted(VerstedText());
+    }
+    return result;
+}
+
+TVervoersData TMobModule::DailyEnergy(const TVervoersData &ritten, const TVervoersData &afstanden) const
+{
+    return {FMobData->GetEa(afstanden[0]) * ritten[0] * afstanden[0], kEaOV * ritten[1] * afstanden[1], 0.0,
+            0.0};
+}
+
 void TMobModule::FillYearlyResult(TResultDataMobGeb &result) const
 {
     result.SetEnGebrAuto(FEnGebTotAuto * kDaysPerYear);
@@ -139,36 +174,14 @@ void TMob_W::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 double TMob_W::SumCoeffRit(int mode) const
 {
-    const TMobData &data = *MobData();
-    const auto m = static_cast<size_t>(mode);
-    double sum = data.GetCoeffRit30KMZone(FAnswers.DertigKM)[m];
-    sum += data.GetCoeffRitFietsSit(FAnswers.FietsSit)[m];
-    sum += data.GetCoeffRitHalte(FAnswers.AfstHalte)[m];
-    sum += data.GetCoeffRitNS(FAnswers.AfstNS)[m];
-    sum += data.GetCoeffRitDgBood(FAnswers.AfstDagBood)[m];
-    sum += data.GetCoeffRitWkBood(FAnswers.AfstWeekBood)[m];
-    sum += data.GetCoeffRitNonFood(FAnswers.AfstNonFood)[m];
-    sum += data.GetCoeffRitBasis(FAnswers.AfstBasis)[m];
-    sum += data.GetCoeffRitPercGroen(FAnswers.PercGroen)[m];
-    sum += data.GetCoeffRitMiddSchool(FAnswers.AfstMiddSchool)[m];
-    return sum;
+    const double sum = AddAnswerCoeffs(0.0, *MobData(), kWijkCoeffTables, FAnswers, mode, false);
+    return sum + MobData()->GetCoeffRitMiddSchool(FAnswers.AfstMiddSchool)[static_cast<size_t>(mode)];
 }
 
 double TMob_W::SumCoeffAfst(int mode) const
 {
-    const TMobData &data = *MobData();
-    const auto m = static_cast<size_t>(mode);
-    double sum = data.GetCoeffAfst30KMZone(FAnswers.DertigKM)[m];
-    sum += data.GetCoeffAfstFietsSit(FAnswers.FietsSit)[m];
-    sum += data.GetCoeffAfstHalte(FAnswers.AfstHalte)[m];
-    sum += data.GetCoeffAfstNS(FAnswers.AfstNS)[m];
-    sum += data.GetCoeffAfstDgBood(FAnswers.AfstDagBood)[m];
-    sum += data.GetCoeffAfstWkBood(FAnswers.AfstWeekBood)[m];
-    sum += data.GetCoeffAfstNonFood(FAnswers.AfstNonFood)[m];
-    sum += data.GetCoeffAfstBasis(FAnswers.AfstBasis)[m];
-    sum += data.GetCoeffAfstPercGroen(FAnswers.PercGroen)[m];
-    sum += data.GetCoeffAfstMiddSchool(FAnswers.AfstMiddSchool)[m];
-    return sum;
+    const double sum = AddAnswerCoeffs(0.0, *MobData(), kWijkCoeffTables, FAnswers, mode, true);
+    return sum + MobData()->GetCoeffAfstMiddSchool(FAnswers.AfstMiddSchool)[static_cast<size_t>(mode)];
 }
 
 TVervoersData TMob_W::CalcCorrRit(const TVervoersData &wonCoeff) const
@@ -192,12 +205,9 @@ TVervoersData TMob_W::CalcCorrAfst(const TVervoersData &wonCoeff) const
 void TMob_W::Calculate()
 {
     TMobModule::Calculate();
-    SetEnGebTotAuto(0.0);
-    SetEnGebTotOV(0.0);
-    TResultDataMobGeb *result = MobResult();
-    if (!ParentVisible() || !result)
+    TResultDataMobGeb *result = StartResult();
+    if (!result)
         return;
-    result->SetDescription(ParentDescription());
     // Without the province's tables there is nothing to compute with: the module counts no travel.
     if (!MobData()) {
         FCorrRitApp = FCorrRitRij = FCorrRit2_1 = FCorrRitVry = TVervoersData{};
@@ -205,8 +215,6 @@ void TMob_W::Calculate()
         FillYearlyResult(*result);
         return;
     }
-    result->SetProvincie(ProvincieText());
-    result->SetVersted(VerstedText());
 
     const TMobData &data = *MobData();
     FCorrRitApp = CalcCorrRit(data.GetWonCoeffRit(gfAppart));
@@ -240,17 +248,14 @@ void TMob_W::Calculate()
             afstanden = &FCorrAfstVry;
             break;
         }
-        const TVervoersData &r = *ritten;
-        const TVervoersData &a = *afstanden;
-        const double autoPerHuishouden = data.GetEa(a[0]) * r[0] * a[0];
-        const double ovPerHuishouden = kEaOV * r[1] * a[1];
+        const TVervoersData perHuishouden = DailyEnergy(*ritten, *afstanden);
         // Only an apartment building holds more than one household.
         const double huishoudens = functie->GetID() == gfAppart ? result->GetAantal() : 1.0;
-        SetEnGebTotAuto(autoPerHuishouden * huishoudens);
-        SetEnGebTotOV(ovPerHuishouden * huishoudens);
-        result->SetGemAfstand(a);
-        result->SetGemRitten(r);
-        result->SetMobiliteit({autoPerHuishouden, ovPerHuishouden, 0.0, 0.0});
+        SetEnGebTotAuto(perHuishouden[0] * huishoudens);
+        SetEnGebTotOV(perHuishouden[1] * huishoudens);
+        result->SetGemAfstand(*afstanden);
+        result->SetGemRitten(*ritten);
+        result->SetMobiliteit(perHuishouden);
     }
 
     FillYearlyResult(*result);

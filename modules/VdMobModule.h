@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 class TResultDataMobGeb;
 
 // The common base of the mobility modules: the persons travel is computed for, the province's coefficient
@@ -47,6 +50,13 @@ protected:
     // Fills the yearly energies and the shares of car and public transport in the cost of a building
     // result from the daily totals.
     void FillYearlyResult(TResultDataMobGeb &result) const;
+    // The start of a building module's calculation: clears the daily totals and answers the building result
+    // with the scenario's description and, when the province's tables are there, the province and the
+    // urbanisation grade; null while the parent scenario is hidden or there is no building result.
+    TResultDataMobGeb *StartResult();
+    // Daily primary energy [MJ] of one household or employee from its trips per day and kilometres per
+    // trip: car, public transport, and zeros for cycling and walking.
+    TVervoersData DailyEnergy(const TVervoersData &ritten, const TVervoersData &afstanden) const;
 
 private:
     double FPeopleCnt = 0.0;
@@ -60,6 +70,26 @@ private:
 double FloorTravelValue(double value);
 // Primary energy of public transport per passenger kilometre [MJ].
 constexpr double kEaOV = 0.988;
+
+// One answer's pair of coefficient tables, trips and distances, and where the answers keep it.
+template <class TAnswers> struct TMobCoeffTables {
+    TVervoersData (TMobData::*Rit)(int) const;
+    TVervoersData (TMobData::*Afst)(int) const;
+    int TAnswers::*Answer;
+};
+
+// `sum` plus one mode's element of each answer's trip (or distance) table at the answer, added one at a
+// time in the tables' order (the order fixes the rounding of the partial sums).
+template <class TAnswers, size_t N>
+double AddAnswerCoeffs(double sum, const TMobData &data,
+                       const std::array<TMobCoeffTables<TAnswers>, N> &tables, const TAnswers &answers,
+                       int mode, bool afstand)
+{
+    const auto m = static_cast<size_t>(mode);
+    for (const TMobCoeffTables<TAnswers> &table : tables)
+        sum += (data.*(afstand ? table.Afst : table.Rit))(answers.*table.Answer)[m];
+    return sum;
+}
 
 // The ten neighbourhood answers that the dwellings compute with, each the object of the chosen answer.
 struct TMobWijkAnswers {

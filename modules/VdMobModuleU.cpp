@@ -23,6 +23,19 @@ const std::array<QString, 4> kKeysCorrectieRitten = {
     QStringLiteral("CorrAfstandPerRitFiets"), QStringLiteral("CorrAfstandPerRitLopen")};
 // Stored order of the modes: car, bicycle, walking, public transport.
 constexpr std::array<size_t, 4> kStoredModeOrder = {0, 2, 3, 1};
+// The utility answers in the order the sums add them, after the employees' tables.
+const std::array<TMobCoeffTables<TMobUAnswers>, 10> kUCoeffTables = {{
+    {&TMobData::GetCoeffRitOmgvGeb, &TMobData::GetCoeffAfstOmgvGeb, &TMobUAnswers::OmgGebouw},
+    {&TMobData::GetCoeffRitEigenPP, &TMobData::GetCoeffAfstEigenPP, &TMobUAnswers::EigParkeerPl},
+    {&TMobData::GetCoeffRitPPAantal, &TMobData::GetCoeffAfstPPAantal, &TMobUAnswers::ParkeerAantal},
+    {&TMobData::GetCoeffRitEigFiets, &TMobData::GetCoeffAfstEigFiets, &TMobUAnswers::EigFietsStall},
+    {&TMobData::GetCoeffRitGebrAuto, &TMobData::GetCoeffAfstGebrAuto, &TMobUAnswers::GebrAuto},
+    {&TMobData::GetCoeffRitBerFiets, &TMobData::GetCoeffAfstBerFiets, &TMobUAnswers::BereikFietspaden},
+    {&TMobData::GetCoeffRitBereikOV, &TMobData::GetCoeffAfstBereikOV, &TMobUAnswers::BereikOV},
+    {&TMobData::GetCoeffRitHalteOV, &TMobData::GetCoeffAfstHalteOV, &TMobUAnswers::AfstOVHalte},
+    {&TMobData::GetCoeffRitFreqOV, &TMobData::GetCoeffAfstFreqOV, &TMobUAnswers::Frequentie},
+    {&TMobData::GetCoeffRitNStation, &TMobData::GetCoeffAfstNStation, &TMobUAnswers::AfstNSStation},
+}};
 // The corrections arrived with format version 114.
 constexpr int kVersionCorrecties = 113;
 
@@ -104,37 +117,15 @@ int TMob_U::Werknemers() const
 double TMob_U::SumCoeffRit(int mode) const
 {
     const TMobData &data = *MobData();
-    const auto m = static_cast<size_t>(mode);
-    double sum = data.GetCoeffRitWerknemr(Werknemers())[m];
-    sum += data.GetCoeffRitOmgvGeb(FAnswers.OmgGebouw)[m];
-    sum += data.GetCoeffRitEigenPP(FAnswers.EigParkeerPl)[m];
-    sum += data.GetCoeffRitPPAantal(FAnswers.ParkeerAantal)[m];
-    sum += data.GetCoeffRitEigFiets(FAnswers.EigFietsStall)[m];
-    sum += data.GetCoeffRitGebrAuto(FAnswers.GebrAuto)[m];
-    sum += data.GetCoeffRitBerFiets(FAnswers.BereikFietspaden)[m];
-    sum += data.GetCoeffRitBereikOV(FAnswers.BereikOV)[m];
-    sum += data.GetCoeffRitHalteOV(FAnswers.AfstOVHalte)[m];
-    sum += data.GetCoeffRitFreqOV(FAnswers.Frequentie)[m];
-    sum += data.GetCoeffRitNStation(FAnswers.AfstNSStation)[m];
-    return sum;
+    const double werknemers = data.GetCoeffRitWerknemr(Werknemers())[static_cast<size_t>(mode)];
+    return AddAnswerCoeffs(werknemers, data, kUCoeffTables, FAnswers, mode, false);
 }
 
 double TMob_U::SumCoeffAfst(int mode) const
 {
     const TMobData &data = *MobData();
-    const auto m = static_cast<size_t>(mode);
-    double sum = data.GetCoeffAfstWerknemr(Werknemers())[m];
-    sum += data.GetCoeffAfstOmgvGeb(FAnswers.OmgGebouw)[m];
-    sum += data.GetCoeffAfstEigenPP(FAnswers.EigParkeerPl)[m];
-    sum += data.GetCoeffAfstPPAantal(FAnswers.ParkeerAantal)[m];
-    sum += data.GetCoeffAfstEigFiets(FAnswers.EigFietsStall)[m];
-    sum += data.GetCoeffAfstGebrAuto(FAnswers.GebrAuto)[m];
-    sum += data.GetCoeffAfstBerFiets(FAnswers.BereikFietspaden)[m];
-    sum += data.GetCoeffAfstBereikOV(FAnswers.BereikOV)[m];
-    sum += data.GetCoeffAfstHalteOV(FAnswers.AfstOVHalte)[m];
-    sum += data.GetCoeffAfstFreqOV(FAnswers.Frequentie)[m];
-    sum += data.GetCoeffAfstNStation(FAnswers.AfstNSStation)[m];
-    return sum;
+    const double werknemers = data.GetCoeffAfstWerknemr(Werknemers())[static_cast<size_t>(mode)];
+    return AddAnswerCoeffs(werknemers, data, kUCoeffTables, FAnswers, mode, true);
 }
 
 TVervoersData TMob_U::GemiddeldeRitten() const
@@ -181,12 +172,9 @@ TVervoersData TMob_U::CalcCorrAfst() const
 void TMob_U::Calculate()
 {
     TMobModule::Calculate();
-    SetEnGebTotAuto(0.0);
-    SetEnGebTotOV(0.0);
-    TResultDataMobGeb *result = MobResult();
-    if (!ParentVisible() || !result)
+    TResultDataMobGeb *result = StartResult();
+    if (!result)
         return;
-    result->SetDescription(ParentDescription());
     // Without the province's tables there is nothing to compute with: the module counts no travel.
     if (!MobData()) {
         FCorrRit = FCorrAfst = TVervoersData{};
@@ -194,19 +182,16 @@ void TMob_U::Calculate()
         result->SetAantal(GetPeopleCnt());
         return;
     }
-    result->SetProvincie(ProvincieText());
-    result->SetVersted(VerstedText());
 
     FCorrRit = CalcCorrRit();
     FCorrAfst = CalcCorrAfst();
     result->SetGemRitten(FCorrRit);
     result->SetGemAfstand(FCorrAfst);
 
-    const double autoPerWerknemer = MobData()->GetEa(FCorrAfst[0]) * FCorrRit[0] * FCorrAfst[0];
-    const double ovPerWerknemer = kEaOV * FCorrRit[1] * FCorrAfst[1];
-    SetEnGebTotAuto(autoPerWerknemer * GetPeopleCnt());
-    SetEnGebTotOV(ovPerWerknemer * GetPeopleCnt());
-    result->SetMobiliteit({autoPerWerknemer, ovPerWerknemer, 0.0, 0.0});
+    const TVervoersData perWerknemer = DailyEnergy(FCorrRit, FCorrAfst);
+    SetEnGebTotAuto(perWerknemer[0] * GetPeopleCnt());
+    SetEnGebTotOV(perWerknemer[1] * GetPeopleCnt());
+    result->SetMobiliteit(perWerknemer);
 
     FillYearlyResult(*result);
     result->SetAantal(GetPeopleCnt());
