@@ -98,7 +98,30 @@ const TExample kAppartementengebouw{"Appartementengebouw",
                                      {S::Installaties, "IN609", 600.0},  {S::Inrichting, "IR701", 24.0},
                                      {S::Inrichting, "IR702", 24.0},     {S::Inrichting, "IR703", 24.0}}};
 
-const std::vector<const TExample *> kExamples{&kRijtjeswoning, &kAppartementengebouw};
+// An office of four storeys on a pile foundation with a steel-and-concrete frame, an aluminium facade and
+// a flat roof with solar panels.
+const TExample kKantoorgebouw{
+    "Kantoorgebouw",
+    "Voorbeeld kantoorgebouw",
+    "Kantoorgebouw",
+    TGebouwType::UN,
+    gfKantoor,
+    3600.0,
+    3100.0,
+    4,
+    50,
+    {{S::Fundering, "FU101", 1200.0},   {S::Fundering, "FU102", 240.0},    {S::Fundering, "FU105", 900.0},
+     {S::Fundering, "FU107", 900.0},    {S::Gevels, "GV204", 1350.0},      {S::Gevels, "GV209", 450.0},
+     {S::Gevels, "GV207", 320.0},       {S::Gevels, "GV208", 4.0},         {S::Binnenwanden, "BW303", 2200.0},
+     {S::Binnenwanden, "BW304", 300.0}, {S::Binnenwanden, "BW305", 90.0},  {S::Binnenwanden, "BW306", 4400.0},
+     {S::Vloeren, "VL402", 2700.0},     {S::Vloeren, "VL411", 600.0},      {S::Vloeren, "VL404", 3600.0},
+     {S::Vloeren, "VL406", 1200.0},     {S::Vloeren, "VL407", 2000.0},     {S::Vloeren, "VL410", 3200.0},
+     {S::Vloeren, "VL409", 8.0},        {S::Daken, "DK509", 900.0},        {S::Daken, "DK506", 900.0},
+     {S::Daken, "DK505", 900.0},        {S::Installaties, "IN602", 6.0},   {S::Installaties, "IN605", 4.0},
+     {S::Installaties, "IN606", 400.0}, {S::Installaties, "IN607", 300.0}, {S::Installaties, "IN609", 500.0},
+     {S::Inrichting, "IR702", 24.0},    {S::Inrichting, "IR703", 24.0},    {S::Inrichting, "IR704", 600.0}}};
+
+const std::vector<const TExample *> kExamples{&kRijtjeswoning, &kAppartementengebouw, &kKantoorgebouw};
 
 [[noreturn]] void Fail(const QString &message)
 {

@@ -5,6 +5,7 @@
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
+#include "controls/C_Combo.h"
 #include "controls/VdDialogs.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
@@ -17,12 +18,14 @@
 #include "energy/VdEnNPR2917.h"
 #include "energy/VdEnVerlichting.h"
 #include "energy/VdResDataEn.h"
+#include "model/VdFUGebouw.h"
 #include "modules/VdMobModule.h"
 #include "modules/VdMobModuleU.h"
 #include "modules/VdWatModuleU.h"
 #include "modules/VdWatVoorz.h"
 
 #include <QBuffer>
+#include <QPointer>
 
 #include <cmath>
 
@@ -300,6 +303,7 @@ TGebouwScenarioU::TGebouwScenarioU(TDataNode *parent) : TGebouwScenario(parent)
 {
     SetGebouwLagen(1);
     SetGroeneStroom(false);
+    Form = frm_UGebouw;
 }
 
 void TGebouwScenarioU::SetWorkerCount(int value)
@@ -325,20 +329,130 @@ void TGebouwScenarioU::SetGebruiksFunctie(TGebruiksFunctie *value)
         SetLevensduurGebouw(50);
 }
 
-// The building form (Tfrm_UGebouw) is bound by the forms code.
-void TGebouwScenarioU::FillForm()
+namespace {
+
+// The scenario that bound the utility form's own events last (the function box and the read-only box);
+// its destruction unbinds them, as the node unbinds the base form's events.
+const TGebouwScenarioU *gUFormEventOwner = nullptr;
+
+// Detaches a form's data-changed event while the form is filled and gives it back however the filling
+// ends.
+class TUFillDetach {
+public:
+    explicit TUFillDetach(TBaseForm *form) : FForm(form), FSaved(form->GetOnDataChanged())
+    {
+        FForm->SetOnDataChanged(nullptr);
+    }
+    ~TUFillDetach()
+    {
+        if (FForm)
+            FForm->SetOnDataChanged(FSaved);
+    }
+    TUFillDetach(const TUFillDetach &) = delete;
+    TUFillDetach &operator=(const TUFillDetach &) = delete;
+
+private:
+    QPointer<TBaseForm> FForm;
+    TBaseForm::TNotifyEvent FSaved;
+};
+
+} // namespace
+
+TGebouwScenarioU::~TGebouwScenarioU()
 {
-    TGebouwScenario::FillForm();
+    if (gUFormEventOwner != this)
+        return;
+    gUFormEventOwner = nullptr;
+    if (auto *form = qobject_cast<Tfrm_UGebouw *>(Form.data())) {
+        form->SetOnGebrFunctChanged(nullptr);
+        form->SetOnReadOnlyChanged(nullptr);
+    }
 }
 
-// The building form (Tfrm_UGebouw) is read by the forms code.
+// The utility form, in the order of the building protocol: the design and the reference each wrap the
+// kind's filling (the function list of a new or an existing building) around the utility filling.
+void TGebouwScenarioU::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_UGebouw *>(Form.data());
+    if (!form) {
+        TGebouwScenario::FillForm();
+        return;
+    }
+    const bool ontwerp =
+        dynamic_cast<TOntwGebouwScenario_UN *>(this) || dynamic_cast<TOntwGebouwScenario_UO *>(this);
+    const bool referentie =
+        dynamic_cast<TRefGebouwScenario_UN *>(this) || dynamic_cast<TRefGebouwScenario_UO *>(this);
+    TUFillDetach detached(form);
+    if (referentie)
+        form->SetGroeneStroomVisible(false);
+    // The kind: all six functions for a new building, three for an existing one.
+    form->SetGebruiksFunctieItems(dynamic_cast<TGebouwScenario_UO *>(this) ? GebouwFunctieU3List
+                                                                           : GebouwFunctieUList);
+    // The utility filling.
+    TGebouwScenario::FillForm();
+    form->SetSurfaceBVO(GetSurfaceBVO());
+    form->SetSurfaceUsed(GetSurfaceUsed());
+    form->SetGebouwLagen(GetGebouwLagen());
+    form->SetWorkerCount(FWorkerCount);
+    if (const TGebruiksFunctie *functie = GetGebruiksFunctie())
+        form->SetGebruiksFunctie(*functie);
+    form->SetGroeneStroom(GetGroeneStroom());
+    form->SetLevensduur(GetLevensduurGebouw());
+    // Shown for information only, also on an editable form.
+    form->SetLevensduurReadOnly(true);
+    // A read-only reference keeps its function.
+    form->SetGebruiksFunctieReadOnly(GetAlleenLezen());
+    form->SetReadOnlyPanelVisible(GetAlleenLezen());
+    gUFormEventOwner = this;
+    form->SetOnGebrFunctChanged([this](TtolvernComboBox *sender) { GebruiksFunctieChanged(sender); });
+    form->SetOnReadOnlyChanged(nullptr);
+    form->SetControls(form);
+    form->SetShowMIGWarning(false);
+    if (ontwerp) {
+        form->SetDescriptionReadOnly(GetAlleenLezen());
+        form->SetReadOnlyPanelVisible(false);
+        const TResultData *data = ResultDataAs<TResultData>();
+        if (dynamic_cast<TOntwGebouwScenario_UN *>(this) && data && data->GetMilieuIndex())
+            form->SetShowMIGWarning(true);
+    } else if (referentie) {
+        // After the form's read-only state, which would otherwise unlock the name again.
+        form->SetDescriptionReadOnly(GetAlleenLezen() || BrotherVisible());
+        // The box makes the reference editable: the index is no longer an environmental index.
+        form->SetOnReadOnlyChanged([this](QCheckBox *) { WijzigenRef(); });
+    }
+}
+
+// Validates the form first and reads nothing when it fails. A function other than the scenario's becomes
+// the building's use function, so that both scenarios and all modules see it.
 bool TGebouwScenarioU::ReadForm()
 {
-    return TGebouwScenario::ReadForm();
+    auto *form = qobject_cast<Tfrm_UGebouw *>(Form.data());
+    if (!form)
+        return TGebouwScenario::ReadForm();
+    if (!form->Validate())
+        return false;
+    SetSurfaceBVO(form->GetSurfaceBVO());
+    SetSurfaceUsed(form->GetSurfaceUsed());
+    SetGebouwLagen(form->GetGebouwLagen());
+    SetGroeneStroom(form->GetGroeneStroom());
+    SetLevensduurGebouw(form->GetLevensduur());
+    SetWorkerCount(form->GetWorkerCount());
+    SetSurfaceUsed(form->GetSurfaceUsed());
+    const int functie = form->GetGebouwFunctie();
+    TGebouw *building = GetMother();
+    if (functie >= 0 && !HasGebruiksFunctie(functie) && building && building->GetGebruiksFunctie()) {
+        form->GetGebruiksFunctie(*building->GetGebruiksFunctie());
+        building->SetGebruiksFunctie(*building->GetGebruiksFunctie());
+    }
+    return true;
 }
 
 int TGebouwScenarioU::GekozenGebruiksFunctie() const
 {
+    const auto *form = qobject_cast<const Tfrm_UGebouw *>(Form.data());
+    const int gekozen = form ? form->GetGebouwFunctie() : -1;
+    if (gekozen >= 0)
+        return gekozen;
     return GetGebruiksFunctie() ? GetGebruiksFunctie()->GetID() : -1;
 }
 

@@ -36,6 +36,7 @@ TRefInvoerFields RefInvoerFieldsUtiliteit(TGebouwFunctie functie, double bvo, do
 class TGebouwScenarioU : public TGebouwScenario, public IWatGebouwScenario, public IEnWijkGebouwScenario {
 public:
     explicit TGebouwScenarioU(TDataNode *parent);
+    ~TGebouwScenarioU() override;
 
     int GetWorkerCount() const { return FWorkerCount; }
     void SetWorkerCount(int value);

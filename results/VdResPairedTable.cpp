@@ -221,6 +221,14 @@ int TResPairedTable::Arrange(int left, int top)
 
     for (TtolvernGrid *table : FTables)
         table->resize(shownWidth, ResultGridHeight(table));
+    // Heading rows that no column uses take no room.
+    int lastHeadingRow = 0;
+    for (int row = 0; row < FHeadrs->RowCount(); ++row)
+        for (int col = 0; col < FHeadrs->ColCount(); ++col)
+            if (!FHeadrs->Cells(col, row).isEmpty())
+                lastHeadingRow = std::max(lastHeadingRow, row);
+    for (int row = 0; row < FHeadrs->RowCount(); ++row)
+        FHeadrs->setRowHidden(row, row > lastHeadingRow);
     FHeadrs->resize(shownWidth, ResultGridHeight(FHeadrs));
     FName->setColumnWidth(0, shownWidth - kResultGridLine);
     FName->resize(shownWidth, ResultGridHeight(FName));

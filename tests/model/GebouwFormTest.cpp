@@ -9,7 +9,9 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTypes.h"
+#include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -580,4 +582,190 @@ TEST_F(UGebouwForm, RaisesItsEvents)
     Form->SetSurfaceBVO(120.0);
     EXPECT_EQ(descriptionChanged, 1);
     EXPECT_EQ(dataChanged, 6);
+}
+
+// ---- Utility scenarios on their form -----------------------------------------------------------------
+
+namespace {
+
+class UGebouwScenarioForm : public ::testing::Test {
+protected:
+    void SetUp() override { Form = std::make_unique<Tfrm_UGebouw>(); }
+    void TearDown() override
+    {
+        Buildings.clear();
+        Form.reset();
+    }
+
+    template <class T> T *Child(const char *name) const
+    {
+        auto *child = Form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    template <class Building> Building &Make()
+    {
+        auto building = std::make_unique<Building>(nullptr);
+        Building &result = *building;
+        Buildings.push_back(std::move(building));
+        return result;
+    }
+
+    static TGebouwScenarioU &Ontwerp(TGebouw &gebouw)
+    {
+        return *dynamic_cast<TGebouwScenarioU *>(gebouw.GetOntwerp());
+    }
+    static TGebouwScenarioU &Referentie(TGebouw &gebouw)
+    {
+        return *dynamic_cast<TGebouwScenarioU *>(gebouw.GetReferentie());
+    }
+
+    // A new secondary school with every value of the form filled in, its reference hidden as the
+    // neighbourhood hides it.
+    TGebouw &FilledSchool()
+    {
+        auto &gebouw = Make<TGebouw_UN_UI>();
+        gebouw.GetReferentie()->SetVisible(false);
+        SetFunctie(gebouw, gfSchoolMiddel);
+        TGebouwScenarioU &ontwerp = Ontwerp(gebouw);
+        ontwerp.SetSurfaceBVO(12000.5);
+        ontwerp.SetSurfaceUsed(9876.25);
+        ontwerp.SetGebouwLagen(5);
+        ontwerp.SetWorkerCount(1000);
+        ontwerp.SetGroeneStroom(true);
+        ontwerp.SetDescription(QStringLiteral("Lyceum West"));
+        return gebouw;
+    }
+
+    std::unique_ptr<Tfrm_UGebouw> Form;
+    std::vector<std::unique_ptr<TGebouw>> Buildings;
+};
+
+} // namespace
+
+TEST_F(UGebouwScenarioForm, DesignRoundTripThroughTheFormChangesNothing)
+{
+    TGebouw &gebouw = FilledSchool();
+    TGebouwScenarioU &ontwerp = Ontwerp(gebouw);
+    const QByteArray before = WriteNode(ontwerp);
+    ontwerp.FillForm();
+    EXPECT_EQ(Form->GetDescriptionExtra(), QStringLiteral("Lyceum West"));
+    EXPECT_EQ(Child<QLineEdit>("edtSurfaceBVO")->text(), QStringLiteral("12000,5"));
+    EXPECT_EQ(Form->GetGebouwFunctie(), gfSchoolMiddel);
+    EXPECT_EQ(Form->GetWorkerCount(), 1000);
+    EXPECT_EQ(Form->GetGebouwLagen(), 5);
+    EXPECT_EQ(Form->GetLevensduur(), 50);
+    EXPECT_TRUE(Form->GetGroeneStroom());
+    ASSERT_TRUE(ontwerp.ReadForm());
+    EXPECT_EQ(WriteNode(ontwerp), before);
+
+    auto &other = Make<TGebouw_UN_UI>();
+    SetFunctie(other, gfSchoolMiddel);
+    ASSERT_TRUE(Ontwerp(other).ReadForm());
+    EXPECT_DOUBLE_EQ(Ontwerp(other).GetSurfaceBVO(), 12000.5);
+    EXPECT_DOUBLE_EQ(Ontwerp(other).GetSurfaceUsed(), 9876.25);
+    EXPECT_EQ(Ontwerp(other).GetWorkerCount(), 1000);
+    EXPECT_EQ(Ontwerp(other).GetGebouwLagen(), 5);
+    EXPECT_TRUE(Ontwerp(other).GetGroeneStroom());
+}
+
+TEST_F(UGebouwScenarioForm, ANewBuildingOffersSixFunctionsAnExistingOneThree)
+{
+    auto &nieuw = Make<TGebouw_UN_UI>();
+    auto &bestaand = Make<TGebouw_UO_UI>();
+    auto *functies = Child<TtolvernComboBox>("rzCbxGebruiksFunctie");
+    Ontwerp(nieuw).FillForm();
+    EXPECT_EQ(functies->count(), GebouwFunctieUList.Count());
+    Ontwerp(bestaand).FillForm();
+    EXPECT_EQ(functies->count(), GebouwFunctieU3List.Count());
+    EXPECT_EQ(Form->GetGebouwFunctie(), gfKantoor);
+}
+
+TEST_F(UGebouwScenarioForm, TheBuildingsFunctionSetsTheFormsLimits)
+{
+    TGebouw &gebouw = FilledSchool();
+    TGebouwScenarioU &ontwerp = Ontwerp(gebouw);
+    Child<QWidget>("edtWorkerCount")->show();
+    SetFunctie(gebouw, gfKantoor);
+    ontwerp.SetWorkerCount(8000);
+    ontwerp.FillForm();
+    const QByteArray before = WriteNode(ontwerp);
+    EXPECT_FALSE(ontwerp.ReadForm());
+    EXPECT_EQ(Child<TValidateEdit>("edtWorkerCount")->GetErrorstring(),
+              QStringLiteral("Maximale waarde is 7000"));
+    EXPECT_EQ(WriteNode(ontwerp), before) << "the scenario keeps its values";
+    SetFunctie(gebouw, gfSchoolMiddel);
+    ontwerp.FillForm();
+    EXPECT_TRUE(ontwerp.ReadForm());
+}
+
+TEST_F(UGebouwScenarioForm, PanelsFollowTheKindOfScenario)
+{
+    auto &gebouw = Make<TGebouw_UN_UI>();
+    Ontwerp(gebouw).FillForm();
+    EXPECT_FALSE(ShownOn(Form.get(), "pnlReadOnly"));
+    EXPECT_FALSE(Child<TtolvernStringEdit>("edtBuildingName")->GetReadOnly());
+    EXPECT_FALSE(ShownOn(Form.get(), "lblMIGwarning"));
+    EXPECT_TRUE(Child<TTolvernIntegerEdit>("edtLevensduur")->GetReadOnly());
+    Referentie(gebouw).FillForm();
+    EXPECT_TRUE(ShownOn(Form.get(), "pnlReadOnly"));
+    EXPECT_TRUE(Child<TtolvernStringEdit>("edtBuildingName")->GetReadOnly());
+    EXPECT_FALSE(Child<TtolvernComboBox>("rzCbxGebruiksFunctie")->isEnabled());
+    EXPECT_FALSE(ShownOn(Form.get(), "rzChkGroeneStroom"));
+    EXPECT_TRUE(Child<TTolvernIntegerEdit>("edtLevensduur")->GetReadOnly());
+    // The design of an environmental index shows the remark on the standard user profile.
+    Ontwerp(gebouw).ResultDataAs<TResultData>()->SetMilieuIndex(true);
+    Ontwerp(gebouw).FillForm();
+    EXPECT_TRUE(ShownOn(Form.get(), "lblMIGwarning"));
+    EXPECT_EQ(Child<QLabel>("lblWorkerCount")->text(), QStringLiteral("Aantal gebouwgebruikers *"));
+}
+
+TEST_F(UGebouwScenarioForm, ChoosingAnotherFunctionChangesTheBuildingAndItsLimits)
+{
+    TGebouw &gebouw = FilledSchool();
+    TGebouwScenarioU &ontwerp = Ontwerp(gebouw);
+    ontwerp.ShowForm(nullptr);
+    auto *functies = Child<TtolvernComboBox>("rzCbxGebruiksFunctie");
+    functies->setCurrentIndex(functies->findData(static_cast<int>(gfKantoor)));
+    Q_EMIT functies->activated(functies->currentIndex());
+    EXPECT_EQ(gebouw.GetGebruiksFunctie()->GetID(), gfKantoor);
+    EXPECT_EQ(gebouw.GetGebruiksFunctie()->GetDescr(), QStringLiteral("kantoor"));
+    EXPECT_TRUE(Referentie(gebouw).HasGebruiksFunctie(gfKantoor));
+    EXPECT_EQ(ontwerp.GetLevensduurGebouw(), 50);
+    // The form was filled anew: the office's users limit holds.
+    Child<QWidget>("edtWorkerCount")->show();
+    TypeInto(Child<QLineEdit>("edtWorkerCount"), QStringLiteral("7001"));
+    EXPECT_FALSE(Form->Validate());
+    Form->hide();
+}
+
+TEST_F(UGebouwScenarioForm, AnotherFunctionBesideAGeneratedReferenceEndsTheIndex)
+{
+    TGebouw &gebouw = FilledSchool();
+    gebouw.GenerateRef();
+    ASSERT_TRUE(gebouw.GetMilieuIndex());
+    TGebouwScenarioU &ontwerp = Ontwerp(gebouw);
+    ontwerp.ShowForm(nullptr);
+    TScriptedDialogs dialogs;
+    dialogs.Press(QStringLiteral("OK"));
+    auto *functies = Child<TtolvernComboBox>("rzCbxGebruiksFunctie");
+    functies->setCurrentIndex(functies->findData(static_cast<int>(gfSchoolHoger)));
+    Q_EMIT functies->activated(functies->currentIndex());
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_TRUE(dialogs.AskedMessages().front().Body.startsWith(
+        QStringLiteral("Het ontwerp krijgt nu een andere gebouwfunctie dan de referentie.")));
+    EXPECT_FALSE(gebouw.GetMilieuIndex());
+    EXPECT_EQ(gebouw.GetGebruiksFunctie()->GetID(), gfSchoolHoger);
+    Form->hide();
+}
+
+TEST_F(UGebouwScenarioForm, AScenarioThatGoesTakesItsFormBindingsAlong)
+{
+    {
+        TGebouw_UN_UI gebouw(nullptr);
+        gebouw.GetOntwerp()->FillForm();
+    }
+    EXPECT_FALSE(Form->GetOnGebrFunctChanged());
+    EXPECT_FALSE(Form->GetOnReadOnlyChanged());
 }

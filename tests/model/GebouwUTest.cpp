@@ -14,6 +14,7 @@
 #include "energy/VdEnApparatuur.h"
 #include "energy/VdEnGebouwGebruik.h"
 #include "energy/VdEnModuleU.h"
+#include "energy/VdEnNPR2917.h"
 #include "energy/VdEnVerlichting.h"
 #include "energy/VdResDataEn.h"
 #include "model/Factory.h"
@@ -750,4 +751,76 @@ TEST_F(GebouwUProject, AUtilityBuildingCalculatesThroughTheProjectToAFigure)
     EXPECT_NEAR(MatKosten(gebouw->GetMIGOntwerp()), MatKosten(gebouw->GetOntwerp()), 1e-9 * kosten);
     EXPECT_GT(gebouw->GetMIGResultData(true)->GetMilieuKostTot(), 0.0);
     EXPECT_EQ(gebouw->GetResultaat()->GetResultDataGebrGebOntw(), gebouw->GetMIGResultData(true));
+}
+
+TEST(GebouwU, ChoosingTheNPR2917ImportCopiesTheReferencesEnergyResults)
+{
+    TGebouw_UN_UI gebouw(nullptr);
+    TEnModule *en = gebouw.GetReferentie()->GetEnModule();
+    TResultDataEnGeb *data = en->GetResultDataEn();
+    data->SetQprimKoel(TEnGebrArray{0.0, 0.0, 0.0, 0.0, 0.0});
+    data->SetQprimVerw(TEnGebrArray{1000.0, 0.0, 25.0, 0.0, 0.0});
+    data->SetQprimTap(TEnGebrArray{500.0, 40.0, 0.0, 2.0, 0.0});
+    data->SetQpresToel(1234.5);
+    data->SetEPGetal(0.9);
+    TEnNPR2917 *npr = en->GetNPR2917();
+    ASSERT_NE(npr, nullptr);
+    const TOpwekking koel = npr->GetKoelOpwekking();
+    gebouw.GetOntwerp()->SetRekenMethode(rmImpNPR2917);
+    EXPECT_EQ(gebouw.GetRekenMethode(), rmImpNPR2917);
+    EXPECT_EQ(npr->GetQpresToel(), 1234);
+    EXPECT_DOUBLE_EQ(npr->GetEpc(), 0.9);
+    EXPECT_EQ(npr->GetVerwOpwekking(), owGas);
+    EXPECT_EQ(npr->GetTapOpwekking(), owWarmte);
+    EXPECT_EQ(npr->GetKoelOpwekking(), koel);
+
+    // An existing building keeps the actual use whatever it is given.
+    TGebouw_UO_UI bestaand(nullptr);
+    bestaand.GetOntwerp()->SetRekenMethode(rmImpNPR2917);
+    EXPECT_EQ(bestaand.GetRekenMethode(), rmWerkGebrU);
+}
+
+TEST(GebouwU, GeneratingARefusesABuildingWithoutUsersOrFloorArea)
+{
+    TGebouw_UN_UI gebouw(nullptr);
+    gebouw.GetReferentie()->SetVisible(false);
+    OntwerpU(gebouw)->SetSurfaceBVO(1000.0);
+    TScriptedDialogs dialogs;
+    dialogs.PressEnter();
+    gebouw.GetOntwerp()->GenerateRefAction();
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+              QStringLiteral("Om een gebouw te genereren, moet het aantal gebouwgebruikers en het BVO groter "
+                             "zijn dan 0."));
+    EXPECT_FALSE(gebouw.GetReferentie()->GetVisible());
+    EXPECT_FALSE(gebouw.GetMilieuIndex());
+
+    OntwerpU(gebouw)->SetWorkerCount(10);
+    gebouw.GetOntwerp()->GenerateRefAction();
+    EXPECT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_TRUE(gebouw.GetReferentie()->GetVisible());
+    EXPECT_DOUBLE_EQ(gebouw.GetReferentie()->GetSurfaceBVO(), 280.0);
+}
+
+TEST(GebouwU, ACopiedDesignAsReferenceGivesAnOwnIndexWithoutPair)
+{
+    TGebouw_UN_UI gebouw(nullptr);
+    Ontwerp(gebouw, 2800.0, 2000.0, 1, 100);
+    gebouw.GetOntwerp()->SetDescription(QStringLiteral("Kantoor B"));
+    gebouw.DuplicateAsRef();
+    gebouw.GetReferentie()->CalculateAll();
+    TGebouwScenarioU *referentie = ReferentieU(gebouw);
+    EXPECT_EQ(referentie->GetDescription(), QStringLiteral("Referentie Kantoor B"));
+    EXPECT_EQ(gebouw.GetResultaat()->GetDescription(), QStringLiteral("Resultaat Kantoor B"));
+    EXPECT_EQ(referentie->GetWorkerCount(), 100);
+    EXPECT_FALSE(referentie->GetAlleenLezen());
+    EXPECT_FALSE(gebouw.GetMilieuIndex());
+    EXPECT_EQ(gebouw.GetMIGOntwerp(), nullptr);
+
+    // The existing kind's copy leaves the result's name alone.
+    TGebouw_UO_UI bestaand(nullptr);
+    bestaand.GetResultaat()->SetDescription(QStringLiteral("Resultaat eigen"));
+    bestaand.DuplicateAsRef();
+    EXPECT_EQ(bestaand.GetReferentie()->GetDescription(), QStringLiteral("Referentie Gebouw UB"));
+    EXPECT_EQ(bestaand.GetResultaat()->GetDescription(), QStringLiteral("Resultaat eigen"));
 }

@@ -12,6 +12,7 @@
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdSqlite.h"
 #include "core/VdTreeWalker.h"
 #include "model/Factory.h"
 #include "model/VdGebouwList.h"
@@ -143,13 +144,16 @@ public:
     int BuildingCount() const { return Wijk().GetGebouwList().Count(); }
 
     // A project file whose first building is of the kind given, with BVO 120 and the example lines.
-    QString SaveExample(const QString &name, TGebouwType kind = TGebouwType::WN)
+    QString SaveExample(const QString &name, TGebouwType kind = TGebouwType::WN, double bvo = 120.0)
     {
         std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
         TWijk *wijk = FirstWijk(*project);
-        TGebouw *building = kind == TGebouwType::WO ? wijk->InsertWO() : wijk->InsertWN();
+        TGebouw *building = kind == TGebouwType::WO   ? wijk->InsertWO()
+                            : kind == TGebouwType::UN ? wijk->InsertUN()
+                            : kind == TGebouwType::UO ? wijk->InsertUO()
+                                                      : wijk->InsertWN();
         building->GetOntwerp()->SetDescription(QStringLiteral("Voorbeeld ") + name);
-        building->GetOntwerp()->SetSurfaceBVO(120.0);
+        building->GetOntwerp()->SetSurfaceBVO(bvo);
         building->GetOntwerp()->SetBuildingCount(3);
         if (kind == TGebouwType::WN)
             SetFunctie(building, gfAppart, 0);
@@ -291,6 +295,66 @@ TEST_F(Wizard, TheNewBuildingCalculatesTheFigureItsMaterialsGive)
     EXPECT_NEAR(wizard->GetMilieuKostTot(), manual->GetMilieuKostTot(), 1e-9);
 }
 
+TEST_F(Wizard, TakesInANewUtilityBuilding)
+{
+    const QString archive = ArchiveOf(QStringLiteral("Kantoor.lumo"),
+                                      ReadAll(SaveExample(QStringLiteral("Kantoor"), TGebouwType::UN)));
+    Choose(0, 240.0);
+    RunGebouwWizard(Ontwerp(), archive);
+    ASSERT_EQ(BuildingCount(), 1);
+    TGebouw *building = Wijk().GetGebouwList().GetGebouw(0);
+    EXPECT_EQ(building->GetGebruiksFunctie()->GetGebouwType(), TGebouwType::UN);
+    EXPECT_EQ(building->GetOntwerp()->GetDescription(), QStringLiteral("Voorbeeld Kantoor"));
+    EXPECT_EQ(building->GetOntwerp()->GetSurfaceBVO(), 240.0);
+    QList<double> doubled;
+    for (const auto &line : kExampleLines)
+        doubled << line.Hoeveelheid * 2.0;
+    EXPECT_EQ(Quantities(building), doubled);
+    auto *result = Materials(building)->ResultDataAs<TResultDataMatGeb>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_GT(result->GetSchaduwKosterM2(), 0.0);
+}
+
+TEST_F(Wizard, AnExampleWithoutFloorAreaIsTakenInUnscaled)
+{
+    const QString archive = ArchiveOf(QStringLiteral("Nul.lumo"),
+                                      ReadAll(SaveExample(QStringLiteral("Nul"), TGebouwType::WN, 0.0)));
+    Choose(0, 60.0);
+    RunGebouwWizard(Ontwerp(), archive);
+    ASSERT_EQ(BuildingCount(), 1);
+    TGebouw *building = Wijk().GetGebouwList().GetGebouw(0);
+    EXPECT_EQ(building->GetOntwerp()->GetSurfaceBVO(), 0.0);
+    QList<double> unchanged;
+    for (const auto &line : kExampleLines)
+        unchanged << line.Hoeveelheid;
+    EXPECT_EQ(Quantities(building), unchanged);
+}
+
+TEST_F(Wizard, ProductsTheCatalogueLacksAreTakenInWithAWarning)
+{
+    // An example made with another catalogue: one of its products is unknown here.
+    const QString example = SaveExample(QStringLiteral("Vreemd"));
+    {
+        TSQLiteDatabase file(example, TSQLiteDatabase::TOpenMode::ReadWrite);
+        file.ExecSQL(
+            QStringLiteral("UPDATE Section_Property SET property_value = 'ONBEKEND9' "
+                           "WHERE property_name = 'toegewezen Product Code' AND property_value = 'DK502'"));
+        ASSERT_EQ(file.Changes(), 1);
+    }
+    const QString archive = ArchiveOf(QStringLiteral("Vreemd.lumo"), ReadAll(example));
+    Choose(0, 120.0);
+    TScriptedDialogs dialogs;
+    dialogs.Press(QStringLiteral("OK"));
+    RunGebouwWizard(Ontwerp(), archive);
+    ASSERT_EQ(BuildingCount(), 1);
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    const TMessageRequest &warning = dialogs.AskedMessages().at(0);
+    EXPECT_EQ(warning.Caption, QStringLiteral("Waarschuwing"));
+    EXPECT_TRUE(warning.Body.contains(QStringLiteral("ONBEKEND9"))) << warning.Body.toStdString();
+    EXPECT_TRUE(warning.Body.endsWith(QStringLiteral("Controleer de materialen in het project.")));
+    EXPECT_EQ(Quantities(Wijk().GetGebouwList().GetGebouw(0)).size(), qsizetype(std::size(kExampleLines)));
+}
+
 TEST_F(Wizard, ADialogWithoutAFloorAreaStaysOpen)
 {
     TScriptedDialogs dialogs;
@@ -407,6 +471,13 @@ INSTANTIATE_TEST_SUITE_P(
                              ReadAll(w.SaveExample(QStringLiteral("Bestaand"), TGebouwType::WO)));
                      },
                      "geen nieuwbouw"},
+        TRefusalCase{"ExistingUtilityBuildingFirst",
+                     [](Wizard &w) {
+                         return w.ArchiveOf(
+                             QStringLiteral("BestaandU.lumo"),
+                             ReadAll(w.SaveExample(QStringLiteral("BestaandU"), TGebouwType::UO)));
+                     },
+                     "geen nieuwbouw"},
         TRefusalCase{"NoBuilding",
                      [](Wizard &w) {
                          std::unique_ptr<TProject_UI> empty = TFactory::CreateProject();
@@ -420,8 +491,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Wizard, TheShippedArchiveHoldsTheExamples)
 {
     const TVoorbeeldArchief archief(VoorbeeldArchiefFile());
-    EXPECT_EQ(archief.Voorbeelden(), QStringList({"Rijtjeswoning", "Appartementengebouw"}));
+    EXPECT_EQ(archief.Voorbeelden(), QStringList({"Rijtjeswoning", "Appartementengebouw", "Kantoorgebouw"}));
 }
+
+// Each shipped example, taken in twice at different floor areas: the kind it promises, and a figure per m²
+// that does not depend on the floor area, since every quantity scales with it.
+class ShippedExample : public Wizard, public ::testing::WithParamInterface<std::pair<int, TGebouwType>> {};
+
+TEST_P(ShippedExample, TakesInAtAnyFloorAreaWithTheSameFigurePerSquareMetre)
+{
+    const auto [index, kind] = GetParam();
+    QList<double> figures;
+    for (const double bvo : {100.0, 250.0}) {
+        Choose(index, bvo);
+        RunGebouwWizard(Ontwerp(), VoorbeeldArchiefFile());
+        ASSERT_EQ(BuildingCount(), figures.size() + 1);
+        TGebouw *building = Wijk().GetGebouwList().GetGebouw(BuildingCount() - 1);
+        EXPECT_EQ(building->GetGebruiksFunctie()->GetGebouwType(), kind);
+        EXPECT_EQ(building->GetOntwerp()->GetSurfaceBVO(), bvo);
+        figures << Materials(building)->ResultDataAs<TResultDataMatGeb>()->GetSchaduwKosterM2();
+    }
+    EXPECT_GT(figures.at(0), 0.0);
+    EXPECT_NEAR(figures.at(0), figures.at(1), 1e-9 * figures.at(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedExample,
+                         ::testing::Values(std::pair{0, TGebouwType::WN}, std::pair{1, TGebouwType::WN},
+                                           std::pair{2, TGebouwType::UN}));
 
 TEST_F(Wizard, TheDesignScenariosActionStartsTheWizardOnTheShippedExamples)
 {
@@ -437,7 +533,7 @@ TEST_F(Wizard, TheDesignScenariosActionStartsTheWizardOnTheShippedExamples)
         Ontwerp().GetActionList()->GetActionFunctionByName(QStringLiteral("Start gebouwwizard"));
     ASSERT_TRUE(start);
     start(nullptr);
-    EXPECT_EQ(offered, QStringList({"Rijtjeswoning", "Appartementengebouw"}));
+    EXPECT_EQ(offered, QStringList({"Rijtjeswoning", "Appartementengebouw", "Kantoorgebouw"}));
     ASSERT_EQ(BuildingCount(), 1);
     TGebouw *building = Wijk().GetGebouwList().GetGebouw(0);
     EXPECT_EQ(building->GetOntwerp()->GetSurfaceBVO(), 240.0);

@@ -158,6 +158,15 @@ TEST_F(ResEnGebForm, ANewDwellingShowsItsPostsEpcAndIndex)
               (QList<double>{200, 100, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400}));
     EXPECT_EQ(form.WarRefValues().size(), 14);
     EXPECT_EQ(form.GasRefValues()[0], 40);
+
+    QStringList lines;
+    form.ExpExtraGridsToExcel(lines);
+    ASSERT_EQ(lines.size(), 2 + 3 + 2 + 12 + 1);
+    EXPECT_EQ(lines.mid(0, 7),
+              (QStringList{"", "", "Overzicht energieprestatieberekening:", "Rekenmethode\tNEN 2916", "",
+                           "\tPrimair energiegebruik in MJ", "\tOntwerp\tReferentie"}));
+    EXPECT_EQ(lines[12], "Qzom;comf\t1.234\t2.469\t");
+    EXPECT_EQ(lines.last(), "EPC\t0,80\t1,00");
 }
 
 TEST_F(ResEnGebForm, AnExistingDwellingHasTheShortEpcGridAndNoEpcPage)
