@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -355,7 +356,8 @@ QWidget *Tfrm_Wijk::BuildElectricityPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tbshElectriciteit"));
-    const int rowHeight = edtWijkName->sizeHint().height();
+    // The height the common look gives every edit, so that labels and edits stay in line.
+    const int rowHeight = ConvertPixels(15) + 6;
 
     auto *labels = new QWidget(page);
     TColumnBuilder labelColumn(labels, QString(), rowHeight);
@@ -403,7 +405,8 @@ QWidget *Tfrm_Wijk::BuildHeatPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tbshWarmte"));
-    const int rowHeight = edtWijkName->sizeHint().height();
+    // The height the common look gives every edit, so that labels and edits stay in line.
+    const int rowHeight = ConvertPixels(15) + 6;
 
     // Gas supply: design and reference shares.
     auto *gas = new TtolvernGroupBox(QStringLiteral("Gaslevering"), page);
@@ -683,6 +686,9 @@ bool Tfrm_Wijk::Validate()
 {
     // An invalid value (an efficiency above 100, text that is no number) is refused as well: it would
     // otherwise be read back into the mix.
+    // The validator may bring the page of an invalid edit to the front; that page change is no request
+    // of the person and needs no validation of its own.
+    const QScopedValueRollback<bool> validating(FValidating, true);
     const bool controls = TBaseForm::Validate();
     // The totals are recomputed from the shares, so a total never judges shares it did not see.
     CalcElTotals();
@@ -760,8 +766,10 @@ void Tfrm_Wijk::FocusChanged(QWidget *old, QWidget *now)
 
 void Tfrm_Wijk::WijkPageChanged(int index)
 {
-    if (FReverting)
+    if (FReverting || FValidating) {
+        FWijkPage = FReverting ? FWijkPage : index;
         return;
+    }
     if (index != FWijkPage && !Validate()) {
         FReverting = true;
         rzPgcWijk->setCurrentIndex(FWijkPage);
@@ -773,8 +781,10 @@ void Tfrm_Wijk::WijkPageChanged(int index)
 
 void Tfrm_Wijk::MixPageChanged(int index)
 {
-    if (FReverting)
+    if (FReverting || FValidating) {
+        FMixPage = FReverting ? FMixPage : index;
         return;
+    }
     if (index != FMixPage && !Validate()) {
         FReverting = true;
         rzPgcEnergieMix->setCurrentIndex(FMixPage);

@@ -139,6 +139,7 @@ private:
     int FWijkPage = 0;
     int FMixPage = 0;
     bool FReverting = false;
+    bool FValidating = false;
 };
 
 // The application's instance, null while there is none.

@@ -11,10 +11,10 @@
 #include "core/VdReadWrite.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdResDataEn.h"
+#include "model/VdFNewGebouwWijkSen.h"
 #include "model/VdFWizardNMD.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
-#include "model/VdFNewGebouwWijkSen.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijk.h"
 #include "modules/VdMobData.h"
@@ -71,8 +71,8 @@ Tfrm_WijkScenario *GridForm(const TDataNode *node)
 // The form's event raises the node's action of that name; an action the node lacks leaves it unassigned.
 TBaseForm::TNotifyEvent ActionEvent(const TDataNode *node, const QString &name)
 {
-    const TNotifyEvent handler = node->GetActionList() ? node->GetActionList()->GetActionFunctionByName(name)
-                                                       : TNotifyEvent();
+    const TNotifyEvent handler =
+        node->GetActionList() ? node->GetActionList()->GetActionFunctionByName(name) : TNotifyEvent();
     if (!handler)
         return nullptr;
     return [handler](TBaseForm *sender) { handler(sender); };
@@ -547,6 +547,12 @@ TDataNode *TWijkRefScenario::BuildingScenario(const TGebouw *building) const
 void TWijkRefScenario::AfterInsertBuilding()
 {
     if (TGebouw *building = LastBuilding()) {
+        // A building added on the reference side is the user's own reference: a scenario made hidden and
+        // read-only for a generated reference would leave the building in neither tree.
+        if (TDataNode *referentie = building->GetReferentie()) {
+            referentie->SetVisible(true);
+            referentie->SetAlleenLezen(false);
+        }
         if (building->GetOntwerp())
             building->GetOntwerp()->SetVisible(false);
         building->SetGebouwDescrForRefAndResScen();

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -129,6 +130,22 @@ TEST_F(WijkForm, SharesTypedToHundredValidateAndSlightlyOffOnesFail)
     dialogs.Press(QStringLiteral("OK"));
     EXPECT_FALSE(form.Validate());
     EXPECT_EQ(dialogs.AskedMessages().size(), 3);
+}
+
+TEST_F(WijkForm, AShownEfficiencyAboveItsMaximumIsRefusedAndNotRead)
+{
+    // Where the energy-mix page and the heat settings are shown, what is typed there is checked.
+    form.findChild<QTabWidget *>(QStringLiteral("rzPgcWijk"))->setTabVisible(1, true);
+    form.rzBtnInstelWarmteLevClick();
+    wijk.FillForm();
+    form.SetMixValue(QStringLiteral("WarGasMotor"), 2, 150.0);
+    EXPECT_FALSE(wijk.ReadForm());
+    EXPECT_DOUBLE_EQ(wijk.GetEnergieMix().GetWarGasMotor(2), 0.39);
+    EXPECT_TRUE(dialogs.AskedMessages().isEmpty()); // the edit itself says what is wrong
+
+    form.SetMixValue(QStringLiteral("WarGasMotor"), 2, 0.42);
+    EXPECT_TRUE(wijk.ReadForm());
+    EXPECT_DOUBLE_EQ(wijk.GetEnergieMix().GetWarGasMotor(2), 0.42);
 }
 
 TEST_F(WijkForm, ATotalTypedOverIsRecomputedFromTheShares)
@@ -488,6 +505,32 @@ TEST_F(WijkScenarioForm, TheDialogAddsABuildingWithItsDescriptionCountAndBrother
     EXPECT_EQ(Column(2).last(), "Woning / Bestaand");
     EXPECT_EQ(form.GetActiveRow(), 1);
 }
+
+class WijkScenarioDialogKind : public WijkScenarioForm, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WijkScenarioDialogKind, AddsABuildingOfTheChosenCategoryOnEitherSide)
+{
+    const int category = GetParam();
+    for (TWijkScenario *side : {wijk->GetOntwerp(), wijk->GetReferentie()}) {
+        Show(*side);
+        TfrmNewGebouw::SetModalScript([category](TfrmNewGebouw &dialog) {
+            dialog.SetOmschrijving(QStringLiteral("Nieuw"));
+            dialog.SetCategory(category);
+            dialog.btnOKClick();
+        });
+        const int before = List().Count();
+        form.NewBuildingDialog();
+        ASSERT_EQ(List().Count(), before + 1);
+        EXPECT_EQ(static_cast<int>(List().GetGebouw(before)->GetGebruiksFunctie()->GetGebouwType()),
+                  category);
+        ASSERT_FALSE(Column(2).isEmpty())
+            << side->GetDescription().toStdString() << " rows " << form.GetGridData().size();
+        EXPECT_EQ(Column(2).last(), GebouwCategorieList().at(category));
+        ExpectTreesParallel();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WijkScenarioDialogKind, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(WijkScenarioForm, TheDialogRefusesBadEntriesKeepsThemAndCancelAddsNothing)
 {
