@@ -3,6 +3,7 @@
 
 #include "app/VdCertificateCommand.h"
 #include "app/VdMainForm.h"
+#include "app/VdResultCommands.h"
 #include "catalogue/FMatLib.h"
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
@@ -21,10 +22,16 @@
 #include "modules/VdFWatVoorz.h"
 #include "results/VdFResEn_Geb.h"
 #include "results/VdFResEn_Wijk.h"
+#include "results/VdFResGebouw.h"
+#include "results/VdFResMat_Geb.h"
+#include "results/VdFResMat_Wijk.h"
+#include "results/VdFResMilieuEffecten.h"
 #include "results/VdFResMob_Geb.h"
 #include "results/VdFResMob_Wijk.h"
 #include "results/VdFResWat_Geb.h"
 #include "results/VdFResWat_Wijk.h"
+#include "results/VdFResWijk.h"
+#include "results/VdResultaten.h"
 
 namespace {
 
@@ -74,10 +81,18 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     // The materials modules make building parts that the user can edit.
     RegisterBouwdeelParts();
+    // The result forms that the building, neighbourhood and materials result nodes dock.
+    Make<Tfrm_ResGebouw>(frm_ResGebouw);
+    Make<Tfrm_ResWijk>(frm_ResWijk);
+    Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
+    Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
+    Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
-    if (MainForm)
+    if (MainForm) {
         BindCertificateCommand(*MainForm);
+        BindResultCommands(*MainForm);
+    }
 }
 
 TApplicationForms::~TApplicationForms()

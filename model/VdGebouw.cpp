@@ -17,6 +17,9 @@
 #include "modules/VdMobModule.h"
 #include "modules/VdWatCorr.h"
 #include "modules/VdWatModule.h"
+#include "results/VdFResGebouw.h"
+#include "results/VdFResGrafiek.h"
+#include "results/VdFResMilieuEffecten.h"
 
 #include <QBuffer>
 #include <QTreeWidget>
@@ -546,6 +549,7 @@ TResultGebouw::TResultGebouw(TDataNode *parent) : TResultscenario(parent)
     SetHelpContext(2001);
     // Named after the design once the building has its nodes.
     SetDescription(QStringLiteral("Resultaat %1").arg(GetDescription()));
+    BindForm();
 }
 
 void TResultGebouw::SetGebouwType(TGebouwType value)
@@ -604,6 +608,47 @@ TDataNode *TResultGebouw::GetRefBrooModule(int aModuleIndex)
 TDataNode *TResultGebouw::GetResBrooModule(int aModuleIndex)
 {
     return KidOf(GetResBrother(), aModuleIndex);
+}
+
+TBaseForm *TResultGebouw::BindForm()
+{
+    if (frm_ResGebouw)
+        Form = frm_ResGebouw.data();
+    return Form.data();
+}
+
+void TResultGebouw::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ResGebouw *>(BindForm());
+    auto *ontw = dynamic_cast<TResultDataGebouw *>(GetResultDataOntw());
+    auto *ref = dynamic_cast<TResultDataGebouw *>(GetResultDataRef());
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultscenario::FillForm();
+    auto *migOntw = dynamic_cast<TResultDataGebouw *>(GetResultDataGebrGebOntw());
+    auto *migRef = dynamic_cast<TResultDataGebouw *>(GetResultDataGebrGebRef());
+    form->FillResults(*ontw, *ref, migOntw, migRef);
+    if (Tfrm_ResGrafiek *chart = GetGrafiekForm())
+        form->FillGraphs(*chart);
+    else
+        form->IndexValues().clear();
+    // Only a new utility building keeps the index pair; its effects page shows with the index on.
+    if (migOntw && migRef && ontw->GetMilieuIndex() && frm_ResMilieuEffect)
+        frm_ResMilieuEffect->MIGMIBshow(true);
+}
+
+void TResultGebouw::CreateGraphs()
+{
+    TResultscenario::CreateGraphs();
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (!chart)
+        return;
+    chart->AddGraphic(kGraphIndexPerModule);
+    if (HasMIGPair()) {
+        chart->SetOntwRes(GetResultDataGebrGebOntw());
+        chart->SetRefRes(GetResultDataGebrGebRef());
+    }
 }
 
 TResult_Geb_WN::TResult_Geb_WN(TDataNode *parent) : TResultGebouw(parent)

@@ -196,9 +196,17 @@ public:
     TDataNode *GetOntwBrooModule(int aModuleIndex) override;
     TDataNode *GetRefBrooModule(int aModuleIndex) override;
     TDataNode *GetResBrooModule(int aModuleIndex) override;
+    // The building results form: the module costs and their total, design against reference (and the
+    // index pair beside them when the building keeps one and the environmental index is on).
+    void FillForm() override;
+    // The chart form with the index per module; it charts the index pair's effects when there is one.
+    void CreateGraphs() override;
 
     // Makes the four module result nodes of the building's kind.
     virtual void Insert() = 0;
+
+protected:
+    TBaseForm *BindForm() override;
 
 private:
     TGebouw *FMother = nullptr;
