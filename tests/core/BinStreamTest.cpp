@@ -1,5 +1,6 @@
 #include "core/VdBinStream.h"
 
+#include "ExceptionMessage.h"
 #include "RWSampleTree.h"
 
 #include <QBuffer>
@@ -41,16 +42,6 @@ struct BinIn {
 QByteArray Hex(const char *text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QString MessageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EVdException &e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no exception)");
 }
 
 QByteArray SampleBytes(bool ansi = false)
