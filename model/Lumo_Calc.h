@@ -45,7 +45,9 @@ public:
     // The waste effects of every product part of the catalogue (res_Product_Part_Waste and its
     // parameters).
     void Prepare();
-    // The effects of every material line into Building_Product_Result and Building_Product.cost. Answers 0.
+    // The effects of the material lines into Building_Product_Result and Building_Product.cost. Only lines
+    // without results are calculated: a change to a line's rows, its parts or its building's life drops
+    // its results, so after one edit only that line is calculated again. Answers 0.
     int Execute();
 
     void OpenLogDatabase(const QString &fileName);

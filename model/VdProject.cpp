@@ -553,8 +553,11 @@ bool SameRows(const TLineRows &rows, const TBouwDeelMat &line, int64_t buildingR
         return false;
     for (int o = 0; o < onderdelen.Count(); ++o) {
         const TnmdProductonderdeel *onderdeel = onderdelen.GetItem(o);
-        if (rows.Parts[size_t(o)].first != onderdeel->GetID() ||
-            rows.Parts[size_t(o)].second != PartQuantity(line, *onderdeel))
+        if (rows.Parts[size_t(o)].first != onderdeel->GetID())
+            return false;
+        // A variant's quantities are the catalogue's, which does not change while the program runs:
+        // the same variant and part give the same quantity without asking the catalogue again.
+        if (!variant && rows.Parts[size_t(o)].second != PartQuantity(line, *onderdeel))
             return false;
     }
     return true;

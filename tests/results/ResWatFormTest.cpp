@@ -314,6 +314,27 @@ TEST_F(ResWatWijkForm, ANeighbourhoodWithoutDwellingsCaptionsTheUtilityTable)
     EXPECT_TRUE(ShowsNoNumberFault(form.rzStrGrdWatWykU()));
 }
 
+TEST_F(ResWatWijkForm, ARefillWithFewerBuildingsLeavesNoOldRowsAndAShortReferenceCountsZero)
+{
+    auto big = MakeWatWijk({Info("A", 1, 10, 10), Info("B", 1, 10, 10), Info("C", 1, 10, 10)}, {}, {1, 2, 3},
+                           {}, 30);
+    form.FillResults(*big, *big);
+    ASSERT_EQ(form.rzStrGrdWatWykW()->RowCount(), 5);
+
+    auto ontw =
+        MakeWatWijk({Info("Rijwoning", 2, 10, 20), Info("Vrijstaand", 1, 30, 30)}, {}, {100, 200}, {}, 50);
+    auto ref = MakeWatWijk({Info("Rijwoning", 2, 12, 24)}, {}, {110}, {}, 24);
+    form.FillResults(*ontw, *ref);
+    const TtolvernGrid *won = form.rzStrGrdWatWykW();
+    ASSERT_EQ(won->RowCount(), 4);
+    EXPECT_EQ(won->Cells(0, 2), "2. Vrijstaand");
+    EXPECT_EQ(Row(won, 2).mid(1), (QStringList{U("€ 30,--"), U("€ 0,--"), U("€ 30,-"), U("€ 0,-"), "60,0",
+                                               "0", "200", "0", "1", "0"}));
+    EXPECT_EQ(won->Cells(0, 3), QString(37, QLatin1Char(' ')) + "Totaal");
+    EXPECT_EQ(form.WonDescrList(), (QStringList{"Rijwoning", "Vrijstaand"}));
+    EXPECT_EQ(form.WonIndexList(), (QList<double>{120, 0}));
+}
+
 TEST_F(ResWatWijkForm, TheChartGetsTheIndexPerBuildingAndTheListsEmpty)
 {
     Tfrm_ResMilieuEffect effects;
