@@ -95,17 +95,9 @@ void TValidateEdit::SetReadOnly(bool value)
 
 void TValidateEdit::Recolor()
 {
-    const TComponentVisualizer &scheme = ComponentVisualizer();
-    if (FReadOnly) {
-        ApplyColors(scheme.GetReadOnlyColor(), FUseDifferentValues && FDifferentValues
-                                                   ? scheme.GetReadOnlyColor()
-                                                   : scheme.GetReadOnlyFontColor());
-    } else if (FUseDifferentValues) {
-        ApplyColors(scheme.GetDifferenceColor(),
-                    FDifferentValues ? scheme.GetDifferenceColor() : scheme.GetDifferenceFontColor());
-    } else {
-        ApplyColors(FNormalColor, FNormalFontColor);
-    }
+    const auto [background, text] = ComponentVisualizer().ControlColors(
+        FReadOnly, FUseDifferentValues, FDifferentValues, FNormalColor, FNormalFontColor);
+    ApplyColors(background, text);
 }
 
 void TValidateEdit::RestoreNormalLook()
