@@ -113,6 +113,13 @@ template <class T> T *TerugvaloptieInWerking(const T &start, const QDate &today)
     return follow(start);
 }
 
+// The item with the id in the same collection as the asking item; nullptr when none.
+template <class TCollection> auto *InSameCollection(const TnmdDBCollection *collection, int64_t id)
+{
+    const auto *items = static_cast<const TCollection *>(collection);
+    return items ? items->FindByID(id) : nullptr;
+}
+
 TnmdCatalogus *CatalogusOf(const TnmdDBCollection *collection)
 {
     return collection ? dynamic_cast<TnmdCatalogus *>(collection->GetParent()) : nullptr;
@@ -247,14 +254,12 @@ TnmdCatalogus *TnmdProfiel::GetCatalogus() const
 
 TnmdProfiel *TnmdProfiel::GetTerugvaloptie1() const
 {
-    const auto *profielen = static_cast<const TnmdProfielCollection *>(GetCollection());
-    return profielen ? profielen->FindByID(FTerugvaloptieID1) : nullptr;
+    return InSameCollection<TnmdProfielCollection>(GetCollection(), FTerugvaloptieID1);
 }
 
 TnmdProfiel *TnmdProfiel::GetTerugvaloptie2() const
 {
-    const auto *profielen = static_cast<const TnmdProfielCollection *>(GetCollection());
-    return profielen ? profielen->FindByID(FTerugvaloptieID2) : nullptr;
+    return InSameCollection<TnmdProfielCollection>(GetCollection(), FTerugvaloptieID2);
 }
 
 TnmdProfiel *TnmdProfiel::GetTerugvaloptie(const QDate &today) const
@@ -718,14 +723,12 @@ QStringList TnmdProduct::GetAllDimUnitsAsString() const
 
 TnmdProduct *TnmdProduct::GetTerugvaloptie1() const
 {
-    const auto *producten = static_cast<const TnmdProductCollection *>(GetCollection());
-    return producten ? producten->FindByID(FTerugvaloptieID1) : nullptr;
+    return InSameCollection<TnmdProductCollection>(GetCollection(), FTerugvaloptieID1);
 }
 
 TnmdProduct *TnmdProduct::GetTerugvaloptie2() const
 {
-    const auto *producten = static_cast<const TnmdProductCollection *>(GetCollection());
-    return producten ? producten->FindByID(FTerugvaloptieID2) : nullptr;
+    return InSameCollection<TnmdProductCollection>(GetCollection(), FTerugvaloptieID2);
 }
 
 TnmdProduct *TnmdProduct::GetTerugvaloptie(const QDate &today) const

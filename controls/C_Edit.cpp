@@ -327,51 +327,52 @@ void TtolvernCustomStringEdit::AddMultiEditValue(const QString &value)
     Recolor();
 }
 
-// --- TTolvernCustomIntegerEdit ---
+// --- TTolvernNumberEdit ---
 
-TTolvernCustomIntegerEdit::TTolvernCustomIntegerEdit(QWidget *parent) : TValidateEdit(parent)
+template <class T> TTolvernNumberEdit<T>::TTolvernNumberEdit(QWidget *parent) : TValidateEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void TTolvernCustomIntegerEdit::ReadText()
+template <class T> void TTolvernNumberEdit<T>::ReadText()
 {
     FErrorCode = 0;
     if (FReadOnly)
         return;
     const QString current = text();
-    int value = FEmptyValue;
-    if (current != FEmptyString && !current.isEmpty() && !TryStrToInt(current, value)) {
-        FErrorCode = IntegerErrorPosition(current);
-        return;
+    T value = FEmptyValue;
+    if (current != FEmptyString) {
+        FErrorCode = ParseTyped(current, value);
+        if (FErrorCode != 0)
+            return;
     }
     if (isModified())
         FValue = value;
 }
 
-int TTolvernCustomIntegerEdit::GetValue()
+template <class T> T TTolvernNumberEdit<T>::GetValue()
 {
     ReadText();
     return FValue;
 }
 
-void TTolvernCustomIntegerEdit::SetValue(int value)
+template <class T> void TTolvernNumberEdit<T>::SetValue(T value)
 {
     FErrorCode = 0;
     FValue = value;
     ShowValue();
     QString message;
-    AfterProgrammaticSet(value == FEmptyValue || CheckBounds(value, message), message);
+    AfterProgrammaticSet(value == FEmptyValue || CheckBounds(ShownValue(value), message), message);
 }
 
-void TTolvernCustomIntegerEdit::SetText(const QString &value)
+template <class T> void TTolvernNumberEdit<T>::SetText(const QString &value)
 {
     const bool differentValues = FDifferentValues;
     const bool modified = isModified();
     FErrorCode = 0;
     if (value != FEmptyString) {
-        FValue = StrToIntDef(value, 0);
-        setText(QString::number(FValue));
+        FValue = ParseOrZero(value);
+        setText(FormatValue(FValue));
     } else {
         FValue = FEmptyValue;
         setText(FEmptyString);
@@ -379,49 +380,36 @@ void TTolvernCustomIntegerEdit::SetText(const QString &value)
     FDifferentValues = differentValues;
     setModified(modified);
     QString message;
-    AfterProgrammaticSet(FValue == FEmptyValue || CheckBounds(FValue, message), message);
+    AfterProgrammaticSet(FValue == FEmptyValue || CheckBounds(ShownValue(FValue), message), message);
 }
 
-void TTolvernCustomIntegerEdit::ShowValue()
+template <class T> void TTolvernNumberEdit<T>::ShowValue()
 {
     if (FErrorCode != 0)
         return;
-    setText(FValue == FEmptyValue && !FEmptyString.isEmpty() ? FEmptyString : QString::number(FValue));
+    setText(FValue == FEmptyValue && !FEmptyString.isEmpty() ? FEmptyString : FormatValue(FValue));
 }
 
-void TTolvernCustomIntegerEdit::SetEmptyValue(int value)
+template <class T> void TTolvernNumberEdit<T>::SetEmptyValue(T value)
 {
     FEmptyValue = value;
     ShowValue();
 }
 
-void TTolvernCustomIntegerEdit::SetEmptyString(const QString &value)
+template <class T> void TTolvernNumberEdit<T>::SetEmptyString(const QString &value)
 {
     FEmptyString = value;
     if (FValue == FEmptyValue)
         setText(FEmptyString);
 }
 
-void TTolvernCustomIntegerEdit::SetAlignment(TAlignment value)
+template <class T> void TTolvernNumberEdit<T>::SetAlignment(TAlignment value)
 {
     FAlignment = value;
     setAlignment((value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
-bool TTolvernCustomIntegerEdit::CheckBounds(int value, QString &message) const
-{
-    if (value < FMinValue) {
-        message = QStringLiteral("Minimale waarde is %1").arg(FMinValue);
-        return false;
-    }
-    if (value > FMaxValue) {
-        message = QStringLiteral("Maximale waarde is %1").arg(FMaxValue);
-        return false;
-    }
-    return true;
-}
-
-bool TTolvernCustomIntegerEdit::IsValid()
+template <class T> bool TTolvernNumberEdit<T>::IsValid()
 {
     FErrorstring.clear();
     if (FReadOnly) {
@@ -435,7 +423,54 @@ bool TTolvernCustomIntegerEdit::IsValid()
     }
     if (FValue == FEmptyValue)
         return true;
+    // What is checked, and kept, is the value as the user sees it.
+    FValue = ShownValue(FValue);
     return CheckBounds(FValue, FErrorstring);
+}
+
+template <class T> void TTolvernNumberEdit<T>::AddMultiEditValue(T value)
+{
+    FUseDifferentValues = true;
+    FDifferentValues = FDifferentValues || !SameValue(value, FValue);
+    Recolor();
+}
+
+template class TTolvernNumberEdit<int>;
+template class TTolvernNumberEdit<double>;
+
+// --- TTolvernCustomIntegerEdit ---
+
+TTolvernCustomIntegerEdit::TTolvernCustomIntegerEdit(QWidget *parent) : TTolvernNumberEdit<int>(parent) {}
+
+QString TTolvernCustomIntegerEdit::FormatValue(int value) const
+{
+    return QString::number(value);
+}
+
+int TTolvernCustomIntegerEdit::ParseTyped(const QString &text, int &value) const
+{
+    // An empty field reads as the empty value whatever EmptyString says.
+    if (text.isEmpty() || TryStrToInt(text, value))
+        return 0;
+    return IntegerErrorPosition(text);
+}
+
+int TTolvernCustomIntegerEdit::ParseOrZero(const QString &text) const
+{
+    return StrToIntDef(text, 0);
+}
+
+bool TTolvernCustomIntegerEdit::CheckBounds(int value, QString &message) const
+{
+    if (value < FMinValue) {
+        message = QStringLiteral("Minimale waarde is %1").arg(FMinValue);
+        return false;
+    }
+    if (value > FMaxValue) {
+        message = QStringLiteral("Maximale waarde is %1").arg(FMaxValue);
+        return false;
+    }
+    return true;
 }
 
 bool TTolvernCustomIntegerEdit::IsValid(const QString &value)
@@ -460,13 +495,6 @@ QString TTolvernCustomIntegerEdit::IntegerToString(int value) const
     return QString::number(value);
 }
 
-void TTolvernCustomIntegerEdit::AddMultiEditValue(int value)
-{
-    FUseDifferentValues = true;
-    FDifferentValues = FDifferentValues || value != FValue;
-    Recolor();
-}
-
 void TTolvernCustomIntegerEdit::keyPressEvent(QKeyEvent *event)
 {
     const QChar key = event->text().isEmpty() ? QChar() : event->text().front();
@@ -478,92 +506,31 @@ void TTolvernCustomIntegerEdit::keyPressEvent(QKeyEvent *event)
 
 // --- TTolvernCustomDoubleEdit ---
 
-TTolvernCustomDoubleEdit::TTolvernCustomDoubleEdit(QWidget *parent) : TValidateEdit(parent)
-{
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
+TTolvernCustomDoubleEdit::TTolvernCustomDoubleEdit(QWidget *parent) : TTolvernNumberEdit<double>(parent) {}
 
-QString TTolvernCustomDoubleEdit::FixedText(double value) const
+QString TTolvernCustomDoubleEdit::FormatValue(double value) const
 {
     return FloatToStrF(value, ffFixed, 15, FNumberOfDecimals);
 }
 
-void TTolvernCustomDoubleEdit::ReadText()
+int TTolvernCustomDoubleEdit::ParseTyped(const QString &text, double &value) const
 {
-    FErrorCode = 0;
-    if (FReadOnly)
-        return;
-    const QString current = text();
-    double value = FEmptyValue;
-    if (current != FEmptyString && !TryStrToFloat(current, value)) {
-        FErrorCode = 1;
-        return;
-    }
-    if (isModified())
-        FValue = value;
+    return TryStrToFloat(text, value) ? 0 : 1;
 }
 
-double TTolvernCustomDoubleEdit::GetValue()
+double TTolvernCustomDoubleEdit::ParseOrZero(const QString &text) const
 {
-    ReadText();
-    return FValue;
+    return StrToFloatDef(text, 0.0);
 }
 
-void TTolvernCustomDoubleEdit::SetValue(double value)
+double TTolvernCustomDoubleEdit::ShownValue(double value) const
 {
-    FErrorCode = 0;
-    FValue = value;
-    ShowValue();
-    QString message;
-    // The bounds are judged on the value as shown, as the validation does.
-    const bool valid = value == FEmptyValue || CheckBounds(StrToFloatDef(FixedText(value), value), message);
-    AfterProgrammaticSet(valid, message);
+    return StrToFloatDef(FormatValue(value), value);
 }
 
-void TTolvernCustomDoubleEdit::SetText(const QString &value)
+bool TTolvernCustomDoubleEdit::SameValue(double a, double b) const
 {
-    const bool differentValues = FDifferentValues;
-    const bool modified = isModified();
-    FErrorCode = 0;
-    if (value != FEmptyString) {
-        FValue = StrToFloatDef(value, 0.0);
-        setText(FixedText(FValue));
-    } else {
-        FValue = FEmptyValue;
-        setText(FEmptyString);
-    }
-    FDifferentValues = differentValues;
-    setModified(modified);
-    QString message;
-    const bool valid =
-        FValue == FEmptyValue || CheckBounds(StrToFloatDef(FixedText(FValue), FValue), message);
-    AfterProgrammaticSet(valid, message);
-}
-
-void TTolvernCustomDoubleEdit::ShowValue()
-{
-    if (FErrorCode != 0)
-        return;
-    setText(FValue == FEmptyValue && !FEmptyString.isEmpty() ? FEmptyString : FixedText(FValue));
-}
-
-void TTolvernCustomDoubleEdit::SetEmptyValue(double value)
-{
-    FEmptyValue = value;
-    ShowValue();
-}
-
-void TTolvernCustomDoubleEdit::SetEmptyString(const QString &value)
-{
-    FEmptyString = value;
-    if (FValue == FEmptyValue)
-        setText(FEmptyString);
-}
-
-void TTolvernCustomDoubleEdit::SetAlignment(TAlignment value)
-{
-    FAlignment = value;
-    setAlignment((value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return CloseTo(a, b);
 }
 
 void TTolvernCustomDoubleEdit::Loaded()
@@ -576,33 +543,14 @@ void TTolvernCustomDoubleEdit::Loaded()
 bool TTolvernCustomDoubleEdit::CheckBounds(double value, QString &message) const
 {
     if (value < FMinValue && !CloseTo(value, FMinValue)) {
-        message = QStringLiteral("Minimale waarde is %1").arg(FixedText(FMinValue));
+        message = QStringLiteral("Minimale waarde is %1").arg(FormatValue(FMinValue));
         return false;
     }
     if (value > FMaxValue && !CloseTo(value, FMaxValue)) {
-        message = QStringLiteral("Maximale waarde is %1").arg(FixedText(FMaxValue));
+        message = QStringLiteral("Maximale waarde is %1").arg(FormatValue(FMaxValue));
         return false;
     }
     return true;
-}
-
-bool TTolvernCustomDoubleEdit::IsValid()
-{
-    FErrorstring.clear();
-    if (FReadOnly) {
-        FErrorCode = 0;
-        return true;
-    }
-    ReadText();
-    if (FErrorCode != 0) {
-        FErrorstring = NoValidValueText();
-        return false;
-    }
-    if (FValue == FEmptyValue)
-        return true;
-    // What is checked, and kept, is the value as the user sees it.
-    FValue = StrToFloatDef(FixedText(FValue), FValue);
-    return CheckBounds(FValue, FErrorstring);
 }
 
 bool TTolvernCustomDoubleEdit::IsValid(const QString &value)
@@ -631,15 +579,8 @@ double TTolvernCustomDoubleEdit::StringToDouble(const QString &value) const
 QString TTolvernCustomDoubleEdit::DoubleToString(double value) const
 {
     if (value != FEmptyValue && value >= FMinValue && value <= FMaxValue)
-        return FixedText(value);
+        return FormatValue(value);
     return FEmptyString;
-}
-
-void TTolvernCustomDoubleEdit::AddMultiEditValue(double value)
-{
-    FUseDifferentValues = true;
-    FDifferentValues = FDifferentValues || !CloseTo(value, FValue);
-    Recolor();
 }
 
 void TTolvernCustomDoubleEdit::keyPressEvent(QKeyEvent *event)

@@ -106,53 +106,82 @@ public:
     using TtolvernCustomStringEdit::TtolvernCustomStringEdit;
 };
 
-// A whole number within bounds; EmptyValue means "nothing filled in" and shows as EmptyString.
-class TTolvernCustomIntegerEdit : public TValidateEdit {
-    Q_OBJECT
+// What the whole-number and the real-number edit share: the bounds, the value that means "nothing filled
+// in" (EmptyValue, shown as EmptyString), the alignment, and the reading, showing and checking of the
+// value. The number type's own rules (its text, its parsing, its bounds, when two values count as equal)
+// are the hooks each edit fills in.
+template <class T> class TTolvernNumberEdit : public TValidateEdit {
 public:
-    explicit TTolvernCustomIntegerEdit(QWidget *parent = nullptr);
+    explicit TTolvernNumberEdit(QWidget *parent = nullptr);
 
     // The value; re-read from the text when the user changed it.
-    int GetValue();
+    T GetValue();
     // A value outside the bounds is shown as it is and marked invalid (the edit never keeps showing an
     // older value that a later read would take for this one).
-    void SetValue(int value);
+    void SetValue(T value);
     // Programmatic text: the value becomes the text's number (0 when it does not parse), shown re-formatted.
     void SetText(const QString &value);
 
-    int GetMinValue() const { return FMinValue; }
-    void SetMinValue(int value) { FMinValue = value; }
-    int GetMaxValue() const { return FMaxValue; }
-    void SetMaxValue(int value) { FMaxValue = value; }
-    int GetEmptyValue() const { return FEmptyValue; }
-    void SetEmptyValue(int value);
+    T GetMinValue() const { return FMinValue; }
+    void SetMinValue(T value) { FMinValue = value; }
+    T GetMaxValue() const { return FMaxValue; }
+    void SetMaxValue(T value) { FMaxValue = value; }
+    T GetEmptyValue() const { return FEmptyValue; }
+    void SetEmptyValue(T value);
     const QString &GetEmptyString() const { return FEmptyString; }
     void SetEmptyString(const QString &value);
     TAlignment GetAlignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
 
     bool IsValid() override;
+    using TValidateEdit::IsValid;
+    void AddMultiEditValue(T value);
+
+protected:
+    void ShowValue() override;
+    // The value as the edit writes it.
+    virtual QString FormatValue(T value) const = 0;
+    // The number of a typed text other than EmptyString; answers the error code, 0 when it parses.
+    virtual int ParseTyped(const QString &text, T &value) const = 0;
+    // The number of a programmatic text; 0 when it does not parse.
+    virtual T ParseOrZero(const QString &text) const = 0;
+    // The value as the user sees it, which is what the bounds judge and what validation keeps.
+    virtual T ShownValue(T value) const { return value; }
+    virtual bool CheckBounds(T value, QString &message) const = 0;
+    // Whether a value of another selected object counts as the one shown.
+    virtual bool SameValue(T a, T b) const = 0;
+
+    T FMinValue{};
+    T FEmptyValue{};
+    T FMaxValue{};
+    QString FEmptyString;
+    T FValue{};
+    TAlignment FAlignment = taRightJustify;
+
+private:
+    void ReadText();
+};
+
+// A whole number within bounds; EmptyValue means "nothing filled in" and shows as EmptyString.
+class TTolvernCustomIntegerEdit : public TTolvernNumberEdit<int> {
+    Q_OBJECT
+public:
+    explicit TTolvernCustomIntegerEdit(QWidget *parent = nullptr);
+
     bool IsValid(const QString &value) override;
+    using TTolvernNumberEdit<int>::IsValid;
 
     int StringToInteger(const QString &value) const;
     QString IntegerToString(int value) const;
     QString ReformatString(const QString &value) const { return IntegerToString(StringToInteger(value)); }
-    void AddMultiEditValue(int value);
 
 protected:
-    void ShowValue() override;
+    QString FormatValue(int value) const override;
+    int ParseTyped(const QString &text, int &value) const override;
+    int ParseOrZero(const QString &text) const override;
+    bool CheckBounds(int value, QString &message) const override;
+    bool SameValue(int a, int b) const override { return a == b; }
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void ReadText();
-    bool CheckBounds(int value, QString &message) const;
-
-    int FMinValue = 0;
-    int FEmptyValue = 0;
-    int FMaxValue = 0;
-    QString FEmptyString;
-    int FValue = 0;
-    TAlignment FAlignment = taRightJustify;
 };
 
 class TTolvernIntegerEdit : public TTolvernCustomIntegerEdit {
@@ -162,53 +191,35 @@ public:
 };
 
 // A real number within bounds with a fixed number of decimals; EmptyValue shows as EmptyString.
-class TTolvernCustomDoubleEdit : public TValidateEdit {
+class TTolvernCustomDoubleEdit : public TTolvernNumberEdit<double> {
     Q_OBJECT
 public:
     explicit TTolvernCustomDoubleEdit(QWidget *parent = nullptr);
 
-    double GetValue();
-    // As the integer edit: a value outside the bounds is shown and marked invalid.
-    void SetValue(double value);
-    void SetText(const QString &value);
-
-    double GetMinValue() const { return FMinValue; }
-    void SetMinValue(double value) { FMinValue = value; }
-    double GetMaxValue() const { return FMaxValue; }
-    void SetMaxValue(double value) { FMaxValue = value; }
-    double GetEmptyValue() const { return FEmptyValue; }
-    void SetEmptyValue(double value);
-    const QString &GetEmptyString() const { return FEmptyString; }
-    void SetEmptyString(const QString &value);
-    TAlignment GetAlignment() const { return FAlignment; }
-    void SetAlignment(TAlignment value);
     int GetNumberOfDecimals() const { return FNumberOfDecimals; }
     void SetNumberOfDecimals(int value) { FNumberOfDecimals = static_cast<quint8>(value); }
 
-    bool IsValid() override;
     bool IsValid(const QString &value) override;
+    using TTolvernNumberEdit<double>::IsValid;
     void Loaded() override;
 
     double StringToDouble(const QString &value) const;
     QString DoubleToString(double value) const;
     QString ReformatString(const QString &value) const { return DoubleToString(StringToDouble(value)); }
-    void AddMultiEditValue(double value);
 
 protected:
-    void ShowValue() override;
+    // Fixed notation with NumberOfDecimals decimals.
+    QString FormatValue(double value) const override;
+    int ParseTyped(const QString &text, double &value) const override;
+    double ParseOrZero(const QString &text) const override;
+    // The value rounded to the decimals shown.
+    double ShownValue(double value) const override;
+    // Bounds with a small tolerance, so that a value typed as the bound passes.
+    bool CheckBounds(double value, QString &message) const override;
+    bool SameValue(double a, double b) const override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void ReadText();
-    bool CheckBounds(double value, QString &message) const;
-    QString FixedText(double value) const;
-
-    double FMinValue = 0.0;
-    double FEmptyValue = 0.0;
-    double FMaxValue = 0.0;
-    QString FEmptyString;
-    double FValue = 0.0;
-    TAlignment FAlignment = taRightJustify;
     quint8 FNumberOfDecimals = 2;
 };
 

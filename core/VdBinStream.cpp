@@ -265,6 +265,10 @@ void TBinReader::ReadFileHeader(QString &header)
 {
     const qint64 start = FStream->pos();
     header = ReadStringIn(true);
+    // An empty header tells nothing about the string mode: a node copied without a tree name writes
+    // an empty second header, and switching to one-byte strings there would misread the rest.
+    if (header.isEmpty())
+        return;
     FANSIStrings = true;
     if (header.contains(QChar(0))) {
         FANSIStrings = false;

@@ -35,6 +35,26 @@ TStringList Coded(std::initializer_list<std::pair<QString, int>> items)
     return list;
 }
 
+// Items of a list made before, by position, with their codes: a list that offers part of another's choices.
+TStringList Pick(const TStringList &source, std::initializer_list<int> positions)
+{
+    TStringList list;
+    for (const int position : positions)
+        list.AddObject(source.Strings(position), source.Code(position));
+    return list;
+}
+
+// Every item of a list made before, with its code, and then more.
+TStringList Extended(const TStringList &source, std::initializer_list<std::pair<QString, int>> more)
+{
+    TStringList list;
+    for (int i = 0; i < source.Count(); ++i)
+        list.AddObject(source.Strings(i), source.Code(i));
+    for (const auto &[text, code] : more)
+        list.AddObject(text, code);
+    return list;
+}
+
 // Numbers written with "." as decimal separator whatever the locale, in the platform's shortest form
 // ("1.1", "1", "2.6").
 TStringList NumberTexts(std::initializer_list<std::pair<double, int>> items)
@@ -101,24 +121,15 @@ const TStringList StedelijkheidList =
                QStringLiteral("matig stedelijk [1000-1500 adressen per km²]"),
                QStringLiteral("weinig stedelijk  [500-1000 adressen per km²]"),
                QStringLiteral("niet stedelijk [< 500 adressen per km²]")});
-const TStringList StedelijkheidVanaf1List = Coded(
-    {{QStringLiteral("stedelijk [1500-2500 adressen per km²]"), 1},
-     {QStringLiteral("matig stedelijk [1000-1500 adressen per km²]"), 2},
-     {QStringLiteral("weinig stedelijk  [500-1000 adressen per km²]"), 3},
-     {QStringLiteral("niet stedelijk [< 500 adressen per km²]"), 4}}); // read by nothing outside this unit
-const TStringList StedelijkheidZonder1List = Coded(
-    {{QStringLiteral("sterk stedelijk [> 2500 adressen per km²]"), 0},
-     {QStringLiteral("matig stedelijk [1000-1500 adressen per km²]"), 2},
-     {QStringLiteral("weinig stedelijk  [500-1000 adressen per km²]"), 3},
-     {QStringLiteral("niet stedelijk [< 500 adressen per km²]"), 4}}); // read by nothing outside this unit
-const TStringList StedelijkheidVanaf2List = Coded(
-    {{QStringLiteral("matig stedelijk [1000-1500 adressen per km²]"), 2},
-     {QStringLiteral("weinig stedelijk  [500-1000 adressen per km²]"), 3},
-     {QStringLiteral("niet stedelijk [< 500 adressen per km²]"), 4}}); // read by nothing outside this unit
+// The grades a province has, each with its code in the full list.
+const TStringList StedelijkheidVanaf1List =
+    Pick(StedelijkheidList, {1, 2, 3, 4}); // read by nothing outside this unit
+const TStringList StedelijkheidZonder1List =
+    Pick(StedelijkheidList, {0, 2, 3, 4}); // read by nothing outside this unit
+const TStringList StedelijkheidVanaf2List =
+    Pick(StedelijkheidList, {2, 3, 4}); // read by nothing outside this unit
 const TStringList StedelijkheidMatigWeinigList =
-    Coded({{QStringLiteral("matig stedelijk [1000-1500 adressen per km²]"), 2},
-           {QStringLiteral("weinig stedelijk  [500-1000 adressen per km²]"),
-            3}}); // read by nothing outside this unit
+    Pick(StedelijkheidList, {2, 3}); // read by nothing outside this unit
 const TStringList ProvincieList = [] {
     TStringList list;
     list.AddObject(QStringLiteral("Drenthe"), std::make_unique<TMobData>(&StedelijkheidVanaf2List, ptDr));
@@ -182,9 +193,7 @@ const TStringList GebouwFunctieUList = Coded({{QStringLiteral("kantoor"), 4},
                                               {QStringLiteral("onderwijs - hogescholen en universiteit"), 9},
                                               {QStringLiteral("gezondheidszorg, niet klinisch"), 6},
                                               {QStringLiteral("winkel"), 7}});
-const TStringList GebouwFunctieU3List = Coded({{QStringLiteral("kantoor"), 4},
-                                               {QStringLiteral("onderwijs - basisschool"), 5},
-                                               {QStringLiteral("gezondheidszorg, niet klinisch"), 6}});
+const TStringList GebouwFunctieU3List = Pick(GebouwFunctieUList, {0, 1, 4});
 const TStringList GebouwFunctieWList =
     Positions({QStringLiteral("appartementengebouw"), QStringLiteral("rijtjeswoning"),
                QStringLiteral("2 onder 1 kap"), QStringLiteral("vrijstaand")});
@@ -221,21 +230,15 @@ const TStringList KantoorApparatuurKlasseList = Positions(
      QStringLiteral("anders")}); // read by nothing outside this unit
 const TStringList ZwaarLichtGeenList =
     Positions({QStringLiteral("zwaar"), QStringLiteral("licht"),
-               QStringLiteral("geen")}); // read by nothing outside this unit
-const TStringList ZwaarLichtList =
-    Positions({QStringLiteral("zwaar"), QStringLiteral("licht")}); // read by nothing outside this unit
+               QStringLiteral("geen")});                             // read by nothing outside this unit
+const TStringList ZwaarLichtList = Pick(ZwaarLichtGeenList, {0, 1}); // read by nothing outside this unit
 const TStringList OpenGeslotenList =
     Positions({QStringLiteral("open"), QStringLiteral("gesloten")}); // read by nothing outside this unit
 const TStringList EenheidList =
     Positions({QStringLiteral("stk"), QStringLiteral("%"), QStringLiteral("kg"), QStringLiteral("m"),
                QStringLiteral("m²"), QStringLiteral("m³"), QStringLiteral("mm"), QStringLiteral("mm²"),
                QStringLiteral("m²BVO")});
-const TStringList EenheidInvoerList = Coded({{QStringLiteral("stk"), 0},
-                                             {QStringLiteral("kg"), 2},
-                                             {QStringLiteral("m"), 3},
-                                             {QStringLiteral("m²"), 4},
-                                             {QStringLiteral("mm"), 6},
-                                             {QStringLiteral("m²BVO"), 8}});
+const TStringList EenheidInvoerList = Pick(EenheidList, {0, 2, 3, 4, 6, 8});
 const TStringList WaardeHerkomstList =
     Positions({QStringLiteral("in"), QStringLiteral("std"), QStringLiteral("fixed"),
                QStringLiteral("calc")}); // read by nothing outside this unit
@@ -249,18 +252,11 @@ const TStringList RekenMethodeList = Positions(
      QStringLiteral("Verdamo+ methodiek gebaseerd op NEN 2916:2004"),
      QStringLiteral("Importeren gegevens NPR 2917:2005 versie 2.10"), kEpaUMethodText,
      QStringLiteral("Werkelijke energiegebruik")});
-const TStringList RekenMethodeWNList =
-    Positions({QStringLiteral("Verdamo+ methodiek gebaseerd op NEN 5128:2004"),
-               QStringLiteral("Importeren gegevens NPR 5129:2005 versie 2.10")});
-const TStringList RekenMethodeWOList =
-    Coded({{QStringLiteral("Verdamo+ methodiek gebaseerd op EPA-W"), 2},
-           {QStringLiteral("Werkelijke energiegebruik"), 3}}); // read by nothing outside this unit
-const TStringList RekenMethodeUNList =
-    Coded({{QStringLiteral("Verdamo+ methodiek gebaseerd op NEN 2916:2004"), 4},
-           {QStringLiteral("Importeren gegevens NPR 2917:2005 versie 2.10"), 5}});
-const TStringList RekenMethodeUOList =
-    Coded({{kEpaUMethodText, 6},
-           {QStringLiteral("Werkelijke energiegebruik"), 7}}); // read by nothing outside this unit
+// Each building kind's two methods, with their codes in the list of all methods.
+const TStringList RekenMethodeWNList = Pick(RekenMethodeList, {0, 1});
+const TStringList RekenMethodeWOList = Pick(RekenMethodeList, {2, 3}); // read by nothing outside this unit
+const TStringList RekenMethodeUNList = Pick(RekenMethodeList, {4, 5});
+const TStringList RekenMethodeUOList = Pick(RekenMethodeList, {6, 7}); // read by nothing outside this unit
 const TStringList ApparatuurKantoorList = [] {
     TStringList list;
     AddApparatuur(list, QStringLiteral("kantoor lage automatiseringsgraad"), 1, 5, 0.65);
@@ -370,35 +366,12 @@ const TStringList OrientatieList =
     Positions({QStringLiteral("horizontaal"), QStringLiteral("noord"), QStringLiteral("noordwest"),
                QStringLiteral("west"), QStringLiteral("zuidwest"), QStringLiteral("zuid"),
                QStringLiteral("zuidoost"), QStringLiteral("oost"), QStringLiteral("noordoost")});
-const TStringList OrientatieWaterGrondList = Positions(
-    {QStringLiteral("horizontaal"), QStringLiteral("noord"), QStringLiteral("noordwest"),
-     QStringLiteral("west"), QStringLiteral("zuidwest"), QStringLiteral("zuid"), QStringLiteral("zuidoost"),
-     QStringLiteral("oost"), QStringLiteral("noordoost"), QStringLiteral("water"), QStringLiteral("grond")});
-const TStringList OrientatieNvtList = Coded({{QStringLiteral("horizontaal"), 0},
-                                             {QStringLiteral("noord"), 1},
-                                             {QStringLiteral("noordwest"), 2},
-                                             {QStringLiteral("west"), 3},
-                                             {QStringLiteral("zuidwest"), 4},
-                                             {QStringLiteral("zuid"), 5},
-                                             {QStringLiteral("zuidoost"), 6},
-                                             {QStringLiteral("oost"), 7},
-                                             {QStringLiteral("noordoost"), 8},
-                                             {QStringLiteral("water"), 9},
-                                             {QStringLiteral("grond"), 10},
-                                             {QStringLiteral("n.v.t."), 13}});
-const TStringList OrientatieAORList = Coded({{QStringLiteral("horizontaal"), 0},
-                                             {QStringLiteral("noord"), 1},
-                                             {QStringLiteral("noordwest"), 2},
-                                             {QStringLiteral("west"), 3},
-                                             {QStringLiteral("zuidwest"), 4},
-                                             {QStringLiteral("zuid"), 5},
-                                             {QStringLiteral("zuidoost"), 6},
-                                             {QStringLiteral("oost"), 7},
-                                             {QStringLiteral("noordoost"), 8},
-                                             {QStringLiteral("water"), 9},
-                                             {QStringLiteral("grond"), 10},
-                                             {QStringLiteral("AOR"), 12},
-                                             {QStringLiteral("n.v.t."), 13}});
+const TStringList OrientatieWaterGrondList =
+    Extended(OrientatieList, {{QStringLiteral("water"), 9}, {QStringLiteral("grond"), 10}});
+const QString kNietVanToepassing = QStringLiteral("n.v.t.");
+const TStringList OrientatieNvtList = Extended(OrientatieWaterGrondList, {{kNietVanToepassing, 13}});
+const TStringList OrientatieAORList =
+    Extended(OrientatieWaterGrondList, {{QStringLiteral("AOR"), 12}, {kNietVanToepassing, 13}});
 const TStringList OrientatieKortList =
     Coded({{QStringLiteral("horiz."), 0},
            {QStringLiteral("N"), 1},
@@ -421,9 +394,7 @@ const TStringList VentilatieSysteemList =
                QStringLiteral("natuurlijke toevoer en mechanische afvoer"),
                QStringLiteral("mechanische toe- en afvoer"), QStringLiteral("zelfregelende roosters")});
 const TStringList VentilatieSysteemVraagList =
-    Positions({QStringLiteral("natuurlijke toe- en afvoer"),
-               QStringLiteral("natuurlijke toevoer en mechanische afvoer"),
-               QStringLiteral("mechanische toe- en afvoer"), QStringLiteral("vraaggestuurd")});
+    Extended(Pick(VentilatieSysteemList, {0, 1, 2}), {{QStringLiteral("vraaggestuurd"), 3}});
 const TStringList VentilatieVoorzieningList = Positions(
     {QStringLiteral("geen"), QStringLiteral("ventilatieroosters"), QStringLiteral("valramen/klepramen"),
      QStringLiteral("draairamen/draaivalramen"), QStringLiteral("drukgeregelde ventilatieroosters"),
@@ -508,21 +479,13 @@ const TStringList WarmteterugwinningUList =
     Positions({QStringLiteral("geen"), QStringLiteral("platen- of buizenwarmtewisselaar"),
                QStringLiteral("twee elementensysteem"), QStringLiteral("warmtebuisapparaten (heat pipes)"),
                QStringLiteral("langzaam roterende warmtewisselaar"), QStringLiteral("anders")});
-const TStringList TempBovenList = Coded({{QStringLiteral("<= 55°"), 4}, {QStringLiteral("> 55°"), 5}});
-const TStringList TempOnderList = Coded({{QStringLiteral("<= 35°"), 1}, {QStringLiteral("35°-45°"), 2}});
 const TStringList TempDrieKlassenList =
     Coded({{QStringLiteral("<= 35°"), 1}, {QStringLiteral("<= 55°"), 4}, {QStringLiteral("> 55°"), 5}});
-const TStringList TempTweeKlassenList = Coded({{QStringLiteral("<= 35°"), 1}, {QStringLiteral("<= 55°"), 4}});
+const TStringList TempBovenList = Pick(TempDrieKlassenList, {1, 2});
+const TStringList TempOnderList = Extended(Pick(TempDrieKlassenList, {0}), {{QStringLiteral("35°-45°"), 2}});
+const TStringList TempTweeKlassenList = Pick(TempDrieKlassenList, {0, 1});
 const TStringList KoelMediumList =
     Positions({QStringLiteral("water"), QStringLiteral("water+lucht"), QStringLiteral("lucht")});
-const TStringList KoelOpwekkingUList =
-    Coded({{QStringLiteral("geen"), 0},
-           {QStringLiteral("compressiekoelmachine"), 1},
-           {QStringLiteral("koude-opslag"), 4},
-           {QStringLiteral("warmtepomp in zomerbedrijf i.c.m. koudeopslag "), 5},
-           {QStringLiteral("anders, gasgestookt"), 7},
-           {QStringLiteral("anders, elektrisch"), 8},
-           {QStringLiteral("anders, warmte"), 9}});
 const TStringList KoelOpwekkingList = Positions(
     {QStringLiteral("geen"), QStringLiteral("compressiekoelmachine"),
      QStringLiteral("absorptiekoeling op warmtelevering"), QStringLiteral("absorptiekoeling op warmtekracht"),
@@ -530,6 +493,7 @@ const TStringList KoelOpwekkingList = Positions(
      QStringLiteral("vrije koeling"), QStringLiteral("anders, gasgestookt"),
      QStringLiteral("anders, elektrisch"),
      QStringLiteral("anders, warmte")}); // read by nothing outside this unit
+const TStringList KoelOpwekkingUList = Pick(KoelOpwekkingList, {0, 1, 4, 5, 7, 8, 9});
 const TStringList KoelAfgifteList = Positions({QStringLiteral("geen"), QStringLiteral("water"),
                                                QStringLiteral("water+lucht"), QStringLiteral("lucht")});
 const TStringList PercentageList = Coded({{QStringLiteral("20%"), 20},
@@ -555,12 +519,12 @@ const TStringList BouwTypeList =
 const TStringList WaterbesparingList =
     Positions({QStringLiteral("traditioneel"), QStringLiteral("standaard"),
                QStringLiteral("waterbesparend")}); // read by nothing outside this unit
-const TStringList RegenwaterToiletList = Positions(
-    {QStringLiteral("afwezig"), QStringLiteral("voor toiletspoeling")}); // read by nothing outside this unit
 const TStringList RegenwaterGebruikList = Positions(
     {QStringLiteral("afwezig"), QStringLiteral("voor toiletspoeling"),
      QStringLiteral("voor besproeiing groen"),
      QStringLiteral("voor toiletspoeling en besproeiing groen")}); // read by nothing outside this unit
+const TStringList RegenwaterToiletList =
+    Pick(RegenwaterGebruikList, {0, 1}); // read by nothing outside this unit
 const TStringList VentilatieKoelingList = Positions(
     {QStringLiteral("mechanische toe- en afvoer zonder koeling"),
      QStringLiteral("mechanische toe- en afvoer met koeling"),
@@ -570,20 +534,9 @@ const TStringList VentilatieWTWList =
            {QStringLiteral("mechanische toe- en afvoer met warmteterugwinning"),
             2}}); // read by nothing outside this unit
 const TStringList VentilatieSysteem2List =
-    Positions({QStringLiteral("natuurlijke toe- en afvoer"),
-               QStringLiteral("natuurlijke toevoer en mechanische afvoer"),
-               QStringLiteral("mechanische toe- en afvoer"),
-               QStringLiteral("vraaggestuurd")}); // read by nothing outside this unit
+    Pick(VentilatieSysteemVraagList, {0, 1, 2, 3}); // read by nothing outside this unit
 const TStringList VerwarmingOpwekkingEPA2List =
-    Coded({{QStringLiteral("lokaal gas"), 100},
-           {QStringLiteral("individueel CR ketel"), 102},
-           {QStringLiteral("individueel VR ketel"), 103},
-           {QStringLiteral("individueel HR-100 ketel"), 104},
-           {QStringLiteral("individueel HR-104 ketel"), 105},
-           {QStringLiteral("individueel HR-107 ketel"), 106},
-           {QStringLiteral("externe warmtelevering"), 110},
-           {QStringLiteral("collectief VR ketel"), 112},
-           {QStringLiteral("collectief HR-100 ketel"), 113}}); // read by nothing outside this unit
+    Pick(VerwarmingOpwekkingEPAList, {0, 2, 3, 4, 5, 6, 10, 12, 13}); // read by nothing outside this unit
 const TStringList TapwaterToestelKortList = Positions(
     {QStringLiteral("combitap (*)"), QStringLiteral("combivat"), QStringLiteral("keukengeiser"),
      QStringLiteral("gasboiler"), QStringLiteral("elektrische boiler")}); // read by nothing outside this unit
@@ -632,14 +585,11 @@ const TStringList AfwezigAanwezigList =
 const TStringList SanitairKlasseList1 = Positions({QStringLiteral("traditioneel (klasse S: 11.5 dm³/min)"),
                                                    QStringLiteral("standaard (klasse A: 8.7 dm³/min)"),
                                                    QStringLiteral("waterbesparend (klasse Z: 5.2 dm³/min)")});
+// Kitchen and shower taps share the first two classes; each has its own water-saving class.
 const TStringList SanitairKlasseList2 =
-    Coded({{QStringLiteral("traditioneel (klasse S: 11.5 dm³/min)"), 0},
-           {QStringLiteral("standaard (klasse A: 8.7 dm³/min)"), 1},
-           {QStringLiteral("waterbesparend (klasse Z: 5.2 dm³/min)"), 3}});
-const TStringList SanitairKlasseList3 =
-    Coded({{QStringLiteral("traditioneel (klasse S: 11.5 dm³/min)"), 0},
-           {QStringLiteral("standaard (klasse A: 8.7 dm³/min)"), 1},
-           {QStringLiteral("waterbesparend (klasse Z: 6.9 dm³/min)"), 4}});
+    Extended(Pick(SanitairKlasseList1, {0, 1}), {{SanitairKlasseList1.Strings(2), 3}});
+const TStringList SanitairKlasseList3 = Extended(
+    Pick(SanitairKlasseList1, {0, 1}), {{QStringLiteral("waterbesparend (klasse Z: 6.9 dm³/min)"), 4}});
 const TStringList ZuinigStandaardList = Positions({QStringLiteral("zuinig"), QStringLiteral("standaard")});
 const TStringList Zone30List = Coded({{QStringLiteral("gemiddeld"), 5},
                                       {QStringLiteral("< 30% of niet aanwezig"), 0},
@@ -662,8 +612,7 @@ const TStringList Afstand1km2kmList = Positions({QStringLiteral("gemiddeld"), QS
                                                  QStringLiteral("1-2 km"), QStringLiteral("> 2 km")});
 const TStringList Afstand5km10kmList = Positions({QStringLiteral("gemiddeld"), QStringLiteral("< 5 km"),
                                                   QStringLiteral("5-10 km"), QStringLiteral("> 10 km")});
-const TStringList Afstand1kmWijkList =
-    Positions({QStringLiteral("gemiddeld"), QStringLiteral("< 1 km"), QStringLiteral("> 1 km")});
+const TStringList Afstand1kmWijkList = Pick(Afstand1kmUList, {0, 1, 2});
 const TStringList Percentage10_20List = Positions({QStringLiteral("gemiddeld"), QStringLiteral("0-10%"),
                                                    QStringLiteral("10-20%"), QStringLiteral("> 20%")});
 const TStringList GebiedTypeList = Positions(

@@ -1,5 +1,6 @@
 #include "core/VdBinStream.h"
 
+#include "ExceptionMessage.h"
 #include "RWSampleTree.h"
 
 #include <QBuffer>
@@ -41,16 +42,6 @@ struct BinIn {
 QByteArray Hex(const char *text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QString MessageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EVdException &e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no exception)");
 }
 
 QByteArray SampleBytes(bool ansi = false)
@@ -329,15 +320,26 @@ TEST(BinStream, AnsiDataIsOneBytePerCharacter)
     EXPECT_EQ(ReadSampleTree(*in.reader).Name, QStringLiteral("Caf\u00e9 ?sselmeer ? 0012"));
 }
 
-TEST(BinStream, EmptyHeaderLeavesAnsiMode)
+TEST(BinStream, EmptyHeaderKeepsTheStringModeOfTheHeaderBefore)
 {
-    BinOut out;
-    out.writer->WriteFileHeader(QString());
-    BinIn in(out.Bytes());
-    QString header = QStringLiteral("x");
-    in.reader->ReadFileHeader(header);
-    EXPECT_TRUE(header.isEmpty());
-    EXPECT_TRUE(in.reader->IsANSI());
+    for (const bool ansi : {false, true}) {
+        BinOut out;
+        out.writer->SetANSI(ansi);
+        out.writer->WriteFileHeader(QStringLiteral("TGebouw_WN_UI"));
+        out.writer->WriteFileHeader(QString());
+        out.writer->WriteString(QStringLiteral("Rijtjeswoning"), QString());
+        BinIn in(out.Bytes());
+        QString className;
+        QString treeName = QStringLiteral("x");
+        QString text;
+        in.reader->ReadFileHeader(className);
+        in.reader->ReadFileHeader(treeName);
+        in.reader->ReadString(text, QString());
+        EXPECT_EQ(className, QStringLiteral("TGebouw_WN_UI"));
+        EXPECT_TRUE(treeName.isEmpty());
+        EXPECT_EQ(in.reader->IsANSI(), ansi);
+        EXPECT_EQ(text, QStringLiteral("Rijtjeswoning"));
+    }
 }
 
 TEST(BinStream, OneCharacterUtf16HeaderIsTakenForAnsi)

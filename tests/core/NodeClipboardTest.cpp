@@ -189,6 +189,24 @@ TEST(NodeClipboard, APastedBuildingIsAMarkedCopyAtTheEndOfTheNeighbourhood)
     EXPECT_NE(copy->GetTreeNode(), nullptr);
 }
 
+TEST(NodeClipboard, ANodeOutsideAnyTreeCopiesWithAnEmptyTreeNameAndPastesWhole)
+{
+    ClipProject p;
+    TClipWijk loose(nullptr, QStringLiteral("Los"));
+    TClipGebouw *gebouw = loose.AddGebouw(QStringLiteral("Zonder boom"));
+    gebouw->AddKid(QStringLiteral("Ontwerp"));
+    gebouw->Amount = 3;
+    gebouw->CopyToClipBoard();
+    p.w2->PasteFromClipBoard(false);
+
+    ASSERT_EQ(p.w2->GetKidList().Count(), 1);
+    auto *copy = dynamic_cast<TClipGebouw *>(p.w2->GetKidList().Last());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(DescriptionsOf(copy),
+              (QStringList{QStringLiteral("Kopie van Zonder boom"), QStringLiteral("Ontwerp")}));
+    EXPECT_EQ(copy->Amount, 3);
+}
+
 TEST(NodeClipboard, PastedCopiesTakeFreshIds)
 {
     ClipProject p;

@@ -1,5 +1,6 @@
 #include "core/VdSQLiteStore.h"
 
+#include "ExceptionMessage.h"
 #include "RWSampleTree.h"
 
 #include <QBuffer>
@@ -8,16 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString MessageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EVdException &e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no exception)");
-}
 
 // Collects what the section store writes to its logging category while it lives.
 class StoreLog {

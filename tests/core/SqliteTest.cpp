@@ -1,3 +1,4 @@
+#include "ExceptionMessage.h"
 #include "core/VdSqlite.h"
 
 #include <QFile>
@@ -8,16 +9,6 @@
 #include <cmath>
 
 namespace {
-
-QString MessageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EVdException &e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no exception)");
-}
 
 class SqliteLayer : public ::testing::Test {
 protected:

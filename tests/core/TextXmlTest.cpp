@@ -1,6 +1,7 @@
 #include "core/VdBinStream.h"
 #include "core/VdTextXml.h"
 
+#include "ExceptionMessage.h"
 #include "RWSampleTree.h"
 
 #include <QBuffer>
@@ -11,16 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString MessageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EVdException &e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no exception)");
-}
 
 // The text form's lines from UTF-16LE bytes; every line must end in CR LF.
 QStringList TextLines(const QByteArray &bytes)
