@@ -73,19 +73,19 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_MatLibSp>(frm_MatLibSp);
     Make<Tfrm_MatLibBasic>(frm_MatLibBasic);
     UseAsProductDetails(*frm_MatLibBasic);
+    // The materials modules make building parts that the user can edit.
+    RegisterBouwdeelParts();
+    // The result forms that the result nodes dock.
+    Make<Tfrm_ResGebouw>(frm_ResGebouw);
+    Make<Tfrm_ResWijk>(frm_ResWijk);
+    Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
+    Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
     Make<Tfrm_ResEn_Wijk>(frm_ResEn_Wijk);
     Make<Tfrm_ResEn_Geb>(frm_ResEn_Geb);
     Make<Tfrm_ResMob_Geb>(frm_ResMob_Geb);
     Make<Tfrm_ResMob_Wijk>(frm_ResMob_Wijk);
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
-    // The materials modules make building parts that the user can edit.
-    RegisterBouwdeelParts();
-    // The result forms that the building, neighbourhood and materials result nodes dock.
-    Make<Tfrm_ResGebouw>(frm_ResGebouw);
-    Make<Tfrm_ResWijk>(frm_ResWijk);
-    Make<Tfrm_ResMat_Geb>(frm_ResMat_Geb);
-    Make<Tfrm_ResMat_Wijk>(frm_ResMat_Wijk);
     Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);

@@ -7,10 +7,14 @@
 #include "core/VdSingleInstance.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Every figure is read and written the Dutch way (decimal comma, thousands dot), whatever the
+    // machine's own language settings are.
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     // A copy already running is brought to the front, and this one ends.
     if (!SingleInstanceGuard())
         return 0;

@@ -33,7 +33,7 @@ const QString kGebouwGegevensCaption = QStringLiteral("Gebouwgegevens");
 namespace {
 
 // Watches one control for the loss of the keyboard focus. A pop-up (a context menu) taking the focus for
-// a moment is no leaving of the field.
+// a moment, or another window becoming active (a message, another program), is no leaving of the field.
 class TFieldExitWatcher final : public QObject {
 public:
     TFieldExitWatcher(QWidget *control, std::function<void()> onExit)
@@ -45,9 +45,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut && FOnExit &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            FOnExit();
+        if (event->type() == QEvent::FocusOut && FOnExit) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                FOnExit();
+        }
         return QObject::eventFilter(watched, event);
     }
 

@@ -3,14 +3,21 @@
 
 #include "catalogue/VdResData.h"
 #include "controls/C_TOLVERNTable.h"
+#include "energy/VdResDataEn.h"
 #include "model/VdWijk.h"
 #include "model/VdWijkScenario.h"
 #include "results/VdFResBaseForm.h"
+#include "results/VdFResEn_Geb.h"
+#include "results/VdFResEn_Wijk.h"
 #include "results/VdFResGebouw.h"
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMat_Geb.h"
 #include "results/VdFResMat_Wijk.h"
 #include "results/VdFResMilieuEffecten.h"
+#include "results/VdFResMob_Geb.h"
+#include "results/VdFResMob_Wijk.h"
+#include "results/VdFResWat_Geb.h"
+#include "results/VdFResWat_Wijk.h"
 #include "results/VdFResWijk.h"
 
 #include <typeinfo>
@@ -455,6 +462,7 @@ TResult_En_Wijk::TResult_En_Wijk(TDataNode *parent) : TResultModule(parent)
 {
     SetImageId(28);
     SetDescription(QStringLiteral("Resultaat energie"));
+    BindForm();
 }
 
 QString TResult_En_Wijk::ClassName() const
@@ -471,10 +479,39 @@ void TResult_En_Wijk::CreateGraphs()
     }
 }
 
+TBaseForm *TResult_En_Wijk::BindForm()
+{
+    if (frm_ResEn_Wijk)
+        Form = frm_ResEn_Wijk.data();
+    return Form.data();
+}
+
+void TResult_En_Wijk::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ResEn_Wijk *>(BindForm());
+    auto *ontw = DataAs<TResultDataEnWyk>(GetResultDataOntw());
+    auto *ref = DataAs<TResultDataEnWyk>(GetResultDataRef());
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultModule::FillForm();
+    form->FillResults(*ontw, *ref);
+    FillGraphs();
+}
+
+void TResult_En_Wijk::FillGraphs()
+{
+    auto *form = qobject_cast<Tfrm_ResEn_Wijk *>(Form.data());
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (form && chart)
+        form->FillGraphs(*chart);
+}
+
 TResult_Wat_Wijk::TResult_Wat_Wijk(TDataNode *parent) : TResultModule(parent)
 {
     SetImageId(27);
     SetDescription(QStringLiteral("Resultaat water"));
+    BindForm();
 }
 
 QString TResult_Wat_Wijk::ClassName() const
@@ -491,10 +528,39 @@ void TResult_Wat_Wijk::CreateGraphs()
     }
 }
 
+TBaseForm *TResult_Wat_Wijk::BindForm()
+{
+    if (frm_ResWat_Wijk)
+        Form = frm_ResWat_Wijk.data();
+    return Form.data();
+}
+
+void TResult_Wat_Wijk::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ResWat_Wijk *>(BindForm());
+    auto *ontw = DataAs<TResultDataWatWyk>(GetResultDataOntw());
+    auto *ref = DataAs<TResultDataWatWyk>(GetResultDataRef());
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultModule::FillForm();
+    form->FillResults(*ontw, *ref);
+    FillGraphs();
+}
+
+void TResult_Wat_Wijk::FillGraphs()
+{
+    auto *form = qobject_cast<Tfrm_ResWat_Wijk *>(Form.data());
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (form && chart)
+        form->FillGraphs(*chart);
+}
+
 TResult_Mob_Wijk::TResult_Mob_Wijk(TDataNode *parent) : TResultModule(parent)
 {
     SetImageId(30);
     SetDescription(QStringLiteral("Resultaat mobiliteit"));
+    BindForm();
 }
 
 QString TResult_Mob_Wijk::ClassName() const
@@ -509,6 +575,34 @@ void TResult_Mob_Wijk::CreateGraphs()
         chart->AddGraphic(kGraphIndexGebouwen);
         chart->AddGraphic(kGraphMilieuEffect);
     }
+}
+
+TBaseForm *TResult_Mob_Wijk::BindForm()
+{
+    if (frm_ResMob_Wijk)
+        Form = frm_ResMob_Wijk.data();
+    return Form.data();
+}
+
+void TResult_Mob_Wijk::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ResMob_Wijk *>(BindForm());
+    auto *ontw = DataAs<TResultDataMobWyk>(GetResultDataOntw());
+    auto *ref = DataAs<TResultDataMobWyk>(GetResultDataRef());
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultModule::FillForm();
+    form->FillResults(*ontw, *ref);
+    FillGraphs();
+}
+
+void TResult_Mob_Wijk::FillGraphs()
+{
+    auto *form = qobject_cast<Tfrm_ResMob_Wijk *>(Form.data());
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (form && chart)
+        form->FillGraphs(*chart);
 }
 
 // ---- Module result nodes of a building
@@ -588,10 +682,31 @@ bool TResultMateriaalGebouw::FillLUMOResults()
     return true;
 }
 
+namespace {
+
+// The kind the building gave its module result nodes; before it did, the kind the node's class is for.
+TGebouwType KindOf(const TResultModule &node)
+{
+    if (node.GetGebType() != TGebouwType::None)
+        return node.GetGebType();
+    if (dynamic_cast<const TResult_En_WO *>(&node))
+        return TGebouwType::WO;
+    if (dynamic_cast<const TResult_En_UN *>(&node))
+        return TGebouwType::UN;
+    if (dynamic_cast<const TResult_En_UO *>(&node))
+        return TGebouwType::UO;
+    if (dynamic_cast<const TResult_Wat_U *>(&node) || dynamic_cast<const TResult_Mob_U *>(&node))
+        return TGebouwType::UN;
+    return TGebouwType::WN;
+}
+
+} // namespace
+
 TResultEnergieGebouw::TResultEnergieGebouw(TDataNode *parent) : TResultModule(parent)
 {
     SetImageId(28);
     SetDescription(QStringLiteral("Resultaat energie"));
+    BindForm();
 }
 
 QString TResultEnergieGebouw::ClassName() const
@@ -615,10 +730,43 @@ void TResultEnergieGebouw::CreateGraphs()
     }
 }
 
+TBaseForm *TResultEnergieGebouw::BindForm()
+{
+    if (frm_ResEn_Geb)
+        Form = frm_ResEn_Geb.data();
+    return Form.data();
+}
+
+void TResultEnergieGebouw::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ResEn_Geb *>(BindForm());
+    auto *ontw = DataAs<TResultDataEnGeb>(GetResultDataOntw());
+    auto *ref = DataAs<TResultDataEnGeb>(GetResultDataRef());
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultModule::FillForm();
+    auto *migOntw = DataAs<TResultDataEnGeb>(GetResultDataGebrGebOntw());
+    auto *migRef = DataAs<TResultDataEnGeb>(GetResultDataGebrGebRef());
+    form->FillResults(KindOf(*this), *ontw, *ref, migOntw, migRef);
+    if (migOntw && migRef && ontw->GetMilieuIndex() && frm_ResMilieuEffect)
+        frm_ResMilieuEffect->MIGMIBshow(true);
+    FillGraphs();
+}
+
+void TResultEnergieGebouw::FillGraphs()
+{
+    auto *form = qobject_cast<Tfrm_ResEn_Geb *>(Form.data());
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (form && chart)
+        form->FillGraphs(*chart);
+}
+
 TResultWaterGebouw::TResultWaterGebouw(TDataNode *parent) : TResultModule(parent)
 {
     SetImageId(27);
     SetDescription(QStringLiteral("Resultaat water"));
+    BindForm();
 }
 
 QString TResultWaterGebouw::ClassName() const
@@ -639,10 +787,44 @@ void TResultWaterGebouw::CreateGraphs()
     }
 }
 
+TBaseForm *TResultWaterGebouw::BindForm()
+{
+    if (frm_ResWat_Geb)
+        Form = frm_ResWat_Geb.data();
+    return Form.data();
+}
+
+void TResultWaterGebouw::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ResWat_Geb *>(BindForm());
+    auto *ontw = DataAs<TResultDataWatGeb>(GetResultDataOntw());
+    auto *ref = DataAs<TResultDataWatGeb>(GetResultDataRef());
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultModule::FillForm();
+    auto *migOntw = DataAs<TResultDataWatGeb>(GetResultDataGebrGebOntw());
+    auto *migRef = DataAs<TResultDataWatGeb>(GetResultDataGebrGebRef());
+    form->SetGebType(KindOf(*this));
+    form->FillResults(*ontw, *ref, migOntw, migRef);
+    if (migOntw && migRef && ontw->GetMilieuIndex() && frm_ResMilieuEffect)
+        frm_ResMilieuEffect->MIGMIBshow(true);
+    FillGraphs();
+}
+
+void TResultWaterGebouw::FillGraphs()
+{
+    auto *form = qobject_cast<Tfrm_ResWat_Geb *>(Form.data());
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (form && chart)
+        form->FillGraphs(*chart);
+}
+
 TResultMobiliteitGebouw::TResultMobiliteitGebouw(TDataNode *parent) : TResultModule(parent)
 {
     SetImageId(30);
     SetDescription(QStringLiteral("Resultaat mobiliteit"));
+    BindForm();
 }
 
 QString TResultMobiliteitGebouw::ClassName() const
@@ -658,4 +840,32 @@ void TResultMobiliteitGebouw::CreateGraphs()
         chart->AddGraphic(kGraphGemAfstandMob);
         chart->AddGraphic(kGraphMilieuEffect);
     }
+}
+
+TBaseForm *TResultMobiliteitGebouw::BindForm()
+{
+    if (frm_ResMob_Geb)
+        Form = frm_ResMob_Geb.data();
+    return Form.data();
+}
+
+void TResultMobiliteitGebouw::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ResMob_Geb *>(BindForm());
+    auto *ontw = DataAs<TResultDataMobGeb>(GetResultDataOntw());
+    auto *ref = DataAs<TResultDataMobGeb>(GetResultDataRef());
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultModule::FillForm();
+    form->FillResults(KindOf(*this), *ontw, *ref);
+    FillGraphs();
+}
+
+void TResultMobiliteitGebouw::FillGraphs()
+{
+    auto *form = qobject_cast<Tfrm_ResMob_Geb *>(Form.data());
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (form && chart)
+        form->FillGraphs(*chart);
 }

@@ -177,21 +177,36 @@ class TResult_En_Wijk final : public TResultModule {
 public:
     explicit TResult_En_Wijk(TDataNode *parent);
     QString ClassName() const override;
+    void FillForm() override;
     void CreateGraphs() override;
+    void FillGraphs() override;
+
+protected:
+    TBaseForm *BindForm() override;
 };
 
 class TResult_Wat_Wijk final : public TResultModule {
 public:
     explicit TResult_Wat_Wijk(TDataNode *parent);
     QString ClassName() const override;
+    void FillForm() override;
     void CreateGraphs() override;
+    void FillGraphs() override;
+
+protected:
+    TBaseForm *BindForm() override;
 };
 
 class TResult_Mob_Wijk final : public TResultModule {
 public:
     explicit TResult_Mob_Wijk(TDataNode *parent);
     QString ClassName() const override;
+    void FillForm() override;
     void CreateGraphs() override;
+    void FillGraphs() override;
+
+protected:
+    TBaseForm *BindForm() override;
 };
 
 // ---- Module result nodes of a building, one class per module and building kind ---------------------------
@@ -215,7 +230,12 @@ class TResultEnergieGebouw : public TResultModule {
 public:
     explicit TResultEnergieGebouw(TDataNode *parent);
     QString ClassName() const override;
+    void FillForm() override;
     void CreateGraphs() override;
+    void FillGraphs() override;
+
+protected:
+    TBaseForm *BindForm() override;
 };
 class TResult_En_W : public TResultEnergieGebouw {
 public:
@@ -246,7 +266,12 @@ class TResultWaterGebouw : public TResultModule {
 public:
     explicit TResultWaterGebouw(TDataNode *parent);
     QString ClassName() const override;
+    void FillForm() override;
     void CreateGraphs() override;
+    void FillGraphs() override;
+
+protected:
+    TBaseForm *BindForm() override;
 };
 class TResult_Wat_W final : public TResultWaterGebouw {
 public:
@@ -261,9 +286,12 @@ class TResultMobiliteitGebouw : public TResultModule {
 public:
     explicit TResultMobiliteitGebouw(TDataNode *parent);
     QString ClassName() const override;
+    void FillForm() override;
     void CreateGraphs() override;
+    void FillGraphs() override;
 
 protected:
+    TBaseForm *BindForm() override;
     bool ExportsMIGEffects() const override { return false; }
 };
 class TResult_Mob_W final : public TResultMobiliteitGebouw {

@@ -44,9 +44,9 @@ void TypeInto(QLineEdit *edit, const QString &text)
     edit->setModified(true);
 }
 
-void LeaveField(QWidget *control)
+void LeaveField(QWidget *control, Qt::FocusReason reason = Qt::TabFocusReason)
 {
-    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+    QFocusEvent event(QEvent::FocusOut, reason);
     QCoreApplication::sendEvent(control, &event);
 }
 
@@ -577,6 +577,10 @@ TEST_F(UGebouwForm, RaisesItsEvents)
     readOnly->show();
     readOnly->click();
     EXPECT_EQ(readOnlyChanged, 1);
+    // A context menu or another active window does not leave the field.
+    LeaveField(Child<QWidget>("edtSurfaceBVO"), Qt::PopupFocusReason);
+    LeaveField(Child<QWidget>("edtSurfaceBVO"), Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(dataChanged, 6);
     // A programmatic fill raises nothing.
     Form->SetDescriptionExtra(QStringLiteral("Kantoor Noord"));
     Form->SetSurfaceBVO(120.0);

@@ -5,6 +5,7 @@
 
 #include "support/ScriptedDialogs.h"
 
+#include "app/VdMainForm.h"
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_TOLVERNTable.h"
@@ -19,7 +20,9 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -222,9 +225,20 @@ TEST_F(WijkForm, TheNameTypedRenamesTheNeighbourhoodAtOnce)
     wijk.FillForm();
     auto *name = form.findChild<TtolvernStringEdit *>(QStringLiteral("edtWijkName"));
     ASSERT_NE(name, nullptr);
-    name->setText(QStringLiteral("Oost"));
+    name->selectAll();
+    name->insert(QStringLiteral("Oost")); // as typed
     EXPECT_EQ(wijk.GetDescription(), "Oost");
     EXPECT_EQ(wijk.GetReferentie()->GetDescription(), "Referentie Oost");
+}
+
+TEST_F(WijkForm, ANameLongerThanTheEditSurvivesShowingTheForm)
+{
+    const QString longName = QStringLiteral("Kopie van ") + QString(90, QLatin1Char('w'));
+    wijk.SetDescription(longName);
+    wijk.SetActions();
+    wijk.FillForm();
+    ASSERT_TRUE(wijk.ReadForm());
+    EXPECT_EQ(wijk.GetDescription(), longName);
 }
 
 TEST_F(WijkForm, TheReferenceAndResultTreesShowTheFormReadOnly)
@@ -607,3 +621,93 @@ TEST_F(WijkScenarioForm, CopyAndDeleteActOnTheSelectedRowAndKeepTheTreesParallel
 }
 
 } // namespace
+
+// ---- In the main window ---------------------------------------------------------------------------------
+
+class WijkFormsInMainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        qputenv("XDG_DATA_HOME", FDir.filePath(QStringLiteral("data")).toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FDir.filePath("settings"));
+        TFactory::Register();
+        // The singleton forms exist before the first project, as at start-up.
+        FWijkForm = new Tfrm_Wijk;
+        FScenarioForm = new Tfrm_WijkScenario;
+        FMain = std::make_unique<TMainForm>();
+        FMain->SetProjectFactory(
+            []() -> std::unique_ptr<TRootDataNode> { return TFactory::CreateProject(); });
+        FMain->NewProject();
+    }
+    void TearDown() override
+    {
+        TfrmNewGebouw::SetModalScript(nullptr);
+        FMain.reset(); // takes the docked forms along
+        delete FWijkForm.data();
+        delete FScenarioForm.data();
+    }
+
+    TProject_UI &Project() const { return *static_cast<TProject_UI *>(FMain->Project()); }
+    TWijk_UI &Wijk(int index = 0) const
+    {
+        return *static_cast<TWijk_UI *>(Project().GetKidList().DataNodes(index));
+    }
+    void Select(TDataNode *node)
+    {
+        ASSERT_NE(node->GetTreeNode(), nullptr);
+        FMain->Tree(0)->setCurrentItem(node->GetTreeNode());
+        ASSERT_EQ(FMain->ActiveDataNode(), node);
+    }
+
+    QTemporaryDir FDir;
+    TScriptedDialogs FDialogs;
+    QPointer<Tfrm_Wijk> FWijkForm;
+    QPointer<Tfrm_WijkScenario> FScenarioForm;
+    std::unique_ptr<TMainForm> FMain;
+};
+
+TEST_F(WijkFormsInMainWindow, TheGridAddsAndDeletesBuildingsWhileTheTreeFollows)
+{
+    TWijkScenario *ontwerp = Wijk().GetOntwerp();
+    Select(ontwerp);
+    EXPECT_FALSE(FScenarioForm->isHidden());
+    TfrmNewGebouw::SetModalScript([](TfrmNewGebouw &dialog) {
+        dialog.SetOmschrijving(QStringLiteral("Kantoor"));
+        dialog.SetCategory(2);
+        dialog.SetAantal(2);
+        dialog.btnOKClick();
+    });
+
+    FScenarioForm->NewBuildingDialog();
+
+    ASSERT_EQ(Wijk().GetGebouwList().Count(), 1);
+    TGebouw *building = Wijk().GetGebouwList().GetGebouw(0);
+    EXPECT_EQ(building->GetOntwerp()->GetDescription(), "Kantoor");
+    EXPECT_NE(building->GetOntwerp()->GetTreeNode(), nullptr); // shown in the design tree
+    ASSERT_EQ(FScenarioForm->GetGridData().size(), 1);
+    EXPECT_EQ(FScenarioForm->GetGridData()[0].Aantal, 2);
+
+    FScenarioForm->SetActiveRow(0);
+    FScenarioForm->DeleteBuilding();
+    EXPECT_EQ(Wijk().GetGebouwList().Count(), 0);
+    EXPECT_TRUE(FScenarioForm->GetGridData().isEmpty());
+}
+
+TEST_F(WijkFormsInMainWindow, ADeletedNeighbourhoodIsNoLongerTheActiveNode)
+{
+    Project().Insert();
+    Project().FillTreeView(nullptr);
+    ASSERT_EQ(Project().GetWijkCount(), 2);
+    TWijk_UI *second = &Wijk(1);
+    Select(second);
+    EXPECT_FALSE(FWijkForm->isHidden());
+
+    second->DeleteInTree();
+
+    EXPECT_EQ(Project().GetWijkCount(), 1);
+    EXPECT_NE(FMain->ActiveDataNode(), static_cast<TDataNode *>(second));
+    // Leaving the node now selected reads a form that still belongs to a living node.
+    Select(&Project());
+}

@@ -244,6 +244,24 @@ TEST_F(ResEnGebForm, WithoutTheIndexTheIndexPairStaysHiddenAndChartsNothing)
     EXPECT_TRUE(form.ElOntwValues().isEmpty());
 }
 
+TEST_F(ResEnGebForm, OnlyTheSideTheTablesLeadWithFeedsTheCharts)
+{
+    const TEnGebrArray post{1000, 100, 10, 1, 5};
+    form.MakeLayoutGrids(TGebouwType::UN, false);
+    form.SetVerwarming(post, post, true);
+    EXPECT_TRUE(form.ElOntwValues().isEmpty());
+    form.SetVerwarming(post, post, false);
+    EXPECT_EQ(form.ElOntwValues(), (QList<double>{100}));
+
+    form.ElOntwValues().clear();
+    form.MakeLayoutGrids(TGebouwType::UN, true);
+    form.SetVerwarming(post, post, false);
+    EXPECT_TRUE(form.ElOntwValues().isEmpty());
+    form.SetVerwarming(post, post, true);
+    EXPECT_EQ(form.ElOntwValues(), (QList<double>{100}));
+    EXPECT_EQ(form.rzStrGrdEPC(true)->Cells(1, 0), "1.000");
+}
+
 TEST_F(ResEnGebForm, AnExistingUtilityBuildingShowsNoEpcPageAndExportsOnlyTheMethod)
 {
     auto ontw = MakeEnGeb(1, 80, 0.8);

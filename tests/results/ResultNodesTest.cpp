@@ -3,13 +3,25 @@
 #include "support/ResultFormData.h"
 
 #include "controls/C_TOLVERNTable.h"
+#include "energy/VdResDataEn.h"
+#include "model/Factory.h"
 #include "model/VdGebouw.h"
+#include "model/VdGebouwW.h"
+#include "model/VdWijk.h"
+#include "model/VdWijkScenario.h"
+#include "modules/VdWatModule.h"
 #include "results/L_TOLVERNgraph.h"
+#include "results/VdFResEn_Geb.h"
+#include "results/VdFResEn_Wijk.h"
 #include "results/VdFResGebouw.h"
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMat_Geb.h"
 #include "results/VdFResMat_Wijk.h"
 #include "results/VdFResMilieuEffecten.h"
+#include "results/VdFResMob_Geb.h"
+#include "results/VdFResMob_Wijk.h"
+#include "results/VdFResWat_Geb.h"
+#include "results/VdFResWat_Wijk.h"
 #include "results/VdFResWijk.h"
 #include "results/VdResultaten.h"
 
@@ -39,13 +51,22 @@ protected:
         frm_ResWijk = wijkForm = new Tfrm_ResWijk;
         frm_ResMat_Geb = matGebForm = new Tfrm_ResMat_Geb;
         frm_ResMat_Wijk = matWijkForm = new Tfrm_ResMat_Wijk;
+        frm_ResEn_Geb = enGebForm = new Tfrm_ResEn_Geb;
+        frm_ResEn_Wijk = enWijkForm = new Tfrm_ResEn_Wijk;
+        frm_ResWat_Geb = watGebForm = new Tfrm_ResWat_Geb;
+        frm_ResWat_Wijk = watWijkForm = new Tfrm_ResWat_Wijk;
+        frm_ResMob_Geb = mobGebForm = new Tfrm_ResMob_Geb;
+        frm_ResMob_Wijk = mobWijkForm = new Tfrm_ResMob_Wijk;
     }
     // The forms dock into each other and into the pane: each goes once, whoever holds it.
     void TearDown() override
     {
         for (QWidget *form : {static_cast<QWidget *>(effects), static_cast<QWidget *>(gebouwForm),
                               static_cast<QWidget *>(wijkForm), static_cast<QWidget *>(matGebForm),
-                              static_cast<QWidget *>(matWijkForm)})
+                              static_cast<QWidget *>(matWijkForm), static_cast<QWidget *>(enGebForm),
+                              static_cast<QWidget *>(enWijkForm), static_cast<QWidget *>(watGebForm),
+                              static_cast<QWidget *>(watWijkForm), static_cast<QWidget *>(mobGebForm),
+                              static_cast<QWidget *>(mobWijkForm)})
             delete form;
     }
 
@@ -66,6 +87,12 @@ protected:
     QPointer<Tfrm_ResWijk> wijkForm;
     QPointer<Tfrm_ResMat_Geb> matGebForm;
     QPointer<Tfrm_ResMat_Wijk> matWijkForm;
+    QPointer<Tfrm_ResEn_Geb> enGebForm;
+    QPointer<Tfrm_ResEn_Wijk> enWijkForm;
+    QPointer<Tfrm_ResWat_Geb> watGebForm;
+    QPointer<Tfrm_ResWat_Wijk> watWijkForm;
+    QPointer<Tfrm_ResMob_Geb> mobGebForm;
+    QPointer<Tfrm_ResMob_Wijk> mobWijkForm;
 
     const QStringList parts{"Fundering", "Gevels"};
     // 100 m² BVO and 75 years: 7.500 is 1 euro per m² per year.
@@ -345,4 +372,124 @@ TEST_F(ResultNodes, TheNeighbourhoodNodeHasItsModulesAndFillsItsOverview)
     EXPECT_EQ(wijkForm->lblOpmerking()->text(), kEnergieMixAangepast);
     ASSERT_NE(node.GetGrafiekForm(), nullptr);
     EXPECT_EQ(node.GetGrafiekForm()->TOLVERNGraphList().Names(0), kGraphIndexPerModule);
+}
+
+namespace {
+
+// A dwelling with the inputs a neighbourhood gives a new one, calculated on both sides.
+TGebouw &CalculatedDwelling(TWijk &wijk)
+{
+    TGebouw *building = wijk.InsertWN();
+    wijk.SetTreeStatus(trOntwerp);
+    wijk.CalculateAll();
+    wijk.SetTreeStatus(trReferentie);
+    wijk.CalculateAll();
+    wijk.SetTreeStatus(trOntwerp);
+    return *building;
+}
+
+QStringList GraphNames(const Tfrm_ResGrafiek *chart)
+{
+    QStringList names;
+    for (int i = 0; chart && i < chart->TOLVERNGraphList().Count(); ++i)
+        names << chart->TOLVERNGraphList().Names(i);
+    return names;
+}
+
+} // namespace
+
+TEST_F(ResultNodes, AWaterNodeOfADefaultDwellingShowsWhatItsModuleComputed)
+{
+    std::unique_ptr<TWijk_UI> wijk = TFactory::CreateWijk(nullptr);
+    TGebouw &building = CalculatedDwelling(*wijk);
+    auto *water = dynamic_cast<TResult_Wat_W *>(building.GetResultaat()->GetKidList().DataNodes(2));
+    ASSERT_NE(water, nullptr);
+    auto *ontwData = building.GetOntwerp()->GetWatModule()->ResultDataAs<TResultDataWatGeb>();
+    auto *refData = building.GetReferentie()->GetWatModule()->ResultDataAs<TResultDataWatGeb>();
+    EXPECT_EQ(water->GetResultDataOntw(), ontwData);
+    EXPECT_EQ(water->GetResultDataRef(), refData);
+    ASSERT_GT(ontwData->GetDWGpjaar(), 0.0);
+
+    water->ShowForm(&pane);
+    EXPECT_EQ(watGebForm->parentWidget(), &pane);
+    const TtolvernGrid *table = watGebForm->rzStrGrdWatGeb(false);
+    EXPECT_EQ(table->Cells(3, 1), FloatToNumberText(ontwData->GetDWGpjaar(), 7, 0));
+    EXPECT_EQ(table->Cells(4, 1), FloatToNumberText(refData->GetDWGpjaar(), 7, 0));
+    EXPECT_EQ(table->Cells(5, 1), FloatToNumberText(ontwData->GetDWGpppd(), 7, 0));
+    EXPECT_EQ(table->Cells(1, 1), FloatToEuroText(ontwData->GetMilieuKostTot(), 7, 0));
+    EXPECT_EQ(watGebForm->rzStrGrdTotals(false)->Cells(1, 1), FloatToNumberText(ontwData->GetWPC(), 7, 2));
+    EXPECT_EQ(watGebForm->GebType(), TGebouwType::WN);
+    EXPECT_EQ(watGebForm->ResultDescriptions().size(), 3);
+    EXPECT_EQ(effects->parentWidget(), watGebForm->pnlMilieuEffctParent());
+    EXPECT_EQ(GraphNames(water->GetGrafiekForm()), QStringList{kGraphMilieuEffect});
+}
+
+// Each module result node of a building docks its own form with its own charts.
+TEST_F(ResultNodes, EveryModuleNodeOfABuildingDocksItsOwnFormAndCharts)
+{
+    std::unique_ptr<TWijk_UI> wijk = TFactory::CreateWijk(nullptr);
+    TGebouw &building = CalculatedDwelling(*wijk);
+    const struct {
+        int kid;
+        QWidget *form;
+        QStringList graphs;
+    } cases[] = {
+        {0, matGebForm, {kGraphMKPerBouwdeel, kGraphMilieuEffect}},
+        // The energy charts without any use are dropped.
+        {1, enGebForm, {}},
+        {2, watGebForm, {kGraphMilieuEffect}},
+        {3, mobGebForm, {kGraphGemRittenMob, kGraphGemAfstandMob, kGraphMilieuEffect}},
+    };
+    for (const auto &c : cases) {
+        auto *node = dynamic_cast<TResultscenario *>(building.GetResultaat()->GetKidList().DataNodes(c.kid));
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->HasResults()) << c.kid;
+        node->ShowForm(&pane);
+        EXPECT_EQ(c.form->parentWidget(), &pane) << c.kid;
+        EXPECT_TRUE(c.form->isVisibleTo(&pane)) << c.kid;
+        ASSERT_NE(node->GetGrafiekForm(), nullptr) << c.kid;
+        if (!c.graphs.isEmpty())
+            EXPECT_EQ(GraphNames(node->GetGrafiekForm()), c.graphs) << c.kid;
+        else
+            EXPECT_TRUE(GraphNames(node->GetGrafiekForm()).contains(kGraphMilieuEffect)) << c.kid;
+        QStringList lines;
+        EXPECT_TRUE(node->ExportResultsToExcel(lines)) << c.kid;
+        EXPECT_TRUE(lines.contains(QStringLiteral("\tSchaduwkosten\t\tMilieu-effecten"))) << c.kid;
+        node->CloseForm();
+        EXPECT_EQ(node->GetGrafiekForm(), nullptr);
+    }
+}
+
+TEST_F(ResultNodes, TheNeighbourhoodsNodesFindTheirBrothersAndDockTheirForms)
+{
+    std::unique_ptr<TWijk_UI> wijk = TFactory::CreateWijk(nullptr);
+    CalculatedDwelling(*wijk);
+    auto *resultaat = dynamic_cast<TResult_Wijk *>(wijk->GetResultaat());
+    ASSERT_NE(resultaat, nullptr);
+    EXPECT_EQ(resultaat->GetOntwBrother(), wijk->GetOntwerp());
+    EXPECT_EQ(resultaat->GetRefBrother(), wijk->GetReferentie());
+    EXPECT_EQ(resultaat->GetResBrother(), resultaat);
+    ASSERT_TRUE(resultaat->HasResults());
+    resultaat->ShowForm(&pane);
+    EXPECT_EQ(wijkForm->parentWidget(), &pane);
+    EXPECT_EQ(GraphNames(resultaat->GetGrafiekForm()), QStringList{kGraphIndexPerModule});
+    resultaat->CloseForm();
+
+    const QWidget *forms[] = {matWijkForm, enWijkForm, watWijkForm, mobWijkForm};
+    for (int i = 0; i < 4; ++i) {
+        auto *node = dynamic_cast<TResultModule *>(resultaat->GetKidList().DataNodes(i));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->GetOntwBrother(), wijk->GetOntwerp()->GetKidList().DataNodes(i)) << i;
+        EXPECT_EQ(node->GetRefBrother(), wijk->GetReferentie()->GetKidList().DataNodes(i)) << i;
+        EXPECT_EQ(node->GetResBrother(), node) << i;
+        ASSERT_TRUE(node->HasResults()) << i;
+        node->ShowForm(&pane);
+        EXPECT_EQ(forms[i]->parentWidget(), &pane) << i;
+        EXPECT_EQ(GraphNames(node->GetGrafiekForm()), (QStringList{kGraphIndexGebouwen, kGraphMilieuEffect}))
+            << i;
+        QStringList lines;
+        EXPECT_TRUE(node->ExportResultsToExcel(lines)) << i;
+        EXPECT_EQ(node->GetGrafiekForm(), nullptr) << i;
+        node->CloseForm();
+    }
 }
