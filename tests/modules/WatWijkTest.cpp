@@ -188,9 +188,9 @@ TEST(WatStream, DwellingModuleKeepsEveryAnswer)
     source.GetWatCorrectie()->SetCorrDrinkWater(-12.5);
 
     TWatModuleW_UI copy(&scenario);
-    const QByteArray data = WriteWatNode(source);
-    ReadWatNode(copy, data);
-    EXPECT_EQ(WriteWatNode(copy), data);
+    const QByteArray data = WriteNodeBytes(source);
+    ReadNodeBytes(copy, data);
+    EXPECT_EQ(WriteNodeBytes(copy), data);
     EXPECT_EQ(copy.GetID(), source.GetID());
     const auto &v = dynamic_cast<const TWatVoorzieningW &>(*copy.GetWatVoorz());
     EXPECT_TRUE(v.GetGevelKraan());
@@ -224,9 +224,9 @@ TEST(WatStream, UtilityModuleKeepsEveryAnswer)
     sanitair.SetXKraanKookvoorz(3);
 
     TWatModuleU_UI copy(&scenario);
-    const QByteArray data = WriteWatNode(source);
-    ReadWatNode(copy, data);
-    EXPECT_EQ(WriteWatNode(copy), data);
+    const QByteArray data = WriteNodeBytes(source);
+    ReadNodeBytes(copy, data);
+    EXPECT_EQ(WriteNodeBytes(copy), data);
     const auto &s = dynamic_cast<const TWatSanitairU &>(*copy.GetWatSanitair());
     EXPECT_DOUBLE_EQ(s.GetPerc9liter(), 85.0);
     EXPECT_EQ(s.GetXKraanKookvoorz(), 3);
@@ -238,16 +238,16 @@ TEST(WatStream, NeighbourhoodModuleWritesItsOwnSection)
     TTestNode scenario(nullptr, QStringLiteral("S"));
     TWatWijk source(&scenario);
     source.SetDescription(QStringLiteral("Water van de wijk"));
-    const QByteArray data = WriteWatNode(source);
+    const QByteArray data = WriteNodeBytes(source);
     TWatWijk copy(&scenario);
-    ReadWatNode(copy, data);
+    ReadNodeBytes(copy, data);
     EXPECT_EQ(copy.GetDescription(), QStringLiteral("Water van de wijk"));
     EXPECT_EQ(copy.GetID(), source.GetID());
     EXPECT_FALSE(copy.GetVisible());
 
     TWatModuleW_UI other(&scenario);
     try {
-        ReadWatNode(other, data);
+        ReadNodeBytes(other, data);
         FAIL() << "a neighbourhood section read as a dwelling module";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TWatModuleW"));
@@ -268,7 +268,7 @@ TEST_P(WatWrongHead, Raises)
     TTestNode stranger(nullptr, QStringLiteral("X"));
     const std::unique_ptr<TDataNode> node = GetParam().Make(&scenario);
     try {
-        ReadWatNode(*node, WriteWatNode(stranger));
+        ReadNodeBytes(*node, WriteNodeBytes(stranger));
         FAIL() << "no exception";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8(GetParam().Expected));
@@ -310,7 +310,7 @@ TEST(WatStream, OldFilesLeaveTheReadOnlyFlagOut)
         writer->EndSection();
     }
     TWatCorrecties_UI copy(&scenario);
-    ReadWatNode(copy, data, kCookieVDFL111);
+    ReadNodeBytes(copy, data, kCookieVDFL111);
     EXPECT_EQ(copy.GetID(), 77);
     EXPECT_DOUBLE_EQ(copy.GetCorrDrinkWater(), -4.5);
 }
@@ -335,7 +335,7 @@ TEST(WatStream, ModuleSectionWithFewerKidsKeepsTheRestAtDefaults)
         writer->EndSection();
     }
     TWatModuleW_UI copy(&scenario);
-    ReadWatNode(copy, data);
+    ReadNodeBytes(copy, data);
     EXPECT_TRUE(dynamic_cast<const TWatVoorzieningW &>(*copy.GetWatVoorz()).GetGevelKraan());
     EXPECT_DOUBLE_EQ(dynamic_cast<const TWatSanitairW &>(*copy.GetWatSanitair()).GetLeidLengAanr(), 10.0);
 }
@@ -362,7 +362,7 @@ TEST(WatStream, ProjectSectionStoreKeepsAUtilityModule)
     EXPECT_DOUBLE_EQ(copy.GetWatRain()->GetRegOpvDakPan(), 33.5);
     EXPECT_TRUE(copy.GetWatRain()->GetGebrRegenWater());
     EXPECT_DOUBLE_EQ(copy.GetWatCorrectie()->GetCorrDrinkWater(), -1.5);
-    EXPECT_EQ(WriteWatNode(copy), WriteWatNode(source));
+    EXPECT_EQ(WriteNodeBytes(copy), WriteNodeBytes(source));
 }
 
 TEST(WatStream, ModuleSectionWithMoreKidsPassesOverTheRest)
@@ -388,7 +388,7 @@ TEST(WatStream, ModuleSectionWithMoreKidsPassesOverTheRest)
         writer->EndSection();
     }
     TWatModuleW_UI copy(&scenario);
-    ReadWatNode(copy, data);
+    ReadNodeBytes(copy, data);
     EXPECT_EQ(copy.GetKidList().Count(), 4);
     EXPECT_DOUBLE_EQ(copy.GetWatCorrectie()->GetCorrDrinkWater(), -8.0);
 }
