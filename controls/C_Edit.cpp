@@ -292,6 +292,8 @@ void TtolvernCustomStringEdit::SetValue(const QString &value)
 {
     FErrorCode = 0;
     setText(value);
+    // A long value shows from its start, as a person reads it, not scrolled to its end.
+    setCursorPosition(0);
     AfterProgrammaticSet(true, QString());
 }
 

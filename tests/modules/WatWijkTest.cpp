@@ -1,4 +1,5 @@
-// The neighbourhood water module and the streams of the water modules and their input nodes.
+// The neighbourhood water module and the streams of the water modules and their
+// input nodes.
 #include "modules/VdWatModule.h"
 #include "modules/VdWatModuleU.h"
 #include "modules/VdWatModuleW.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -20,7 +22,8 @@ namespace {
 using TWoning = TWatTestScenario<TWatModuleW_UI>;
 using TUtiliteit = TWatTestScenario<TWatModuleU_UI>;
 
-// Gives a calculated building module a yearly cost per building, as priced effects would.
+// Gives a calculated building module a yearly cost per building, as priced
+// effects would.
 void GiveCost(TWatModule &module, double cost)
 {
     TMilieuEffect effect;
@@ -28,7 +31,8 @@ void GiveCost(TWatModule &module, double cost)
     module.ResultDataAs<TResultDataWatGeb>()->SumMilieuEffect(effect);
 }
 
-// A neighbourhood scenario: the neighbourhood water module first, then the building scenarios.
+// A neighbourhood scenario: the neighbourhood water module first, then the
+// building scenarios.
 struct TWijkFixture {
     TWijkFixture() : Scenario(nullptr, QStringLiteral("Wijk ontwerp"))
     {
@@ -155,7 +159,8 @@ TEST(WatWijk, RecalculationStartsFromEmptyLists)
     EXPECT_EQ(wijk.Result().GetVerdelingW().size(), 1u);
 }
 
-// ---- Streams ------------------------------------------------------------------------------------------
+// ---- Streams
+// ------------------------------------------------------------------------------------------
 
 TEST(WatStream, DwellingModuleKeepsEveryAnswer)
 {
@@ -315,25 +320,38 @@ TEST(WatStream, OldFilesLeaveTheReadOnlyFlagOut)
     EXPECT_DOUBLE_EQ(copy.GetCorrDrinkWater(), -4.5);
 }
 
-TEST(WatStream, ModuleSectionWithFewerKidsKeepsTheRestAtDefaults)
+namespace {
+
+// A dwelling water module's section written by hand: the common values, the
+// stored kid count and what the kids write.
+QByteArray HandWrittenWatModule(int kidCount, const std::function<void(IWriter &)> &kids)
 {
-    TTestNode scenario(nullptr, QStringLiteral("S"));
-    TWatModuleW_UI source(&scenario);
-    dynamic_cast<TWatVoorzieningW &>(*source.GetWatVoorz()).SetGevelKraan(true);
     QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
         const std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromStream(buffer);
         writer->StartSection(QStringLiteral("TWatModuleW"), QString());
         writer->WriteInteger(5, QStringLiteral("ID"));
         writer->WriteString(QStringLiteral("Water"), QStringLiteral("Description"));
         writer->WriteBoolean(false, QStringLiteral("Visible"));
         writer->WriteBoolean(false, QStringLiteral("AlleenLezen"));
-        writer->WriteInteger(1, QStringLiteral("WatModulesNr"));
-        source.GetWatVoorz()->WriteToStream(*writer);
+        writer->WriteInteger(kidCount, QStringLiteral("WatModulesNr"));
+        kids(*writer);
         writer->EndSection();
     }
+    return data;
+}
+
+} // namespace
+
+TEST(WatStream, ModuleSectionWithFewerKidsKeepsTheRestAtDefaults)
+{
+    TTestNode scenario(nullptr, QStringLiteral("S"));
+    TWatModuleW_UI source(&scenario);
+    dynamic_cast<TWatVoorzieningW &>(*source.GetWatVoorz()).SetGevelKraan(true);
+    const QByteArray data =
+        HandWrittenWatModule(1, [&](IWriter &writer) { source.GetWatVoorz()->WriteToStream(writer); });
     TWatModuleW_UI copy(&scenario);
     ReadNodeBytes(copy, data);
     EXPECT_TRUE(dynamic_cast<const TWatVoorzieningW &>(*copy.GetWatVoorz()).GetGevelKraan());
@@ -371,22 +389,11 @@ TEST(WatStream, ModuleSectionWithMoreKidsPassesOverTheRest)
     TWatModuleW_UI source(&scenario);
     source.GetWatCorrectie()->SetCorrDrinkWater(-8.0);
     TTestNode extra(nullptr, QStringLiteral("Extra"));
-    QByteArray data;
-    {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        const std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromStream(buffer);
-        writer->StartSection(QStringLiteral("TWatModuleW"), QString());
-        writer->WriteInteger(5, QStringLiteral("ID"));
-        writer->WriteString(QStringLiteral("Water"), QStringLiteral("Description"));
-        writer->WriteBoolean(false, QStringLiteral("Visible"));
-        writer->WriteBoolean(false, QStringLiteral("AlleenLezen"));
-        writer->WriteInteger(5, QStringLiteral("WatModulesNr"));
+    const QByteArray data = HandWrittenWatModule(5, [&](IWriter &writer) {
         for (const TDataNode *kid : source.GetKidList())
-            kid->WriteToStream(*writer);
-        extra.WriteToStream(*writer);
-        writer->EndSection();
-    }
+            kid->WriteToStream(writer);
+        extra.WriteToStream(writer);
+    });
     TWatModuleW_UI copy(&scenario);
     ReadNodeBytes(copy, data);
     EXPECT_EQ(copy.GetKidList().Count(), 4);
