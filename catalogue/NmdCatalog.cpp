@@ -63,22 +63,16 @@ bool ParseDatum(const QString &text, QDateTime &result)
     return true;
 }
 
-struct TDatums {
-    QDateTime Aanmaak;
-    QDateTime Wijziging;
-    QDateTime Geldigheid;
-};
-
-TDatums ReadDatums(const TnmdRow &row, int aanmaak, int wijziging, int geldigheid)
+// The creation, change and validity dates of a row into the three fields of an item.
+void ReadDatums(const TnmdRow &row, int aanmaakColumn, int wijzigingColumn, int geldigheidColumn,
+                QDateTime &aanmaak, QDateTime &wijziging, QDateTime &geldigheid)
 {
-    TDatums result;
-    if (!ParseDatum(row.AsString(aanmaak), result.Aanmaak))
-        result.Aanmaak = kNulDatum;
-    if (!ParseDatum(row.AsString(wijziging), result.Wijziging))
-        result.Wijziging = result.Aanmaak;
-    if (!ParseDatum(row.AsString(geldigheid), result.Geldigheid))
-        result.Geldigheid = kAltijdGeldig;
-    return result;
+    if (!ParseDatum(row.AsString(aanmaakColumn), aanmaak))
+        aanmaak = kNulDatum;
+    if (!ParseDatum(row.AsString(wijzigingColumn), wijziging))
+        wijziging = aanmaak;
+    if (!ParseDatum(row.AsString(geldigheidColumn), geldigheid))
+        geldigheid = kAltijdGeldig;
 }
 
 template <class T> bool Verlopen(const T &item, const QDate &today)
@@ -188,10 +182,7 @@ void TnmdElement::LoadFromRow(const TnmdRow &row)
     FVersie = row.AsInteger(elVersie);
     FCode = row.AsString(elCode);
     FNaam = row.AsString(elNaam);
-    const TDatums datums = ReadDatums(row, elAanmaak, elWijziging, elGeldigheid);
-    FAanmaakdatum = datums.Aanmaak;
-    FWijzigingsdatum = datums.Wijziging;
-    FGeldigheidsdatum = datums.Geldigheid;
+    ReadDatums(row, elAanmaak, elWijziging, elGeldigheid, FAanmaakdatum, FWijzigingsdatum, FGeldigheidsdatum);
 }
 
 QString TnmdElement::GetDisplayName() const
@@ -239,10 +230,7 @@ void TnmdProfiel::LoadFromRow(const TnmdRow &row)
     FEenheidcode = row.AsString(prEenheid);
     FEenheid = Eenheid(GetCatalogus(), FEenheidcode);
     FCommentaar = row.AsString(prCommentaar);
-    const TDatums datums = ReadDatums(row, prAanmaak, prWijziging, prGeldigheid);
-    FAanmaakdatum = datums.Aanmaak;
-    FWijzigingsdatum = datums.Wijziging;
-    FGeldigheidsdatum = datums.Geldigheid;
+    ReadDatums(row, prAanmaak, prWijziging, prGeldigheid, FAanmaakdatum, FWijzigingsdatum, FGeldigheidsdatum);
     FTerugvaloptieID1 = row.AsInt64(prTerugval1);
     FTerugvaloptieID2 = row.AsInt64(prTerugval2);
 }
@@ -630,10 +618,7 @@ void TnmdProduct::LoadFromRow(const TnmdRow &row)
     FToelichtingUser = row.AsString(pdToelichtingUser);
     FToelichtingAdmin = row.AsString(pdToelichtingAdmin);
     FKaartType = row.AsInteger(pdKaartType);
-    const TDatums datums = ReadDatums(row, pdAanmaak, pdWijziging, pdGeldigheid);
-    FAanmaakdatum = datums.Aanmaak;
-    FWijzigingsdatum = datums.Wijziging;
-    FGeldigheidsdatum = datums.Geldigheid;
+    ReadDatums(row, pdAanmaak, pdWijziging, pdGeldigheid, FAanmaakdatum, FWijzigingsdatum, FGeldigheidsdatum);
     FTerugvaloptieID1 = row.AsInt64(pdTerugval1);
     FTerugvaloptieID2 = row.AsInt64(pdTerugval2);
 

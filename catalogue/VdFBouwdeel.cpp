@@ -131,16 +131,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        QColor background;
-        QColor fontColor;
-        QFont font;
-        FGrid->GetCellColor(index.column(), index.row(), background, fontColor, font);
-        option->backgroundBrush = background;
-        option->palette.setColor(QPalette::Text, fontColor);
-        option->font = font;
-        option->displayAlignment = FGrid->GetCellAlignment(index.column(), index.row());
-        if (FGrid->IsFixedCell(index.column(), index.row()))
-            option->state &= ~QStyle::State_Selected;
+        FGrid->ApplyCellLook(*option, index.column(), index.row());
     }
 
 private:

@@ -50,17 +50,9 @@ void TtolvernCustomComboBox::AddMultiEditValue(int value)
 
 void TtolvernCustomComboBox::Recolor()
 {
-    const TComponentVisualizer &scheme = ComponentVisualizer();
-    if (FReadOnly) {
-        ApplyColors(scheme.GetReadOnlyColor(), FUseDifferentValues && FDifferentValues
-                                                   ? scheme.GetReadOnlyColor()
-                                                   : scheme.GetReadOnlyFontColor());
-    } else if (FUseDifferentValues) {
-        ApplyColors(scheme.GetDifferenceColor(),
-                    FDifferentValues ? scheme.GetDifferenceColor() : scheme.GetDifferenceFontColor());
-    } else {
-        ApplyColors(FNormalColor, FNormalFontColor);
-    }
+    const auto [background, text] = ComponentVisualizer().ControlColors(
+        FReadOnly, FUseDifferentValues, FDifferentValues, FNormalColor, FNormalFontColor);
+    ApplyColors(background, text);
 }
 
 void TtolvernCustomComboBox::ApplyColors(const QColor &background, const QColor &text)

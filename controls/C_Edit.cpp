@@ -95,17 +95,9 @@ void TValidateEdit::SetReadOnly(bool value)
 
 void TValidateEdit::Recolor()
 {
-    const TComponentVisualizer &scheme = ComponentVisualizer();
-    if (FReadOnly) {
-        ApplyColors(scheme.GetReadOnlyColor(), FUseDifferentValues && FDifferentValues
-                                                   ? scheme.GetReadOnlyColor()
-                                                   : scheme.GetReadOnlyFontColor());
-    } else if (FUseDifferentValues) {
-        ApplyColors(scheme.GetDifferenceColor(),
-                    FDifferentValues ? scheme.GetDifferenceColor() : scheme.GetDifferenceFontColor());
-    } else {
-        ApplyColors(FNormalColor, FNormalFontColor);
-    }
+    const auto [background, text] = ComponentVisualizer().ControlColors(
+        FReadOnly, FUseDifferentValues, FDifferentValues, FNormalColor, FNormalFontColor);
+    ApplyColors(background, text);
 }
 
 void TValidateEdit::RestoreNormalLook()
@@ -300,6 +292,8 @@ void TtolvernCustomStringEdit::SetValue(const QString &value)
 {
     FErrorCode = 0;
     setText(value);
+    // A long value shows from its start, as a person reads it, not scrolled to its end.
+    setCursorPosition(0);
     AfterProgrammaticSet(true, QString());
 }
 
@@ -428,6 +422,30 @@ template <class T> bool TTolvernNumberEdit<T>::IsValid()
     return CheckBounds(FValue, FErrorstring);
 }
 
+template <class T> bool TTolvernNumberEdit<T>::CheckBounds(T value, QString &message) const
+{
+    if (value < FMinValue && !SameValue(value, FMinValue)) {
+        message = QStringLiteral("Minimale waarde is %1").arg(FormatValue(FMinValue));
+        return false;
+    }
+    if (value > FMaxValue && !SameValue(value, FMaxValue)) {
+        message = QStringLiteral("Maximale waarde is %1").arg(FormatValue(FMaxValue));
+        return false;
+    }
+    return true;
+}
+
+template <class T> bool TTolvernNumberEdit<T>::IsValid(const QString &value)
+{
+    if (value == FEmptyString || value.isEmpty())
+        return true;
+    T parsed{};
+    if (ParseTyped(value, parsed) != 0)
+        return false;
+    QString message;
+    return parsed == FEmptyValue || CheckBounds(parsed, message);
+}
+
 template <class T> void TTolvernNumberEdit<T>::AddMultiEditValue(T value)
 {
     FUseDifferentValues = true;
@@ -458,29 +476,6 @@ int TTolvernCustomIntegerEdit::ParseTyped(const QString &text, int &value) const
 int TTolvernCustomIntegerEdit::ParseOrZero(const QString &text) const
 {
     return StrToIntDef(text, 0);
-}
-
-bool TTolvernCustomIntegerEdit::CheckBounds(int value, QString &message) const
-{
-    if (value < FMinValue) {
-        message = QStringLiteral("Minimale waarde is %1").arg(FMinValue);
-        return false;
-    }
-    if (value > FMaxValue) {
-        message = QStringLiteral("Maximale waarde is %1").arg(FMaxValue);
-        return false;
-    }
-    return true;
-}
-
-bool TTolvernCustomIntegerEdit::IsValid(const QString &value)
-{
-    if (value == FEmptyString || value.isEmpty())
-        return true;
-    int parsed = 0;
-    if (!TryStrToInt(value, parsed))
-        return false;
-    return parsed == FEmptyValue || (parsed >= FMinValue && parsed <= FMaxValue);
 }
 
 int TTolvernCustomIntegerEdit::StringToInteger(const QString &value) const
@@ -538,35 +533,6 @@ void TTolvernCustomDoubleEdit::Loaded()
     TValidateEdit::Loaded();
     ShowValue();
     Recolor();
-}
-
-bool TTolvernCustomDoubleEdit::CheckBounds(double value, QString &message) const
-{
-    if (value < FMinValue && !CloseTo(value, FMinValue)) {
-        message = QStringLiteral("Minimale waarde is %1").arg(FormatValue(FMinValue));
-        return false;
-    }
-    if (value > FMaxValue && !CloseTo(value, FMaxValue)) {
-        message = QStringLiteral("Maximale waarde is %1").arg(FormatValue(FMaxValue));
-        return false;
-    }
-    return true;
-}
-
-bool TTolvernCustomDoubleEdit::IsValid(const QString &value)
-{
-    if (value == FEmptyString || value.isEmpty())
-        return true;
-    double parsed = 0.0;
-    if (!TryStrToFloat(value, parsed))
-        return false;
-    if (parsed == FEmptyValue)
-        return true;
-    if (parsed < FMinValue && !CloseTo(parsed, FMinValue))
-        return false;
-    if (parsed > FMaxValue)
-        return CloseTo(parsed, FMaxValue);
-    return true;
 }
 
 double TTolvernCustomDoubleEdit::StringToDouble(const QString &value) const

@@ -134,7 +134,8 @@ public:
     void SetAlignment(TAlignment value);
 
     bool IsValid() override;
-    using TValidateEdit::IsValid;
+    // Empty, EmptyString, the empty value or a number within the bounds.
+    bool IsValid(const QString &value) override;
     void AddMultiEditValue(T value);
 
 protected:
@@ -147,9 +148,11 @@ protected:
     virtual T ParseOrZero(const QString &text) const = 0;
     // The value as the user sees it, which is what the bounds judge and what validation keeps.
     virtual T ShownValue(T value) const { return value; }
-    virtual bool CheckBounds(T value, QString &message) const = 0;
-    // Whether a value of another selected object counts as the one shown.
+    // Whether two values count as the same: for a value of another selected object, and at the bounds
+    // (a value that counts as the bound is within it).
     virtual bool SameValue(T a, T b) const = 0;
+    // Within the bounds; else false with the message that names the bound.
+    bool CheckBounds(T value, QString &message) const;
 
     T FMinValue{};
     T FEmptyValue{};
@@ -168,9 +171,6 @@ class TTolvernCustomIntegerEdit : public TTolvernNumberEdit<int> {
 public:
     explicit TTolvernCustomIntegerEdit(QWidget *parent = nullptr);
 
-    bool IsValid(const QString &value) override;
-    using TTolvernNumberEdit<int>::IsValid;
-
     int StringToInteger(const QString &value) const;
     QString IntegerToString(int value) const;
     QString ReformatString(const QString &value) const { return IntegerToString(StringToInteger(value)); }
@@ -179,7 +179,6 @@ protected:
     QString FormatValue(int value) const override;
     int ParseTyped(const QString &text, int &value) const override;
     int ParseOrZero(const QString &text) const override;
-    bool CheckBounds(int value, QString &message) const override;
     bool SameValue(int a, int b) const override { return a == b; }
     void keyPressEvent(QKeyEvent *event) override;
 };
@@ -199,8 +198,6 @@ public:
     int GetNumberOfDecimals() const { return FNumberOfDecimals; }
     void SetNumberOfDecimals(int value) { FNumberOfDecimals = static_cast<quint8>(value); }
 
-    bool IsValid(const QString &value) override;
-    using TTolvernNumberEdit<double>::IsValid;
     void Loaded() override;
 
     double StringToDouble(const QString &value) const;
@@ -214,8 +211,7 @@ protected:
     double ParseOrZero(const QString &text) const override;
     // The value rounded to the decimals shown.
     double ShownValue(double value) const override;
-    // Bounds with a small tolerance, so that a value typed as the bound passes.
-    bool CheckBounds(double value, QString &message) const override;
+    // Equal within a small tolerance, so that a value typed as the bound passes.
     bool SameValue(double a, double b) const override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -40,16 +41,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        QColor background;
-        QColor fontColor;
-        QFont font;
-        FGrid->GetCellColor(index.column(), index.row(), background, fontColor, font);
-        option->backgroundBrush = background;
-        option->palette.setColor(QPalette::Text, fontColor);
-        option->font = font;
-        option->displayAlignment = FGrid->GetCellAlignment(index.column(), index.row());
-        if (FGrid->IsFixedCell(index.column(), index.row()))
-            option->state &= ~QStyle::State_Selected;
+        FGrid->ApplyCellLook(*option, index.column(), index.row());
     }
 
 private:
@@ -407,6 +399,20 @@ void TtolvernGrid::GetCellColor(int col, int row, QColor &background, QColor &fo
     }
     if (OnGetCellColor)
         OnGetCellColor(row, col, row == currentRow() && col == currentColumn(), background, fontColor, font);
+}
+
+void TtolvernGrid::ApplyCellLook(QStyleOptionViewItem &option, int col, int row) const
+{
+    QColor background;
+    QColor fontColor;
+    QFont font;
+    GetCellColor(col, row, background, fontColor, font);
+    option.backgroundBrush = background;
+    option.palette.setColor(QPalette::Text, fontColor);
+    option.font = font;
+    option.displayAlignment = GetCellAlignment(col, row);
+    if (IsFixedCell(col, row))
+        option.state &= ~QStyle::State_Selected;
 }
 
 Qt::Alignment TtolvernGrid::GetCellAlignment(int col, int row) const

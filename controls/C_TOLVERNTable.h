@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QStyleOptionViewItem;
+
 VD_DECLARE_EXCEPTION(ETolvernGridException, EVdException);
 
 // The program's own string grid. Cells are addressed (column, row) over the whole grid, the fixed rows
@@ -72,6 +74,8 @@ public:
     // The colours a cell is painted with, after all rules and the form's event.
     void GetCellColor(int col, int row, QColor &background, QColor &fontColor, QFont &font) const;
     Qt::Alignment GetCellAlignment(int col, int row) const;
+    // Paints a cell after these rules: its colours, font and alignment, and no selection on fixed cells.
+    void ApplyCellLook(QStyleOptionViewItem &option, int col, int row) const;
 
     // --- multi-edit markers ---
     bool InMultiEditMode() const { return FMultiEditMode; }

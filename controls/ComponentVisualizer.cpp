@@ -17,6 +17,18 @@ TComponentVisualizer::TComponentVisualizer()
 {
 }
 
+std::pair<QColor, QColor> TComponentVisualizer::ControlColors(bool readOnly, bool multiEdit,
+                                                              bool differentValues,
+                                                              const QColor &normalBackground,
+                                                              const QColor &normalText) const
+{
+    if (readOnly)
+        return {FReadonlyColor, multiEdit && differentValues ? FReadonlyColor : FReadOnlyFontColor};
+    if (multiEdit)
+        return {FDifferenceColor, differentValues ? FDifferenceColor : FDifferenceFontColor};
+    return {normalBackground, normalText};
+}
+
 TComponentVisualizer &ComponentVisualizer()
 {
     static TComponentVisualizer visualizer;

@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+#include <utility>
+
 // The system face colour (the colour of buttons and panels): the default read-only colour and the
 // background of captioned panels.
 QColor GetDefaultPanelColor();
@@ -24,6 +26,11 @@ public:
     void SetDifferenceColor(const QColor &value) { FDifferenceColor = value; }
     QColor GetErrorColor() const { return FErrorColor; }
     void SetErrorColor(const QColor &value) { FErrorColor = value; }
+
+    // The background and text colour of an edit or combo box: read-only, in multi-edit mode (where text
+    // that differs between the selected objects disappears into the background), or its own colours.
+    std::pair<QColor, QColor> ControlColors(bool readOnly, bool multiEdit, bool differentValues,
+                                            const QColor &normalBackground, const QColor &normalText) const;
 
 private:
     QColor FReadonlyColor;       // background of read-only edits, combos, memos and grid cells

@@ -263,7 +263,8 @@ Tfrm_Wijk::Tfrm_Wijk(QWidget *parent) : TBaseForm(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(rzPgcWijk);
 
-    connect(edtWijkName, &QLineEdit::textChanged, this, [this] {
+    // Only what the person types: filling the form must not rename the neighbourhood.
+    connect(edtWijkName, &QLineEdit::textEdited, this, [this] {
         if (OnWijkNameChanged)
             OnWijkNameChanged(this);
     });
@@ -307,7 +308,7 @@ QWidget *Tfrm_Wijk::BuildDescriptionPage()
     details->setFont(bold);
     edtWijkName = new TtolvernStringEdit(page);
     edtWijkName->setObjectName(QStringLiteral("edtWijkName"));
-    edtWijkName->setMaxLength(80);
+    edtWijkName->setMaxLength(kMaxWijkName);
     mmoWijkDescr = new TTolvernMemo(page);
     mmoWijkDescr->setObjectName(QStringLiteral("mmoWijkDescr"));
     mmoWijkDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -46,6 +46,9 @@ bool IsTotalHundred(double total, int decimals);
 class Tfrm_Wijk final : public TBaseForm {
     Q_OBJECT
 public:
+    // The most characters the name edit takes.
+    static constexpr int kMaxWijkName = 80;
+
     explicit Tfrm_Wijk(QWidget *parent = nullptr);
     ~Tfrm_Wijk() override;
 
@@ -88,7 +91,7 @@ public:
     void btnDefaultEnergmixClick();
     void rzBtnInstelWarmteLevClick();
 
-    // Fired on every change of the name edit.
+    // Fired on every change the user makes to the name edit.
     TNotifyEvent OnWijkNameChanged;
     // Fired after the user confirmed the standard mix.
     TNotifyEvent OnEnergieMixDefault;

@@ -590,7 +590,10 @@ bool TWijk_UI::ReadForm()
     if (form && valid) {
         valid = form->Validate();
         if (valid) {
-            SetDescription(form->GetWijkName().left(kMaxWijkDescription));
+            // A longer name than the edit holds is shown cut short; it is kept unless the person changed it.
+            const QString name = form->GetWijkName();
+            if (name != GetDescription().left(Tfrm_Wijk::kMaxWijkName))
+                SetDescription(name.left(kMaxWijkDescription));
             if (form->GetProvincie() >= 0)
                 SetProvincie(TProv(form->GetProvincie()));
             // A grade the province does not offer leaves the choice empty; the stored grade stays.

@@ -3,6 +3,7 @@
 
 #include "catalogue/VdResData.h"
 #include "controls/C_TOLVERNTable.h"
+#include "core/VdNodeLinks.h"
 #include "energy/VdResDataEn.h"
 #include "model/VdWijk.h"
 #include "model/VdWijkScenario.h"
@@ -103,9 +104,13 @@ void TResultscenario::FreeGrafiekForm()
 
 void TResultscenario::ShowForm(QWidget *parent)
 {
-    // A node whose scenarios have not calculated yet has nothing to show.
-    if (!HasResults())
+    // A node whose scenarios have not calculated yet has nothing to show; the status bar still follows the
+    // selection.
+    if (!HasResults()) {
+        if (IInfoViewer *viewer = GetInfoViewer())
+            viewer->SetViewInfoOnMainForm();
         return;
+    }
     BindForm();
     TScenario::ShowForm(parent);
 }

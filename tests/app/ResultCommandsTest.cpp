@@ -5,6 +5,8 @@
 #include "../support/NmdTestCatalogue.h"
 #include "../support/ScriptedDialogs.h"
 #include "app/VdInfoViewer.h"
+#include "app/VdMainForm.h"
+#include "app/VdStartup.h"
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
@@ -25,6 +27,7 @@
 #include "results/VdFResWijk.h"
 #include "results/VdResultaten.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -148,6 +151,23 @@ protected:
 };
 
 } // namespace
+
+// Most buildings never get a reference generated; their hidden reference still calculates.
+TEST_F(ResultCommands, ABuildingWithoutAGeneratedReferenceExportsToo)
+{
+    TGebouw *second = wijk->InsertWN();
+    second->GetOntwerp()->SetDescription(U("Hoekwoning"));
+    second->GetOntwerp()->SetSurfaceBVO(100.0);
+    second->GetOntwerp()->SetLevensduurGebouw(75);
+    project->CalculateAll();
+    ASSERT_FALSE(second->GetReferentie()->GetVisible());
+    TScriptedDialogs dialogs;
+    dialogs.Press(0);
+    ASSERT_TRUE(ExportResultsToExcel(second->GetOntwerp()));
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.contains(U("Naam van het gebouw\tHoekwoning\n")));
+    EXPECT_TRUE(text.contains(U("\nHoekwoning\t\t\n")));
+}
 
 TEST_F(ResultCommands, TheCalculatedBuildingHasItsResultsLinked)
 {
@@ -314,4 +334,69 @@ TEST_F(ResultCommands, ThePopupShowsTheStatusBarsFigure)
               U("Schaduwkosten gebouw per m² BVO per jaar ten behoeve van CERTAVO-NL LUMO"));
     // After the pop-up the form is no longer in it.
     EXPECT_FALSE(PopupLUMOResult().isAncestorOf(matGebForm));
+}
+
+// The whole road in the main window: the result tree docks the result forms in the content pane, and the
+// two commands are bound to the window's actions and act on the active node.
+TEST(ResultCommandsInTheMainWindow, TheResultTreeDocksItsFormsAndTheCommandsAreBound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QString popupFigure;
+    SetLumoPopupShower([&popupFigure](Tfrm_PopupLUMOResult &) {
+        popupFigure = frm_ResMat_Geb->pnlSchaduwkostenM2Certavo(false)->text();
+    });
+    {
+        TMainForm window;
+        TApplicationForms forms;
+        window.FormActivate();
+        auto *wijk = dynamic_cast<TWijk *>(window.Project()->GetKidList().DataNodes(0));
+        ASSERT_NE(wijk, nullptr);
+        TGebouw *building = wijk->InsertWN();
+        building->GetOntwerp()->SetSurfaceBVO(120.0);
+        building->GetOntwerp()->SetLevensduurGebouw(75);
+        AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 800.0);
+        building->GenerateRef();
+        window.Project()->CalculateAll();
+        window.ShowProjectInTree();
+
+        window.Tree(0)->setFocus();
+        window.Tree(0)->setCurrentItem(building->GetOntwerp()->GetTreeNode());
+        ASSERT_EQ(window.ActiveDataNode(), building->GetOntwerp());
+        const QString statusFigure = window.StatusFigure();
+        ASSERT_NE(statusFigure, U("--"));
+
+        TScriptedDialogs dialogs;
+        dialogs.Press(0);
+        QGuiApplication::clipboard()->clear();
+        window.Action(QStringLiteral("actExpExcel"))->trigger();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(U("\t\t") + statusFigure + U("\n")));
+        window.Action(QStringLiteral("actResultsLUMO"))->trigger();
+        EXPECT_EQ(popupFigure, statusFigure);
+
+        // The result tree: the building's result node, then its materials result node.
+        window.TreeTabs()->setCurrentIndex(2);
+        ASSERT_EQ(window.ActiveDataNode(), building->GetResultaat());
+        EXPECT_EQ(frm_ResGebouw->parentWidget(), window.ContentPane());
+        EXPECT_TRUE(frm_ResGebouw->isVisibleTo(window.ContentPane()));
+        EXPECT_NE(building->GetResultaat()->GetGrafiekForm(), nullptr);
+        TDataNode *materials = building->GetResultaat()->GetKidList().First();
+        window.Tree(2)->setCurrentItem(materials->GetTreeNode());
+        ASSERT_EQ(window.ActiveDataNode(), materials);
+        EXPECT_FALSE(frm_ResGebouw->isVisibleTo(window.ContentPane()));
+        EXPECT_EQ(building->GetResultaat()->GetGrafiekForm(), nullptr);
+        EXPECT_EQ(frm_ResMat_Geb->parentWidget(), window.ContentPane());
+        EXPECT_TRUE(frm_ResMat_Geb->isVisibleTo(window.ContentPane()));
+        EXPECT_EQ(frm_ResMat_Geb->pnlSchaduwkostenM2Certavo(false)->text(), statusFigure);
+    }
+    SetLumoPopupShower({});
+    QStandardPaths::setTestModeEnabled(false);
+    if (hadDataHome)
+        qputenv("XDG_DATA_HOME", savedDataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }

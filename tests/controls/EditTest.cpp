@@ -390,3 +390,11 @@ TEST_F(EditFixture, TwoInvalidEditsDoNotPullTheFocusToAndFro)
     EXPECT_EQ(form.focusWidget(), first);
     EXPECT_EQ(Background(first), ComponentVisualizer().GetErrorColor());
 }
+
+TEST(StringEdit, ALongValueSetByTheProgramShowsFromItsStart)
+{
+    TtolvernStringEdit edit;
+    edit.resize(80, edit.sizeHint().height());
+    edit.SetValue(QStringLiteral("Kalkzandsteen lijmblokken 100 mm, dragend, met dunbedmortel"));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+}

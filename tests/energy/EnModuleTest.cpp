@@ -16,6 +16,8 @@
 #include "energy/VdEnergy.h"
 #include "energy/VdResDataEn.h"
 
+#include "EnTestSupport.h"
+
 #include <QBuffer>
 
 #include <gtest/gtest.h>
@@ -24,24 +26,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Write(const TDataNode &node)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = TWriterFactory::CreateFromBinStream(buffer);
-    node.WriteToStream(*writer);
-    return bytes;
-}
-
-void Read(TDataNode &node, QByteArray bytes, const TCookie &cookie = kCookieVDFL400)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, cookie);
-}
 
 // A building scenario as far as the energy module needs one: the method lives here, and setting it lets
 // the energy module show and hide its components, as the building does.
@@ -172,11 +156,11 @@ TEST_P(EnModuleKind, StreamsAndReadsBackEqual)
         npr->SetQprimVerw({47100.0, 0, 0, 0, 0});
     if (TEnNPR5129 *npr = original->GetNPR5129())
         npr->SetQzomComf(321.0);
-    const QByteArray bytes = Write(*original);
+    const QByteArray bytes = WriteNodeBytes(*original);
 
     auto copy = c.make(nullptr);
-    Read(*copy, bytes);
-    EXPECT_EQ(Write(*copy), bytes);
+    ReadNodeBytes(*copy, bytes);
+    EXPECT_EQ(WriteNodeBytes(*copy), bytes);
     EXPECT_EQ(copy->GetRekenMethode(), c.defaultMethode);
     EXPECT_EQ(copy->GetCorrecties()->GetCorrAardGas(), -500.0);
     EXPECT_EQ(copy->GetCorrecties()->GetCorrElektr(), 1234.5);
@@ -190,7 +174,7 @@ TEST_P(EnModuleKind, ReadingAnotherHeadRaisesTheModuleMessage)
     auto module = c.make(nullptr);
     TEnCorrecties_UI other(nullptr);
     try {
-        Read(*module, Write(other));
+        ReadNodeBytes(*module, WriteNodeBytes(other));
         FAIL() << "no exception";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TModule"));
@@ -331,7 +315,7 @@ TEST(EnModule, KidsAreReadByPositionWhateverTheStoredCount)
     TEnModule_UN_UI source(nullptr);
     source.GetCorrecties()->SetCorrWarmte(42.0);
     TEnModule_UN_UI target(nullptr);
-    Read(target, HandWrittenModule(source, 3, rmImpNPR2917));
+    ReadNodeBytes(target, HandWrittenModule(source, 3, rmImpNPR2917));
     EXPECT_EQ(target.GetID(), 77);
     EXPECT_EQ(target.GetCorrecties()->GetCorrWarmte(), 42.0);
     EXPECT_EQ(target.GetRekenMethode(), rmImpNPR2917);
@@ -342,9 +326,9 @@ TEST(EnModule, AStoredMethodThatNamesNoMethodKeepsTheMethod)
     TEnModule_WN_UI source(nullptr);
     TEnModule_WN_UI target(nullptr);
     target.SetRekenMethode(rmImpNPR5129);
-    Read(target, HandWrittenModule(source, 7, 99));
+    ReadNodeBytes(target, HandWrittenModule(source, 7, 99));
     EXPECT_EQ(target.GetRekenMethode(), rmImpNPR5129);
-    Read(target, HandWrittenModule(source, 7, -1));
+    ReadNodeBytes(target, HandWrittenModule(source, 7, -1));
     EXPECT_EQ(target.GetRekenMethode(), rmImpNPR5129);
 }
 
@@ -352,7 +336,7 @@ TEST(EnModule, AnExistingDwellingFileWithTheEpaMethodReadsAsActualUse)
 {
     TEnModule_WO_UI source(nullptr);
     TEnModule_WO_UI target(nullptr);
-    Read(target, HandWrittenModule(source, 7, rmVDEPAW));
+    ReadNodeBytes(target, HandWrittenModule(source, 7, rmVDEPAW));
     EXPECT_EQ(target.GetRekenMethode(), rmWerkGebrW);
 }
 
@@ -363,7 +347,7 @@ TEST(EnModule, StreamReadsKidsThroughTheScenarioMethod)
     TEnModule *module = owned.get();
     scenario.InsertKid(std::move(owned));
     TEnModule_WN_UI source(nullptr);
-    Read(*module, HandWrittenModule(source, 7, rmImpNPR5129));
+    ReadNodeBytes(*module, HandWrittenModule(source, 7, rmImpNPR5129));
     EXPECT_EQ(scenario.GetRekenMethode(), rmImpNPR5129);
     EXPECT_EQ(scenario.Calls, 1);
 }

@@ -10,6 +10,8 @@
 #include "energy/VdFEnWijkEpl.h"
 #include "energy/VdResDataEn.h"
 
+#include "EnTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -18,40 +20,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Write(const TDataNode &node)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = TWriterFactory::CreateFromBinStream(buffer);
-    node.WriteToStream(*writer);
-    writer.reset();
-    return bytes;
-}
-
-void Read(TDataNode &node, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, kCookieVDFL400);
-}
-
-// A price table of its own in place of the program's for the life of a test.
-class PriceScope {
-public:
-    explicit PriceScope(double price) : FSaved(std::move(VdDataInstance))
-    {
-        VdDataInstance = std::make_unique<TVdData>();
-        for (int c = 0; c < kMilieuAspectCount; ++c)
-            VdDataInstance->SetSchaduwKosten(static_cast<TMilieuAspect>(c), price);
-    }
-    ~PriceScope() { VdDataInstance = std::move(FSaved); }
-
-private:
-    std::unique_ptr<TVdData> FSaved;
-};
 
 TCFactor *Item(const TStringList &list, int index)
 {
@@ -401,11 +369,11 @@ TEST_F(EnWijk, StreamRoundTripKeepsChoicesAndTheUserFactor)
     Module->SetCFacGas(Item(GasOpwekkingList, 1));
     Module->SetCFacWarmte(Item(WarmteOpwekkingList, 4));
     Module->SetVisible(true);
-    const QByteArray bytes = Write(*Module);
+    const QByteArray bytes = WriteNodeBytes(*Module);
 
     Anders(ElektriciteitOpwekkingList)->SetCFactor(0);
     TENWijk_UI copy(nullptr);
-    Read(copy, bytes);
+    ReadNodeBytes(copy, bytes);
     EXPECT_EQ(copy.GetID(), Module->GetID());
     EXPECT_EQ(copy.GetDescription(), QStringLiteral("Energie (EPL)"));
     EXPECT_TRUE(copy.GetVisible());
@@ -413,7 +381,7 @@ TEST_F(EnWijk, StreamRoundTripKeepsChoicesAndTheUserFactor)
     EXPECT_EQ(copy.GetCFacEl()->GetCFactor(), 20);
     EXPECT_EQ(copy.GetCFacGas(), Item(GasOpwekkingList, 1));
     EXPECT_EQ(copy.GetCFacWarmte()->GetDesc(), QStringLiteral("gasmotor"));
-    EXPECT_EQ(Write(copy), bytes);
+    EXPECT_EQ(WriteNodeBytes(copy), bytes);
 }
 
 TEST_F(EnWijk, StreamHoldsTheFactorOnlyForTheUserDefinedSupply)
@@ -423,7 +391,7 @@ TEST_F(EnWijk, StreamHoldsTheFactorOnlyForTheUserDefinedSupply)
     Module->SetCFacGas(Item(GasOpwekkingList, 1));
     Module->SetCFacWarmte(Anders(WarmteOpwekkingList));
     Anders(WarmteOpwekkingList)->SetCFactor(4);
-    QByteArray bytes = Write(*Module);
+    QByteArray bytes = WriteNodeBytes(*Module);
 
     // ID, Description, Visible, then per carrier its id and, for "anders", its factor; nothing else.
     QBuffer buffer(&bytes);
@@ -464,7 +432,7 @@ TEST_F(EnWijk, StoredIdThatNoSupplyHasKeepsTheConstructorsChoice)
     bron.SetCFacEl(&vreemd);
     bron.SetCFacGas(Item(GasOpwekkingList, 1));
     TENWijk_UI copy(nullptr);
-    Read(copy, Write(bron));
+    ReadNodeBytes(copy, WriteNodeBytes(bron));
     EXPECT_EQ(copy.GetCFacEl(), Item(ElektriciteitOpwekkingList, 0));
     EXPECT_EQ(copy.GetCFacGas(), Item(GasOpwekkingList, 1));
 }
@@ -473,7 +441,7 @@ TEST_F(EnWijk, ReadingAnotherSectionRaisesTheHeaderMessage)
 {
     TFakeEnModule other(nullptr);
     try {
-        Read(*Module, Write(other));
+        ReadNodeBytes(*Module, WriteNodeBytes(other));
         FAIL() << "no exception";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TENWijk"));

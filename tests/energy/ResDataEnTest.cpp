@@ -4,6 +4,8 @@
 #include "catalogue/VdDataUnit.h"
 #include "energy/VdEnergiemix.h"
 
+#include "EnTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,21 +22,6 @@ public:
 
 protected:
     double MilieuFactor(TMilieuAspect a, int module) const override { return Factor(a, module); }
-};
-
-// A price table of its own in place of the program's for the life of a test.
-class PriceScope {
-public:
-    explicit PriceScope(double price) : FSaved(std::move(VdDataInstance))
-    {
-        VdDataInstance = std::make_unique<TVdData>();
-        for (int c = 0; c < kMilieuAspectCount; ++c)
-            VdDataInstance->SetSchaduwKosten(static_cast<TMilieuAspect>(c), price);
-    }
-    ~PriceScope() { VdDataInstance = std::move(FSaved); }
-
-private:
-    std::unique_ptr<TVdData> FSaved;
 };
 
 constexpr std::array<TMilieuAspect, 3> kZonderEnergie = {maAquaticToxFreshwaterSoil, maAquaticToxSeawater,

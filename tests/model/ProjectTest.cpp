@@ -537,6 +537,27 @@ TEST_F(Project, AnEditRecalculatesOnlyWhatChangedAndGivesTheFiguresOfAFullCalcul
     }
 }
 
+TEST_F(Project, LoadingIntoACalculatedProjectCalculatesTheFileAnew)
+{
+    const QString file = FDir.filePath(QStringLiteral("gemengd.lumo"));
+    TProject project;
+    std::vector<TGebouw *> buildings = MixedBuildings(project);
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(project.SaveToFile(file));
+    // An edit after saving, calculated incrementally, is gone again after loading the file.
+    AddLine(buildings[0], TBouwdeelSoort::Daken, QStringLiteral("DK501"), 400.0);
+    project.Calculate();
+    ASSERT_NE(Materials(buildings[0])->GetMilieuKostTot(), kPinnedBuildings[0].MilieuKostTot);
+    ASSERT_TRUE(project.LoadFromFile(file));
+    project.Calculate();
+    ASSERT_EQ(project.GetWijkCount(), 2);
+    TGebouw *loaded[] = {Wijk(project, 0)->GetProjectGebouw(0), Wijk(project, 0)->GetProjectGebouw(1),
+                         Wijk(project, 1)->GetProjectGebouw(0)};
+    for (size_t b = 0; b < std::size(loaded); ++b)
+        EXPECT_DOUBLE_EQ(Materials(loaded[b])->GetMilieuKostTot(), kPinnedBuildings[b].MilieuKostTot)
+            << "building " << b;
+}
+
 TEST(ProjectFileDate, CountsDaysFromTheEndOf1899)
 {
     EXPECT_DOUBLE_EQ(DateTimeToFileDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);

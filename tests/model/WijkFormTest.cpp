@@ -225,9 +225,20 @@ TEST_F(WijkForm, TheNameTypedRenamesTheNeighbourhoodAtOnce)
     wijk.FillForm();
     auto *name = form.findChild<TtolvernStringEdit *>(QStringLiteral("edtWijkName"));
     ASSERT_NE(name, nullptr);
-    name->setText(QStringLiteral("Oost"));
+    name->selectAll();
+    name->insert(QStringLiteral("Oost")); // as typed
     EXPECT_EQ(wijk.GetDescription(), "Oost");
     EXPECT_EQ(wijk.GetReferentie()->GetDescription(), "Referentie Oost");
+}
+
+TEST_F(WijkForm, ANameLongerThanTheEditSurvivesShowingTheForm)
+{
+    const QString longName = QStringLiteral("Kopie van ") + QString(90, QLatin1Char('w'));
+    wijk.SetDescription(longName);
+    wijk.SetActions();
+    wijk.FillForm();
+    ASSERT_TRUE(wijk.ReadForm());
+    EXPECT_EQ(wijk.GetDescription(), longName);
 }
 
 TEST_F(WijkForm, TheReferenceAndResultTreesShowTheFormReadOnly)

@@ -4,6 +4,7 @@
 #include "catalogue/VdResData.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "support/NodeStreamBytes.h"
 #include "support/NodeTestTree.h"
 
 #include <QBuffer>
@@ -200,30 +201,6 @@ TEST(MobDwelling, NeverShowsInTheTrees)
     EXPECT_EQ(f.Module->Form, nullptr);
 }
 
-namespace {
-
-QByteArray Written(const TDataNode &node)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        auto writer = TWriterFactory::CreateFromBinStream(buffer);
-        node.WriteToStream(*writer);
-    }
-    return buffer.data();
-}
-
-void ReadInto(TDataNode &node, const QByteArray &bytes, const TCookie &cookie = kCookieVDFL400)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, cookie);
-}
-
-} // namespace
-
 TEST(MobDwelling, StreamsItsTenAnswers)
 {
     DwellingFixture source(gfRijtjes);
@@ -242,7 +219,7 @@ TEST(MobDwelling, StreamsItsTenAnswers)
     source.Module->SetDescription(QStringLiteral("mob"));
 
     DwellingFixture target(gfRijtjes);
-    ReadInto(*target.Module, Written(*source.Module));
+    ReadNodeBytes(*target.Module, WriteNodeBytes(*source.Module));
     EXPECT_EQ(target.Module->GetAnswers(), answers);
     EXPECT_EQ(target.Module->GetID(), source.Module->GetID());
     EXPECT_EQ(target.Module->GetDescription(), QStringLiteral("mob"));
@@ -253,7 +230,7 @@ TEST(MobDwelling, AnotherSectionIsRefused)
     DwellingFixture f(gfRijtjes);
     TTestNode other(nullptr, QStringLiteral("x"));
     try {
-        ReadInto(*f.Module, Written(other));
+        ReadNodeBytes(*f.Module, WriteNodeBytes(other));
         FAIL() << "no exception";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TMob_W"));

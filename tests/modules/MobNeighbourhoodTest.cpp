@@ -7,6 +7,7 @@
 #include "core/VdReadWrite.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdMobModuleU.h"
+#include "support/NodeStreamBytes.h"
 #include "support/NodeTestTree.h"
 
 #include <QBuffer>
@@ -213,47 +214,23 @@ TEST(MobNeighbourhood, WithoutCoefficientDataStillSums)
     EXPECT_EQ(f.Result().GetMobWonArray().size(), 1u);
 }
 
-namespace {
-
-QByteArray Written(const TDataNode &node)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        auto writer = TWriterFactory::CreateFromBinStream(buffer);
-        node.WriteToStream(*writer);
-    }
-    return buffer.data();
-}
-
-void ReadInto(TDataNode &node, const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, kCookieVDFL400);
-}
-
-} // namespace
-
 TEST(MobNeighbourhood, StreamsItsAnswers)
 {
     NeighbourhoodFixture source;
     source.Module->SetAnswers(SomeAnswers());
     NeighbourhoodFixture target;
-    ReadInto(*target.Module, Written(*source.Module));
+    ReadNodeBytes(*target.Module, WriteNodeBytes(*source.Module));
     EXPECT_EQ(target.Module->GetAnswers(), SomeAnswers());
 
     TMob_W dwelling(nullptr);
     try {
-        ReadInto(dwelling, Written(*source.Module));
+        ReadNodeBytes(dwelling, WriteNodeBytes(*source.Module));
         FAIL() << "no exception";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TMob_W"));
     }
     try {
-        ReadInto(*target.Module, Written(dwelling));
+        ReadNodeBytes(*target.Module, WriteNodeBytes(dwelling));
         FAIL() << "no exception";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TMob_Wijk"));

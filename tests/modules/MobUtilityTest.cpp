@@ -6,6 +6,7 @@
 #include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
 #include "modules/VdFMobU.h"
+#include "support/NodeStreamBytes.h"
 #include "support/NodeTestTree.h"
 
 #include <QBuffer>
@@ -31,26 +32,6 @@ struct UtilityFixture {
     TTestNode Scenario;
     TMob_U_UI *Module = nullptr;
 };
-
-QByteArray Written(const TDataNode &node)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        auto writer = TWriterFactory::CreateFromBinStream(buffer);
-        node.WriteToStream(*writer);
-    }
-    return buffer.data();
-}
-
-void ReadInto(TDataNode &node, const QByteArray &bytes, const TCookie &cookie = kCookieVDFL400)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, cookie);
-}
 
 QString WrittenAsText(const TDataNode &node)
 {
@@ -132,7 +113,7 @@ TEST(MobUtility, StreamsAnswersAndCorrections)
     source.Module->SetCorrectieAfstand({-1, -2, -3, -4});
 
     UtilityFixture target;
-    ReadInto(*target.Module, Written(*source.Module));
+    ReadNodeBytes(*target.Module, WriteNodeBytes(*source.Module));
     EXPECT_EQ(target.Module->GetAnswers(), answers);
     EXPECT_EQ(target.Module->GetCorrectieRitten(), (TVervoersData{0.1, 0.2, 0.3, 0.4}));
     EXPECT_EQ(target.Module->GetCorrectieAfstand(), (TVervoersData{-1, -2, -3, -4}));
@@ -158,7 +139,7 @@ TEST(MobUtility, OlderFilesHaveNoCorrections)
     }
     UtilityFixture target;
     target.Module->SetCorrectieRitten({9, 9, 9, 9});
-    ReadInto(*target.Module, buffer.data(), QStringLiteral("VDFL113"));
+    ReadNodeBytes(*target.Module, buffer.data(), QStringLiteral("VDFL113"));
     EXPECT_EQ(target.Module->GetAnswers(), (TMobUAnswers{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(target.Module->GetCorrectieRitten(), (TVervoersData{0, 0, 0, 0}));
     EXPECT_EQ(target.Module->GetCorrectieAfstand(), (TVervoersData{0, 0, 0, 0}));
@@ -168,7 +149,7 @@ TEST(MobUtility, AnotherSectionIsRefused)
 {
     UtilityFixture f;
     TTestNode other(nullptr, QStringLiteral("x"));
-    EXPECT_THROW(ReadInto(*f.Module, Written(other)), ERWInvalidHeader);
+    EXPECT_THROW(ReadNodeBytes(*f.Module, WriteNodeBytes(other)), ERWInvalidHeader);
 }
 
 TEST(MobUtility, ACorrectionBelowZeroLeavesTheSmallestValue)

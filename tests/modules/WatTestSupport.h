@@ -1,37 +1,13 @@
-// Helpers of the water tests: writing a node into the binary stream and reading it back, and a stand-in
-// building scenario that holds one water module.
+// Helpers of the water tests: a stand-in building scenario that holds one water module (and the stream
+// helpers of the module tests).
 #pragma once
 
 #include "catalogue/VdResData.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTypes.h"
 #include "modules/VdWatModule.h"
+#include "support/NodeStreamBytes.h"
 #include "support/NodeTestTree.h"
-
-#include <QBuffer>
-#include <QByteArray>
-
-#include <memory>
-
-inline QByteArray WriteWatNode(const TDataNode &node)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        const std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromStream(buffer);
-        node.WriteToStream(*writer);
-    }
-    return data;
-}
-
-inline void ReadWatNode(TDataNode &node, QByteArray data, const TCookie &cookie = kCookieVDFL400)
-{
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    const std::unique_ptr<IReader> reader = TReaderFactory::CreateFromStream(buffer);
-    node.ReadFromStream(*reader, cookie);
-}
 
 // A building scenario as the neighbourhood water module sees it: a named, visible node with one water
 // module as its kid, and the counts the neighbourhood reads.

@@ -1,4 +1,5 @@
-// The neighbourhood water module and the streams of the water modules and their input nodes.
+// The neighbourhood water module and the streams of the water modules and their
+// input nodes.
 #include "modules/VdWatModule.h"
 #include "modules/VdWatModuleU.h"
 #include "modules/VdWatModuleW.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -20,7 +22,8 @@ namespace {
 using TWoning = TWatTestScenario<TWatModuleW_UI>;
 using TUtiliteit = TWatTestScenario<TWatModuleU_UI>;
 
-// Gives a calculated building module a yearly cost per building, as priced effects would.
+// Gives a calculated building module a yearly cost per building, as priced
+// effects would.
 void GiveCost(TWatModule &module, double cost)
 {
     TMilieuEffect effect;
@@ -28,7 +31,8 @@ void GiveCost(TWatModule &module, double cost)
     module.ResultDataAs<TResultDataWatGeb>()->SumMilieuEffect(effect);
 }
 
-// A neighbourhood scenario: the neighbourhood water module first, then the building scenarios.
+// A neighbourhood scenario: the neighbourhood water module first, then the
+// building scenarios.
 struct TWijkFixture {
     TWijkFixture() : Scenario(nullptr, QStringLiteral("Wijk ontwerp"))
     {
@@ -155,7 +159,8 @@ TEST(WatWijk, RecalculationStartsFromEmptyLists)
     EXPECT_EQ(wijk.Result().GetVerdelingW().size(), 1u);
 }
 
-// ---- Streams ------------------------------------------------------------------------------------------
+// ---- Streams
+// ------------------------------------------------------------------------------------------
 
 TEST(WatStream, DwellingModuleKeepsEveryAnswer)
 {
@@ -188,9 +193,9 @@ TEST(WatStream, DwellingModuleKeepsEveryAnswer)
     source.GetWatCorrectie()->SetCorrDrinkWater(-12.5);
 
     TWatModuleW_UI copy(&scenario);
-    const QByteArray data = WriteWatNode(source);
-    ReadWatNode(copy, data);
-    EXPECT_EQ(WriteWatNode(copy), data);
+    const QByteArray data = WriteNodeBytes(source);
+    ReadNodeBytes(copy, data);
+    EXPECT_EQ(WriteNodeBytes(copy), data);
     EXPECT_EQ(copy.GetID(), source.GetID());
     const auto &v = dynamic_cast<const TWatVoorzieningW &>(*copy.GetWatVoorz());
     EXPECT_TRUE(v.GetGevelKraan());
@@ -224,9 +229,9 @@ TEST(WatStream, UtilityModuleKeepsEveryAnswer)
     sanitair.SetXKraanKookvoorz(3);
 
     TWatModuleU_UI copy(&scenario);
-    const QByteArray data = WriteWatNode(source);
-    ReadWatNode(copy, data);
-    EXPECT_EQ(WriteWatNode(copy), data);
+    const QByteArray data = WriteNodeBytes(source);
+    ReadNodeBytes(copy, data);
+    EXPECT_EQ(WriteNodeBytes(copy), data);
     const auto &s = dynamic_cast<const TWatSanitairU &>(*copy.GetWatSanitair());
     EXPECT_DOUBLE_EQ(s.GetPerc9liter(), 85.0);
     EXPECT_EQ(s.GetXKraanKookvoorz(), 3);
@@ -238,16 +243,16 @@ TEST(WatStream, NeighbourhoodModuleWritesItsOwnSection)
     TTestNode scenario(nullptr, QStringLiteral("S"));
     TWatWijk source(&scenario);
     source.SetDescription(QStringLiteral("Water van de wijk"));
-    const QByteArray data = WriteWatNode(source);
+    const QByteArray data = WriteNodeBytes(source);
     TWatWijk copy(&scenario);
-    ReadWatNode(copy, data);
+    ReadNodeBytes(copy, data);
     EXPECT_EQ(copy.GetDescription(), QStringLiteral("Water van de wijk"));
     EXPECT_EQ(copy.GetID(), source.GetID());
     EXPECT_FALSE(copy.GetVisible());
 
     TWatModuleW_UI other(&scenario);
     try {
-        ReadWatNode(other, data);
+        ReadNodeBytes(other, data);
         FAIL() << "a neighbourhood section read as a dwelling module";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid header: TWatModuleW"));
@@ -268,7 +273,7 @@ TEST_P(WatWrongHead, Raises)
     TTestNode stranger(nullptr, QStringLiteral("X"));
     const std::unique_ptr<TDataNode> node = GetParam().Make(&scenario);
     try {
-        ReadWatNode(*node, WriteWatNode(stranger));
+        ReadNodeBytes(*node, WriteNodeBytes(stranger));
         FAIL() << "no exception";
     } catch (const ERWInvalidHeader &e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8(GetParam().Expected));
@@ -310,32 +315,45 @@ TEST(WatStream, OldFilesLeaveTheReadOnlyFlagOut)
         writer->EndSection();
     }
     TWatCorrecties_UI copy(&scenario);
-    ReadWatNode(copy, data, kCookieVDFL111);
+    ReadNodeBytes(copy, data, kCookieVDFL111);
     EXPECT_EQ(copy.GetID(), 77);
     EXPECT_DOUBLE_EQ(copy.GetCorrDrinkWater(), -4.5);
 }
 
-TEST(WatStream, ModuleSectionWithFewerKidsKeepsTheRestAtDefaults)
+namespace {
+
+// A dwelling water module's section written by hand: the common values, the
+// stored kid count and what the kids write.
+QByteArray HandWrittenWatModule(int kidCount, const std::function<void(IWriter &)> &kids)
 {
-    TTestNode scenario(nullptr, QStringLiteral("S"));
-    TWatModuleW_UI source(&scenario);
-    dynamic_cast<TWatVoorzieningW &>(*source.GetWatVoorz()).SetGevelKraan(true);
     QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
         const std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromStream(buffer);
         writer->StartSection(QStringLiteral("TWatModuleW"), QString());
         writer->WriteInteger(5, QStringLiteral("ID"));
         writer->WriteString(QStringLiteral("Water"), QStringLiteral("Description"));
         writer->WriteBoolean(false, QStringLiteral("Visible"));
         writer->WriteBoolean(false, QStringLiteral("AlleenLezen"));
-        writer->WriteInteger(1, QStringLiteral("WatModulesNr"));
-        source.GetWatVoorz()->WriteToStream(*writer);
+        writer->WriteInteger(kidCount, QStringLiteral("WatModulesNr"));
+        kids(*writer);
         writer->EndSection();
     }
+    return data;
+}
+
+} // namespace
+
+TEST(WatStream, ModuleSectionWithFewerKidsKeepsTheRestAtDefaults)
+{
+    TTestNode scenario(nullptr, QStringLiteral("S"));
+    TWatModuleW_UI source(&scenario);
+    dynamic_cast<TWatVoorzieningW &>(*source.GetWatVoorz()).SetGevelKraan(true);
+    const QByteArray data =
+        HandWrittenWatModule(1, [&](IWriter &writer) { source.GetWatVoorz()->WriteToStream(writer); });
     TWatModuleW_UI copy(&scenario);
-    ReadWatNode(copy, data);
+    ReadNodeBytes(copy, data);
     EXPECT_TRUE(dynamic_cast<const TWatVoorzieningW &>(*copy.GetWatVoorz()).GetGevelKraan());
     EXPECT_DOUBLE_EQ(dynamic_cast<const TWatSanitairW &>(*copy.GetWatSanitair()).GetLeidLengAanr(), 10.0);
 }
@@ -362,7 +380,7 @@ TEST(WatStream, ProjectSectionStoreKeepsAUtilityModule)
     EXPECT_DOUBLE_EQ(copy.GetWatRain()->GetRegOpvDakPan(), 33.5);
     EXPECT_TRUE(copy.GetWatRain()->GetGebrRegenWater());
     EXPECT_DOUBLE_EQ(copy.GetWatCorrectie()->GetCorrDrinkWater(), -1.5);
-    EXPECT_EQ(WriteWatNode(copy), WriteWatNode(source));
+    EXPECT_EQ(WriteNodeBytes(copy), WriteNodeBytes(source));
 }
 
 TEST(WatStream, ModuleSectionWithMoreKidsPassesOverTheRest)
@@ -371,24 +389,13 @@ TEST(WatStream, ModuleSectionWithMoreKidsPassesOverTheRest)
     TWatModuleW_UI source(&scenario);
     source.GetWatCorrectie()->SetCorrDrinkWater(-8.0);
     TTestNode extra(nullptr, QStringLiteral("Extra"));
-    QByteArray data;
-    {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        const std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromStream(buffer);
-        writer->StartSection(QStringLiteral("TWatModuleW"), QString());
-        writer->WriteInteger(5, QStringLiteral("ID"));
-        writer->WriteString(QStringLiteral("Water"), QStringLiteral("Description"));
-        writer->WriteBoolean(false, QStringLiteral("Visible"));
-        writer->WriteBoolean(false, QStringLiteral("AlleenLezen"));
-        writer->WriteInteger(5, QStringLiteral("WatModulesNr"));
+    const QByteArray data = HandWrittenWatModule(5, [&](IWriter &writer) {
         for (const TDataNode *kid : source.GetKidList())
-            kid->WriteToStream(*writer);
-        extra.WriteToStream(*writer);
-        writer->EndSection();
-    }
+            kid->WriteToStream(writer);
+        extra.WriteToStream(writer);
+    });
     TWatModuleW_UI copy(&scenario);
-    ReadWatNode(copy, data);
+    ReadNodeBytes(copy, data);
     EXPECT_EQ(copy.GetKidList().Count(), 4);
     EXPECT_DOUBLE_EQ(copy.GetWatCorrectie()->GetCorrDrinkWater(), -8.0);
 }

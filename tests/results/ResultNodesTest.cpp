@@ -6,6 +6,7 @@
 #include "energy/VdResDataEn.h"
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
+#include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijk.h"
 #include "model/VdWijkScenario.h"
@@ -492,4 +493,70 @@ TEST_F(ResultNodes, TheNeighbourhoodsNodesFindTheirBrothersAndDockTheirForms)
         EXPECT_EQ(node->GetGrafiekForm(), nullptr) << i;
         node->CloseForm();
     }
+}
+
+// A new office with its generated reference keeps the index pair: the materials, energy, water and
+// building nodes show it beside design and reference, the mobility node does not.
+TEST_F(ResultNodes, ANewOfficeShowsItsIndexPairBesideDesignAndReference)
+{
+    std::unique_ptr<TGebouw> gebouw = TFactory::CreateGebouwUN(nullptr);
+    TGebruiksFunctie functie;
+    functie.Assign(*gebouw->GetGebruiksFunctie());
+    functie.SetID(gfKantoor);
+    gebouw->SetGebruiksFunctie(functie);
+    auto *ontwerp = dynamic_cast<TGebouwScenarioU *>(gebouw->GetOntwerp());
+    ASSERT_NE(ontwerp, nullptr);
+    ontwerp->SetSurfaceBVO(2814.0);
+    ontwerp->SetSurfaceUsed(2000.0);
+    ontwerp->SetWorkerCount(80);
+    gebouw->GenerateRef();
+    gebouw->GetOntwerp()->CalculateAll();
+    gebouw->GetReferentie()->CalculateAll();
+    TResultGebouw *resultaat = gebouw->GetResultaat();
+    ASSERT_TRUE(resultaat->HasMIGPair());
+    ASSERT_TRUE(resultaat->GetResultDataOntw()->GetMilieuIndex());
+
+    const auto migTabShown = [](const QTabWidget *tabs) { return tabs->isTabVisible(0); };
+    Materials(*resultaat)->ShowForm(&pane);
+    EXPECT_TRUE(migTabShown(matGebForm->pgMIGMIB()));
+    EXPECT_TRUE(migTabShown(effects->pgMIBMIG()));
+    QStringList lines;
+    ASSERT_TRUE(Materials(*resultaat)->ExportResultsToExcel(lines));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("MIG\tSchaduwkosten\t\tMilieu-effecten\t\t\t\tMIB\tSchaduwkosten\t\t"
+                                      "Milieu-effecten")));
+    Materials(*resultaat)->CloseForm();
+
+    auto *water = dynamic_cast<TResultscenario *>(resultaat->GetKidList().DataNodes(2));
+    water->ShowForm(&pane);
+    EXPECT_TRUE(migTabShown(watGebForm->pgcMIGMIB()));
+    EXPECT_TRUE(migTabShown(effects->pgMIBMIG()));
+    water->CloseForm();
+
+    auto *energie = dynamic_cast<TResultscenario *>(resultaat->GetKidList().DataNodes(1));
+    energie->ShowForm(&pane);
+    EXPECT_TRUE(migTabShown(enGebForm->pgMIGMIB()));
+    energie->CloseForm();
+
+    auto *mobiliteit = dynamic_cast<TResultscenario *>(resultaat->GetKidList().DataNodes(3));
+    mobiliteit->ShowForm(&pane);
+    EXPECT_FALSE(migTabShown(effects->pgMIBMIG()));
+    lines.clear();
+    ASSERT_TRUE(mobiliteit->ExportResultsToExcel(lines));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\tSchaduwkosten\t\tMilieu-effecten")));
+    mobiliteit->CloseForm();
+
+    resultaat->ShowForm(&pane);
+    EXPECT_TRUE(migTabShown(effects->pgMIBMIG()));
+    resultaat->CloseForm();
+
+    // Without the environmental index the pair stays out of sight.
+    gebouw->SetMilieuIndex(false);
+    gebouw->GetOntwerp()->CalculateAll();
+    gebouw->GetReferentie()->CalculateAll();
+    ASSERT_TRUE(resultaat->HasMIGPair());
+    ASSERT_FALSE(Materials(*resultaat)->GetResultDataOntw()->GetMilieuIndex());
+    Materials(*resultaat)->ShowForm(&pane);
+    EXPECT_FALSE(migTabShown(matGebForm->pgMIGMIB()));
+    EXPECT_FALSE(migTabShown(effects->pgMIBMIG()));
 }
