@@ -152,6 +152,23 @@ protected:
 
 } // namespace
 
+// Most buildings never get a reference generated; their hidden reference still calculates.
+TEST_F(ResultCommands, ABuildingWithoutAGeneratedReferenceExportsToo)
+{
+    TGebouw *second = wijk->InsertWN();
+    second->GetOntwerp()->SetDescription(U("Hoekwoning"));
+    second->GetOntwerp()->SetSurfaceBVO(100.0);
+    second->GetOntwerp()->SetLevensduurGebouw(75);
+    project->CalculateAll();
+    ASSERT_FALSE(second->GetReferentie()->GetVisible());
+    TScriptedDialogs dialogs;
+    dialogs.Press(0);
+    ASSERT_TRUE(ExportResultsToExcel(second->GetOntwerp()));
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.contains(U("Naam van het gebouw\tHoekwoning\n")));
+    EXPECT_TRUE(text.contains(U("\nHoekwoning\t\t\n")));
+}
+
 TEST_F(ResultCommands, TheCalculatedBuildingHasItsResultsLinked)
 {
     ASSERT_GT(DesignResult()->GetSchaduwKosterM2(), 0.0);
