@@ -70,6 +70,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FDir.filePath("settings"));
         SetCertificateViewer([this](const QString &file) { FViewed << file; });
+        QGuiApplication::clipboard()->clear();
         FWindow = std::make_unique<TMainForm>();
         FForms = std::make_unique<TApplicationForms>();
         FWindow->resize(1200, 800);
@@ -384,10 +385,11 @@ TEST_F(MainRoad, BadInputCopyPasteAndDeleteLoseNothing)
     Select(woning->GetOntwerp());
     QAction *copy = FWindow->Action(QStringLiteral("actBewCopy"));
     ASSERT_TRUE(copy->isEnabled());
-    copy->trigger();
-    Select(Wijk()->GetOntwerp());
-    Select(woning->GetOntwerp());
     QAction *paste = FWindow->Action(QStringLiteral("actBewPast"));
+    EXPECT_FALSE(paste->isEnabled());
+    copy->trigger();
+    // The window's idle update offers paste at once, on the same node.
+    FWindow->ActionListUpdate();
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
     QCoreApplication::processEvents();
