@@ -198,17 +198,22 @@ bool TValidateEdit::HandleCommonKey(QKeyEvent *event, QChar key)
     return false;
 }
 
-void TValidateEdit::keyPressEvent(QKeyEvent *event)
+bool TValidateEdit::PreviewKey(QKeyEvent *event, QChar &key)
 {
-    QChar key = event->text().isEmpty() ? QChar() : event->text().front();
     if (!key.isNull() && OnKeyPress) {
         OnKeyPress(this, key);
         if (key.isNull()) {
             event->accept();
-            return;
+            return true;
         }
     }
-    if (HandleCommonKey(event, key))
+    return HandleCommonKey(event, key);
+}
+
+void TValidateEdit::keyPressEvent(QKeyEvent *event)
+{
+    QChar key = event->text().isEmpty() ? QChar() : event->text().front();
+    if (PreviewKey(event, key))
         return;
     if (key.isNull())
         QLineEdit::keyPressEvent(event);
@@ -219,14 +224,7 @@ void TValidateEdit::keyPressEvent(QKeyEvent *event)
 void TValidateEdit::FilterNumberKey(QKeyEvent *event, QChar key, const QString &emptyString,
                                     const std::function<bool(const QString &)> &parses)
 {
-    if (!key.isNull() && OnKeyPress) {
-        OnKeyPress(this, key);
-        if (key.isNull()) {
-            event->accept();
-            return;
-        }
-    }
-    if (HandleCommonKey(event, key))
+    if (PreviewKey(event, key))
         return;
     if (key.isSpace()) { // blanks make no number, though the parser forgives them around one
         event->accept();

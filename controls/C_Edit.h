@@ -52,6 +52,9 @@ protected:
     virtual void ShowValue() {}
     // Handles the keys shared by all edits; true when the key was consumed or dropped.
     bool HandleCommonKey(QKeyEvent *event, QChar key);
+    // OnKeyPress first (which may drop the key), then the keys shared by all edits; true when the key
+    // needs no more handling.
+    bool PreviewKey(QKeyEvent *event, QChar &key);
     // Passes a key on to the line edit, with its character replaced when `key` differs from the typed one.
     void PassKey(QKeyEvent *event, QChar key);
     // The key filter of the number edits: a printable character passes only when the text it would make

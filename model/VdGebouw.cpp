@@ -5,8 +5,11 @@
 
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
+#include "controls/BaseForm.h"
 #include "controls/VdDialogs.h"
 #include "core/VdActions.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdNumbers.h"
 #include "core/VdReadWrite.h"
 #include "core/VdStringList.h"
 #include "core/VdTolerance.h"
@@ -56,22 +59,6 @@ const QString kBVONulUtiliteit = QStringLiteral(
     "Om een gebouw te genereren, moet het aantal gebouwgebruikers en het BVO groter zijn dan 0.");
 
 constexpr double kEps = 1e-10;
-
-bool IsUtiliteitsFunctie(int id)
-{
-    return id >= gfKantoor && id <= gfSchoolHoger;
-}
-
-TResultData *ResultDataOf(const TDataNode *node)
-{
-    return node ? node->ResultDataAs<TResultData>() : nullptr;
-}
-
-double MilieuKostTotOf(const TDataNode *node)
-{
-    const TResultData *data = ResultDataOf(node);
-    return data ? data->GetMilieuKostTot() : 0.0;
-}
 
 // Removes a node that the building owns from its parent's kid list, so that the parent never keeps a
 // freed node.
@@ -154,7 +141,7 @@ void TGebouwScenario::SetLevensduurGebouw(int value)
     if (TMatModule *mat = GetMatModule())
         mat->SetLevensDuur(value);
     for (TDataNode *kid : GetKidList())
-        if (TResultData *data = ResultDataOf(kid))
+        if (TResultData *data = ResultDataOfNode(kid))
             data->SetLevensduurGebouw(value);
 }
 
@@ -313,7 +300,7 @@ void TGebouwScenario::Calculate()
         for (const TDataNode *module :
              {static_cast<const TDataNode *>(mat), static_cast<const TDataNode *>(en),
               static_cast<const TDataNode *>(wat)})
-            if (const TResultData *moduleData = ResultDataOf(module))
+            if (const TResultData *moduleData = ResultDataOfNode(module))
                 data->SumMilieuEffect(moduleData->GetMilieuEffect());
     }
     CollectMaatregelen();
@@ -336,10 +323,10 @@ void TGebouwScenario::SetGebruiksFunctie(TGebruiksFunctie *value)
 void TGebouwScenario::SetSurfaceBVO(double value)
 {
     FSurfaceBVO = value;
-    if (TResultData *data = ResultDataOf(this))
+    if (TResultData *data = ResultDataOfNode(this))
         data->SetBVO(value);
     for (TDataNode *kid : GetKidList())
-        if (TResultData *data = ResultDataOf(kid))
+        if (TResultData *data = ResultDataOfNode(kid))
             data->SetBVO(value);
 }
 
@@ -792,13 +779,13 @@ void TGebouw::LinkResults(TGebouwScenario *scenario, bool ontwerp)
                 result->SetResultDataRef(data);
         }
     };
-    if (TResultData *data = ResultDataOf(scenario)) {
+    if (TResultData *data = ResultDataOfNode(scenario)) {
         data->SetMilieuIndex(FMilieuIndex);
         link(FResultaat.get(), data);
     }
     const TDataNodeList &modules = scenario->GetKidList();
     for (int i = 0; i < modules.Count(); ++i) {
-        TResultData *data = ResultDataOf(modules.DataNodes(i));
+        TResultData *data = ResultDataOfNode(modules.DataNodes(i));
         if (data)
             data->SetMilieuIndex(FMilieuIndex);
         if (FResultaat && i < FResultaat->GetKidList().Count())
@@ -815,7 +802,7 @@ void TGebouw::SetOntwResultsInTree(QObject *sender)
 void TGebouw::SetRefResultsInTree(QObject *sender)
 {
     TDataNode::SetRefResultsInTree(sender);
-    if (TResultData *data = ResultDataOf(FOntwerp.get()))
+    if (TResultData *data = ResultDataOfNode(FOntwerp.get()))
         data->SetMilieuIndex(FMilieuIndex);
     LinkResults(FReferentie.get(), false);
 }
@@ -867,8 +854,8 @@ void TGebouw::GenViewInfo()
 {
     QString ontwerpText = GetOntwIndexText();
     const QString referentieText = GetRefIndexText();
-    TResultData *ontwerp = ResultDataOf(FOntwerp.get());
-    TResultData *referentie = ResultDataOf(FReferentie.get());
+    TResultData *ontwerp = ResultDataOfNode(FOntwerp.get());
+    TResultData *referentie = ResultDataOfNode(FReferentie.get());
     if (ontwerp)
         ontwerp->SetIndexValue(GetIndexValueBuilding(true));
     if (referentie)
@@ -884,7 +871,7 @@ void TGebouw::GenViewInfo()
         if (!scenario)
             return;
         const auto put = [value, &text](TDataNode *node) {
-            if (TResultData *data = ResultDataOf(node)) {
+            if (TResultData *data = ResultDataOfNode(node)) {
                 data->SetIndexValue(value);
                 data->SetIndexDescription(text);
             }
@@ -947,17 +934,7 @@ bool TGebouw::PasteBuildingAsRef(IReader &reader, const QString &className, cons
         source = copy->GetReferentie();
     if (!source)
         return false;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
-        source->WriteToStream(*writer);
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<IReader> scenarioReader = TReaderFactory::CreateFromBinStream(buffer);
-    FReferentie->ReadFromStream(*scenarioReader, kCookieVDFL400);
+    CopyScenarioByStream(*source, *FReferentie);
     SetGebouwDescrForAllScen();
     SetRefImages();
     return true;
@@ -1114,4 +1091,149 @@ TDataNode *TGebouw::AfterPasteFromClipBoard(TDataNode *pasteSourceNode)
     if (tree == QLatin1String("TreeReferentie"))
         return GetReferentie();
     return this;
+}
+
+// ---- What the utility and dwelling buildings share -----------------------------------------------------
+
+bool IsUtiliteitsFunctie(int id)
+{
+    return id >= gfKantoor && id <= gfSchoolHoger;
+}
+
+TResultData *ResultDataOfNode(const TDataNode *node)
+{
+    return node ? node->ResultDataAs<TResultData>() : nullptr;
+}
+
+double MilieuKostTotOf(const TDataNode *node)
+{
+    const TResultData *data = ResultDataOfNode(node);
+    return data ? data->GetMilieuKostTot() : 0.0;
+}
+
+QString GebouwIndexText(const TGebouwScenario *scenario, const QString &milieuIndex)
+{
+    const TResultData *data = scenario ? scenario->ResultDataAs<TResultData>() : nullptr;
+    if (!data)
+        return QStringLiteral("--");
+    return (data->GetMilieuIndex() ? milieuIndex : QStringLiteral("Eigen-index")) + QStringLiteral(" - ") +
+           data->GetDescription();
+}
+
+void TGebouw::SetGebruiksFunctieFromList(const TStringList &list, int item, TGebouwType kind)
+{
+    TGebruiksFunctie functie;
+    const auto id = static_cast<TGebouwFunctie>(list.Code(item));
+    functie.SetID(id);
+    functie.SetDescr(list.Strings(item));
+    functie.SetEPCEis(EPCEisForFunctie(id));
+    functie.SetGebouwType(kind);
+    SetGebruiksFunctie(functie);
+}
+
+void TGebouw::ExportOntwerpGeg(QStringList &strings, const QString &gebruikersRegel,
+                               const QString &functieRegel) const
+{
+    const TGebouwScenario *ontwerp = GetOntwerp();
+    for (int i = 0; i < 4; ++i)
+        strings << QString();
+    strings << QStringLiteral("Naam van het gebouw\t") + ontwerp->GetDescription();
+    strings << QStringLiteral("BVO\t") + FloatToStr(ontwerp->GetSurfaceBVO());
+    strings << QStringLiteral("Ag\t") + FloatToStr(ontwerp->GetSurfaceUsed());
+    strings << QStringLiteral("Levensduur\t") + QString::number(ontwerp->GetLevensduurGebouw());
+    strings << QStringLiteral("Aantal bouwlagen\t") + QString::number(ontwerp->GetGebouwLagen());
+    strings << gebruikersRegel;
+    strings << QString();
+    strings << functieRegel;
+}
+
+void CopyScenarioByStream(const TGebouwScenario &source, TGebouwScenario &target)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
+        source.WriteToStream(*writer);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
+    target.ReadFromStream(*reader, kCookieVDFL400);
+}
+
+IGebouwWijk *WijkOfGebouw(const TGebouw *building)
+{
+    return building ? dynamic_cast<IGebouwWijk *>(building->GetParent()) : nullptr;
+}
+
+TOpwekking OpwekkingVan(const TEnGebrArray &post, TOpwekking huidig)
+{
+    if (post[1] != 0)
+        huidig = owElectriciteit;
+    if (post[2] != 0)
+        huidig = owGas;
+    if (post[3] != 0)
+        huidig = owWarmte;
+    return huidig;
+}
+
+void DeleteScenarioOrGebouw(TGebouwScenario &scenario, QObject *sender,
+                            const std::function<void(TGebouw *)> &afterHide)
+{
+    TDataNode *wijkScenario = scenario.GetParent();
+    TGebouw *building = scenario.GetMother();
+    if (scenario.ConfirmDeleteBrother()) {
+        if (IGebouwWijk *wijk = WijkOfGebouw(building)) {
+            wijk->DeleteBuilding(building, wijkScenario);
+            return;
+        }
+    }
+    if (wijkScenario)
+        wijkScenario->HideKidAndFillTree(&scenario);
+    else
+        scenario.SetVisible(false);
+    if (afterHide)
+        afterHide(building);
+    if (building)
+        building->SetDefImages();
+    scenario.TGebouwScenario::DeleteGebouwInTree(sender);
+}
+
+void SetResultElSoort(TGebouwScenario &scenario, bool referentie)
+{
+    if (TEnModule *en = scenario.GetEnModule())
+        if (TResultDataEnGeb *data = en->GetResultDataEn())
+            data->SetElSoort(referentie ? esRef : scenario.GetGroeneStroom() ? esGroen : esGrijs);
+}
+
+void InitRefScenario(TGebouwScenario &scenario, const QString &description)
+{
+    scenario.SetAlleenLezen(true);
+    scenario.SetDescription(description);
+    scenario.SetCanChangeDescription(false);
+    scenario.SetImageId(8);
+    if (TTreeActionList *actions = scenario.GetActionList())
+        for (const char *caption : {"Knippen", "Kopiëren", "Plakken", "Verwijderen"}) {
+            const int index = actions->GetActionIndexByName(QString::fromUtf8(caption));
+            if (index >= 0)
+                actions->LogActions(index)->setVisible(true);
+        }
+    if (TDataNode *mat = scenario.GetMatModule())
+        mat->SetImageId(31);
+    if (TDataNode *en = scenario.GetEnModule())
+        en->SetImageId(32);
+    if (TDataNode *wat = scenario.GetWatModule())
+        wat->SetImageId(34);
+}
+
+TFormFillDetach::TFormFillDetach(TBaseForm *form) : FForm(form), FSaved(form->GetOnDataChanged())
+{
+    FForm->SetOnDataChanged(nullptr);
+}
+
+TFormFillDetach::~TFormFillDetach()
+{
+    if (FForm)
+        FForm->SetOnDataChanged(FSaved);
 }

@@ -5,6 +5,7 @@
 #include "model/VdScenario.h"
 #include "results/VdResultaten.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +14,14 @@
 
 class IReader;
 class IWriter;
+class TBaseForm;
 class TBlokkenLijst;
 class TGebouw;
 class TGebouwScenario;
 class TResultData;
 class TResultDataGebouw;
 class TResultGebouw;
+class TStringList;
 
 // Fired by a building scenario at the end of its calculation; the building links the fresh results
 // into its result node.
@@ -324,6 +327,15 @@ protected:
                   std::unique_ptr<TResultGebouw> resultaat);
     // For the kinds' own checks in DefineerWaarschuwingen.
     void AddWaarschuwing(const QString &text) { FWaarschuwingen.append(text); }
+    // Makes the kind's three nodes under the neighbourhood's nodes (or without parent for a building of
+    // its own), marks the result with the kind and links them in. The concrete constructors call it.
+    template <class Ontwerp, class Referentie, class Resultaat> void MakeNodes(TGebouwType kind);
+    // The use function at position item of a choice list, with its EPC requirement, for the kind.
+    void SetGebruiksFunctieFromList(const TStringList &list, int item, TGebouwType kind);
+    // The design's data as spreadsheet lines: four empty lines, name, floor areas, life span and storeys,
+    // then the kind's users line, an empty line and its function line.
+    void ExportOntwerpGeg(QStringList &strings, const QString &gebruikersRegel,
+                          const QString &functieRegel) const;
 
 private:
     // Puts a scenario's result data and its modules' into the result node on the given side.
@@ -358,3 +370,143 @@ void SetRekenMethodeChangedHandler(std::function<void()> handler);
 // a kind it does not make. The factory registers itself.
 using TGebouwMaker = std::function<std::unique_ptr<TGebouw>(TGebouwType kind)>;
 void SetTemporaryGebouwMaker(TGebouwMaker maker);
+
+// ---- What the utility and dwelling buildings share -----------------------------------------------------
+
+bool IsUtiliteitsFunctie(int id);
+TResultData *ResultDataOfNode(const TDataNode *node);
+// The total environmental cost of the node's result data; 0 without.
+double MilieuKostTotOf(const TDataNode *node);
+// An index caption: milieuIndex ("Milieu-index" or the kind's name for it) or "Eigen-index", " - " and
+// the scenario's result description; "--" without result.
+QString GebouwIndexText(const TGebouwScenario *scenario, const QString &milieuIndex);
+// A copy of everything a scenario's stream carries: source written into memory and read back into target.
+void CopyScenarioByStream(const TGebouwScenario &source, TGebouwScenario &target);
+// The neighbourhood a building stands in; null for a building of its own.
+IGebouwWijk *WijkOfGebouw(const TGebouw *building);
+// The four generation kinds of an NPR import component from the reference's energy results.
+template <class NPR, class Data> void SetNPROpwekkingen(NPR &npr, const Data &data);
+// The generation kind of an energy post for an NPR import. Later tests overwrite earlier ones; a post
+// without any energy keeps its kind.
+TOpwekking OpwekkingVan(const TEnGebrArray &post, TOpwekking huidig);
+// Deleting a scenario whose brother is shown asks whether the whole building goes; otherwise, or when
+// the person keeps the brother, only this scenario is hidden, afterHide (if any) runs with the building
+// and the building's images are reset.
+void DeleteScenarioOrGebouw(TGebouwScenario &scenario, QObject *sender,
+                            const std::function<void(TGebouw *)> &afterHide = {});
+// The electricity kind of the scenario's energy result: the reference mix for a reference, else green or
+// grey as the scenario's electricity.
+void SetResultElSoort(TGebouwScenario &scenario, bool referentie);
+// A reference scenario's set-up: read-only, a fixed description, image 8, its clipboard and delete
+// actions shown and the module images of a reference tree (materials, energy, water).
+void InitRefScenario(TGebouwScenario &scenario, const QString &description);
+
+// Detaches a form's data-changed event while the form is filled and gives it back however the filling
+// ends.
+class TFormFillDetach {
+public:
+    explicit TFormFillDetach(TBaseForm *form);
+    ~TFormFillDetach();
+    TFormFillDetach(const TFormFillDetach &) = delete;
+    TFormFillDetach &operator=(const TFormFillDetach &) = delete;
+
+private:
+    QPointer<TBaseForm> FForm;
+    std::function<void(TBaseForm *sender)> FSaved;
+};
+
+// What the design scenarios of the utility and dwelling kinds do alike.
+template <class Base> class TOntwGebouwScenarioBase : public Base {
+public:
+    TOntwGebouwScenarioBase(TDataNode *parent, const QString &description) : Base(parent)
+    {
+        this->SetDescription(description);
+        this->SetCanChangeDescription(true);
+        this->SetImageId(2);
+    }
+    // The energy result values the electricity as green or grey.
+    void SetGroeneStroom(bool value) override
+    {
+        Base::SetGroeneStroom(value);
+        SetResultElSoort(*this, false);
+    }
+    bool BrotherVisible() const override
+    {
+        const TGebouw *building = this->GetMother();
+        return building && building->GetReferentie() && building->GetReferentie()->GetVisible();
+    }
+    void DeleteGebouwInTree(QObject *sender = nullptr) override { DeleteScenarioOrGebouw(*this, sender); }
+};
+
+// What the reference scenarios of the utility and dwelling kinds do alike.
+template <class Base> class TRefGebouwScenarioBase : public Base {
+public:
+    TRefGebouwScenarioBase(TDataNode *parent, const QString &description) : Base(parent)
+    {
+        InitRefScenario(*this, description);
+    }
+    // A reference's electricity is always valued as the reference mix.
+    void SetGroeneStroom(bool value) override
+    {
+        Base::SetGroeneStroom(value);
+        SetResultElSoort(*this, true);
+    }
+    bool BrotherVisible() const override
+    {
+        const TGebouw *building = this->GetMother();
+        return building && building->GetOntwerp() && building->GetOntwerp()->GetVisible();
+    }
+    void DeleteGebouwInTree(QObject *sender = nullptr) override { DeleteScenarioOrGebouw(*this, sender); }
+    // The description comes from the form; the reference keeps its own name and only the result follows
+    // it.
+    void DescriptionFormChanged(QObject *sender = nullptr) override
+    {
+        TDataNode::DescriptionFormChanged(sender);
+        if (TGebouw *building = this->GetMother())
+            building->SetGebouwDescrForRefAndResScen();
+    }
+    // A stream copy of the building's design, named "Referentie " and the design's name.
+    void CopyFromOntw(TGebouw *building) override
+    {
+        Base::CopyFromOntw(building);
+        if (!building || !building->GetOntwerp())
+            return;
+        CopyScenarioByStream(*building->GetOntwerp(), *this);
+        const QString description = this->GetDescription();
+        if (RenamesResultOnCopy() && building->GetResultaat())
+            building->GetResultaat()->SetDescription(QStringLiteral("Resultaat %1").arg(description));
+        this->SetDescription(QStringLiteral("Referentie %1").arg(description));
+    }
+
+protected:
+    // Whether CopyFromOntw also names the result node after the design.
+    virtual bool RenamesResultOnCopy() const { return true; }
+};
+
+template <class Ontwerp, class Referentie, class Resultaat> void TGebouw::MakeNodes(TGebouwType kind)
+{
+    IGebouwWijk *wijk = WijkOfGebouw(this);
+    TDataNode *ontwerpParent = wijk ? wijk->GetOntwerpScenario() : nullptr;
+    TDataNode *referentieParent = wijk ? wijk->GetReferentieScenario() : nullptr;
+    TDataNode *resultaatParent = wijk ? wijk->GetResultaatNode() : nullptr;
+    std::unique_ptr<TGebouwScenario> ontwerp = std::make_unique<Ontwerp>(ontwerpParent);
+    std::unique_ptr<TGebouwScenario> referentie = std::make_unique<Referentie>(referentieParent);
+    std::unique_ptr<TResultGebouw> resultaat = std::make_unique<Resultaat>(resultaatParent);
+    if (ontwerpParent)
+        ontwerpParent->InsertKid(ontwerp.get());
+    if (referentieParent)
+        referentieParent->InsertKid(referentie.get());
+    if (resultaatParent)
+        resultaatParent->InsertKid(resultaat.get());
+    resultaat->SetGebouwType(kind);
+    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
+    LinkScenarios();
+}
+
+template <class NPR, class Data> void SetNPROpwekkingen(NPR &npr, const Data &data)
+{
+    npr.SetVerwOpwekking(OpwekkingVan(data.GetQprimVerw(), npr.GetVerwOpwekking()));
+    npr.SetTapOpwekking(OpwekkingVan(data.GetQprimTap(), npr.GetTapOpwekking()));
+    npr.SetBevOpwekking(OpwekkingVan(data.GetQprimBev(), npr.GetBevOpwekking()));
+    npr.SetKoelOpwekking(OpwekkingVan(data.GetQprimKoel(), npr.GetKoelOpwekking()));
+}

@@ -24,7 +24,6 @@
 #include "modules/VdWatModuleU.h"
 #include "modules/VdWatVoorz.h"
 
-#include <QBuffer>
 #include <QPointer>
 
 #include <cmath>
@@ -37,44 +36,11 @@ const QString kAndereFunctie = QStringLiteral(
     "Genereer eventueel opnieuw een referentie.");
 const QString kMIGOntwerpNaam = QStringLiteral("MIGGebouw_Ontwerp");
 
-bool IsUtiliteitsFunctie(int id)
-{
-    return id >= gfKantoor && id <= gfSchoolHoger;
-}
-
 // Offices, schools and health care have a standard user profile; a shop has none.
 bool HeeftMIGProfiel(int id)
 {
     return id == gfKantoor || id == gfSchool || id == gfGezondheid || id == gfSchoolMiddel ||
            id == gfSchoolHoger;
-}
-
-TResultData *ResultDataOf(const TDataNode *node)
-{
-    return node ? node->ResultDataAs<TResultData>() : nullptr;
-}
-
-double MilieuKostTotOf(const TDataNode *node)
-{
-    const TResultData *data = ResultDataOf(node);
-    return data ? data->GetMilieuKostTot() : 0.0;
-}
-
-// The building's design scenario written into memory and read back into target: a copy of everything the
-// stream carries.
-void CopyScenario(const TGebouwScenario &source, TGebouwScenario &target)
-{
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
-        source.WriteToStream(*writer);
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
-    target.ReadFromStream(*reader, kCookieVDFL400);
 }
 
 // The lines' effects and prices come from the project's calculation of the design; a stream copy of the
@@ -94,56 +60,6 @@ void CopyLineCosts(const TGebouwScenario &source, TGebouwScenario &target)
             toLines.GetBouwdeelMat(i)->SetEnvCostDetails(fromLines.GetBouwdeelMat(i)->GetEnvCosts(),
                                                          fromLines.GetBouwdeelMat(i)->GetPrices());
     }
-}
-
-IGebouwWijk *WijkOf(const TGebouw *building)
-{
-    return building ? dynamic_cast<IGebouwWijk *>(building->GetParent()) : nullptr;
-}
-
-QString IndexText(const TGebouwScenario *scenario)
-{
-    const TResultData *data = scenario ? scenario->ResultDataAs<TResultData>() : nullptr;
-    if (!data)
-        return QStringLiteral("--");
-    return (data->GetMilieuIndex() ? QStringLiteral("Milieu-index Gebouw") : QStringLiteral("Eigen-index")) +
-           QStringLiteral(" - ") + data->GetDescription();
-}
-
-// Deleting a scenario whose brother is shown asks whether the whole building goes; otherwise, or when
-// the person keeps the brother, only this scenario is hidden. A new utility building's index pair goes
-// with either scenario.
-template <class Scenario> void DeleteUtilityScenario(Scenario &scenario, QObject *sender)
-{
-    TDataNode *wijkScenario = scenario.GetParent();
-    TGebouw *building = scenario.GetMother();
-    if (scenario.ConfirmDeleteBrother()) {
-        if (IGebouwWijk *wijk = WijkOf(building)) {
-            wijk->DeleteBuilding(building, wijkScenario);
-            return;
-        }
-    }
-    if (wijkScenario)
-        wijkScenario->HideKidAndFillTree(&scenario);
-    else
-        scenario.SetVisible(false);
-    if (auto *nieuwbouw = dynamic_cast<TGebouw_UN *>(building))
-        nieuwbouw->FreeAndNil_MIGObjecten();
-    if (building)
-        building->SetDefImages();
-    scenario.TGebouwScenario::DeleteGebouwInTree(sender);
-}
-
-TOpwekking OpwekkingVan(const TEnGebrArray &post, TOpwekking huidig)
-{
-    // Later tests overwrite earlier ones; a post without any energy keeps its kind.
-    if (post[1] != 0)
-        huidig = owElectriciteit;
-    if (post[2] != 0)
-        huidig = owGas;
-    if (post[3] != 0)
-        huidig = owWarmte;
-    return huidig;
 }
 
 // The cooking provision of a design's water module (0 restaurant, 1 pantry, 2 none).
@@ -176,27 +92,6 @@ void ApplyMIGProfile(TGebouwScenarioU &scenario, TGebouwFunctie functie, int opp
     }
     if (TEnApparatuur *apparatuur = en->GetApparatuur())
         apparatuur->SetApparatuur(apparatuurList.Object<TApparatuur>(apparatuurItem));
-}
-
-// Makes a utility building's three nodes under the neighbourhood's nodes (or without parent for a building
-// of its own) and hands them over.
-template <class Ontwerp, class Referentie, class Resultaat>
-void MakeUtilityNodes(TGebouw &building, std::unique_ptr<TGebouwScenario> &ontwerp,
-                      std::unique_ptr<TGebouwScenario> &referentie, std::unique_ptr<TResultGebouw> &resultaat)
-{
-    auto *wijk = dynamic_cast<IGebouwWijk *>(building.GetParent());
-    TDataNode *ontwerpParent = wijk ? wijk->GetOntwerpScenario() : nullptr;
-    TDataNode *referentieParent = wijk ? wijk->GetReferentieScenario() : nullptr;
-    TDataNode *resultaatParent = wijk ? wijk->GetResultaatNode() : nullptr;
-    ontwerp = std::make_unique<Ontwerp>(ontwerpParent);
-    referentie = std::make_unique<Referentie>(referentieParent);
-    resultaat = std::make_unique<Resultaat>(resultaatParent);
-    if (ontwerpParent)
-        ontwerpParent->InsertKid(ontwerp.get());
-    if (referentieParent)
-        referentieParent->InsertKid(referentie.get());
-    if (resultaatParent)
-        resultaatParent->InsertKid(resultaat.get());
 }
 
 } // namespace
@@ -335,27 +230,6 @@ namespace {
 // its destruction unbinds them, as the node unbinds the base form's events.
 const TGebouwScenarioU *gUFormEventOwner = nullptr;
 
-// Detaches a form's data-changed event while the form is filled and gives it back however the filling
-// ends.
-class TUFillDetach {
-public:
-    explicit TUFillDetach(TBaseForm *form) : FForm(form), FSaved(form->GetOnDataChanged())
-    {
-        FForm->SetOnDataChanged(nullptr);
-    }
-    ~TUFillDetach()
-    {
-        if (FForm)
-            FForm->SetOnDataChanged(FSaved);
-    }
-    TUFillDetach(const TUFillDetach &) = delete;
-    TUFillDetach &operator=(const TUFillDetach &) = delete;
-
-private:
-    QPointer<TBaseForm> FForm;
-    TBaseForm::TNotifyEvent FSaved;
-};
-
 } // namespace
 
 TGebouwScenarioU::~TGebouwScenarioU()
@@ -382,7 +256,7 @@ void TGebouwScenarioU::FillForm()
         dynamic_cast<TOntwGebouwScenario_UN *>(this) || dynamic_cast<TOntwGebouwScenario_UO *>(this);
     const bool referentie =
         dynamic_cast<TRefGebouwScenario_UN *>(this) || dynamic_cast<TRefGebouwScenario_UO *>(this);
-    TUFillDetach detached(form);
+    TFormFillDetach detached(form);
     if (referentie)
         form->SetGroeneStroomVisible(false);
     // The kind: all six functions for a new building, three for an existing one.
@@ -589,27 +463,18 @@ void TGebouwScenario_UO::SetRekenMethode(TEnRekenMethode)
 // ---- Design scenarios
 // --------------------------------------------------------------------------------------
 
-template <class Base>
-TOntwGebouwScenarioU<Base>::TOntwGebouwScenarioU(TDataNode *parent, const QString &description) : Base(parent)
+namespace {
+
+// A new utility building's index pair goes with either of its scenarios.
+void DeleteUtilityScenario(TGebouwScenario &scenario, QObject *sender)
 {
-    this->SetDescription(description);
-    this->SetCanChangeDescription(true);
-    this->SetImageId(2);
+    DeleteScenarioOrGebouw(scenario, sender, [](TGebouw *building) {
+        if (auto *nieuwbouw = dynamic_cast<TGebouw_UN *>(building))
+            nieuwbouw->FreeAndNil_MIGObjecten();
+    });
 }
 
-template <class Base> void TOntwGebouwScenarioU<Base>::SetGroeneStroom(bool value)
-{
-    Base::SetGroeneStroom(value);
-    if (TEnModule *en = this->GetEnModule())
-        if (TResultDataEnGeb *data = en->GetResultDataEn())
-            data->SetElSoort(this->GetGroeneStroom() ? esGroen : esGrijs);
-}
-
-template <class Base> bool TOntwGebouwScenarioU<Base>::BrotherVisible() const
-{
-    const TGebouw *building = this->GetMother();
-    return building && building->GetReferentie() && building->GetReferentie()->GetVisible();
-}
+} // namespace
 
 template <class Base> void TOntwGebouwScenarioU<Base>::DeleteGebouwInTree(QObject *sender)
 {
@@ -625,7 +490,7 @@ void TOntwGebouwScenario_UN::CopyFromOntw(TGebouw *building)
 {
     TOntwGebouwScenarioU::CopyFromOntw(building);
     if (building && building->GetOntwerp() && building->GetOntwerp() != this) {
-        CopyScenario(*building->GetOntwerp(), *this);
+        CopyScenarioByStream(*building->GetOntwerp(), *this);
         CopyLineCosts(*building->GetOntwerp(), *this);
     }
 }
@@ -655,65 +520,16 @@ TOntwGebouwScenario_UO::TOntwGebouwScenario_UO(TDataNode *parent)
 // -----------------------------------------------------------------------------------
 
 template <class Base>
-TRefGebouwScenarioU<Base>::TRefGebouwScenarioU(TDataNode *parent, const QString &description) : Base(parent)
+TRefGebouwScenarioU<Base>::TRefGebouwScenarioU(TDataNode *parent, const QString &description)
+    : TRefGebouwScenarioBase<Base>(parent, description)
 {
-    this->SetAlleenLezen(true);
-    this->SetDescription(description);
-    this->SetCanChangeDescription(false);
-    this->SetImageId(8);
-    if (TTreeActionList *actions = this->GetActionList())
-        for (const char *caption : {"Knippen", "Kopiëren", "Plakken", "Verwijderen"}) {
-            const int index = actions->GetActionIndexByName(QString::fromUtf8(caption));
-            if (index >= 0)
-                actions->LogActions(index)->setVisible(true);
-        }
-    if (TDataNode *mat = this->GetMatModule())
-        mat->SetImageId(31);
-    if (TDataNode *en = this->GetEnModule())
-        en->SetImageId(32);
-    if (TDataNode *wat = this->TGebouwScenario::GetWatModule())
-        wat->SetImageId(34);
     if (TDataNode *mob = this->GetMobModule())
         mob->SetImageId(33);
-}
-
-template <class Base> void TRefGebouwScenarioU<Base>::SetGroeneStroom(bool value)
-{
-    Base::SetGroeneStroom(value);
-    if (TEnModule *en = this->GetEnModule())
-        if (TResultDataEnGeb *data = en->GetResultDataEn())
-            data->SetElSoort(esRef);
-}
-
-template <class Base> bool TRefGebouwScenarioU<Base>::BrotherVisible() const
-{
-    const TGebouw *building = this->GetMother();
-    return building && building->GetOntwerp() && building->GetOntwerp()->GetVisible();
 }
 
 template <class Base> void TRefGebouwScenarioU<Base>::DeleteGebouwInTree(QObject *sender)
 {
     DeleteUtilityScenario(*this, sender);
-}
-
-template <class Base> void TRefGebouwScenarioU<Base>::DescriptionFormChanged(QObject *sender)
-{
-    // The reference keeps its own name; only the result follows it.
-    TDataNode::DescriptionFormChanged(sender);
-    if (TGebouw *building = this->GetMother())
-        building->SetGebouwDescrForRefAndResScen();
-}
-
-template <class Base> void TRefGebouwScenarioU<Base>::CopyFromOntw(TGebouw *building)
-{
-    Base::CopyFromOntw(building);
-    if (!building || !building->GetOntwerp())
-        return;
-    CopyScenario(*building->GetOntwerp(), *this);
-    const QString description = this->GetDescription();
-    if (RenamesResultOnCopy() && building->GetResultaat())
-        building->GetResultaat()->SetDescription(QStringLiteral("Resultaat %1").arg(description));
-    this->SetDescription(QStringLiteral("Referentie %1").arg(description));
 }
 
 TRefGebouwScenario_UN::TRefGebouwScenario_UN(TDataNode *parent)
@@ -809,12 +625,12 @@ TGebouw_U::TGebouw_U(TDataNode *parent) : TGebouw(parent) {}
 
 QString TGebouw_U::GetOntwIndexText() const
 {
-    return IndexText(GetOntwerp());
+    return GebouwIndexText(GetOntwerp(), QStringLiteral("Milieu-index Gebouw"));
 }
 
 QString TGebouw_U::GetRefIndexText() const
 {
-    return IndexText(GetReferentie());
+    return GebouwIndexText(GetReferentie(), QStringLiteral("Milieu-index Gebouw"));
 }
 
 void TGebouw_U::SetGebruiksFunctie(const TGebruiksFunctie &value)
@@ -857,40 +673,20 @@ void TGebouw_U::ExportGegToExcel(QStringList &strings) const
     const auto *ontwerp = dynamic_cast<const TGebouwScenarioU *>(GetOntwerp());
     if (!ontwerp)
         return;
-    for (int i = 0; i < 4; ++i)
-        strings << QString();
-    strings << QStringLiteral("Naam van het gebouw\t") + ontwerp->GetDescription();
-    strings << QStringLiteral("BVO\t") + FloatToStr(ontwerp->GetSurfaceBVO());
-    strings << QStringLiteral("Ag\t") + FloatToStr(ontwerp->GetSurfaceUsed());
-    strings << QStringLiteral("Levensduur\t") + QString::number(ontwerp->GetLevensduurGebouw());
-    strings << QStringLiteral("Aantal bouwlagen\t") + QString::number(ontwerp->GetGebouwLagen());
-    strings << QStringLiteral("Aantal gebouwgebruikers\t") + QString::number(ontwerp->GetWorkerCount());
-    strings << QString();
-    strings << QStringLiteral("Gebruiksfunctie\t") + GetGebruiksFunctie()->GetDescr();
+    ExportOntwerpGeg(strings,
+                     QStringLiteral("Aantal gebouwgebruikers\t") + QString::number(ontwerp->GetWorkerCount()),
+                     QStringLiteral("Gebruiksfunctie\t") + GetGebruiksFunctie()->GetDescr());
 }
 
 void TGebouw_U::SetDefaultGebruiksFunctie(TGebouwType type)
 {
-    TGebruiksFunctie functie;
-    const auto id = static_cast<TGebouwFunctie>(GebouwFunctieUList.Code(0));
-    functie.SetID(id);
-    functie.SetDescr(GebouwFunctieUList.Strings(0));
-    functie.SetEPCEis(EPCEisForFunctie(id));
-    functie.SetGebouwType(type);
-    SetGebruiksFunctie(functie);
+    SetGebruiksFunctieFromList(GebouwFunctieUList, 0, type);
 }
 
 TGebouw_UN::TGebouw_UN(TDataNode *parent) : TGebouw_U(parent)
 {
     SetDescription(QStringLiteral("Utiliteit nieuwbouw"));
-    std::unique_ptr<TGebouwScenario> ontwerp;
-    std::unique_ptr<TGebouwScenario> referentie;
-    std::unique_ptr<TResultGebouw> resultaat;
-    MakeUtilityNodes<TOntwGebouwScenario_UN, TRefGebouwScenario_UN, TResult_Geb_UN>(*this, ontwerp,
-                                                                                    referentie, resultaat);
-    resultaat->SetGebouwType(TGebouwType::UN);
-    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
-    LinkScenarios();
+    MakeNodes<TOntwGebouwScenario_UN, TRefGebouwScenario_UN, TResult_Geb_UN>(TGebouwType::UN);
     SetDefaultGebruiksFunctie(TGebouwType::UN);
     DefRekenMethAll();
     FreeAndNil_MIGObjecten();
@@ -908,7 +704,7 @@ QString TGebouw_UN::ClassName() const
 
 TResultData *TGebouw_UN::GetMIGResultData(bool aOntw) const
 {
-    return aOntw ? ResultDataOf(FMIGOntwerp.get()) : ResultDataOf(FMIGReferentie.get());
+    return aOntw ? ResultDataOfNode(FMIGOntwerp.get()) : ResultDataOfNode(FMIGReferentie.get());
 }
 
 void TGebouw_UN::FreeAndNil_MIGObjecten()
@@ -1011,12 +807,12 @@ void TGebouw_UN::LinkMIGResults(TGebouwScenario *scenario, bool ontwerp)
                 result->SetResultDataGebrGebRef(data);
         }
     };
-    link(resultaat, ResultDataOf(scenario));
+    link(resultaat, ResultDataOfNode(scenario));
     const TDataNodeList &kids = resultaat->GetKidList();
     for (int i = 0; i < kids.Count(); ++i) {
         TResultData *data = nullptr;
         if (scenario && i < scenario->GetKidList().Count()) {
-            data = ResultDataOf(scenario->GetKidList().DataNodes(i));
+            data = ResultDataOfNode(scenario->GetKidList().DataNodes(i));
             if (data)
                 data->SetMilieuIndex(GetMilieuIndex());
         }
@@ -1084,23 +880,13 @@ void TGebouw_UN::FillNPRFromReference()
     // The import's total is the sum of its posts, made by the component itself.
     npr->SetQpresToel(static_cast<int>(RoundHalfEven(data->GetQpresToel())));
     npr->SetEpc(data->GetEPGetal());
-    npr->SetVerwOpwekking(OpwekkingVan(data->GetQprimVerw(), npr->GetVerwOpwekking()));
-    npr->SetTapOpwekking(OpwekkingVan(data->GetQprimTap(), npr->GetTapOpwekking()));
-    npr->SetBevOpwekking(OpwekkingVan(data->GetQprimBev(), npr->GetBevOpwekking()));
-    npr->SetKoelOpwekking(OpwekkingVan(data->GetQprimKoel(), npr->GetKoelOpwekking()));
+    SetNPROpwekkingen(*npr, *data);
 }
 
 TGebouw_UO::TGebouw_UO(TDataNode *parent) : TGebouw_U(parent)
 {
     SetDescription(QStringLiteral("Utiliteit bestaande bouw"));
-    std::unique_ptr<TGebouwScenario> ontwerp;
-    std::unique_ptr<TGebouwScenario> referentie;
-    std::unique_ptr<TResultGebouw> resultaat;
-    MakeUtilityNodes<TOntwGebouwScenario_UO, TRefGebouwScenario_UO, TResult_Geb_UO>(*this, ontwerp,
-                                                                                    referentie, resultaat);
-    resultaat->SetGebouwType(TGebouwType::UO);
-    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
-    LinkScenarios();
+    MakeNodes<TOntwGebouwScenario_UO, TRefGebouwScenario_UO, TResult_Geb_UO>(TGebouwType::UO);
     SetDefaultGebruiksFunctie(TGebouwType::UO);
     DefRekenMethAll();
 }

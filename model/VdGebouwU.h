@@ -111,33 +111,20 @@ public:
     void SetRekenMethode(TEnRekenMethode value) override;
 };
 
-// What the design scenarios of both utility kinds do alike.
-template <class Base> class TOntwGebouwScenarioU : public Base {
+// The utility kinds' design scenarios; deleting one also frees a new building's index pair.
+template <class Base> class TOntwGebouwScenarioU : public TOntwGebouwScenarioBase<Base> {
 public:
-    TOntwGebouwScenarioU(TDataNode *parent, const QString &description);
-    // The energy result values the electricity as green or grey.
-    void SetGroeneStroom(bool value) override;
-    bool BrotherVisible() const override;
+    using TOntwGebouwScenarioBase<Base>::TOntwGebouwScenarioBase;
     void DeleteGebouwInTree(QObject *sender = nullptr) override;
 };
 
-// What the reference scenarios of both utility kinds do alike. Unlike a dwelling's, a utility reference
-// is visible when made; the neighbourhood's design scenario hides it when it inserts the building.
-template <class Base> class TRefGebouwScenarioU : public Base {
+// The utility kinds' reference scenarios. Unlike a dwelling's, a utility reference is visible when made
+// (the neighbourhood's design scenario hides it when it inserts the building) and shows its mobility
+// module's reference image; deleting one also frees a new building's index pair.
+template <class Base> class TRefGebouwScenarioU : public TRefGebouwScenarioBase<Base> {
 public:
     TRefGebouwScenarioU(TDataNode *parent, const QString &description);
-    // A reference's electricity is always valued as the reference mix.
-    void SetGroeneStroom(bool value) override;
-    bool BrotherVisible() const override;
     void DeleteGebouwInTree(QObject *sender = nullptr) override;
-    // The description comes from the form; the result is named after the reference.
-    void DescriptionFormChanged(QObject *sender = nullptr) override;
-    // A stream copy of the building's design, named "Referentie " and the design's name.
-    void CopyFromOntw(TGebouw *building) override;
-
-protected:
-    // Whether CopyFromOntw also names the result node after the design (new-build only).
-    virtual bool RenamesResultOnCopy() const { return true; }
 };
 
 class TOntwGebouwScenario_UN final : public TOntwGebouwScenarioU<TGebouwScenario_UN> {

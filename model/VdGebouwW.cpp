@@ -17,7 +17,6 @@
 #include "modules/VdMobModuleWijk.h"
 #include "modules/VdWatModuleW.h"
 
-#include <QBuffer>
 #include <QPointer>
 
 #include <cmath>
@@ -44,28 +43,6 @@ QDateTime DaysToDate(double days)
     return DateEpoch().addMSecs(static_cast<qint64>(std::llround(days * 86400000.0)));
 }
 
-// The building's design scenario written into memory and read back into target: a copy of everything the
-// stream carries.
-void CopyScenario(const TGebouwScenario &source, TGebouwScenario &target)
-{
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
-        source.WriteToStream(*writer);
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
-    target.ReadFromStream(*reader, kCookieVDFL400);
-}
-
-IGebouwWijk *WijkOf(const TGebouw *building)
-{
-    return building ? dynamic_cast<IGebouwWijk *>(building->GetParent()) : nullptr;
-}
-
 // The neighbourhood's reference scenario and its mobility module, reached from the building's reference.
 TMob_Wijk *WijkRefMobModule(const TGebouw &building)
 {
@@ -77,36 +54,6 @@ TMob_Wijk *WijkRefMobModule(const TGebouw &building)
 // The scenario that bound the dwelling form's own events last (the read-only box and the advice fields'
 // read-back); its destruction unbinds them, as the node unbinds the base form's events.
 const TGebouwScenarioW *gWFormEventOwner = nullptr;
-
-// Detaches a form's data-changed event while the form is filled and gives it back however the filling
-// ends.
-class TFillDetach {
-public:
-    explicit TFillDetach(TBaseForm *form) : FForm(form), FSaved(form->GetOnDataChanged())
-    {
-        FForm->SetOnDataChanged(nullptr);
-    }
-    ~TFillDetach()
-    {
-        if (FForm)
-            FForm->SetOnDataChanged(FSaved);
-    }
-    TFillDetach(const TFillDetach &) = delete;
-    TFillDetach &operator=(const TFillDetach &) = delete;
-
-private:
-    QPointer<TBaseForm> FForm;
-    TBaseForm::TNotifyEvent FSaved;
-};
-
-QString IndexText(const TGebouwScenario *scenario)
-{
-    const TResultData *data = scenario ? scenario->ResultDataAs<TResultData>() : nullptr;
-    if (!data)
-        return QStringLiteral("--");
-    return (data->GetMilieuIndex() ? QStringLiteral("Milieu-index") : QStringLiteral("Eigen-index")) +
-           QStringLiteral(" - ") + data->GetDescription();
-}
 
 } // namespace
 
@@ -479,14 +426,6 @@ void TGebouwScenario_WO::ReadWizardData(IReader &reader, const TCookie &magicCoo
 // ---- Design scenarios
 // --------------------------------------------------------------------------------------
 
-template <class Base>
-TOntwGebouwScenarioW<Base>::TOntwGebouwScenarioW(TDataNode *parent, const QString &description) : Base(parent)
-{
-    this->SetDescription(description);
-    this->SetCanChangeDescription(true);
-    this->SetImageId(2);
-}
-
 template <class Base> void TOntwGebouwScenarioW<Base>::FillForm()
 {
     Base::FillForm();
@@ -494,73 +433,14 @@ template <class Base> void TOntwGebouwScenarioW<Base>::FillForm()
         form->SetDescriptionReadOnly(this->GetAlleenLezen());
 }
 
-template <class Base> void TOntwGebouwScenarioW<Base>::SetGroeneStroom(bool value)
-{
-    Base::SetGroeneStroom(value);
-    if (TEnModule *en = this->GetEnModule())
-        if (TResultDataEnGeb *data = en->GetResultDataEn())
-            data->SetElSoort(this->GetGroeneStroom() ? esGroen : esGrijs);
-}
-
-template <class Base> bool TOntwGebouwScenarioW<Base>::BrotherVisible() const
-{
-    const TGebouw *building = this->GetMother();
-    return building && building->GetReferentie() && building->GetReferentie()->GetVisible();
-}
-
-namespace {
-
-// Deleting a scenario whose brother is shown asks whether the whole building goes; otherwise, or when
-// the person keeps the brother, only this scenario is hidden.
-template <class Scenario> void DeleteDwellingScenario(Scenario &scenario, QObject *sender)
-{
-    TDataNode *wijkScenario = scenario.GetParent();
-    TGebouw *building = scenario.GetMother();
-    if (scenario.ConfirmDeleteBrother()) {
-        if (IGebouwWijk *wijk = WijkOf(building)) {
-            wijk->DeleteBuilding(building, wijkScenario);
-            return;
-        }
-    }
-    if (wijkScenario)
-        wijkScenario->HideKidAndFillTree(&scenario);
-    else
-        scenario.SetVisible(false);
-    if (building)
-        building->SetDefImages();
-    scenario.TGebouwScenario::DeleteGebouwInTree(sender);
-}
-
-} // namespace
-
-template <class Base> void TOntwGebouwScenarioW<Base>::DeleteGebouwInTree(QObject *sender)
-{
-    DeleteDwellingScenario(*this, sender);
-}
-
 // ---- Reference scenarios
 // -----------------------------------------------------------------------------------
 
 template <class Base>
-TRefGebouwScenarioW<Base>::TRefGebouwScenarioW(TDataNode *parent, const QString &description) : Base(parent)
+TRefGebouwScenarioW<Base>::TRefGebouwScenarioW(TDataNode *parent, const QString &description)
+    : TRefGebouwScenarioBase<Base>(parent, description)
 {
-    this->SetAlleenLezen(true);
-    this->SetDescription(description);
     this->SetVisible(false);
-    this->SetCanChangeDescription(false);
-    this->SetImageId(8);
-    if (TTreeActionList *actions = this->GetActionList())
-        for (const char *caption : {"Knippen", "Kopiëren", "Plakken", "Verwijderen"}) {
-            const int index = actions->GetActionIndexByName(QString::fromUtf8(caption));
-            if (index >= 0)
-                actions->LogActions(index)->setVisible(true);
-        }
-    if (TDataNode *mat = this->GetMatModule())
-        mat->SetImageId(31);
-    if (TDataNode *en = this->GetEnModule())
-        en->SetImageId(32);
-    if (TDataNode *wat = this->TGebouwScenario::GetWatModule())
-        wat->SetImageId(34);
 }
 
 template <class Base> void TRefGebouwScenarioW<Base>::FillForm()
@@ -570,56 +450,17 @@ template <class Base> void TRefGebouwScenarioW<Base>::FillForm()
         Base::FillForm();
         return;
     }
-    TFillDetach detached(form);
+    TFormFillDetach detached(form);
     form->SetGroeneStroomVisible(false);
     Base::FillForm();
     const bool readOnly = this->GetAlleenLezen();
     // After the form's read-only state, which would otherwise unlock the name again.
-    form->SetDescriptionReadOnly(readOnly || BrotherVisible());
+    form->SetDescriptionReadOnly(readOnly || this->BrotherVisible());
     form->SetReadOnlyPanelVisible(readOnly);
     form->SetReadOnlyChecked(false);
     form->SetReadOnlyCheckEnabled(readOnly);
     // The box makes the reference editable: the index is no longer an environmental index.
     this->BindReadOnlyChanged([this] { this->WijzigenRef(); });
-}
-
-template <class Base> void TRefGebouwScenarioW<Base>::SetGroeneStroom(bool value)
-{
-    Base::SetGroeneStroom(value);
-    if (TEnModule *en = this->GetEnModule())
-        if (TResultDataEnGeb *data = en->GetResultDataEn())
-            data->SetElSoort(esRef);
-}
-
-template <class Base> bool TRefGebouwScenarioW<Base>::BrotherVisible() const
-{
-    const TGebouw *building = this->GetMother();
-    return building && building->GetOntwerp() && building->GetOntwerp()->GetVisible();
-}
-
-template <class Base> void TRefGebouwScenarioW<Base>::DeleteGebouwInTree(QObject *sender)
-{
-    DeleteDwellingScenario(*this, sender);
-}
-
-template <class Base> void TRefGebouwScenarioW<Base>::DescriptionFormChanged(QObject *sender)
-{
-    // The reference keeps its own name; only the result follows it.
-    TDataNode::DescriptionFormChanged(sender);
-    if (TGebouw *building = this->GetMother())
-        building->SetGebouwDescrForRefAndResScen();
-}
-
-template <class Base> void TRefGebouwScenarioW<Base>::CopyFromOntw(TGebouw *building)
-{
-    Base::CopyFromOntw(building);
-    if (!building || !building->GetOntwerp())
-        return;
-    CopyScenario(*building->GetOntwerp(), *this);
-    const QString description = this->GetDescription();
-    if (building->GetResultaat())
-        building->GetResultaat()->SetDescription(QStringLiteral("Resultaat %1").arg(description));
-    this->SetDescription(QStringLiteral("Referentie %1").arg(description));
 }
 
 template <class Base>
@@ -798,12 +639,12 @@ TGebouw_W::TGebouw_W(TDataNode *parent) : TGebouw(parent) {}
 
 QString TGebouw_W::GetOntwIndexText() const
 {
-    return IndexText(GetOntwerp());
+    return GebouwIndexText(GetOntwerp(), QStringLiteral("Milieu-index"));
 }
 
 QString TGebouw_W::GetRefIndexText() const
 {
-    return IndexText(GetReferentie());
+    return GebouwIndexText(GetReferentie(), QStringLiteral("Milieu-index"));
 }
 
 void TGebouw_W::ShowWijkRefMobModule()
@@ -859,67 +700,21 @@ void TGebouw_W::ExportGegToExcel(QStringList &strings) const
     const auto *ontwerp = dynamic_cast<const TGebouwScenarioW *>(GetOntwerp());
     if (!ontwerp)
         return;
-    for (int i = 0; i < 4; ++i)
-        strings << QString();
-    strings << QStringLiteral("Naam van het gebouw\t") + ontwerp->GetDescription();
-    strings << QStringLiteral("BVO\t") + FloatToStr(ontwerp->GetSurfaceBVO());
-    strings << QStringLiteral("Ag\t") + FloatToStr(ontwerp->GetSurfaceUsed());
-    strings << QStringLiteral("Levensduur\t") + QString::number(ontwerp->GetLevensduurGebouw());
-    strings << QStringLiteral("Aantal bouwlagen\t") + QString::number(ontwerp->GetGebouwLagen());
-    strings << QStringLiteral("Aantal bewoners\t") +
-                   FloatToStr(ontwerp->GetHouseHoldCount() * ontwerp->GetHabitantCount());
-    strings << QString();
-    strings << QStringLiteral("Gebouwtype\t") + GetGebruiksFunctie()->GetDescr();
+    ExportOntwerpGeg(strings,
+                     QStringLiteral("Aantal bewoners\t") +
+                         FloatToStr(ontwerp->GetHouseHoldCount() * ontwerp->GetHabitantCount()),
+                     QStringLiteral("Gebouwtype\t") + GetGebruiksFunctie()->GetDescr());
 }
 
 void TGebouw_W::SetDefaultGebruiksFunctie(TGebouwType type)
 {
-    TGebruiksFunctie functie;
-    const int id = GebouwFunctieWList.Code(1);
-    functie.SetID(static_cast<TGebouwFunctie>(id));
-    functie.SetDescr(GebouwFunctieWList.Strings(1));
-    functie.SetEPCEis(EPCEisForFunctie(static_cast<TGebouwFunctie>(id)));
-    functie.SetGebouwType(type);
-    SetGebruiksFunctie(functie);
+    SetGebruiksFunctieFromList(GebouwFunctieWList, 1, type);
 }
-
-namespace {
-
-// Makes a dwelling's three nodes under the neighbourhood's nodes (or without parent for a building of its
-// own) and hands them to the building.
-template <class Ontwerp, class Referentie, class Resultaat>
-void MakeDwellingNodes(TGebouw &building, std::unique_ptr<TGebouwScenario> &ontwerp,
-                       std::unique_ptr<TGebouwScenario> &referentie,
-                       std::unique_ptr<TResultGebouw> &resultaat)
-{
-    auto *wijk = dynamic_cast<IGebouwWijk *>(building.GetParent());
-    TDataNode *ontwerpParent = wijk ? wijk->GetOntwerpScenario() : nullptr;
-    TDataNode *referentieParent = wijk ? wijk->GetReferentieScenario() : nullptr;
-    TDataNode *resultaatParent = wijk ? wijk->GetResultaatNode() : nullptr;
-    ontwerp = std::make_unique<Ontwerp>(ontwerpParent);
-    referentie = std::make_unique<Referentie>(referentieParent);
-    resultaat = std::make_unique<Resultaat>(resultaatParent);
-    if (ontwerpParent)
-        ontwerpParent->InsertKid(ontwerp.get());
-    if (referentieParent)
-        referentieParent->InsertKid(referentie.get());
-    if (resultaatParent)
-        resultaatParent->InsertKid(resultaat.get());
-}
-
-} // namespace
 
 TGebouw_WN::TGebouw_WN(TDataNode *parent) : TGebouw_W(parent)
 {
     SetDescription(QStringLiteral("Woningbouw Nieuwbouw"));
-    std::unique_ptr<TGebouwScenario> ontwerp;
-    std::unique_ptr<TGebouwScenario> referentie;
-    std::unique_ptr<TResultGebouw> resultaat;
-    MakeDwellingNodes<TOntwGebouwScenario_WN, TRefGebouwScenario_WN, TResult_Geb_WN>(*this, ontwerp,
-                                                                                     referentie, resultaat);
-    resultaat->SetGebouwType(TGebouwType::WN);
-    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
-    LinkScenarios();
+    MakeNodes<TOntwGebouwScenario_WN, TRefGebouwScenario_WN, TResult_Geb_WN>(TGebouwType::WN);
     SetDefaultGebruiksFunctie(TGebouwType::WN);
     DefRekenMethAll();
 }
@@ -928,22 +723,6 @@ QString TGebouw_WN::ClassName() const
 {
     return QStringLiteral("TGebouw_WN");
 }
-
-namespace {
-
-TOpwekking OpwekkingVan(const TEnGebrArray &post, TOpwekking huidig)
-{
-    // Later tests overwrite earlier ones; a post without any energy keeps its kind.
-    if (post[1] != 0)
-        huidig = owElectriciteit;
-    if (post[2] != 0)
-        huidig = owGas;
-    if (post[3] != 0)
-        huidig = owWarmte;
-    return huidig;
-}
-
-} // namespace
 
 void TGebouw_WN::FillNPRFromReference()
 {
@@ -966,23 +745,13 @@ void TGebouw_WN::FillNPRFromReference()
     npr->SetQpresToel(static_cast<int>(RoundHalfEven(data->GetQpresToel())));
     npr->SetEPC(data->GetEPGetal());
     npr->SetQzomComf(data->GetQzomComf());
-    npr->SetVerwOpwekking(OpwekkingVan(data->GetQprimVerw(), npr->GetVerwOpwekking()));
-    npr->SetTapOpwekking(OpwekkingVan(data->GetQprimTap(), npr->GetTapOpwekking()));
-    npr->SetBevOpwekking(OpwekkingVan(data->GetQprimBev(), npr->GetBevOpwekking()));
-    npr->SetKoelOpwekking(OpwekkingVan(data->GetQprimKoel(), npr->GetKoelOpwekking()));
+    SetNPROpwekkingen(*npr, *data);
 }
 
 TGebouw_WO::TGebouw_WO(TDataNode *parent) : TGebouw_W(parent)
 {
     SetDescription(QStringLiteral("Woningbouw Bestaande bouw"));
-    std::unique_ptr<TGebouwScenario> ontwerp;
-    std::unique_ptr<TGebouwScenario> referentie;
-    std::unique_ptr<TResultGebouw> resultaat;
-    MakeDwellingNodes<TOntwGebouwScenario_WO, TRefGebouwScenario_WO, TResult_Geb_WO>(*this, ontwerp,
-                                                                                     referentie, resultaat);
-    resultaat->SetGebouwType(TGebouwType::WO);
-    SetNodes(std::move(ontwerp), std::move(referentie), std::move(resultaat));
-    LinkScenarios();
+    MakeNodes<TOntwGebouwScenario_WO, TRefGebouwScenario_WO, TResult_Geb_WO>(TGebouwType::WO);
     SetDefaultGebruiksFunctie(TGebouwType::WO);
     DefRekenMethAll();
 }

@@ -145,32 +145,21 @@ private:
     std::unique_ptr<TVeltaWizData> FVeltaWizData;
 };
 
-// What the design scenarios of both dwelling kinds do alike.
-template <class Base> class TOntwGebouwScenarioW : public Base {
+// The dwelling kinds' design scenarios.
+template <class Base> class TOntwGebouwScenarioW : public TOntwGebouwScenarioBase<Base> {
 public:
-    explicit TOntwGebouwScenarioW(TDataNode *parent, const QString &description);
+    using TOntwGebouwScenarioBase<Base>::TOntwGebouwScenarioBase;
     // The kind's form, with the description editable.
     void FillForm() override;
-    // The energy result values the electricity as green or grey.
-    void SetGroeneStroom(bool value) override;
-    bool BrotherVisible() const override;
-    void DeleteGebouwInTree(QObject *sender = nullptr) override;
 };
 
-// What the reference scenarios of both dwelling kinds do alike.
-template <class Base> class TRefGebouwScenarioW : public Base {
+// The dwelling kinds' reference scenarios: hidden until generated, duplicated or pasted.
+template <class Base> class TRefGebouwScenarioW : public TRefGebouwScenarioBase<Base> {
 public:
-    explicit TRefGebouwScenarioW(TDataNode *parent, const QString &description);
+    TRefGebouwScenarioW(TDataNode *parent, const QString &description);
     // The kind's form without green electricity; the description is fixed while the design shows, and a
     // read-only reference offers its box that makes it editable.
     void FillForm() override;
-    // A reference's electricity is always valued as the reference mix.
-    void SetGroeneStroom(bool value) override;
-    bool BrotherVisible() const override;
-    void DeleteGebouwInTree(QObject *sender = nullptr) override;
-    // The description comes from the form; the result is named after the reference.
-    void DescriptionFormChanged(QObject *sender = nullptr) override;
-    void CopyFromOntw(TGebouw *building) override;
     void GenerateRefRijtjes(TGebouw *building) override;
     void GenerateRefTweeOnderEen(TGebouw *building) override;
     void GenerateRefVrijstaand(TGebouw *building) override;
