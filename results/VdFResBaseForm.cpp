@@ -159,3 +159,14 @@ void ClearResultGridRows(TtolvernGrid *grid, int fromRow)
         for (int col = 0; col < grid->ColCount(); ++col)
             grid->SetCells(col, row, QString());
 }
+
+void PaintResultLabelsAndValues(TtolvernGrid *grid, int firstValueRow, bool bold)
+{
+    grid->OnGetCellColor = [grid, firstValueRow, bold](int row, int col, bool, QColor &background, QColor &,
+                                                       QFont &font) {
+        const QPalette &palette = grid->palette();
+        background = col >= 1 && row >= firstValueRow ? palette.color(QPalette::Active, QPalette::Base)
+                                                      : palette.color(QPalette::Active, QPalette::Button);
+        font.setBold(bold);
+    };
+}

@@ -31,6 +31,9 @@ void SetResultGridBold(TtolvernGrid *grid, bool bold);
 int ResultGridWidth(const TtolvernGrid *grid);
 // Height of all shown rows with their grid lines and the frame; 0 for a grid without rows.
 int ResultGridHeight(const TtolvernGrid *grid);
+// Value cells (from column 1 and row firstValueRow on) white, labels and captions in the face colour,
+// whatever the grid's fixed columns say; bold text when asked.
+void PaintResultLabelsAndValues(TtolvernGrid *grid, int firstValueRow, bool bold);
 // No cell selected.
 void ClearResultGridSelection(TtolvernGrid *grid);
 // Empties every cell from row `fromRow` on.
