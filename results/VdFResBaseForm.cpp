@@ -74,6 +74,15 @@ void TResBaseForm::DestroyGridLists()
     FGridType3MIG.reset();
 }
 
+void TResBaseForm::AddGridRoles(bool mig, TtolvernGrid *name, TtolvernGrid *headrs,
+                                std::initializer_list<TtolvernGrid *> tables)
+{
+    (mig ? GridType1MIG() : GridType1())->Add(name);
+    (mig ? GridType2MIG() : GridType2())->Add(headrs);
+    for (TtolvernGrid *table : tables)
+        (mig ? GridType3MIG() : GridType3())->Add(table);
+}
+
 namespace {
 
 const char *const kBoldProperty = "vdResultGridBold";

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,10 @@ public:
 protected:
     void CreateGridLists();
     void DestroyGridLists();
+    // Puts a table's grids into their roles, on the MIG tab's lists or the plain ones: the name grid, the
+    // header grid and the value tables in their order.
+    void AddGridRoles(bool mig, TtolvernGrid *name, TtolvernGrid *headrs,
+                      std::initializer_list<TtolvernGrid *> tables);
 
 private:
     std::unique_ptr<TRzGridList> FGridType2;

@@ -87,14 +87,8 @@ Tfrm_ResMat_Geb::Tfrm_ResMat_Geb(QWidget *parent) : TResBaseForm(parent)
     // The description lines keep the classic overview caption; the tab shows the newer one.
     ResultDescriptions() << QStringLiteral("Overzicht milieukosten materialengebruik");
     CreateGridLists();
-    GridType1()->Add(FMIB.Name);
-    GridType2()->Add(FMIB.Headrs);
-    GridType3()->Add(FMIB.MatGeb);
-    GridType3()->Add(FMIB.Totals);
-    GridType1MIG()->Add(FMIG.Name);
-    GridType2MIG()->Add(FMIG.Headrs);
-    GridType3MIG()->Add(FMIG.MatGeb);
-    GridType3MIG()->Add(FMIG.Totals);
+    AddGridRoles(false, FMIB.Name, FMIB.Headrs, {FMIB.MatGeb, FMIB.Totals});
+    AddGridRoles(true, FMIG.Name, FMIG.Headrs, {FMIG.MatGeb, FMIG.Totals});
     for (TTab *tab : {&FMIG, &FMIB}) {
         tab->Overzicht->setText(QStringLiteral("Overzicht schaduwkosten materialen"));
         tab->Milieukosten->hide();
@@ -112,14 +106,8 @@ Tfrm_ResMat_Geb::~Tfrm_ResMat_Geb()
 void Tfrm_ResMat_Geb::BuildTab(TTab &tab, bool mig)
 {
     const QString suffix = mig ? QStringLiteral("G") : QStringLiteral("B");
-    auto *page = new QWidget;
-    page->setObjectName(mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"));
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    tab.Panel = new TResultPanel(page);
-    tab.Panel->setObjectName(mig ? QStringLiteral("pnlTabelMIG") : QStringLiteral("pnlTabelMIB"));
-    pageLayout->addWidget(tab.Panel);
-    FpgMIGMIB->addTab(page, mig ? QStringLiteral("MIG") : QStringLiteral("MIB"));
+    tab.Panel = AddMIGMIBPage(FpgMIGMIB, mig, mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"),
+                              mig ? QStringLiteral("pnlTabelMIG") : QStringLiteral("pnlTabelMIB"));
 
     tab.Overzicht = new QLabel(QStringLiteral("Overzicht milieukosten materialengebruik"), tab.Panel);
     tab.Overzicht->setObjectName(QStringLiteral("lblOverzicht") + suffix);

@@ -65,10 +65,7 @@ Tfrm_ResMob_Geb::Tfrm_ResMob_Geb(QWidget *parent) : TResBaseForm(parent)
     ResultDescriptions() << FlblOverzicht->text();
     LayoutMobilityTable();
     CreateGridLists();
-    GridType1()->Add(rzStrGrdName());
-    GridType2()->Add(rzStrGrdHeadrs());
-    GridType3()->Add(rzStrGrdMobGeb());
-    GridType3()->Add(rzStrGrdTotals());
+    AddGridRoles(false, rzStrGrdName(), rzStrGrdHeadrs(), {rzStrGrdMobGeb(), rzStrGrdTotals()});
     rzTbshTabelResize();
 }
 

@@ -323,6 +323,19 @@ QTabWidget *CreateMIGMIBPages(QWidget *parent, const QString &name)
     return pages;
 }
 
+TResultPanel *AddMIGMIBPage(QTabWidget *pages, bool mig, const QString &pageName, const QString &panelName)
+{
+    auto *page = new QWidget;
+    page->setObjectName(pageName);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new TResultPanel(page);
+    panel->setObjectName(panelName);
+    pageLayout->addWidget(panel);
+    pages->addTab(page, mig ? QStringLiteral("MIG") : QStringLiteral("MIB"));
+    return panel;
+}
+
 QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, parent);

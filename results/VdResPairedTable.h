@@ -102,6 +102,9 @@ QTabWidget *CreateResultPages(QWidget *form, const QString &name, QWidget *tabel
                               QWidget **chartPanel);
 // A page control of a "MIG" and a "MIB" page, tabs below, for the inside of the "Tabel" page.
 QTabWidget *CreateMIGMIBPages(QWidget *parent, const QString &name);
+// A page of a MIG/MIB page control (MIG or MIB, named pageName) filled by a result panel named panelName,
+// which is returned.
+TResultPanel *AddMIGMIBPage(QTabWidget *pages, bool mig, const QString &pageName, const QString &panelName);
 // The underlined bold overview caption of a result table.
 QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString &text);
 // A sunken panel showing one figure or text beside its label.
