@@ -13,30 +13,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-TGebInfo Info(const char *descr, int cnt, double perObject, double total)
-{
-    TGebInfo info;
-    info.Descr = QString::fromUtf8(descr);
-    info.Cnt = cnt;
-    info.KostPJPObject = perObject;
-    info.KostPJTotaal = total;
-    return info;
-}
 
 std::unique_ptr<TResultDataMatWyk> MakeWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
                                             double total)
@@ -63,10 +42,7 @@ std::unique_ptr<TResultDataMatWyk> MakeWijk(const TGebInfoArray &won, const TGeb
     result->SetUBouwTotaal(ubouwTotal);
     result->SetWijkInstall(1500.4);
     result->SetWijkVerhard(820);
-    TMilieuEffect effect;
-    effect.SetKosten(maGlobalWarming, total);
-    effect.CalcTotals();
-    result->SumMilieuEffect(effect);
+    AddCost(*result, total);
     return result;
 }
 

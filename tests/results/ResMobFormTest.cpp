@@ -18,47 +18,9 @@
 
 #include <limits>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-QStringList Column(const TtolvernGrid *grid, int col)
-{
-    QStringList cells;
-    for (int row = 0; row < grid->RowCount(); ++row)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-bool ShowsNoNumberFault(const TtolvernGrid *grid)
-{
-    for (int row = 0; row < grid->RowCount(); ++row)
-        for (int col = 0; col < grid->ColCount(); ++col) {
-            const QString cell = grid->Cells(col, row).toLower();
-            if (cell.contains(QStringLiteral("inf")) || cell.contains(QStringLiteral("nan")))
-                return false;
-        }
-    return true;
-}
-
-void AddCost(TResultData &result, double cost)
-{
-    TMilieuEffect effect;
-    effect.SetKosten(maGlobalWarming, cost);
-    effect.CalcTotals();
-    result.SumMilieuEffect(effect);
-}
 
 std::unique_ptr<TResultDataMobGeb> MakeMobGeb(double scale, double cost)
 {
@@ -202,16 +164,6 @@ TEST_F(ResMobGebForm, ANarrowPageScrollsThePairsOfTheModes)
 }
 
 namespace {
-
-TGebInfo Info(const char *descr, int cnt, double perObject, double total)
-{
-    TGebInfo info;
-    info.Descr = QString::fromUtf8(descr);
-    info.Cnt = cnt;
-    info.KostPJPObject = perObject;
-    info.KostPJTotaal = total;
-    return info;
-}
 
 std::unique_ptr<TResultDataMobWyk> MakeMobWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
                                                double total, bool aftrekPost = false)

@@ -18,31 +18,9 @@
 
 #include <limits>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-bool ShowsNoNumberFault(const TtolvernGrid *grid)
-{
-    for (int row = 0; row < grid->RowCount(); ++row)
-        for (int col = 0; col < grid->ColCount(); ++col) {
-            const QString cell = grid->Cells(col, row).toLower();
-            if (cell.contains(QStringLiteral("inf")) || cell.contains(QStringLiteral("nan")))
-                return false;
-        }
-    return true;
-}
 
 std::unique_ptr<TResultDataWatGeb> MakeWatGeb(const char *descr, double perYear, double perPersonDay,
                                               double wpc, double cost, double persons, int households = 1,
@@ -210,16 +188,6 @@ TEST_F(ResWatGebForm, ANarrowPageScrollsTheWaterPairs)
 
 namespace {
 
-TGebInfo Info(const char *descr, int cnt, double perObject, double total)
-{
-    TGebInfo info;
-    info.Descr = QString::fromUtf8(descr);
-    info.Cnt = cnt;
-    info.KostPJPObject = perObject;
-    info.KostPJTotaal = total;
-    return info;
-}
-
 std::unique_ptr<TResultDataWatWyk> MakeWatWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
                                                const TDoubleArray &waterW, const TDoubleArray &waterU,
                                                double total)
@@ -242,10 +210,7 @@ std::unique_ptr<TResultDataWatWyk> MakeWatWijk(const TGebInfoArray &won, const T
     }
     result->SetWonTotaal(wonTotal);
     result->SetUBouwTotaal(ubouwTotal);
-    TMilieuEffect effect;
-    effect.SetKosten(maGlobalWarming, total);
-    effect.CalcTotals();
-    result->SumMilieuEffect(effect);
+    AddCost(*result, total);
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QWidget;
+class TtolvernGrid;
 class TMilieuEffect;
 class Tfrm_ResGrafiek;
 class Tfrm_ResMilieuEffect;
@@ -52,3 +53,20 @@ struct TResultFormHost {
     void Dock(QWidget *effectsPanel, QWidget *chartPanel, const TResultData &ontw, const TResultData &ref,
               const TResultData *migOntw, const TResultData *migRef, const QStringList &graphs);
 };
+
+// Small helpers of the result-form tests. In a namespace of their own: other tests keep local helpers of
+// the same names.
+namespace ResultFormTest {
+
+QString U(const char *text);
+// The cells of a grid row, and of a grid column.
+QStringList Row(const TtolvernGrid *grid, int row);
+QStringList Column(const TtolvernGrid *grid, int col);
+// True when no cell shows "inf" or "nan".
+bool ShowsNoNumberFault(const TtolvernGrid *grid);
+// One building line of a neighbourhood result.
+TGebInfo Info(const char *descr, int cnt, double perObject, double total);
+// Adds a global-warming cost to the result's effect.
+void AddCost(TResultData &result, double cost);
+
+} // namespace ResultFormTest
