@@ -11,6 +11,7 @@
 #include "core/VdTypes.h"
 #include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
+#include "support/GebouwTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QBuffer>
@@ -26,16 +27,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray WriteNode(const TDataNode &node)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = TWriterFactory::CreateFromBinStream(buffer);
-    node.WriteToStream(*writer);
-    return bytes;
-}
 
 // What a person does: replaces the field's text by typing, then leaves the field.
 void TypeInto(QLineEdit *edit, const QString &text)
@@ -55,14 +46,6 @@ bool ShownOn(const QWidget *form, const char *name)
     const auto *control = form->findChild<QWidget *>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << name;
     return control && control->isVisibleTo(form);
-}
-
-void SetFunctie(TGebouw &gebouw, TGebouwFunctie id)
-{
-    TGebruiksFunctie functie;
-    functie.Assign(*gebouw.GetGebruiksFunctie());
-    functie.SetID(id);
-    gebouw.SetGebruiksFunctie(functie);
 }
 
 // The dwelling form, made before the buildings so that their scenarios bind it.
