@@ -513,12 +513,7 @@ TEST(ResEnShow, DISABLED_ShowsAFilledBuildingForm)
     form.FillResults(mig ? TGebouwType::UN : TGebouwType::WN, *ontw, *ref, mig ? migOntw.get() : nullptr,
                      mig ? migRef.get() : nullptr);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1100 : width.toInt(), 700);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1100, 700);
 }
 
 TEST(ResEnShow, DISABLED_ShowsAFilledNeighbourhoodForm)
@@ -538,10 +533,5 @@ TEST(ResEnShow, DISABLED_ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }

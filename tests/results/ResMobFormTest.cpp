@@ -175,18 +175,7 @@ std::unique_ptr<TResultDataMobWyk> MakeMobWijk(const TGebInfoArray &won, const T
     result->SetAftrekPost(aftrekPost);
     result->GetMobWonArray() = won;
     result->GetMobUBouwArray() = ubouw;
-    double wonTotal = 0;
-    for (const TGebInfo &info : won) {
-        result->GetVerdelingW().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        wonTotal += info.KostPJTotaal;
-    }
-    double ubouwTotal = 0;
-    for (const TGebInfo &info : ubouw) {
-        result->GetVerdelingU().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        ubouwTotal += info.KostPJTotaal;
-    }
-    result->SetWonTotaal(wonTotal);
-    result->SetUBouwTotaal(ubouwTotal);
+    FillWijkShares(*result, won, ubouw, total);
     AddCost(*result, total);
     return result;
 }
@@ -279,12 +268,7 @@ TEST(ResMobShow, DISABLED_ShowsAFilledBuildingForm)
     form.FillResults(qEnvironmentVariable("VD_SHOW_W").isEmpty() ? TGebouwType::UN : TGebouwType::WN, *ontw,
                      *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }
 
 TEST(ResMobShow, DISABLED_ShowsAFilledNeighbourhoodForm)
@@ -303,10 +287,5 @@ TEST(ResMobShow, DISABLED_ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }

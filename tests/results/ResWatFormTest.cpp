@@ -198,18 +198,7 @@ std::unique_ptr<TResultDataWatWyk> MakeWatWijk(const TGebInfoArray &won, const T
     result->GetWatUBouwArray() = ubouw;
     result->GetDWGpjaarW() = waterW;
     result->GetDWGpjaarU() = waterU;
-    double wonTotal = 0;
-    for (const TGebInfo &info : won) {
-        result->GetVerdelingW().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        wonTotal += info.KostPJTotaal;
-    }
-    double ubouwTotal = 0;
-    for (const TGebInfo &info : ubouw) {
-        result->GetVerdelingU().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        ubouwTotal += info.KostPJTotaal;
-    }
-    result->SetWonTotaal(wonTotal);
-    result->SetUBouwTotaal(ubouwTotal);
+    FillWijkShares(*result, won, ubouw, total);
     AddCost(*result, total);
     return result;
 }
@@ -343,12 +332,7 @@ TEST(ResWatShow, DISABLED_ShowsAFilledBuildingForm)
     form.SetGebType(mig ? TGebouwType::UN : TGebouwType::WN);
     form.FillResults(*ontw, *ref, mig ? migOntw.get() : nullptr, mig ? migRef.get() : nullptr);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1100 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1100, 640);
 }
 
 TEST(ResWatShow, DISABLED_ShowsAFilledNeighbourhoodForm)
@@ -368,10 +352,5 @@ TEST(ResWatShow, DISABLED_ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }

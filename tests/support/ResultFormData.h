@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QTabWidget;
 class QWidget;
 class TtolvernGrid;
 class TMilieuEffect;
@@ -68,5 +69,28 @@ bool ShowsNoNumberFault(const TtolvernGrid *grid);
 TGebInfo Info(const char *descr, int cnt, double perObject, double total);
 // Adds a global-warming cost to the result's effect.
 void AddCost(TResultData &result, double cost);
+
+// The share of each building in the neighbourhood's total and the subtotals per kind of a neighbourhood
+// result.
+template <class TWijkResult>
+void FillWijkShares(TWijkResult &result, const TGebInfoArray &won, const TGebInfoArray &ubouw, double total)
+{
+    double wonTotal = 0;
+    for (const TGebInfo &info : won) {
+        result.GetVerdelingW().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
+        wonTotal += info.KostPJTotaal;
+    }
+    double ubouwTotal = 0;
+    for (const TGebInfo &info : ubouw) {
+        result.GetVerdelingU().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
+        ubouwTotal += info.KostPJTotaal;
+    }
+    result.SetWonTotaal(wonTotal);
+    result.SetUBouwTotaal(ubouwTotal);
+}
+
+// For looking at a filled form by hand: shows it (VD_SHOW_WIDTH wide, else `width`) on the page VD_SHOW_TAB
+// (else the first) and runs until it is closed.
+void ShowForInspection(QWidget &form, QTabWidget *pages, int width, int height);
 
 } // namespace ResultFormTest
