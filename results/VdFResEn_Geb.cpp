@@ -130,10 +130,7 @@ void Tfrm_ResEn_Geb::BuildSide(TSide &side, bool mig)
     QFont bold = side.Opmerking->font();
     bold.setBold(true);
     side.Opmerking->setFont(bold);
-    side.Milieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        side.Panel);
-    side.Milieukosten->setObjectName(QStringLiteral("lblMilieukosten") + suffix);
+    side.Milieukosten = CreateMilieukostenLabel(side.Panel, QStringLiteral("lblMilieukosten") + suffix);
     side.Table =
         std::make_unique<TResPairedTable>(*this, side.Panel,
                                           TResPairedTable::TNames{QStringLiteral("rzStrGrdName") + suffix,

@@ -28,7 +28,7 @@ Tfrm_ResEn_Wijk::Tfrm_ResEn_Wijk(QWidget *parent) : TResPairedWijkForm(parent, Q
     QFont bold = FlblOpmerking->font();
     bold.setBold(true);
     FlblOpmerking->setFont(bold);
-    CreateMilieukostenLabel();
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     CreateTable(TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
                                         QStringLiteral("rzStrGrdHeadrs"),
                                         {QStringLiteral("rzStrGrdEnWykW"), QStringLiteral("rzStrGrdEnWykU"),

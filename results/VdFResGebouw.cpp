@@ -29,10 +29,7 @@ Tfrm_ResGebouw::Tfrm_ResGebouw(QWidget *parent) : TResBaseForm(parent)
                                      &FpnlGrafiek);
     FlblOverzicht =
         CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"), QStringLiteral("Overzicht milieukosten"));
-    FlblMilieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        FTabel);
-    FlblMilieukosten->setObjectName(QStringLiteral("lblMilieukosten"));
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     const auto grid = [this](const char *name) {
         auto *result = new TtolvernGrid(FTabel);
         result->setObjectName(QString::fromLatin1(name));

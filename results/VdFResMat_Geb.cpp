@@ -115,11 +115,8 @@ void Tfrm_ResMat_Geb::BuildTab(TTab &tab, bool mig)
     underlined.setUnderline(true);
     underlined.setBold(true);
     tab.Overzicht->setFont(underlined);
-    tab.Milieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        tab.Panel);
-    tab.Milieukosten->setObjectName(mig ? QStringLiteral("lblMilieukostenG")
-                                        : QStringLiteral("lblMilieukosten"));
+    tab.Milieukosten = CreateMilieukostenLabel(tab.Panel, mig ? QStringLiteral("lblMilieukostenG")
+                                                              : QStringLiteral("lblMilieukosten"));
     const auto grid = [&](const QString &name) {
         auto *result = new TtolvernGrid(tab.Panel);
         result->setObjectName(QStringLiteral("rzStrGrd") + name + suffix);

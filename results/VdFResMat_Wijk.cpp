@@ -33,10 +33,7 @@ Tfrm_ResMat_Wijk::Tfrm_ResMat_Wijk(QWidget *parent) : TResBaseForm(parent)
                                      &FpnlGrafiek);
     FlblOverzicht = CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"),
                                         QStringLiteral("Overzicht milieukosten materialen"));
-    FlblMilieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        FTabel);
-    FlblMilieukosten->setObjectName(QStringLiteral("lblMilieukosten"));
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     const auto grid = [this](const char *name) {
         auto *result = new TtolvernGrid(FTabel);
         result->setObjectName(QString::fromLatin1(name));

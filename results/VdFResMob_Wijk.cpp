@@ -31,7 +31,7 @@ Tfrm_ResMob_Wijk::Tfrm_ResMob_Wijk(QWidget *parent)
     FrzPnlProv = CreateValuePanel(FTabel, QStringLiteral("rzPnlProv"));
     FlblVersted = label("lblVersted", QStringLiteral("Verstedelijkingsgraad"));
     FrzPnlVersted = CreateValuePanel(FTabel, QStringLiteral("rzPnlVersted"));
-    CreateMilieukostenLabel();
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     FlblLetOp = label("lblLetOp", QStringLiteral("Opmerking"));
     QFont bold = FlblLetOp->font();
     bold.setBold(true);

@@ -71,10 +71,7 @@ void Tfrm_ResWat_Geb::BuildSide(TSide &side, bool mig)
     side.AantalPers = new QLabel(kPersonenPerHuishouden, side.Panel);
     side.AantalPers->setObjectName(QStringLiteral("lblAantalPers") + suffix);
     side.PersCnt = CreateValuePanel(side.Panel, QStringLiteral("rzPnlPersCnt") + suffix);
-    side.Milieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        side.Panel);
-    side.Milieukosten->setObjectName(QStringLiteral("lblMilieukosten") + suffix);
+    side.Milieukosten = CreateMilieukostenLabel(side.Panel, QStringLiteral("lblMilieukosten") + suffix);
     side.Table =
         std::make_unique<TResPairedTable>(*this, side.Panel,
                                           TResPairedTable::TNames{QStringLiteral("rzStrGrdName") + suffix,

@@ -15,7 +15,7 @@ Tfrm_ResWat_Wijk::Tfrm_ResWat_Wijk(QWidget *parent) : TResPairedWijkForm(parent,
 {
     setObjectName(QStringLiteral("frm_ResWat_Wijk"));
     CreatePages(QStringLiteral("rzPgcResWatWijk"), QStringLiteral("Overzicht milieukosten watergebruik"));
-    CreateMilieukostenLabel();
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     CreateTable(
         TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
                                 QStringLiteral("rzStrGrdHeadrs"),

@@ -347,6 +347,15 @@ QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString 
     return label;
 }
 
+QLabel *CreateMilieukostenLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(
+        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
+        parent);
+    label->setObjectName(name);
+    return label;
+}
+
 QLabel *CreateValuePanel(QWidget *parent, const QString &name)
 {
     auto *panel = new QLabel(parent);
@@ -494,14 +503,6 @@ void TResPairedWijkForm::CreatePages(const QString &pageControlName, const QStri
     FTabel = new TResultPanel;
     FPageControl = CreateResultPages(this, pageControlName, FTabel, &FpnlMilieuEffctParent, &FpnlGrafiek);
     FlblOverzicht = CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"), overview);
-}
-
-void TResPairedWijkForm::CreateMilieukostenLabel()
-{
-    FlblMilieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        FTabel);
-    FlblMilieukosten->setObjectName(QStringLiteral("lblMilieukosten"));
 }
 
 void TResPairedWijkForm::CreateTable(const TResPairedTable::TNames &names)

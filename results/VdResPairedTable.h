@@ -107,6 +107,8 @@ QTabWidget *CreateMIGMIBPages(QWidget *parent, const QString &name);
 TResultPanel *AddMIGMIBPage(QTabWidget *pages, bool mig, const QString &pageName, const QString &panelName);
 // The underlined bold overview caption of a result table.
 QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString &text);
+// The note under a result caption that the costs are shadow costs and hidden environmental costs.
+QLabel *CreateMilieukostenLabel(QWidget *parent, const QString &name);
 // A sunken panel showing one figure or text beside its label.
 QLabel *CreateValuePanel(QWidget *parent, const QString &name);
 // Places a label with its value panel on one line at `y`, the panel from `panelLeft` on and `panelWidth`
@@ -192,8 +194,6 @@ protected:
     TResPairedWijkForm(QWidget *parent, const QString &serie, int aantalCol);
     // The three pages and, on "Tabel", the overview caption.
     void CreatePages(const QString &pageControlName, const QString &overview);
-    // The note that the costs are shadow costs and hidden environmental costs.
-    void CreateMilieukostenLabel();
     // The paired table with the form's grid names; its grids go into the spreadsheet roles (the value
     // tables in their order, then the totals) and the "Tabel" page lays them out on every resize.
     void CreateTable(const TResPairedTable::TNames &names);
