@@ -385,6 +385,10 @@ void TMainForm::FormActivate()
     if (FActivated)
         return;
     FActivated = true;
+    // The hourglass of the window's creation ends here, also when something below fails.
+    struct TEndBusy {
+        ~TEndBusy() { EndBusyCursor(); }
+    } endBusy;
     bool loaded = false;
     try {
         LoadProductCatalogue();
@@ -396,7 +400,6 @@ void TMainForm::FormActivate()
     if (loaded)
         for (const QString &file : std::as_const(FCommandLine.Projects))
             OpenProjectFile(file);
-    EndBusyCursor();
 }
 
 // ---- Project commands -----------------------------------------------------------------------------------
@@ -415,10 +418,9 @@ bool TMainForm::CheckSave()
     const int answer = MessageDialogQuestion(
         QString(), QStringLiteral("Wilt u het huidige project eerst opslaan?"),
         {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")}, 0, 0, 2);
-    if (answer == 0) {
-        SaveProject();
-        return false;
-    }
+    // "Ja" goes on only when the project was really saved: a failed or cancelled save must not lose it.
+    if (answer == 0)
+        return !SaveProject();
     return answer != 1;
 }
 
@@ -454,7 +456,7 @@ void TMainForm::OpenProject()
     request.Directory = ProjectDir();
     request.Filter = kTitle + QStringLiteral("-project (*.lumo)|*.lumo");
     request.Title = QStringLiteral("Project openen");
-    request.DefaultExtension = QStringLiteral("vdp");
+    request.DefaultExtension = QStringLiteral("lumo");
     const QString file = AskOpenFileName(request);
     if (!file.isEmpty())
         OpenProjectFile(file);
@@ -466,6 +468,8 @@ void TMainForm::OpenProjectFile(const QString &fileName)
     CloseActiveForm();
     FActiveDataNode = nullptr;
     AttachTreeHandlers(false);
+    // A file that is not there leaves the open project as it was, with its changes still to be saved.
+    const bool untouched = !QFileInfo::exists(fileName);
     bool loaded = false;
     try {
         loaded = FProject->LoadFromFile(fileName);
@@ -480,31 +484,33 @@ void TMainForm::OpenProjectFile(const QString &fileName)
     AttachTreeHandlers(true);
     if (!loaded)
         FProject->ShowForm(FContents);
-    ShowProjectInTree();
-    FProject->CalculateAll();
+    ShowProjectInTree(!(untouched && !loaded));
+    // Without a product catalogue there is nothing to calculate with.
+    if (NmdCatalogue)
+        FProject->CalculateAll();
 }
 
-void TMainForm::SaveProject()
+bool TMainForm::SaveProject()
 {
     if (!ActiveReadsForm() || !FProject)
-        return;
-    if (FProject->GetFilename().isEmpty()) {
-        SaveProjectAs();
-        return;
-    }
+        return false;
+    if (FProject->GetFilename().isEmpty())
+        return SaveProjectAs();
+    bool saved = false;
     try {
-        FProject->SaveToFile(QString());
+        saved = FProject->SaveToFile(QString());
     } catch (const EVdException &e) {
         MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
     }
     FRecentFiles->AddFile(FProject->GetFilename());
     FRecentFiles->UpdateRecentFiles();
+    return saved;
 }
 
-void TMainForm::SaveProjectAs()
+bool TMainForm::SaveProjectAs()
 {
     if (!ActiveReadsForm() || !FProject)
-        return;
+        return false;
     TFileDialogRequest request;
     request.Kind = TFileDialogKind::SaveFile;
     request.Directory = ProjectDir();
@@ -514,7 +520,7 @@ void TMainForm::SaveProjectAs()
     request.Title = FSaveDialog.Title;
     const QString file = AskSaveFileName(request);
     if (file.isEmpty())
-        return;
+        return false;
     bool saved = false;
     try {
         saved = FProject->SaveToFile(file);
@@ -522,11 +528,12 @@ void TMainForm::SaveProjectAs()
         MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
     }
     if (!saved)
-        return;
+        return false;
     FProject->FillForm();
     FRecentFiles->AddFile(file);
     FRecentFiles->UpdateRecentFiles();
     UpdateCaption();
+    return true;
 }
 
 void TMainForm::ExportProject()
@@ -555,11 +562,14 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    bool mayClose = true;
+    // An error while closing keeps the window open: closing anyway could lose an unsaved project.
+    bool mayClose = false;
     try {
         mayClose = FormCloseQuery();
     } catch (const EVdException &e) {
         MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
+    } catch (const std::exception &e) {
+        MessageDialogError(QString(), QString::fromLocal8Bit(e.what()), {QStringLiteral("OK")});
     }
     if (mayClose)
         event->accept();
@@ -681,11 +691,12 @@ void TMainForm::TabChanged(int newIndex)
     }
 }
 
-void TMainForm::ShowProjectInTree()
+void TMainForm::ShowProjectInTree(bool takeSnapshot)
 {
     if (!FProject)
         return;
-    FProject->StoreData();
+    if (takeSnapshot)
+        FProject->StoreData();
     if (FTabs->currentIndex() != 0)
         FTabs->setCurrentIndex(0);
     else
@@ -744,7 +755,11 @@ void TMainForm::Restore(TTakeOver &takeOver)
 
 void TMainForm::RunTakeOver(TTakeOver &takeOver, const std::function<void()> &own)
 {
-    if (takeOver.Target)
+    // In an edit the command is about its text, whatever node the tree last selected.
+    QWidget *focused = focusWidget();
+    if (own && (qobject_cast<QLineEdit *>(focused) || qobject_cast<QPlainTextEdit *>(focused)))
+        own();
+    else if (takeOver.Target)
         takeOver.Target->LogExecute(takeOver.Target);
     else if (own)
         own();
@@ -926,11 +941,20 @@ void TMainForm::DeleteSelected()
         return;
     }
     if (focusWidget() == FTrees[0]) {
+        // Only the node's own delete action may delete it: it knows what may go (never the project, a
+        // module or a building part) and how to take the node out of its owner.
         auto *item = dynamic_cast<TNodeTreeItem *>(FTrees[0]->currentItem());
         TDataNode *node = item ? item->DataNode() : nullptr;
-        if (node && node->GetParent()) {
-            node->GetParent()->DeleteKid(node);
-            if (FTrees[0]->topLevelItemCount() > 0)
+        TLogAbleAction *deleteAction = nullptr;
+        if (TTreeActionList *actions = node ? node->GetActionList() : nullptr)
+            for (int i = 0; i < actions->ActionCount() && !deleteAction; ++i)
+                if (actions->LogActions(i)->Tag() == 5)
+                    deleteAction = actions->LogActions(i);
+        if (!deleteAction || !deleteAction->isEnabled() || IsNeighbourhoodAlone(node)) {
+            QApplication::beep();
+        } else {
+            deleteAction->LogExecute(deleteAction);
+            if (FTrees[0]->topLevelItemCount() > 0 && FTrees[0]->currentItem())
                 TreeChange(FTrees[0], FTrees[0]->currentItem());
         }
     }

@@ -68,11 +68,13 @@ public:
     void OpenProjectFile(const QString &fileName);
     void NewProject();
     void OpenProject();
-    void SaveProject();
-    void SaveProjectAs();
+    // Both answer whether the project was saved.
+    bool SaveProject();
+    bool SaveProjectAs();
     void ExportProject();
     void ShowHelp();
-    void ShowProjectInTree();
+    // Shows the project in the design tree; by default the project counts as unmodified from here on.
+    void ShowProjectInTree(bool takeSnapshot = true);
     void CollapseTree();
 
     // ---- Commands and menus --------------------------------------------------------------------------

@@ -30,39 +30,6 @@ constexpr int kMaxWorkers = 50000;
 constexpr double kMaxSurface = 9999999;
 constexpr double kMaxSurfaceNarrow = 200000;
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, QWidget *buddy)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
-
-TTolvernIntegerEdit *MakeIntegerEdit(QWidget *parent, const char *name, int minValue, int maxValue,
-                                     const QString &emptyString)
-{
-    auto *edit = new TTolvernIntegerEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetMinValue(minValue);
-    edit->SetMaxValue(maxValue);
-    edit->SetEmptyValue(0);
-    edit->SetEmptyString(emptyString);
-    edit->SetValue(0);
-    return edit;
-}
-
-TTolvernDoubleEdit *MakeAreaEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new TTolvernDoubleEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetNumberOfDecimals(1);
-    edit->SetMinValue(0.00001);
-    edit->SetMaxValue(kMaxSurface);
-    edit->SetEmptyValue(0.0);
-    edit->SetText(QString());
-    return edit;
-}
-
 // Shows the value anew so that its red error look follows limits that have just changed. Text the user
 // typed and that does not parse is left as it is.
 void RecheckInteger(TTolvernIntegerEdit *edit)
@@ -81,39 +48,25 @@ void RecheckArea(TTolvernDoubleEdit *edit)
 
 } // namespace
 
-Tfrm_UGebouw::Tfrm_UGebouw(QWidget *parent) : TBaseForm(parent)
+Tfrm_UGebouw::Tfrm_UGebouw(QWidget *parent) : TGebouwForm(parent)
 {
     setObjectName(QStringLiteral("frm_UGebouw"));
     setWindowTitle(QStringLiteral("Utiliteitsgebouw"));
 
-    gbxGebouw = new TtolvernGroupBox(kGebouwGegevensCaption, this);
-    gbxGebouw->setObjectName(QStringLiteral("gbxGebouw"));
-
-    pnlReadOnly = new QFrame(gbxGebouw);
-    pnlReadOnly->setObjectName(QStringLiteral("pnlReadOnly"));
-    chkReadOnly = new QCheckBox(kReadOnlyCaption, pnlReadOnly);
-    chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
-    auto *readOnlyLayout = new QHBoxLayout(pnlReadOnly);
-    readOnlyLayout->setContentsMargins(0, 0, 0, 0);
-    readOnlyLayout->addWidget(chkReadOnly);
-    readOnlyLayout->addStretch(1);
+    MakeGebouwBox();
 
     edtBuildingName = new TtolvernStringEdit(gbxGebouw);
     edtBuildingName->setObjectName(QStringLiteral("edtBuildingName"));
     edtBuildingName->setMaxLength(255);
     edtBuildingName->SetMustBeFilled(false);
-    edtSurfaceBVO = MakeAreaEdit(gbxGebouw, "edtSurfaceBVO");
-    edtLevensduur = MakeIntegerEdit(gbxGebouw, "edtLevensduur", 1, 999, QStringLiteral("--"));
+    edtSurfaceBVO = MakeDoubleEdit(gbxGebouw, "edtSurfaceBVO", 1, 0.00001, kMaxSurface);
+    edtLevensduur = MakeIntegerEdit(gbxGebouw, "edtLevensduur", 1, 999, 0, QStringLiteral("--"));
     rzCbxGebruiksFunctie = new TtolvernComboBox(gbxGebouw);
     rzCbxGebruiksFunctie->setObjectName(QStringLiteral("rzCbxGebruiksFunctie"));
-    edtBouwlagen = MakeIntegerEdit(gbxGebouw, "edtBouwlagen", 1, kMaxBouwlagen, QStringLiteral("--"));
-    edtWorkerCount = MakeIntegerEdit(gbxGebouw, "edtWorkerCount", 0, kMaxWorkers, QString());
-    edtSurfaceUsed = MakeAreaEdit(gbxGebouw, "edtSurfaceUsed");
-    rzChkGroeneStroom = new QCheckBox(kGroeneStroomCaption, gbxGebouw);
-    rzChkGroeneStroom->setObjectName(QStringLiteral("rzChkGroeneStroom"));
-    lblGroeneStroomUitleg = new QLabel(kGroeneStroomUitleg, gbxGebouw);
-    lblGroeneStroomUitleg->setObjectName(QStringLiteral("lblGroeneStroomUitleg"));
-    lblGroeneStroomUitleg->setWordWrap(true);
+    edtBouwlagen = MakeIntegerEdit(gbxGebouw, "edtBouwlagen", 1, kMaxBouwlagen, 0, QStringLiteral("--"));
+    edtWorkerCount = MakeIntegerEdit(gbxGebouw, "edtWorkerCount", 0, kMaxWorkers, 0, QString());
+    edtSurfaceUsed = MakeDoubleEdit(gbxGebouw, "edtSurfaceUsed", 1, 0.00001, kMaxSurface);
+    MakeGroeneStroom(gbxGebouw);
     lblMIGwarning = new QLabel(QStringLiteral("* tekst voor MIG berekening"), gbxGebouw);
     lblMIGwarning->setObjectName(QStringLiteral("lblMIGwarning"));
     lblMIGwarning->setWordWrap(true);
@@ -163,10 +116,6 @@ Tfrm_UGebouw::Tfrm_UGebouw(QWidget *parent) : TBaseForm(parent)
         if (FOnGebrFunctChanged)
             FOnGebrFunctChanged(rzCbxGebruiksFunctie);
     };
-    connect(chkReadOnly, &QCheckBox::clicked, this, [this] {
-        if (FOnReadOnlyChanged)
-            FOnReadOnlyChanged(chkReadOnly);
-    });
 
     SetControls(this);
     SetDescriptionField(edtBuildingName);
@@ -201,8 +150,7 @@ void Tfrm_UGebouw::SetGebruiksFunctieItems(const TStringList &list)
 
 int Tfrm_UGebouw::GetGebouwFunctie() const
 {
-    const QVariant data = rzCbxGebruiksFunctie->currentData();
-    return data.isValid() ? data.toInt() : -1;
+    return SelectedFunctie(rzCbxGebruiksFunctie);
 }
 
 void Tfrm_UGebouw::SetGebruiksFunctie(const TGebruiksFunctie &value)
@@ -239,12 +187,7 @@ void Tfrm_UGebouw::SetGebruiksFunctie(const TGebruiksFunctie &value)
 
 void Tfrm_UGebouw::GetGebruiksFunctie(TGebruiksFunctie &target) const
 {
-    const int id = GetGebouwFunctie();
-    if (id < 0)
-        return;
-    target.SetID(static_cast<TGebouwFunctie>(id));
-    target.SetDescr(rzCbxGebruiksFunctie->currentText());
-    target.SetEPCEis(EPCEisForFunctie(static_cast<TGebouwFunctie>(id)));
+    ReadSelectedFunctie(rzCbxGebruiksFunctie, target);
 }
 
 QString Tfrm_UGebouw::GetDescriptionExtra() const
@@ -257,46 +200,6 @@ void Tfrm_UGebouw::SetDescriptionExtra(const QString &value)
     edtBuildingName->SetValue(value);
 }
 
-double Tfrm_UGebouw::GetSurfaceBVO() const
-{
-    return edtSurfaceBVO->GetValue();
-}
-
-void Tfrm_UGebouw::SetSurfaceBVO(double value)
-{
-    ShowGebouwAreaValue(edtSurfaceBVO, value);
-}
-
-double Tfrm_UGebouw::GetSurfaceUsed() const
-{
-    return edtSurfaceUsed->GetValue();
-}
-
-void Tfrm_UGebouw::SetSurfaceUsed(double value)
-{
-    ShowGebouwAreaValue(edtSurfaceUsed, value);
-}
-
-int Tfrm_UGebouw::GetGebouwLagen() const
-{
-    return edtBouwlagen->GetValue();
-}
-
-void Tfrm_UGebouw::SetGebouwLagen(int value)
-{
-    edtBouwlagen->SetValue(value);
-}
-
-int Tfrm_UGebouw::GetLevensduur() const
-{
-    return edtLevensduur->GetValue();
-}
-
-void Tfrm_UGebouw::SetLevensduur(int value)
-{
-    edtLevensduur->SetValue(value);
-}
-
 int Tfrm_UGebouw::GetWorkerCount() const
 {
     return edtWorkerCount->GetValue();
@@ -307,16 +210,6 @@ void Tfrm_UGebouw::SetWorkerCount(int value)
     edtWorkerCount->SetValue(value);
 }
 
-bool Tfrm_UGebouw::GetGroeneStroom() const
-{
-    return rzChkGroeneStroom->isChecked();
-}
-
-void Tfrm_UGebouw::SetGroeneStroom(bool value)
-{
-    rzChkGroeneStroom->setChecked(value);
-}
-
 void Tfrm_UGebouw::SetShowMIGWarning(bool value)
 {
     lblMIGwarning->setText(kMIGWarning);
@@ -324,17 +217,6 @@ void Tfrm_UGebouw::SetShowMIGWarning(bool value)
     const QString mark = value ? QStringLiteral(" *") : QString();
     lblWorkerCount->setText(kWorkerCountCaption + mark);
     rzChkGroeneStroom->setText(kGroeneStroomCaption + mark);
-}
-
-void Tfrm_UGebouw::SetReadOnlyPanelVisible(bool value)
-{
-    pnlReadOnly->setVisible(value);
-}
-
-void Tfrm_UGebouw::SetGroeneStroomVisible(bool value)
-{
-    rzChkGroeneStroom->setVisible(value);
-    lblGroeneStroomUitleg->setVisible(value);
 }
 
 void Tfrm_UGebouw::SetGebruiksFunctieVisible(bool value)
@@ -347,14 +229,4 @@ void Tfrm_UGebouw::SetGebruiksFunctieReadOnly(bool value)
 {
     rzCbxGebruiksFunctie->SetReadOnly(value);
     rzCbxGebruiksFunctie->setEnabled(!value);
-}
-
-void Tfrm_UGebouw::SetDescriptionReadOnly(bool value)
-{
-    edtBuildingName->SetReadOnly(value);
-}
-
-void Tfrm_UGebouw::SetLevensduurReadOnly(bool value)
-{
-    edtLevensduur->SetReadOnly(value);
 }

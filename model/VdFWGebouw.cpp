@@ -57,40 +57,6 @@ private:
     std::function<void()> FOnExit;
 };
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, QWidget *buddy)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
-
-TTolvernIntegerEdit *MakeIntegerEdit(QWidget *parent, const char *name, int minValue, int maxValue,
-                                     int emptyValue, const QString &emptyString)
-{
-    auto *edit = new TTolvernIntegerEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetMinValue(minValue);
-    edit->SetMaxValue(maxValue);
-    edit->SetEmptyValue(emptyValue);
-    edit->SetEmptyString(emptyString);
-    edit->SetValue(emptyValue);
-    return edit;
-}
-
-TTolvernDoubleEdit *MakeDoubleEdit(QWidget *parent, const char *name, int decimals, double minValue,
-                                   double maxValue)
-{
-    auto *edit = new TTolvernDoubleEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetNumberOfDecimals(decimals);
-    edit->SetMinValue(minValue);
-    edit->SetMaxValue(maxValue);
-    edit->SetEmptyValue(0.0);
-    edit->SetText(QString());
-    return edit;
-}
-
 // The advice fields share one look: a flat frame that lights up under the mouse.
 QLineEdit *MakeAdviceEdit(QWidget *parent, const char *name)
 {
@@ -99,11 +65,6 @@ QLineEdit *MakeAdviceEdit(QWidget *parent, const char *name)
     edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(mid); padding: 1px; }"
                                        "QLineEdit:hover { border: 1px solid palette(highlight); }"));
     return edit;
-}
-
-void SelectFunctieItem(TtolvernComboBox *combo, int id)
-{
-    combo->setCurrentIndex(combo->findData(id));
 }
 
 } // namespace
@@ -121,15 +82,62 @@ void ShowGebouwAreaValue(TTolvernDoubleEdit *edit, double value)
         edit->SetValue(value);
 }
 
-Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
-{
-    setObjectName(QStringLiteral("frm_WGebouw"));
-    setWindowTitle(QStringLiteral("Woning"));
+// ---- TGebouwForm ----------------------------------------------------------------------------------------
 
+QLabel *TGebouwForm::MakeLabel(QWidget *parent, const char *name, const QString &caption, QWidget *buddy)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+TTolvernIntegerEdit *TGebouwForm::MakeIntegerEdit(QWidget *parent, const char *name, int minValue,
+                                                  int maxValue, int emptyValue, const QString &emptyString)
+{
+    auto *edit = new TTolvernIntegerEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetMinValue(minValue);
+    edit->SetMaxValue(maxValue);
+    edit->SetEmptyValue(emptyValue);
+    edit->SetEmptyString(emptyString);
+    edit->SetValue(emptyValue);
+    return edit;
+}
+
+TTolvernDoubleEdit *TGebouwForm::MakeDoubleEdit(QWidget *parent, const char *name, int decimals,
+                                                double minValue, double maxValue)
+{
+    auto *edit = new TTolvernDoubleEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetNumberOfDecimals(decimals);
+    edit->SetMinValue(minValue);
+    edit->SetMaxValue(maxValue);
+    edit->SetEmptyValue(0.0);
+    edit->SetText(QString());
+    return edit;
+}
+
+int TGebouwForm::SelectedFunctie(const TtolvernComboBox *combo)
+{
+    const QVariant data = combo->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+void TGebouwForm::ReadSelectedFunctie(const TtolvernComboBox *combo, TGebruiksFunctie &target)
+{
+    const int id = SelectedFunctie(combo);
+    if (id < 0)
+        return;
+    target.SetID(static_cast<TGebouwFunctie>(id));
+    target.SetDescr(combo->currentText());
+    target.SetEPCEis(EPCEisForFunctie(static_cast<TGebouwFunctie>(id)));
+}
+
+void TGebouwForm::MakeGebouwBox()
+{
     gbxGebouw = new TtolvernGroupBox(kGebouwGegevensCaption, this);
     gbxGebouw->setObjectName(QStringLiteral("gbxGebouw"));
-
-    // ---- Read-only panel
     pnlReadOnly = new QFrame(gbxGebouw);
     pnlReadOnly->setObjectName(QStringLiteral("pnlReadOnly"));
     chkReadOnly = new QCheckBox(kReadOnlyCaption, pnlReadOnly);
@@ -138,6 +146,101 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     readOnlyLayout->setContentsMargins(0, 0, 0, 0);
     readOnlyLayout->addWidget(chkReadOnly);
     readOnlyLayout->addStretch(1);
+    connect(chkReadOnly, &QCheckBox::clicked, this, [this] {
+        if (FOnReadOnlyChanged)
+            FOnReadOnlyChanged(chkReadOnly);
+    });
+}
+
+void TGebouwForm::MakeGroeneStroom(QWidget *parent)
+{
+    rzChkGroeneStroom = new QCheckBox(kGroeneStroomCaption, parent);
+    rzChkGroeneStroom->setObjectName(QStringLiteral("rzChkGroeneStroom"));
+    lblGroeneStroomUitleg = new QLabel(kGroeneStroomUitleg, parent);
+    lblGroeneStroomUitleg->setObjectName(QStringLiteral("lblGroeneStroomUitleg"));
+    lblGroeneStroomUitleg->setWordWrap(true);
+}
+
+double TGebouwForm::GetSurfaceBVO() const
+{
+    return edtSurfaceBVO->GetValue();
+}
+
+void TGebouwForm::SetSurfaceBVO(double value)
+{
+    ShowGebouwAreaValue(edtSurfaceBVO, value);
+}
+
+double TGebouwForm::GetSurfaceUsed() const
+{
+    return edtSurfaceUsed->GetValue();
+}
+
+void TGebouwForm::SetSurfaceUsed(double value)
+{
+    ShowGebouwAreaValue(edtSurfaceUsed, value);
+}
+
+int TGebouwForm::GetGebouwLagen() const
+{
+    return edtBouwlagen->GetValue();
+}
+
+void TGebouwForm::SetGebouwLagen(int value)
+{
+    edtBouwlagen->SetValue(value);
+}
+
+int TGebouwForm::GetLevensduur() const
+{
+    return edtLevensduur->GetValue();
+}
+
+void TGebouwForm::SetLevensduur(int value)
+{
+    edtLevensduur->SetValue(value);
+}
+
+bool TGebouwForm::GetGroeneStroom() const
+{
+    return rzChkGroeneStroom->isChecked();
+}
+
+void TGebouwForm::SetGroeneStroom(bool value)
+{
+    rzChkGroeneStroom->setChecked(value);
+}
+
+void TGebouwForm::SetReadOnlyPanelVisible(bool value)
+{
+    pnlReadOnly->setVisible(value);
+}
+
+void TGebouwForm::SetGroeneStroomVisible(bool value)
+{
+    rzChkGroeneStroom->setVisible(value);
+    lblGroeneStroomUitleg->setVisible(value);
+}
+
+void TGebouwForm::SetDescriptionReadOnly(bool value)
+{
+    edtBuildingName->SetReadOnly(value);
+}
+
+void TGebouwForm::SetLevensduurReadOnly(bool value)
+{
+    edtLevensduur->SetReadOnly(value);
+}
+
+// ---- Tfrm_WGebouw ---------------------------------------------------------------------------------------
+
+Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TGebouwForm(parent)
+{
+    setObjectName(QStringLiteral("frm_WGebouw"));
+    setWindowTitle(QStringLiteral("Woning"));
+
+    // ---- Group box with the read-only panel
+    MakeGebouwBox();
 
     // ---- Building data
     pnlGebWB = new QFrame(gbxGebouw);
@@ -156,11 +259,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
     edtHabitantCount = MakeDoubleEdit(pnlGebWB, "edtHabitantCount", 2, 0.00001, 20);
     edtHouseHoldCount = MakeIntegerEdit(pnlGebWB, "edtHouseHoldCount", 0, 999, 1, QString());
     edtSurfaceUsed = MakeDoubleEdit(pnlGebWB, "edtSurfaceUsed", 1, 0.00001, 99999);
-    rzChkGroeneStroom = new QCheckBox(kGroeneStroomCaption, pnlGebWB);
-    rzChkGroeneStroom->setObjectName(QStringLiteral("rzChkGroeneStroom"));
-    lblGroeneStroomUitleg = new QLabel(kGroeneStroomUitleg, pnlGebWB);
-    lblGroeneStroomUitleg->setObjectName(QStringLiteral("lblGroeneStroomUitleg"));
-    lblGroeneStroomUitleg->setWordWrap(true);
+    MakeGroeneStroom(pnlGebWB);
 
     const int numberWidth = ConvertPixels(90);
     for (QWidget *edit : std::initializer_list<QWidget *>{
@@ -285,10 +384,6 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TBaseForm(parent)
         UpdateHouseHoldVisibility();
         DataChanged();
     };
-    connect(chkReadOnly, &QCheckBox::clicked, this, [this] {
-        if (FOnReadOnlyChanged)
-            FOnReadOnlyChanged(chkReadOnly);
-    });
     for (QWidget *control : std::initializer_list<QWidget *>{
              edtProjNaam, edtOpdrachtgever, edtEPAadviseur, edtAdviesNr, edtAdres, edtHuisNr, edtPostcode,
              edtPlaats, edtBlokNr, edtComplexNaam, edtWijkNaam})
@@ -322,24 +417,18 @@ Tfrm_WGebouw::~Tfrm_WGebouw()
 
 int Tfrm_WGebouw::GetGebouwFunctie() const
 {
-    const QVariant data = rzCbxBuildingType->currentData();
-    return data.isValid() ? data.toInt() : -1;
+    return SelectedFunctie(rzCbxBuildingType);
 }
 
 void Tfrm_WGebouw::SetGebruiksFunctie(const TGebruiksFunctie &value)
 {
-    SelectFunctieItem(rzCbxBuildingType, value.GetID());
+    rzCbxBuildingType->setCurrentIndex(rzCbxBuildingType->findData(static_cast<int>(value.GetID())));
     UpdateHouseHoldVisibility();
 }
 
 void Tfrm_WGebouw::GetGebruiksFunctie(TGebruiksFunctie &target) const
 {
-    const int id = GetGebouwFunctie();
-    if (id < 0)
-        return;
-    target.SetID(static_cast<TGebouwFunctie>(id));
-    target.SetDescr(rzCbxBuildingType->currentText());
-    target.SetEPCEis(EPCEisForFunctie(static_cast<TGebouwFunctie>(id)));
+    ReadSelectedFunctie(rzCbxBuildingType, target);
 }
 
 void Tfrm_WGebouw::UpdateHouseHoldVisibility()
@@ -366,26 +455,6 @@ void Tfrm_WGebouw::SetDescriptionExtra(const QString &value)
     edtBuildingName->SetValue(value.left(255));
 }
 
-double Tfrm_WGebouw::GetSurfaceBVO() const
-{
-    return edtSurfaceBVO->GetValue();
-}
-
-void Tfrm_WGebouw::SetSurfaceBVO(double value)
-{
-    ShowGebouwAreaValue(edtSurfaceBVO, value);
-}
-
-double Tfrm_WGebouw::GetSurfaceUsed() const
-{
-    return edtSurfaceUsed->GetValue();
-}
-
-void Tfrm_WGebouw::SetSurfaceUsed(double value)
-{
-    ShowGebouwAreaValue(edtSurfaceUsed, value);
-}
-
 double Tfrm_WGebouw::GetHabitantCount() const
 {
     return edtHabitantCount->GetValue();
@@ -396,26 +465,6 @@ void Tfrm_WGebouw::SetHabitantCount(double value)
     ShowGebouwAreaValue(edtHabitantCount, value);
 }
 
-int Tfrm_WGebouw::GetGebouwLagen() const
-{
-    return edtBouwlagen->GetValue();
-}
-
-void Tfrm_WGebouw::SetGebouwLagen(int value)
-{
-    edtBouwlagen->SetValue(value);
-}
-
-int Tfrm_WGebouw::GetLevensduur() const
-{
-    return edtLevensduur->GetValue();
-}
-
-void Tfrm_WGebouw::SetLevensduur(int value)
-{
-    edtLevensduur->SetValue(value);
-}
-
 int Tfrm_WGebouw::GetHouseHoldCount() const
 {
     return edtHouseHoldCount->GetValue();
@@ -424,16 +473,6 @@ int Tfrm_WGebouw::GetHouseHoldCount() const
 void Tfrm_WGebouw::SetHouseHoldCount(int value)
 {
     edtHouseHoldCount->SetValue(value);
-}
-
-bool Tfrm_WGebouw::GetGroeneStroom() const
-{
-    return rzChkGroeneStroom->isChecked();
-}
-
-void Tfrm_WGebouw::SetGroeneStroom(bool value)
-{
-    rzChkGroeneStroom->setChecked(value);
 }
 
 QString Tfrm_WGebouw::GetProjNaam() const
@@ -547,11 +586,6 @@ void Tfrm_WGebouw::SetOmschrijving(const QStringList &value)
     mmoOmschrijving->SetLines(value);
 }
 
-void Tfrm_WGebouw::SetReadOnlyPanelVisible(bool value)
-{
-    pnlReadOnly->setVisible(value);
-}
-
 bool Tfrm_WGebouw::GetReadOnlyChecked() const
 {
     return chkReadOnly->isChecked();
@@ -570,22 +604,6 @@ void Tfrm_WGebouw::SetReadOnlyCheckEnabled(bool value)
 void Tfrm_WGebouw::SetEPAPanelVisible(bool value)
 {
     pnlEPAGeg->setVisible(value);
-}
-
-void Tfrm_WGebouw::SetGroeneStroomVisible(bool value)
-{
-    rzChkGroeneStroom->setVisible(value);
-    lblGroeneStroomUitleg->setVisible(value);
-}
-
-void Tfrm_WGebouw::SetDescriptionReadOnly(bool value)
-{
-    edtBuildingName->SetReadOnly(value);
-}
-
-void Tfrm_WGebouw::SetLevensduurReadOnly(bool value)
-{
-    edtLevensduur->SetReadOnly(value);
 }
 
 void Tfrm_WGebouw::SetHabitantCountReadOnly(bool value)

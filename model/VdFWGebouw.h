@@ -35,14 +35,77 @@ void ShowGebouwAreaValue(TTolvernDoubleEdit *edit, double value);
 // Raises onExit whenever control loses the keyboard focus: the forms' "leaving a field" event.
 void OnGebouwFieldExit(QWidget *control, std::function<void()> onExit);
 
-// The general data of a dwelling scenario: description, floor areas, life span, building type and the
-// household figures, and for an existing dwelling the data of its energy advice. The scenario fills and
-// reads the form and decides which panels show; the form only reports what the user changed.
-class Tfrm_WGebouw final : public TBaseForm {
+// What the dwelling and the utility form share: the group box with the read-only panel and its box, and
+// the fields both show (description, gross and usable floor area, storeys, life span and green
+// electricity). Each form places these controls in its own layout and order.
+class TGebouwForm : public TBaseForm {
     Q_OBJECT
 public:
     using TCheckEvent = std::function<void(QCheckBox *sender)>;
 
+    using TBaseForm::TBaseForm;
+
+    double GetSurfaceBVO() const;
+    // 0 (nothing filled in) shows as an empty field.
+    void SetSurfaceBVO(double value);
+    double GetSurfaceUsed() const;
+    void SetSurfaceUsed(double value);
+    int GetGebouwLagen() const;
+    void SetGebouwLagen(int value);
+    int GetLevensduur() const;
+    void SetLevensduur(int value);
+    bool GetGroeneStroom() const;
+    void SetGroeneStroom(bool value);
+
+    // ---- What the scenarios switch ---------------------------------------------------------------------
+    void SetReadOnlyPanelVisible(bool value);
+    // The green-electricity box and its explanation.
+    void SetGroeneStroomVisible(bool value);
+    void SetDescriptionReadOnly(bool value);
+    // The life span is shown for information; a read-only form state that is lifted again would
+    // otherwise unlock it.
+    void SetLevensduurReadOnly(bool value);
+
+    const TCheckEvent &GetOnReadOnlyChanged() const { return FOnReadOnlyChanged; }
+    void SetOnReadOnlyChanged(TCheckEvent value) { FOnReadOnlyChanged = std::move(value); }
+
+protected:
+    // The group box "Gebouwgegevens" with the read-only panel and its box, which reports through
+    // OnReadOnlyChanged.
+    void MakeGebouwBox();
+    // The green-electricity box and its explanation in parent.
+    void MakeGroeneStroom(QWidget *parent);
+
+    static QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, QWidget *buddy);
+    static TTolvernIntegerEdit *MakeIntegerEdit(QWidget *parent, const char *name, int minValue, int maxValue,
+                                                int emptyValue, const QString &emptyString);
+    static TTolvernDoubleEdit *MakeDoubleEdit(QWidget *parent, const char *name, int decimals,
+                                              double minValue, double maxValue);
+    // The id of the function selected in combo; -1 when none is selected.
+    static int SelectedFunctie(const TtolvernComboBox *combo);
+    // Writes the function selected in combo into target: id, description and the EPC requirement of that
+    // id. Leaves target alone when none is selected.
+    static void ReadSelectedFunctie(const TtolvernComboBox *combo, TGebruiksFunctie &target);
+
+    TCheckEvent FOnReadOnlyChanged;
+    TtolvernGroupBox *gbxGebouw = nullptr;
+    QFrame *pnlReadOnly = nullptr;
+    QCheckBox *chkReadOnly = nullptr;
+    TtolvernStringEdit *edtBuildingName = nullptr;
+    TTolvernDoubleEdit *edtSurfaceBVO = nullptr;
+    TTolvernIntegerEdit *edtLevensduur = nullptr;
+    TTolvernIntegerEdit *edtBouwlagen = nullptr;
+    TTolvernDoubleEdit *edtSurfaceUsed = nullptr;
+    QCheckBox *rzChkGroeneStroom = nullptr;
+    QLabel *lblGroeneStroomUitleg = nullptr;
+};
+
+// The general data of a dwelling scenario: description, floor areas, life span, building type and the
+// household figures, and for an existing dwelling the data of its energy advice. The scenario fills and
+// reads the form and decides which panels show; the form only reports what the user changed.
+class Tfrm_WGebouw final : public TGebouwForm {
+    Q_OBJECT
+public:
     explicit Tfrm_WGebouw(QWidget *parent = nullptr);
     ~Tfrm_WGebouw() override;
 
@@ -60,21 +123,10 @@ public:
     void SetDescription(const QString &value);
     QString GetDescriptionExtra() const;
     void SetDescriptionExtra(const QString &value);
-    double GetSurfaceBVO() const;
-    // 0 (nothing filled in) shows as an empty field.
-    void SetSurfaceBVO(double value);
-    double GetSurfaceUsed() const;
-    void SetSurfaceUsed(double value);
     double GetHabitantCount() const;
     void SetHabitantCount(double value);
-    int GetGebouwLagen() const;
-    void SetGebouwLagen(int value);
-    int GetLevensduur() const;
-    void SetLevensduur(int value);
     int GetHouseHoldCount() const;
     void SetHouseHoldCount(int value);
-    bool GetGroeneStroom() const;
-    void SetGroeneStroom(bool value);
 
     // The data of the energy advice.
     QString GetProjNaam() const;
@@ -106,46 +158,27 @@ public:
     void SetOmschrijving(const QStringList &value);
 
     // ---- What the scenarios switch ---------------------------------------------------------------------
-    void SetReadOnlyPanelVisible(bool value);
     bool GetReadOnlyChecked() const;
     void SetReadOnlyChecked(bool value);
     void SetReadOnlyCheckEnabled(bool value);
     void SetEPAPanelVisible(bool value);
-    // The green-electricity box and its explanation.
-    void SetGroeneStroomVisible(bool value);
-    void SetDescriptionReadOnly(bool value);
-    // The life span and the inhabitants are shown for information; a read-only form state that is lifted
-    // again would otherwise unlock them.
-    void SetLevensduurReadOnly(bool value);
+    // The inhabitants are shown for information; a read-only form state that is lifted again would
+    // otherwise unlock them.
     void SetHabitantCountReadOnly(bool value);
 
-    const TCheckEvent &GetOnReadOnlyChanged() const { return FOnReadOnlyChanged; }
-    void SetOnReadOnlyChanged(TCheckEvent value) { FOnReadOnlyChanged = std::move(value); }
-
 private:
-    TCheckEvent FOnReadOnlyChanged;
     QDateTime FDatum;
 
-    TtolvernGroupBox *gbxGebouw = nullptr;
-    QFrame *pnlReadOnly = nullptr;
-    QCheckBox *chkReadOnly = nullptr;
     QFrame *pnlGebWB = nullptr;
     QFrame *pnlEPAGeg = nullptr;
-    TtolvernStringEdit *edtBuildingName = nullptr;
-    TTolvernDoubleEdit *edtSurfaceBVO = nullptr;
-    TTolvernIntegerEdit *edtLevensduur = nullptr;
     TtolvernComboBox *rzCbxBuildingType = nullptr;
     QLabel *lblBouwlagen = nullptr;
-    TTolvernIntegerEdit *edtBouwlagen = nullptr;
     QLabel *lblHabitantCount = nullptr;
     TTolvernDoubleEdit *edtHabitantCount = nullptr;
     QLabel *lblHouseHoldCount = nullptr;
     TTolvernIntegerEdit *edtHouseHoldCount = nullptr;
     QGridLayout *HouseHoldRow = nullptr;
     QLabel *lblSurfaceUsed = nullptr;
-    TTolvernDoubleEdit *edtSurfaceUsed = nullptr;
-    QCheckBox *rzChkGroeneStroom = nullptr;
-    QLabel *lblGroeneStroomUitleg = nullptr;
     QLineEdit *edtProjNaam = nullptr;
     QLineEdit *edtOpdrachtgever = nullptr;
     QLineEdit *edtEPAadviseur = nullptr;

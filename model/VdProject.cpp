@@ -930,14 +930,14 @@ bool TProject::SaveToFile(const QString &aFileName)
                                {QStringLiteral("OK")});
             return false;
         }
-        temporary = target;
-        if (QFileInfo::exists(target))
-            for (int i = 1;; ++i) {
-                temporary =
-                    WithExtension(target, QStringLiteral(".~%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
-                if (!QFileInfo::exists(temporary))
-                    break;
-            }
+        // Also a new file is written under a temporary name first, so a save that fails halfway leaves
+        // no damaged project under the chosen name.
+        for (int i = 1;; ++i) {
+            temporary =
+                WithExtension(target, QStringLiteral(".~%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
+            if (!QFileInfo::exists(temporary))
+                break;
+        }
         try {
             DB->ExecSQL(QStringLiteral("VACUUM"));
         } catch (const EVdException &) {

@@ -127,6 +127,13 @@ void TWatModule::ReadModuleSection(IReader &reader, const TCookie &magicCookie)
     reader.EndSection();
 }
 
+void TWatModule::AddWatKid(std::unique_ptr<TDataNode> kid, int helpContext)
+{
+    kid->SetResultData(std::make_unique<TResultData>());
+    kid->SetHelpContext(helpContext);
+    InsertKid(std::move(kid));
+}
+
 bool TWatModule::ParentScenarioVisible() const
 {
     return !GetParent() || GetParent()->GetVisible();

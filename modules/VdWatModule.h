@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class TWatCorrecties;
 class TWatModule;
@@ -85,6 +86,9 @@ protected:
     // kids' sections in kid order; the kids the constructor made read their sections by position.
     void WriteModuleSection(IWriter &writer) const;
     void ReadModuleSection(IReader &reader, const TCookie &magicCookie);
+
+    // Appends one of the module's components with a plain result and its help context.
+    void AddWatKid(std::unique_ptr<TDataNode> kid, int helpContext);
 
     // True when the module has no parent scenario or its scenario is visible: a module of a hidden
     // scenario does not calculate.

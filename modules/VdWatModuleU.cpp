@@ -9,14 +9,6 @@
 
 namespace {
 
-template <class T> std::unique_ptr<T> MakeKid(TDataNode *parent, int helpContext)
-{
-    auto kid = std::make_unique<T>(parent);
-    kid->SetResultData(std::make_unique<TResultData>());
-    kid->SetHelpContext(helpContext);
-    return kid;
-}
-
 // The saving of a kind of taps (KraanTypeList): none for normal taps, the lower share for self-closing
 // taps and single-lever mixers, the higher one for flow limiters.
 double KraanBesparing(int code, double laag, double hoog)
@@ -38,10 +30,10 @@ bool IsWerkdag(int day)
 
 TWatModuleU::TWatModuleU(TDataNode *parent) : TWatModule(parent)
 {
-    InsertKid(MakeKid<TWatVoorzieningU_UI>(this, 1407));
-    InsertKid(MakeKid<TWatSanitairU_UI>(this, 1408));
-    InsertKid(MakeKid<TWatRainU_UI>(this, 1409));
-    InsertKid(MakeKid<TWatCorrecties_UI>(this, 1410));
+    AddWatKid(std::make_unique<TWatVoorzieningU_UI>(this), 1407);
+    AddWatKid(std::make_unique<TWatSanitairU_UI>(this), 1408);
+    AddWatKid(std::make_unique<TWatRainU_UI>(this), 1409);
+    AddWatKid(std::make_unique<TWatCorrecties_UI>(this), 1410);
 }
 
 QString TWatModuleU::ClassName() const

@@ -23,22 +23,14 @@ double KraanStroom(int code, double klasseZ, int codeZ)
     return 1.0;
 }
 
-template <class T> std::unique_ptr<T> MakeKid(TDataNode *parent, int helpContext)
-{
-    auto kid = std::make_unique<T>(parent);
-    kid->SetResultData(std::make_unique<TResultData>());
-    kid->SetHelpContext(helpContext);
-    return kid;
-}
-
 } // namespace
 
 TWatModuleW::TWatModuleW(TDataNode *parent) : TWatModule(parent)
 {
-    InsertKid(MakeKid<TWatVoorzieningW_UI>(this, 1402));
-    InsertKid(MakeKid<TWatSanitairW_UI>(this, 1403));
-    InsertKid(MakeKid<TWatRainW_UI>(this, 1404));
-    InsertKid(MakeKid<TWatCorrecties_UI>(this, 1405));
+    AddWatKid(std::make_unique<TWatVoorzieningW_UI>(this), 1402);
+    AddWatKid(std::make_unique<TWatSanitairW_UI>(this), 1403);
+    AddWatKid(std::make_unique<TWatRainW_UI>(this), 1404);
+    AddWatKid(std::make_unique<TWatCorrecties_UI>(this), 1405);
 }
 
 QString TWatModuleW::ClassName() const

@@ -74,6 +74,15 @@ void TResBaseForm::DestroyGridLists()
     FGridType3MIG.reset();
 }
 
+void TResBaseForm::AddGridRoles(bool mig, TtolvernGrid *name, TtolvernGrid *headrs,
+                                std::initializer_list<TtolvernGrid *> tables)
+{
+    (mig ? GridType1MIG() : GridType1())->Add(name);
+    (mig ? GridType2MIG() : GridType2())->Add(headrs);
+    for (TtolvernGrid *table : tables)
+        (mig ? GridType3MIG() : GridType3())->Add(table);
+}
+
 namespace {
 
 const char *const kBoldProperty = "vdResultGridBold";
@@ -158,4 +167,15 @@ void ClearResultGridRows(TtolvernGrid *grid, int fromRow)
     for (int row = std::max(fromRow, 0); row < grid->RowCount(); ++row)
         for (int col = 0; col < grid->ColCount(); ++col)
             grid->SetCells(col, row, QString());
+}
+
+void PaintResultLabelsAndValues(TtolvernGrid *grid, int firstValueRow, bool bold)
+{
+    grid->OnGetCellColor = [grid, firstValueRow, bold](int row, int col, bool, QColor &background, QColor &,
+                                                       QFont &font) {
+        const QPalette &palette = grid->palette();
+        background = col >= 1 && row >= firstValueRow ? palette.color(QPalette::Active, QPalette::Base)
+                                                      : palette.color(QPalette::Active, QPalette::Button);
+        font.setBold(bold);
+    };
 }

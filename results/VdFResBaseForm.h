@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ void SetResultGridBold(TtolvernGrid *grid, bool bold);
 int ResultGridWidth(const TtolvernGrid *grid);
 // Height of all shown rows with their grid lines and the frame; 0 for a grid without rows.
 int ResultGridHeight(const TtolvernGrid *grid);
+// Value cells (from column 1 and row firstValueRow on) white, labels and captions in the face colour,
+// whatever the grid's fixed columns say; bold text when asked.
+void PaintResultLabelsAndValues(TtolvernGrid *grid, int firstValueRow, bool bold);
 // No cell selected.
 void ClearResultGridSelection(TtolvernGrid *grid);
 // Empties every cell from row `fromRow` on.
@@ -105,6 +109,10 @@ public:
 protected:
     void CreateGridLists();
     void DestroyGridLists();
+    // Puts a table's grids into their roles, on the MIG tab's lists or the plain ones: the name grid, the
+    // header grid and the value tables in their order.
+    void AddGridRoles(bool mig, TtolvernGrid *name, TtolvernGrid *headrs,
+                      std::initializer_list<TtolvernGrid *> tables);
 
 private:
     std::unique_ptr<TRzGridList> FGridType2;

@@ -102,14 +102,8 @@ Tfrm_ResEn_Geb::Tfrm_ResEn_Geb(QWidget *parent) : TResBaseForm(parent)
 
     ResultDescriptions() << FMIB.Overzicht->text();
     CreateGridLists();
-    GridType1()->Add(rzStrGrdName(false));
-    GridType2()->Add(rzStrGrdHeadrs(false));
-    GridType3()->Add(rzStrGrdEnGeb(false));
-    GridType3()->Add(rzStrGrdTotals(false));
-    GridType1MIG()->Add(rzStrGrdName(true));
-    GridType2MIG()->Add(rzStrGrdHeadrs(true));
-    GridType3MIG()->Add(rzStrGrdEnGeb(true));
-    GridType3MIG()->Add(rzStrGrdTotals(true));
+    for (bool mig : {false, true})
+        AddGridRoles(mig, rzStrGrdName(mig), rzStrGrdHeadrs(mig), {rzStrGrdEnGeb(mig), rzStrGrdTotals(mig)});
     FPageControl->setTabVisible(FPageControl->indexOf(FrzTbshMaatreg), false);
     connect(FpgMIGMIB, &QTabWidget::currentChanged, this, [this](int index) { pgMIGMIBChange(index); });
     MakeLayoutGrids(TGebouwType::None, false);
@@ -124,15 +118,9 @@ Tfrm_ResEn_Geb::~Tfrm_ResEn_Geb()
 void Tfrm_ResEn_Geb::BuildSide(TSide &side, bool mig)
 {
     const QString suffix = mig ? QStringLiteral("G") : QStringLiteral("B");
-    auto *page = new QWidget;
-    page->setObjectName(mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"));
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    side.Panel = new TResultPanel(page);
-    side.Panel->setObjectName(QStringLiteral("pnlTabel") +
-                              (mig ? QStringLiteral("MIG") : QStringLiteral("MIB")));
-    pageLayout->addWidget(side.Panel);
-    FpgMIGMIB->addTab(page, mig ? QStringLiteral("MIG") : QStringLiteral("MIB"));
+    side.Panel =
+        AddMIGMIBPage(FpgMIGMIB, mig, mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"),
+                      QStringLiteral("pnlTabel") + (mig ? QStringLiteral("MIG") : QStringLiteral("MIB")));
 
     side.Overzicht = CreateOverviewLabel(side.Panel, QStringLiteral("lblOverzicht") + suffix,
                                          QStringLiteral("Overzicht milieukosten energiegebruik"));
@@ -142,10 +130,7 @@ void Tfrm_ResEn_Geb::BuildSide(TSide &side, bool mig)
     QFont bold = side.Opmerking->font();
     bold.setBold(true);
     side.Opmerking->setFont(bold);
-    side.Milieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        side.Panel);
-    side.Milieukosten->setObjectName(QStringLiteral("lblMilieukosten") + suffix);
+    side.Milieukosten = CreateMilieukostenLabel(side.Panel, QStringLiteral("lblMilieukosten") + suffix);
     side.Table =
         std::make_unique<TResPairedTable>(*this, side.Panel,
                                           TResPairedTable::TNames{QStringLiteral("rzStrGrdName") + suffix,
@@ -159,14 +144,9 @@ void Tfrm_ResEn_Geb::BuildSide(TSide &side, bool mig)
 void Tfrm_ResEn_Geb::BuildEpcSide(TSide &side, bool mig)
 {
     const QString suffix = mig ? QStringLiteral("G") : QStringLiteral("B");
-    auto *page = new QWidget;
-    page->setObjectName(mig ? QStringLiteral("tbshtMIG_EPC") : QStringLiteral("tbshtMIB_EPC"));
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    side.EpcPanel = new TResultPanel(page);
-    side.EpcPanel->setObjectName(QStringLiteral("pnlEpc") + suffix);
-    pageLayout->addWidget(side.EpcPanel);
-    FpgMIGMIBEpc->addTab(page, mig ? QStringLiteral("MIG") : QStringLiteral("MIB"));
+    side.EpcPanel = AddMIGMIBPage(FpgMIGMIBEpc, mig,
+                                  mig ? QStringLiteral("tbshtMIG_EPC") : QStringLiteral("tbshtMIB_EPC"),
+                                  QStringLiteral("pnlEpc") + suffix);
 
     side.EnergieBer = CreateOverviewLabel(side.EpcPanel, QStringLiteral("lblEnergieBer") + suffix, QString());
     side.RekenmethodeLabel = new QLabel(QStringLiteral("Rekenmethode"), side.EpcPanel);

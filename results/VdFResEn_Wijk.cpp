@@ -19,53 +19,23 @@ constexpr int kBemalingRow = 1;
 
 } // namespace
 
-Tfrm_ResEn_Wijk::Tfrm_ResEn_Wijk(QWidget *parent) : TResBaseForm(parent)
+Tfrm_ResEn_Wijk::Tfrm_ResEn_Wijk(QWidget *parent) : TResPairedWijkForm(parent, QStringLiteral("energie"), 7)
 {
     setObjectName(QStringLiteral("frm_ResEn_Wijk"));
-    FTabel = new TResultPanel;
-    FPageControl = CreateResultPages(this, QStringLiteral("rzPgcResEnWijk"), FTabel, &FpnlMilieuEffctParent,
-                                     &FpnlGrafiek);
-    FlblOverzicht = CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"),
-                                        QStringLiteral("Overzicht milieukosten energiegebruik"));
+    CreatePages(QStringLiteral("rzPgcResEnWijk"), QStringLiteral("Overzicht milieukosten energiegebruik"));
     FlblOpmerking = new QLabel(FTabel);
     FlblOpmerking->setObjectName(QStringLiteral("lblOpmerking"));
     QFont bold = FlblOpmerking->font();
     bold.setBold(true);
     FlblOpmerking->setFont(bold);
-    FlblMilieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        FTabel);
-    FlblMilieukosten->setObjectName(QStringLiteral("lblMilieukosten"));
-    SetControls(this);
-    FTable = std::make_unique<TResPairedTable>(
-        *this, FTabel,
-        TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
-                                QStringLiteral("rzStrGrdHeadrs"),
-                                {QStringLiteral("rzStrGrdEnWykW"), QStringLiteral("rzStrGrdEnWykU"),
-                                 QStringLiteral("rzStrGrdBemali")},
-                                QStringLiteral("rzStrGrdTotals"),
-                                QStringLiteral("ScrollBar")});
-    FTabel->OnResize = [this] { rzTbshTabelResize(); };
-
-    ResultDescriptions() << FlblOverzicht->text();
-    CreateGridLists();
-    GridType1()->Add(rzStrGrdName());
-    GridType2()->Add(rzStrGrdHeadrs());
-    GridType3()->Add(rzStrGrdEnWykW());
-    GridType3()->Add(rzStrGrdEnWykU());
-    GridType3()->Add(rzStrGrdBemali());
-    GridType3()->Add(rzStrGrdTotals());
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
+    CreateTable(TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
+                                        QStringLiteral("rzStrGrdHeadrs"),
+                                        {QStringLiteral("rzStrGrdEnWykW"), QStringLiteral("rzStrGrdEnWykU"),
+                                         QStringLiteral("rzStrGrdBemali")},
+                                        QStringLiteral("rzStrGrdTotals"),
+                                        QStringLiteral("ScrollBar")});
     MakeGrid(TResultDataEnWyk());
-}
-
-Tfrm_ResEn_Wijk::~Tfrm_ResEn_Wijk()
-{
-    DestroyGridLists();
-}
-
-void Tfrm_ResEn_Wijk::SetWykDescr(const QString &value)
-{
-    FTable->Name()->SetCells(0, 0, value);
 }
 
 void Tfrm_ResEn_Wijk::SetOpmerking(const QString &value)
@@ -85,12 +55,7 @@ void Tfrm_ResEn_Wijk::MakeGrid(const TResultDataEnWyk &ontwData)
     FTable->SetTableRows(2, 2, !ontwData.GetWonArray().empty() || !ontwData.GetUBouwArray().empty());
     bemaling->SetCells(0, kBemalingRow, QStringLiteral("Straatverlichting en bemaling"));
 
-    TtolvernGrid *headrs = FTable->Headrs();
-    ClearResultGridRows(headrs, 0);
-    headrs->SetCells(1, 0, QStringLiteral("Milieukosten per jaar"));
-    headrs->SetCells(2, 0, QStringLiteral("Milieukosten per object"));
-    headrs->SetCells(2, 1, QStringLiteral("per jaar"));
-    headrs->SetCells(3, 0, QStringLiteral("Verdeling [%]"));
+    TtolvernGrid *headrs = StartWijkHeaders();
     headrs->SetCells(4, 0, QStringLiteral("Aantal objecten"));
     headrs->SetCells(5, 0, QStringLiteral("Elektriciteitgebruik"));
     headrs->SetCells(5, 1, QStringLiteral("per jaar [kWh]"));
@@ -99,14 +64,8 @@ void Tfrm_ResEn_Wijk::MakeGrid(const TResultDataEnWyk &ontwData)
     headrs->SetCells(7, 0, QStringLiteral("Warmtegebruik"));
     headrs->SetCells(7, 1, QStringLiteral("per jaar GJ"));
 
-    FTable->SetTotalsRows(3);
-    TtolvernGrid *totals = FTable->Totals();
-    ClearResultGridRows(totals, 0);
-    totals->SetCells(0, 0, QStringLiteral("Wijk totaal"));
-    totals->SetCells(0, 1, QStringLiteral("Wijk-index"));
-    totals->SetCells(0, 2, QStringLiteral("EPL"));
-    for (TtolvernGrid *grid : {FTable->Name(), headrs, totals})
-        ClearResultGridSelection(grid);
+    StartWijkTotals(3)->SetCells(0, 2, QStringLiteral("EPL"));
+    ClearWijkSelection();
     FlblOpmerking->clear();
     rzTbshTabelResize();
 }
@@ -122,48 +81,6 @@ void Tfrm_ResEn_Wijk::rzTbshTabelResize()
     FlblOpmerking->adjustSize();
     FlblOpmerking->move(left, bottom + ConvertPixels(10));
     FTabel->setMinimumSize(FlblMilieukosten->width() + 2 * left, FlblOpmerking->geometry().bottom() + left);
-}
-
-void Tfrm_ResEn_Wijk::SetMilieuKostTotW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdEnWykW(), gebInfoOntw, gebInfoRef, 1, true, 2);
-}
-
-void Tfrm_ResEn_Wijk::SetMilieuKostTotU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdEnWykU(), gebInfoOntw, gebInfoRef, 1, true, 2);
-}
-
-void Tfrm_ResEn_Wijk::SetMilieuKostPObjW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdEnWykW(), gebInfoOntw, gebInfoRef, 3, false, 0);
-    AddBuildingIndices(gebInfoOntw, gebInfoRef, FWonDescrList, FWonIndexList);
-}
-
-void Tfrm_ResEn_Wijk::SetMilieuKostPObjU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdEnWykU(), gebInfoOntw, gebInfoRef, 3, false, 2);
-    AddBuildingIndices(gebInfoOntw, gebInfoRef, FUBouwDescrList, FUBouwIndexList);
-}
-
-void Tfrm_ResEn_Wijk::SetVerdelingW(const TValues &verdelingOntw, const TValues &verdelingRef)
-{
-    SetBuildingValues(rzStrGrdEnWykW(), verdelingOntw, verdelingRef, 5, 3, 1);
-}
-
-void Tfrm_ResEn_Wijk::SetVerdelingU(const TValues &verdelingOntw, const TValues &verdelingRef)
-{
-    SetBuildingValues(rzStrGrdEnWykU(), verdelingOntw, verdelingRef, 5, 3, 1);
-}
-
-void Tfrm_ResEn_Wijk::SetAantalW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCounts(rzStrGrdEnWykW(), gebInfoOntw, gebInfoRef, 7);
-}
-
-void Tfrm_ResEn_Wijk::SetAantalU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCounts(rzStrGrdEnWykU(), gebInfoOntw, gebInfoRef, 7);
 }
 
 void Tfrm_ResEn_Wijk::SetKwhElW(const TValues &kwhOntw, const TValues &kwhRef)
@@ -196,16 +113,6 @@ void Tfrm_ResEn_Wijk::SetGJWarU(const TValues &gjOntw, const TValues &gjRef)
     SetBuildingValues(rzStrGrdEnWykU(), gjOntw, gjRef, 13, 7, 0);
 }
 
-void Tfrm_ResEn_Wijk::SetMilieuSubTotW(double subTotOntw, double subTotRef)
-{
-    SetSubTotalRow(rzStrGrdEnWykW(), subTotOntw, subTotRef);
-}
-
-void Tfrm_ResEn_Wijk::SetMilieuSubTotU(double subTotOntw, double subTotRef)
-{
-    SetSubTotalRow(rzStrGrdEnWykU(), subTotOntw, subTotRef);
-}
-
 void Tfrm_ResEn_Wijk::SetKostenVerlichtBemaling(double kostXtraOntw, double kostXtraRef)
 {
     rzStrGrdBemali()->SetCells(1, kBemalingRow, ResultEuroText(kostXtraOntw, 7, 2));
@@ -218,13 +125,6 @@ void Tfrm_ResEn_Wijk::SetVerlichtBemaling(double kwhXtraOntw, double kwhXtraRef)
     rzStrGrdBemali()->SetCells(10, kBemalingRow, ResultNumberText(kwhXtraRef, 7, 0));
 }
 
-void Tfrm_ResEn_Wijk::SetMilieuTotaal(double milieuTotOntw, double milieuTotRef)
-{
-    rzStrGrdTotals()->SetCells(1, 0, ResultEuroText(milieuTotOntw, 7, 2));
-    rzStrGrdTotals()->SetCells(2, 0, ResultEuroText(milieuTotRef, 7, 2));
-    SetResultIndexCells(rzStrGrdTotals(), 1, milieuTotOntw, milieuTotRef);
-}
-
 void Tfrm_ResEn_Wijk::SetEPL(double eplOntw, double eplRef)
 {
     rzStrGrdTotals()->SetCells(1, 2, ResultNumberText(eplOntw, 5, 2));
@@ -233,10 +133,7 @@ void Tfrm_ResEn_Wijk::SetEPL(double eplOntw, double eplRef)
 
 void Tfrm_ResEn_Wijk::FillResults(const TResultDataEnWyk &ontw, const TResultDataEnWyk &ref)
 {
-    FWonIndexList.clear(); // only this neighbourhood's buildings go to the chart
-    FUBouwIndexList.clear();
-    FWonDescrList.clear();
-    FUBouwDescrList.clear();
+    ClearIndexLists();
     MakeGrid(ontw);
     SetWykDescr(ontw.GetDescription());
     SetKwhElU(ontw.GetKwhArrayU(), ref.GetKwhArrayU());
@@ -261,16 +158,4 @@ void Tfrm_ResEn_Wijk::FillResults(const TResultDataEnWyk &ontw, const TResultDat
     SetEPL(ontw.GetEPL(), ref.GetEPL());
     SetOpmerking(ontw.GetIsEnergieMixDefault() ? QString() : kEnergieMixAangepast);
     rzTbshTabelResize();
-}
-
-void Tfrm_ResEn_Wijk::FillGraphs(Tfrm_ResGrafiek &chartForm)
-{
-    const QList<double> values = FWonIndexList + FUBouwIndexList;
-    const QStringList labels = FWonDescrList + FUBouwDescrList;
-    chartForm.SetIndexGebouwenSerie(QStringLiteral("energie"), values, labels);
-    chartForm.SetMilieuEffectSerie(QStringLiteral("energie"));
-    FWonIndexList.clear();
-    FUBouwIndexList.clear();
-    FWonDescrList.clear();
-    FUBouwDescrList.clear();
 }

@@ -4,6 +4,7 @@
 #include "catalogue/VdResData.h"
 #include "controls/C_TOLVERNTable.h"
 #include "results/VdFResGrafiek.h"
+#include "results/VdResPairedTable.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -18,58 +19,17 @@ const QString kMilieukostenPerJaar = QStringLiteral("Milieukosten per jaar");
 const QString kIndex = QStringLiteral("Index");
 const QString kMilieu = QStringLiteral("Milieu");
 
-// Value cells white, labels and captions in the face colour, whatever the grid's fixed columns say:
-// the table keeps its first three columns fixed, as the spreadsheet export expects.
-void PaintTable(TtolvernGrid *grid, int firstValueRow, bool bold)
-{
-    grid->OnGetCellColor = [grid, firstValueRow, bold](int row, int col, bool, QColor &background, QColor &,
-                                                       QFont &font) {
-        const QPalette &palette = grid->palette();
-        background = col >= 1 && row >= firstValueRow ? palette.color(QPalette::Active, QPalette::Base)
-                                                      : palette.color(QPalette::Active, QPalette::Button);
-        font.setBold(bold);
-    };
-}
-
 } // namespace
 
 Tfrm_ResGebouw::Tfrm_ResGebouw(QWidget *parent) : TResBaseForm(parent)
 {
     setObjectName(QStringLiteral("frm_ResGebouw"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FPageControl = new QTabWidget(this);
-    FPageControl->setObjectName(QStringLiteral("rzPgcResGebouw"));
-    layout->addWidget(FPageControl);
-
     FTabel = new TResultPanel;
-    FTabel->setObjectName(QStringLiteral("rzTbshTabel"));
-    FPageControl->addTab(FTabel, QStringLiteral("Tabel"));
-    auto *effecten = new QWidget;
-    effecten->setObjectName(QStringLiteral("rzTbShEffecten"));
-    auto *effectenLayout = new QVBoxLayout(effecten);
-    effectenLayout->setContentsMargins(0, 0, 0, 0);
-    FpnlMilieuEffctParent = CreateDockPanel(effecten, QStringLiteral("pnlMilieuEffctParent"));
-    effectenLayout->addWidget(FpnlMilieuEffctParent);
-    FPageControl->addTab(effecten, QStringLiteral("Milieu-effecten"));
-    auto *grafiek = new QWidget;
-    grafiek->setObjectName(QStringLiteral("rzTbshGrafiek"));
-    auto *grafiekLayout = new QVBoxLayout(grafiek);
-    grafiekLayout->setContentsMargins(0, 0, 0, 0);
-    FpnlGrafiek = CreateDockPanel(grafiek, QStringLiteral("pnlGrafiek"));
-    grafiekLayout->addWidget(FpnlGrafiek);
-    FPageControl->addTab(grafiek, QStringLiteral("Grafiek"));
-
-    FlblOverzicht = new QLabel(QStringLiteral("Overzicht milieukosten"), FTabel);
-    FlblOverzicht->setObjectName(QStringLiteral("lblOverzicht"));
-    QFont underlined = FlblOverzicht->font();
-    underlined.setUnderline(true);
-    underlined.setBold(true);
-    FlblOverzicht->setFont(underlined);
-    FlblMilieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        FTabel);
-    FlblMilieukosten->setObjectName(QStringLiteral("lblMilieukosten"));
+    FPageControl = CreateResultPages(this, QStringLiteral("rzPgcResGebouw"), FTabel, &FpnlMilieuEffctParent,
+                                     &FpnlGrafiek);
+    FlblOverzicht =
+        CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"), QStringLiteral("Overzicht milieukosten"));
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     const auto grid = [this](const char *name) {
         auto *result = new TtolvernGrid(FTabel);
         result->setObjectName(QString::fromLatin1(name));
@@ -88,9 +48,9 @@ Tfrm_ResGebouw::Tfrm_ResGebouw(QWidget *parent) : TResBaseForm(parent)
     SetupResultGrid(*this, FrzStrGrdHeadrs, 3, 3, 2, 2);
     SetupResultGrid(*this, FrzStrGrdGebouw, 4, 4, 3, 1);
     SetupResultGrid(*this, FrzStrGrdTotals, 4, 1, 1, 0);
-    PaintTable(FrzStrGrdGebouw, 1, false);
-    PaintTable(FrzStrGrdHeadrs, FrzStrGrdHeadrs->RowCount(), false); // captions only
-    PaintTable(FrzStrGrdTotals, 0, true);
+    PaintResultLabelsAndValues(FrzStrGrdGebouw, 1, false);
+    PaintResultLabelsAndValues(FrzStrGrdHeadrs, FrzStrGrdHeadrs->RowCount(), false); // captions only
+    PaintResultLabelsAndValues(FrzStrGrdTotals, 0, true);
     FrzStrGrdHeadrs->OnGetAlignment = [](int, int col, Qt::Alignment &alignment) {
         alignment = (col == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
     };

@@ -5,6 +5,7 @@
 #include "controls/C_TOLVERNTable.h"
 #include "core/VdTolerance.h"
 #include "results/VdFResGrafiek.h"
+#include "results/VdResPairedTable.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -26,17 +27,6 @@ QString DelimitedField(const QString &field)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-void PaintLabelsAndValues(TtolvernGrid *grid, int firstValueRow, bool bold)
-{
-    grid->OnGetCellColor = [grid, firstValueRow, bold](int row, int col, bool, QColor &background, QColor &,
-                                                       QFont &font) {
-        const QPalette &palette = grid->palette();
-        background = col >= 1 && row >= firstValueRow ? palette.color(QPalette::Active, QPalette::Base)
-                                                      : palette.color(QPalette::Active, QPalette::Button);
-        font.setBold(bold);
-    };
-}
-
 double CostOf(const TResultDataMatGeb &data, int index)
 {
     // A reference with fewer parts than the design has nothing for the extra ones.
@@ -48,14 +38,7 @@ double CostOf(const TResultDataMatGeb &data, int index)
 Tfrm_ResMat_Geb::Tfrm_ResMat_Geb(QWidget *parent) : TResBaseForm(parent)
 {
     setObjectName(QStringLiteral("frm_ResMat_Geb"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FPageControl = new QTabWidget(this);
-    FPageControl->setObjectName(QStringLiteral("rzPgcResMatGeb"));
-    layout->addWidget(FPageControl);
-
     auto *tabel = new QWidget;
-    tabel->setObjectName(QStringLiteral("rzTbshTabel"));
     auto *tabelLayout = new QVBoxLayout(tabel);
     tabelLayout->setContentsMargins(0, 0, 0, 0);
     auto *pnlTabel = new QWidget(tabel);
@@ -63,27 +46,10 @@ Tfrm_ResMat_Geb::Tfrm_ResMat_Geb(QWidget *parent) : TResBaseForm(parent)
     tabelLayout->addWidget(pnlTabel);
     auto *pnlLayout = new QVBoxLayout(pnlTabel);
     pnlLayout->setContentsMargins(0, 0, 0, 0);
-    FpgMIGMIB = new QTabWidget(pnlTabel);
-    FpgMIGMIB->setObjectName(QStringLiteral("pgMIGMIB"));
-    FpgMIGMIB->setTabPosition(QTabWidget::South);
-    FpgMIGMIB->setDocumentMode(true);
+    FpgMIGMIB = CreateMIGMIBPages(pnlTabel, QStringLiteral("pgMIGMIB"));
     pnlLayout->addWidget(FpgMIGMIB);
-    FPageControl->addTab(tabel, QStringLiteral("Tabel"));
-
-    auto *effecten = new QWidget;
-    effecten->setObjectName(QStringLiteral("rzTbShEffecten"));
-    auto *effectenLayout = new QVBoxLayout(effecten);
-    effectenLayout->setContentsMargins(0, 0, 0, 0);
-    FpnlMilieuEffctParent = CreateDockPanel(effecten, QStringLiteral("pnlMilieuEffctParent"));
-    effectenLayout->addWidget(FpnlMilieuEffctParent);
-    FPageControl->addTab(effecten, QStringLiteral("Milieu-effecten"));
-    auto *grafiek = new QWidget;
-    grafiek->setObjectName(QStringLiteral("rzTbshGrafiek"));
-    auto *grafiekLayout = new QVBoxLayout(grafiek);
-    grafiekLayout->setContentsMargins(0, 0, 0, 0);
-    FpnlGrafiek = CreateDockPanel(grafiek, QStringLiteral("pnlGrafiek"));
-    grafiekLayout->addWidget(FpnlGrafiek);
-    FPageControl->addTab(grafiek, QStringLiteral("Grafiek"));
+    FPageControl = CreateResultPages(this, QStringLiteral("rzPgcResMatGeb"), tabel, &FpnlMilieuEffctParent,
+                                     &FpnlGrafiek);
 
     BuildTab(FMIG, true);
     BuildTab(FMIB, false);
@@ -107,8 +73,8 @@ Tfrm_ResMat_Geb::Tfrm_ResMat_Geb(QWidget *parent) : TResBaseForm(parent)
         SetupResultGrid(*this, tab->Headrs, 2, 3, 0, 3);
         SetupResultGrid(*this, tab->MatGeb, 2, 1, 1, 1);
         SetupResultGrid(*this, tab->Totals, 2, 1, 1, 0);
-        PaintLabelsAndValues(tab->MatGeb, 1, false);
-        PaintLabelsAndValues(tab->Totals, 0, true);
+        PaintResultLabelsAndValues(tab->MatGeb, 1, false);
+        PaintResultLabelsAndValues(tab->Totals, 0, true);
         const auto alignment = [](int, int col, Qt::Alignment &value) {
             value = (col >= 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         };
@@ -121,14 +87,8 @@ Tfrm_ResMat_Geb::Tfrm_ResMat_Geb(QWidget *parent) : TResBaseForm(parent)
     // The description lines keep the classic overview caption; the tab shows the newer one.
     ResultDescriptions() << QStringLiteral("Overzicht milieukosten materialengebruik");
     CreateGridLists();
-    GridType1()->Add(FMIB.Name);
-    GridType2()->Add(FMIB.Headrs);
-    GridType3()->Add(FMIB.MatGeb);
-    GridType3()->Add(FMIB.Totals);
-    GridType1MIG()->Add(FMIG.Name);
-    GridType2MIG()->Add(FMIG.Headrs);
-    GridType3MIG()->Add(FMIG.MatGeb);
-    GridType3MIG()->Add(FMIG.Totals);
+    AddGridRoles(false, FMIB.Name, FMIB.Headrs, {FMIB.MatGeb, FMIB.Totals});
+    AddGridRoles(true, FMIG.Name, FMIG.Headrs, {FMIG.MatGeb, FMIG.Totals});
     for (TTab *tab : {&FMIG, &FMIB}) {
         tab->Overzicht->setText(QStringLiteral("Overzicht schaduwkosten materialen"));
         tab->Milieukosten->hide();
@@ -146,14 +106,8 @@ Tfrm_ResMat_Geb::~Tfrm_ResMat_Geb()
 void Tfrm_ResMat_Geb::BuildTab(TTab &tab, bool mig)
 {
     const QString suffix = mig ? QStringLiteral("G") : QStringLiteral("B");
-    auto *page = new QWidget;
-    page->setObjectName(mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"));
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    tab.Panel = new TResultPanel(page);
-    tab.Panel->setObjectName(mig ? QStringLiteral("pnlTabelMIG") : QStringLiteral("pnlTabelMIB"));
-    pageLayout->addWidget(tab.Panel);
-    FpgMIGMIB->addTab(page, mig ? QStringLiteral("MIG") : QStringLiteral("MIB"));
+    tab.Panel = AddMIGMIBPage(FpgMIGMIB, mig, mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"),
+                              mig ? QStringLiteral("pnlTabelMIG") : QStringLiteral("pnlTabelMIB"));
 
     tab.Overzicht = new QLabel(QStringLiteral("Overzicht milieukosten materialengebruik"), tab.Panel);
     tab.Overzicht->setObjectName(QStringLiteral("lblOverzicht") + suffix);
@@ -161,11 +115,8 @@ void Tfrm_ResMat_Geb::BuildTab(TTab &tab, bool mig)
     underlined.setUnderline(true);
     underlined.setBold(true);
     tab.Overzicht->setFont(underlined);
-    tab.Milieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        tab.Panel);
-    tab.Milieukosten->setObjectName(mig ? QStringLiteral("lblMilieukostenG")
-                                        : QStringLiteral("lblMilieukosten"));
+    tab.Milieukosten = CreateMilieukostenLabel(tab.Panel, mig ? QStringLiteral("lblMilieukostenG")
+                                                              : QStringLiteral("lblMilieukosten"));
     const auto grid = [&](const QString &name) {
         auto *result = new TtolvernGrid(tab.Panel);
         result->setObjectName(QStringLiteral("rzStrGrd") + name + suffix);

@@ -4,6 +4,7 @@
 #include "catalogue/VdResData.h"
 #include "controls/C_TOLVERNTable.h"
 #include "results/VdFResGrafiek.h"
+#include "results/VdResPairedTable.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -22,55 +23,17 @@ template <typename T> T EntryOr(const std::vector<T> &values, std::size_t index)
     return index < values.size() ? values[index] : T{};
 }
 
-void PaintLabelsAndValues(TtolvernGrid *grid, int firstValueRow, bool bold)
-{
-    grid->OnGetCellColor = [grid, firstValueRow, bold](int row, int col, bool, QColor &background, QColor &,
-                                                       QFont &font) {
-        const QPalette &palette = grid->palette();
-        background = col >= 1 && row >= firstValueRow ? palette.color(QPalette::Active, QPalette::Base)
-                                                      : palette.color(QPalette::Active, QPalette::Button);
-        font.setBold(bold);
-    };
-}
-
 } // namespace
 
 Tfrm_ResMat_Wijk::Tfrm_ResMat_Wijk(QWidget *parent) : TResBaseForm(parent)
 {
     setObjectName(QStringLiteral("frm_ResMat_Wijk"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FPageControl = new QTabWidget(this);
-    FPageControl->setObjectName(QStringLiteral("rzPgcResMatWijk"));
-    layout->addWidget(FPageControl);
     FTabel = new TResultPanel;
-    FTabel->setObjectName(QStringLiteral("rzTbshTabel"));
-    FPageControl->addTab(FTabel, QStringLiteral("Tabel"));
-    auto *effecten = new QWidget;
-    effecten->setObjectName(QStringLiteral("rzTbShEffecten"));
-    auto *effectenLayout = new QVBoxLayout(effecten);
-    effectenLayout->setContentsMargins(0, 0, 0, 0);
-    FpnlMilieuEffctParent = CreateDockPanel(effecten, QStringLiteral("pnlMilieuEffctParent"));
-    effectenLayout->addWidget(FpnlMilieuEffctParent);
-    FPageControl->addTab(effecten, QStringLiteral("Milieu-effecten"));
-    auto *grafiek = new QWidget;
-    grafiek->setObjectName(QStringLiteral("rzTbshGrafiek"));
-    auto *grafiekLayout = new QVBoxLayout(grafiek);
-    grafiekLayout->setContentsMargins(0, 0, 0, 0);
-    FpnlGrafiek = CreateDockPanel(grafiek, QStringLiteral("pnlGrafiek"));
-    grafiekLayout->addWidget(FpnlGrafiek);
-    FPageControl->addTab(grafiek, QStringLiteral("Grafiek"));
-
-    FlblOverzicht = new QLabel(QStringLiteral("Overzicht milieukosten materialen"), FTabel);
-    FlblOverzicht->setObjectName(QStringLiteral("lblOverzicht"));
-    QFont underlined = FlblOverzicht->font();
-    underlined.setUnderline(true);
-    underlined.setBold(true);
-    FlblOverzicht->setFont(underlined);
-    FlblMilieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        FTabel);
-    FlblMilieukosten->setObjectName(QStringLiteral("lblMilieukosten"));
+    FPageControl = CreateResultPages(this, QStringLiteral("rzPgcResMatWijk"), FTabel, &FpnlMilieuEffctParent,
+                                     &FpnlGrafiek);
+    FlblOverzicht = CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"),
+                                        QStringLiteral("Overzicht milieukosten materialen"));
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     const auto grid = [this](const char *name) {
         auto *result = new TtolvernGrid(FTabel);
         result->setObjectName(QString::fromLatin1(name));
@@ -95,10 +58,10 @@ Tfrm_ResMat_Wijk::Tfrm_ResMat_Wijk(QWidget *parent) : TResBaseForm(parent)
     SetupResultGrid(*this, FrzStrGrdMatWykU, kColumns, 0, 0, 0);
     SetupResultGrid(*this, FrzStrGrdInstVer, kColumns, 2, 0, 0);
     SetupResultGrid(*this, FrzStrGrdTotals, 3, 2, 1, 0);
-    PaintLabelsAndValues(FrzStrGrdMatWykW, 1, false);
-    PaintLabelsAndValues(FrzStrGrdMatWykU, 1, false);
-    PaintLabelsAndValues(FrzStrGrdInstVer, 0, false);
-    PaintLabelsAndValues(FrzStrGrdTotals, 0, true);
+    PaintResultLabelsAndValues(FrzStrGrdMatWykW, 1, false);
+    PaintResultLabelsAndValues(FrzStrGrdMatWykU, 1, false);
+    PaintResultLabelsAndValues(FrzStrGrdInstVer, 0, false);
+    PaintResultLabelsAndValues(FrzStrGrdTotals, 0, true);
     FrzStrGrdHeadrs->OnGetAlignment = [](int, int col, Qt::Alignment &alignment) {
         alignment = (col == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
     };

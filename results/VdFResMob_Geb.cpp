@@ -40,10 +40,7 @@ Tfrm_ResMob_Geb::Tfrm_ResMob_Geb(QWidget *parent) : TResBaseForm(parent)
     FrzPnlVersted = CreateValuePanel(FTabel, QStringLiteral("rzPnlVersted"));
     FlblMedwOfWType = label("lblMedwOfWType", QString());
     FrzPnlVariable = CreateValuePanel(FTabel, QStringLiteral("rzPnlVariable"));
-    FlblMilieukosten =
-        label("lblMilieukosten",
-              QStringLiteral(
-                  "Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."));
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     FlblLetOp = label("lblLetOp", QStringLiteral("Opmerking"));
     QFont bold = FlblLetOp->font();
     bold.setBold(true);
@@ -65,10 +62,7 @@ Tfrm_ResMob_Geb::Tfrm_ResMob_Geb(QWidget *parent) : TResBaseForm(parent)
     ResultDescriptions() << FlblOverzicht->text();
     LayoutMobilityTable();
     CreateGridLists();
-    GridType1()->Add(rzStrGrdName());
-    GridType2()->Add(rzStrGrdHeadrs());
-    GridType3()->Add(rzStrGrdMobGeb());
-    GridType3()->Add(rzStrGrdTotals());
+    AddGridRoles(false, rzStrGrdName(), rzStrGrdHeadrs(), {rzStrGrdMobGeb(), rzStrGrdTotals()});
     rzTbshTabelResize();
 }
 

@@ -17,14 +17,11 @@ const QString kTab = QStringLiteral("\t");
 
 } // namespace
 
-Tfrm_ResMob_Wijk::Tfrm_ResMob_Wijk(QWidget *parent) : TResBaseForm(parent)
+Tfrm_ResMob_Wijk::Tfrm_ResMob_Wijk(QWidget *parent)
+    : TResPairedWijkForm(parent, QStringLiteral("mobiliteit"), 7)
 {
     setObjectName(QStringLiteral("frm_ResMob_Wijk"));
-    FTabel = new TResultPanel;
-    FPageControl = CreateResultPages(this, QStringLiteral("rzPgcResMobWijk"), FTabel, &FpnlMilieuEffctParent,
-                                     &FpnlGrafiek);
-    FlblOverzicht = CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"),
-                                        QStringLiteral("Overzicht milieukosten mobiliteit"));
+    CreatePages(QStringLiteral("rzPgcResMobWijk"), QStringLiteral("Overzicht milieukosten mobiliteit"));
     const auto label = [this](const char *name, const QString &text) {
         auto *result = new QLabel(text, FTabel);
         result->setObjectName(QString::fromLatin1(name));
@@ -34,10 +31,7 @@ Tfrm_ResMob_Wijk::Tfrm_ResMob_Wijk(QWidget *parent) : TResBaseForm(parent)
     FrzPnlProv = CreateValuePanel(FTabel, QStringLiteral("rzPnlProv"));
     FlblVersted = label("lblVersted", QStringLiteral("Verstedelijkingsgraad"));
     FrzPnlVersted = CreateValuePanel(FTabel, QStringLiteral("rzPnlVersted"));
-    FlblMilieukosten =
-        label("lblMilieukosten",
-              QStringLiteral(
-                  "Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."));
+    FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
     FlblLetOp = label("lblLetOp", QStringLiteral("Opmerking"));
     QFont bold = FlblLetOp->font();
     bold.setBold(true);
@@ -54,35 +48,14 @@ Tfrm_ResMob_Wijk::Tfrm_ResMob_Wijk(QWidget *parent) : TResBaseForm(parent)
                              "van de dubbele verplaatsing mbt woon-werk verkeer. F1."));
     FlblOpmerking->setWordWrap(true);
     FlblOpmerking->hide();
-    SetControls(this);
-    FTable = std::make_unique<TResPairedTable>(
-        *this, FTabel,
+    CreateTable(
         TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
                                 QStringLiteral("rzStrGrdHeadrs"),
                                 {QStringLiteral("rzStrGrdMobWykW"), QStringLiteral("rzStrGrdMobWykU")},
                                 QStringLiteral("rzStrGrdTotals"),
                                 QStringLiteral("ScrollBar")});
-    FTabel->OnResize = [this] { rzTbshTabelResize(); };
-
-    ResultDescriptions() << FlblOverzicht->text();
-    CreateGridLists();
-    GridType1()->Add(rzStrGrdName());
-    GridType2()->Add(rzStrGrdHeadrs());
-    GridType3()->Add(rzStrGrdMobWykW());
-    GridType3()->Add(rzStrGrdMobWykU());
-    GridType3()->Add(rzStrGrdTotals());
     TResultDataMobWyk empty;
     MakeGrid(empty);
-}
-
-Tfrm_ResMob_Wijk::~Tfrm_ResMob_Wijk()
-{
-    DestroyGridLists();
-}
-
-void Tfrm_ResMob_Wijk::SetWykDescr(const QString &value)
-{
-    FTable->Name()->SetCells(0, 0, value);
 }
 
 void Tfrm_ResMob_Wijk::SetProvincie(const QString &value)
@@ -100,19 +73,10 @@ void Tfrm_ResMob_Wijk::MakeGrid(TResultDataMobWyk &ontwData)
     // Wider than the classic 150 pixels: the right-aligned "Totaal" and long names fit the desktop's font.
     FTable->SetColumns(210, std::vector<int>(8, 90));
     FTable->LayoutBuildingTables(ontwData.GetMobWonArray(), ontwData.GetMobUBouwArray());
-    TtolvernGrid *headrs = FTable->Headrs();
-    ClearResultGridRows(headrs, 0);
-    headrs->SetCells(1, 0, QStringLiteral("Milieukosten per jaar"));
-    headrs->SetCells(2, 0, QStringLiteral("Milieukosten per object"));
-    headrs->SetCells(2, 1, QStringLiteral("per jaar"));
-    headrs->SetCells(3, 0, QStringLiteral("Verdeling [%]"));
+    TtolvernGrid *headrs = StartWijkHeaders();
     headrs->SetCells(4, 0, QStringLiteral("Aantal objecten"));
-    FTable->SetTotalsRows(2);
-    ClearResultGridRows(FTable->Totals(), 0);
-    FTable->Totals()->SetCells(0, 0, QStringLiteral("Wijk totaal"));
-    FTable->Totals()->SetCells(0, 1, QStringLiteral("Wijk-index"));
-    for (TtolvernGrid *grid : {FTable->Name(), headrs, FTable->Totals()})
-        ClearResultGridSelection(grid);
+    StartWijkTotals(2);
+    ClearWijkSelection();
     rzTbshTabelResize();
 }
 
@@ -142,71 +106,9 @@ void Tfrm_ResMob_Wijk::rzTbshTabelResize()
                            FlblOpmerking->geometry().bottom() + left);
 }
 
-void Tfrm_ResMob_Wijk::SetMilieuKostTotW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdMobWykW(), gebInfoOntw, gebInfoRef, 1, true, 2);
-}
-
-void Tfrm_ResMob_Wijk::SetMilieuKostTotU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdMobWykU(), gebInfoOntw, gebInfoRef, 1, true, 2);
-}
-
-void Tfrm_ResMob_Wijk::SetMilieuKostPObjW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdMobWykW(), gebInfoOntw, gebInfoRef, 3, false, 0);
-    AddBuildingIndices(gebInfoOntw, gebInfoRef, FWonDescrList, FWonIndexList);
-}
-
-void Tfrm_ResMob_Wijk::SetMilieuKostPObjU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCosts(rzStrGrdMobWykU(), gebInfoOntw, gebInfoRef, 3, false, 2);
-    AddBuildingIndices(gebInfoOntw, gebInfoRef, FUBouwDescrList, FUBouwIndexList);
-}
-
-void Tfrm_ResMob_Wijk::SetVerdelingW(const TValues &verdelingOntw, const TValues &verdelingRef)
-{
-    SetBuildingValues(rzStrGrdMobWykW(), verdelingOntw, verdelingRef, 5, 3, 1);
-}
-
-void Tfrm_ResMob_Wijk::SetVerdelingU(const TValues &verdelingOntw, const TValues &verdelingRef)
-{
-    SetBuildingValues(rzStrGrdMobWykU(), verdelingOntw, verdelingRef, 5, 3, 1);
-}
-
-void Tfrm_ResMob_Wijk::SetAantalW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCounts(rzStrGrdMobWykW(), gebInfoOntw, gebInfoRef, 7);
-}
-
-void Tfrm_ResMob_Wijk::SetAantalU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
-{
-    SetBuildingCounts(rzStrGrdMobWykU(), gebInfoOntw, gebInfoRef, 7);
-}
-
-void Tfrm_ResMob_Wijk::SetMilieuSubTotW(double subTotOntw, double subTotRef)
-{
-    SetSubTotalRow(rzStrGrdMobWykW(), subTotOntw, subTotRef);
-}
-
-void Tfrm_ResMob_Wijk::SetMilieuSubTotU(double subTotOntw, double subTotRef)
-{
-    SetSubTotalRow(rzStrGrdMobWykU(), subTotOntw, subTotRef);
-}
-
-void Tfrm_ResMob_Wijk::SetMilieuTotaal(double milieuTotOntw, double milieuTotRef)
-{
-    rzStrGrdTotals()->SetCells(1, 0, ResultEuroText(milieuTotOntw, 7, 2));
-    rzStrGrdTotals()->SetCells(2, 0, ResultEuroText(milieuTotRef, 7, 2));
-    SetResultIndexCells(rzStrGrdTotals(), 1, milieuTotOntw, milieuTotRef);
-}
-
 void Tfrm_ResMob_Wijk::FillResults(TResultDataMobWyk &ontw, TResultDataMobWyk &ref)
 {
-    FWonIndexList.clear(); // only this neighbourhood's buildings go to the chart
-    FUBouwIndexList.clear();
-    FWonDescrList.clear();
-    FUBouwDescrList.clear();
+    ClearIndexLists();
     MakeGrid(ontw);
     SetProvincie(ontw.GetProvincie());
     SetVersted(ontw.GetVersted());
@@ -226,16 +128,4 @@ void Tfrm_ResMob_Wijk::FillResults(TResultDataMobWyk &ontw, TResultDataMobWyk &r
     rzTbshTabelResize();
     SetResultDescriptions({FlblOverzicht->text(), FlblProv->text() + kTab + FrzPnlProv->text(),
                            FlblVersted->text() + kTab + FrzPnlVersted->text()});
-}
-
-void Tfrm_ResMob_Wijk::FillGraphs(Tfrm_ResGrafiek &chartForm)
-{
-    const QList<double> values = FWonIndexList + FUBouwIndexList;
-    const QStringList labels = FWonDescrList + FUBouwDescrList;
-    chartForm.SetIndexGebouwenSerie(QStringLiteral("mobiliteit"), values, labels);
-    chartForm.SetMilieuEffectSerie(QStringLiteral("mobiliteit"));
-    FWonIndexList.clear();
-    FUBouwIndexList.clear();
-    FWonDescrList.clear();
-    FUBouwDescrList.clear();
 }

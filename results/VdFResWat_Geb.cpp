@@ -45,14 +45,8 @@ Tfrm_ResWat_Geb::Tfrm_ResWat_Geb(QWidget *parent) : TResBaseForm(parent)
     ResultDescriptions() << FMIB.Overzicht->text();
     LayoutWaterTables(false);
     CreateGridLists();
-    GridType1()->Add(rzStrGrdName(false));
-    GridType2()->Add(rzStrGrdHeadrs(false));
-    GridType3()->Add(rzStrGrdWatGeb(false));
-    GridType3()->Add(rzStrGrdTotals(false));
-    GridType1MIG()->Add(rzStrGrdName(true));
-    GridType2MIG()->Add(rzStrGrdHeadrs(true));
-    GridType3MIG()->Add(rzStrGrdWatGeb(true));
-    GridType3MIG()->Add(rzStrGrdTotals(true));
+    for (bool mig : {false, true})
+        AddGridRoles(mig, rzStrGrdName(mig), rzStrGrdHeadrs(mig), {rzStrGrdWatGeb(mig), rzStrGrdTotals(mig)});
     connect(FpgcMIGMIB, &QTabWidget::currentChanged, this, [this](int index) { pgcMIGMIBChange(index); });
     MIGMIBshow(false);
 }
@@ -65,15 +59,9 @@ Tfrm_ResWat_Geb::~Tfrm_ResWat_Geb()
 void Tfrm_ResWat_Geb::BuildSide(TSide &side, bool mig)
 {
     const QString suffix = mig ? QStringLiteral("G") : QStringLiteral("B");
-    auto *page = new QWidget;
-    page->setObjectName(mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"));
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    side.Panel = new TResultPanel(page);
-    side.Panel->setObjectName(QStringLiteral("pnlTabel") +
-                              (mig ? QStringLiteral("MIG") : QStringLiteral("MIB")));
-    pageLayout->addWidget(side.Panel);
-    FpgcMIGMIB->addTab(page, mig ? QStringLiteral("MIG") : QStringLiteral("MIB"));
+    side.Panel =
+        AddMIGMIBPage(FpgcMIGMIB, mig, mig ? QStringLiteral("tbshtMIG") : QStringLiteral("tbshtMIB"),
+                      QStringLiteral("pnlTabel") + (mig ? QStringLiteral("MIG") : QStringLiteral("MIB")));
 
     side.Overzicht = CreateOverviewLabel(side.Panel, QStringLiteral("lblOverzicht") + suffix,
                                          QStringLiteral("Overzicht milieukosten watergebruik"));
@@ -83,10 +71,7 @@ void Tfrm_ResWat_Geb::BuildSide(TSide &side, bool mig)
     side.AantalPers = new QLabel(kPersonenPerHuishouden, side.Panel);
     side.AantalPers->setObjectName(QStringLiteral("lblAantalPers") + suffix);
     side.PersCnt = CreateValuePanel(side.Panel, QStringLiteral("rzPnlPersCnt") + suffix);
-    side.Milieukosten = new QLabel(
-        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
-        side.Panel);
-    side.Milieukosten->setObjectName(QStringLiteral("lblMilieukosten") + suffix);
+    side.Milieukosten = CreateMilieukostenLabel(side.Panel, QStringLiteral("lblMilieukosten") + suffix);
     side.Table =
         std::make_unique<TResPairedTable>(*this, side.Panel,
                                           TResPairedTable::TNames{QStringLiteral("rzStrGrdName") + suffix,

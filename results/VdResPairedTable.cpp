@@ -6,6 +6,7 @@
 #include "controls/C_TOLVERNTable.h"
 #include "core/VdTolerance.h"
 #include "results/VdFResBaseForm.h"
+#include "results/VdFResGrafiek.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -322,6 +323,19 @@ QTabWidget *CreateMIGMIBPages(QWidget *parent, const QString &name)
     return pages;
 }
 
+TResultPanel *AddMIGMIBPage(QTabWidget *pages, bool mig, const QString &pageName, const QString &panelName)
+{
+    auto *page = new QWidget;
+    page->setObjectName(pageName);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new TResultPanel(page);
+    panel->setObjectName(panelName);
+    pageLayout->addWidget(panel);
+    pages->addTab(page, mig ? QStringLiteral("MIG") : QStringLiteral("MIB"));
+    return panel;
+}
+
 QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
@@ -330,6 +344,15 @@ QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString 
     font.setUnderline(true);
     font.setBold(true);
     label->setFont(font);
+    return label;
+}
+
+QLabel *CreateMilieukostenLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(
+        QStringLiteral("Milieukosten zijn opgebouwd uit schaduwkosten (sk) en verborgen milieukosten (vmk)."),
+        parent);
+    label->setObjectName(name);
     return label;
 }
 
@@ -461,4 +484,146 @@ void SetSubTotalRow(TtolvernGrid *grid, double ontw, double ref)
         return;
     grid->SetCells(1, row, ResultEuroText(ontw, 7, 2));
     grid->SetCells(2, row, ResultEuroText(ref, 7, 2));
+}
+
+// ---- TResPairedWijkForm --------------------------------------------------------------------------------
+
+TResPairedWijkForm::TResPairedWijkForm(QWidget *parent, const QString &serie, int aantalCol)
+    : TResBaseForm(parent), FSerie(serie), FAantalCol(aantalCol)
+{
+}
+
+TResPairedWijkForm::~TResPairedWijkForm()
+{
+    DestroyGridLists();
+}
+
+void TResPairedWijkForm::CreatePages(const QString &pageControlName, const QString &overview)
+{
+    FTabel = new TResultPanel;
+    FPageControl = CreateResultPages(this, pageControlName, FTabel, &FpnlMilieuEffctParent, &FpnlGrafiek);
+    FlblOverzicht = CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"), overview);
+}
+
+void TResPairedWijkForm::CreateTable(const TResPairedTable::TNames &names)
+{
+    SetControls(this);
+    FTable = std::make_unique<TResPairedTable>(*this, FTabel, names);
+    FTabel->OnResize = [this] { rzTbshTabelResize(); };
+
+    ResultDescriptions() << FlblOverzicht->text();
+    CreateGridLists();
+    GridType1()->Add(FTable->Name());
+    GridType2()->Add(FTable->Headrs());
+    for (int i = 0; i < FTable->TableCount(); ++i)
+        GridType3()->Add(FTable->Table(i));
+    GridType3()->Add(FTable->Totals());
+}
+
+void TResPairedWijkForm::ClearIndexLists()
+{
+    FWonIndexList.clear();
+    FUBouwIndexList.clear();
+    FWonDescrList.clear();
+    FUBouwDescrList.clear();
+}
+
+TtolvernGrid *TResPairedWijkForm::StartWijkHeaders()
+{
+    TtolvernGrid *headrs = FTable->Headrs();
+    ClearResultGridRows(headrs, 0);
+    headrs->SetCells(1, 0, QStringLiteral("Milieukosten per jaar"));
+    headrs->SetCells(2, 0, QStringLiteral("Milieukosten per object"));
+    headrs->SetCells(2, 1, QStringLiteral("per jaar"));
+    headrs->SetCells(3, 0, QStringLiteral("Verdeling [%]"));
+    return headrs;
+}
+
+TtolvernGrid *TResPairedWijkForm::StartWijkTotals(int rows)
+{
+    FTable->SetTotalsRows(rows);
+    TtolvernGrid *totals = FTable->Totals();
+    ClearResultGridRows(totals, 0);
+    totals->SetCells(0, 0, QStringLiteral("Wijk totaal"));
+    totals->SetCells(0, 1, QStringLiteral("Wijk-index"));
+    return totals;
+}
+
+void TResPairedWijkForm::ClearWijkSelection()
+{
+    for (TtolvernGrid *grid : {FTable->Name(), FTable->Headrs(), FTable->Totals()})
+        ClearResultGridSelection(grid);
+}
+
+void TResPairedWijkForm::SetWykDescr(const QString &value)
+{
+    FTable->Name()->SetCells(0, 0, value);
+}
+
+void TResPairedWijkForm::SetMilieuKostTotW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
+{
+    SetBuildingCosts(FTable->Table(0), gebInfoOntw, gebInfoRef, 1, true, 2);
+}
+
+void TResPairedWijkForm::SetMilieuKostTotU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
+{
+    SetBuildingCosts(FTable->Table(1), gebInfoOntw, gebInfoRef, 1, true, 2);
+}
+
+void TResPairedWijkForm::SetMilieuKostPObjW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
+{
+    SetBuildingCosts(FTable->Table(0), gebInfoOntw, gebInfoRef, 3, false, 0);
+    AddBuildingIndices(gebInfoOntw, gebInfoRef, FWonDescrList, FWonIndexList);
+}
+
+void TResPairedWijkForm::SetMilieuKostPObjU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
+{
+    SetBuildingCosts(FTable->Table(1), gebInfoOntw, gebInfoRef, 3, false, 2);
+    AddBuildingIndices(gebInfoOntw, gebInfoRef, FUBouwDescrList, FUBouwIndexList);
+}
+
+void TResPairedWijkForm::SetVerdelingW(const TValues &verdelingOntw, const TValues &verdelingRef)
+{
+    SetBuildingValues(FTable->Table(0), verdelingOntw, verdelingRef, 5, 3, 1);
+}
+
+void TResPairedWijkForm::SetVerdelingU(const TValues &verdelingOntw, const TValues &verdelingRef)
+{
+    SetBuildingValues(FTable->Table(1), verdelingOntw, verdelingRef, 5, 3, 1);
+}
+
+void TResPairedWijkForm::SetAantalW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
+{
+    SetBuildingCounts(FTable->Table(0), gebInfoOntw, gebInfoRef, FAantalCol);
+}
+
+void TResPairedWijkForm::SetAantalU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef)
+{
+    SetBuildingCounts(FTable->Table(1), gebInfoOntw, gebInfoRef, FAantalCol);
+}
+
+void TResPairedWijkForm::SetMilieuSubTotW(double subTotOntw, double subTotRef)
+{
+    SetSubTotalRow(FTable->Table(0), subTotOntw, subTotRef);
+}
+
+void TResPairedWijkForm::SetMilieuSubTotU(double subTotOntw, double subTotRef)
+{
+    SetSubTotalRow(FTable->Table(1), subTotOntw, subTotRef);
+}
+
+void TResPairedWijkForm::SetMilieuTotaal(double milieuTotOntw, double milieuTotRef)
+{
+    FTable->Totals()->SetCells(1, 0, ResultEuroText(milieuTotOntw, 7, 2));
+    FTable->Totals()->SetCells(2, 0, ResultEuroText(milieuTotRef, 7, 2));
+    SetResultIndexCells(FTable->Totals(), 1, milieuTotOntw, milieuTotRef);
+}
+
+void TResPairedWijkForm::FillGraphs(Tfrm_ResGrafiek &chartForm)
+{
+    const QList<double> values = FWonIndexList + FUBouwIndexList;
+    const QStringList labels = FWonDescrList + FUBouwDescrList;
+    chartForm.SetIndexGebouwenSerie(FSerie, values, labels);
+    chartForm.SetMilieuEffectSerie(FSerie);
+    ClearIndexLists();
 }

@@ -1,10 +1,13 @@
 // VdResPairedTable.h
 #pragma once
 
+#include "results/VdFResBaseForm.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 struct TGebInfo;
@@ -14,6 +17,8 @@ class QScrollBar;
 class QTabWidget;
 class QWidget;
 class TBaseForm;
+class Tfrm_ResGrafiek;
+class TResultPanel;
 class TtolvernGrid;
 
 // The paired result table of the energy, water and mobility result forms: a name grid, a header grid whose
@@ -97,8 +102,13 @@ QTabWidget *CreateResultPages(QWidget *form, const QString &name, QWidget *tabel
                               QWidget **chartPanel);
 // A page control of a "MIG" and a "MIB" page, tabs below, for the inside of the "Tabel" page.
 QTabWidget *CreateMIGMIBPages(QWidget *parent, const QString &name);
+// A page of a MIG/MIB page control (MIG or MIB, named pageName) filled by a result panel named panelName,
+// which is returned.
+TResultPanel *AddMIGMIBPage(QTabWidget *pages, bool mig, const QString &pageName, const QString &panelName);
 // The underlined bold overview caption of a result table.
 QLabel *CreateOverviewLabel(QWidget *parent, const QString &name, const QString &text);
+// The note under a result caption that the costs are shadow costs and hidden environmental costs.
+QLabel *CreateMilieukostenLabel(QWidget *parent, const QString &name);
 // A sunken panel showing one figure or text beside its label.
 QLabel *CreateValuePanel(QWidget *parent, const QString &name);
 // Places a label with its value panel on one line at `y`, the panel from `panelLeft` on and `panelWidth`
@@ -135,3 +145,82 @@ void AddBuildingIndices(const std::vector<TGebInfo> &ontw, const std::vector<TGe
                         QStringList &descrList, QList<double> &indexList);
 // The subtotal in columns 1 and 2 of the table's last row, when it has building rows.
 void SetSubTotalRow(TtolvernGrid *grid, double ontw, double ref);
+
+// What the energy, water and mobility results of a neighbourhood share: the three pages, the overview
+// caption and the note on the costs, the paired table with a dwelling and a utility table first, their
+// cost, share and count columns, the subtotals and the neighbourhood total, and the index per building
+// that goes to the chart.
+class TResPairedWijkForm : public TResBaseForm {
+    Q_OBJECT
+public:
+    ~TResPairedWijkForm() override;
+
+    using TGebInfos = std::vector<TGebInfo>;
+    using TValues = std::vector<double>;
+
+    // Index and description per dwelling and per utility building, collected for the chart.
+    QList<double> &WonIndexList() { return FWonIndexList; }
+    QList<double> &UBouwIndexList() { return FUBouwIndexList; }
+    QStringList &WonDescrList() { return FWonDescrList; }
+    QStringList &UBouwDescrList() { return FUBouwDescrList; }
+    void SetWykDescr(const QString &value);
+
+    void SetMilieuKostTotW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef);
+    void SetMilieuKostTotU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef);
+    void SetMilieuKostPObjW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef);
+    void SetMilieuKostPObjU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef);
+    void SetVerdelingW(const TValues &verdelingOntw, const TValues &verdelingRef);
+    void SetVerdelingU(const TValues &verdelingOntw, const TValues &verdelingRef);
+    void SetAantalW(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef);
+    void SetAantalU(const TGebInfos &gebInfoOntw, const TGebInfos &gebInfoRef);
+    void SetMilieuSubTotW(double subTotOntw, double subTotRef);
+    void SetMilieuSubTotU(double subTotOntw, double subTotRef);
+    void SetMilieuTotaal(double milieuTotOntw, double milieuTotRef);
+
+    // Hands the index per building to the chart form, then the effect totals, and empties the lists.
+    void FillGraphs(Tfrm_ResGrafiek &chartForm);
+
+    QTabWidget *PageControl() const { return FPageControl; }
+    QWidget *pnlMilieuEffctParent() const { return FpnlMilieuEffctParent; }
+    QWidget *pnlGrafiek() const { return FpnlGrafiek; }
+    QScrollBar *ScrollBar() const { return FTable->ScrollBar(); }
+    TtolvernGrid *rzStrGrdName() const { return FTable->Name(); }
+    TtolvernGrid *rzStrGrdHeadrs() const { return FTable->Headrs(); }
+    TtolvernGrid *rzStrGrdTotals() const { return FTable->Totals(); }
+    const TResPairedTable &PairedTable() const { return *FTable; }
+
+protected:
+    // serie: the module's name in the chart; aantalCol: the column of the numbers of objects.
+    TResPairedWijkForm(QWidget *parent, const QString &serie, int aantalCol);
+    // The three pages and, on "Tabel", the overview caption.
+    void CreatePages(const QString &pageControlName, const QString &overview);
+    // The paired table with the form's grid names; its grids go into the spreadsheet roles (the value
+    // tables in their order, then the totals) and the "Tabel" page lays them out on every resize.
+    void CreateTable(const TResPairedTable::TNames &names);
+    // Only one neighbourhood's buildings go to the chart.
+    void ClearIndexLists();
+    // The header grid emptied, with the headings of the yearly cost, the cost per object and the share.
+    TtolvernGrid *StartWijkHeaders();
+    // The totals grid with `rows` rows, emptied, with "Wijk totaal" and "Wijk-index" as its first labels.
+    TtolvernGrid *StartWijkTotals(int rows);
+    // No cell selected in the name, header and totals grids.
+    void ClearWijkSelection();
+    // Lays the "Tabel" page out.
+    virtual void rzTbshTabelResize() = 0;
+
+    QTabWidget *FPageControl = nullptr;
+    TResultPanel *FTabel = nullptr;
+    QWidget *FpnlMilieuEffctParent = nullptr;
+    QWidget *FpnlGrafiek = nullptr;
+    QLabel *FlblOverzicht = nullptr;
+    QLabel *FlblMilieukosten = nullptr;
+    std::unique_ptr<TResPairedTable> FTable;
+
+private:
+    QString FSerie;
+    int FAantalCol;
+    QList<double> FWonIndexList;
+    QList<double> FUBouwIndexList;
+    QStringList FWonDescrList;
+    QStringList FUBouwDescrList;
+};

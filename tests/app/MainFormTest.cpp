@@ -216,14 +216,15 @@ TEST_F(MainForm, PasteIsEnabledOnlyWhileTheClipboardHoldsNodes)
     QGuiApplication::clipboard()->clear();
 }
 
-TEST_F(MainForm, DeleteTakesTheSelectedNodeOutOfTheProject)
+TEST_F(MainForm, DeleteRunsTheSelectedNodesOwnDeleteAction)
 {
     Project()->AddWijk(QStringLiteral("Wijk 2"));
     Project()->FillTreeView(FForm->Tree(0));
     SelectInDesignTree(Wijk(1));
     Action("actBewDelete")->trigger();
-    ASSERT_EQ(Project()->GetKidList().Count(), 1);
-    EXPECT_EQ(Wijk(0)->GetDescription(), QStringLiteral("Wijk 1"));
+    // The node's action decides how it goes; the window takes nothing out by itself.
+    EXPECT_EQ(Wijk(1)->Log, QStringList{"delete"});
+    EXPECT_EQ(Project()->GetKidList().Count(), 2);
     EXPECT_NE(FForm->ActiveDataNode(), nullptr);
 }
 
@@ -241,7 +242,7 @@ TEST_F(MainForm, TheSaveQuestionDecidesWhetherNewGoesOn)
         const char *Answer;
         int Created;
         int SaveDialogs;
-    } cases[] = {{"Annuleren", 1, 0}, {"Nee", 2, 0}, {"Ja", 2, 1}};
+    } cases[] = {{"Annuleren", 1, 0}, {"Nee", 2, 0}, {"Ja", 1, 1}};
     for (const Case &c : cases) {
         Project()->StoreData(); // whatever the case before left behind
         FForm->NewProject();
@@ -251,7 +252,7 @@ TEST_F(MainForm, TheSaveQuestionDecidesWhetherNewGoesOn)
         TScriptedDialogs dialogs;
         dialogs.Press(QString::fromLatin1(c.Answer));
         if (c.SaveDialogs)
-            dialogs.CancelFile(); // "Ja" without a file name asks for one; cancelling still goes on
+            dialogs.CancelFile(); // "Ja" without a file name asks for one; cancelling it stops the New
         FForm->NewProject();
         ASSERT_EQ(dialogs.AskedMessages().size(), 1) << c.Answer;
         EXPECT_EQ(dialogs.AskedMessages()[0].Body,
@@ -259,8 +260,9 @@ TEST_F(MainForm, TheSaveQuestionDecidesWhetherNewGoesOn)
         EXPECT_EQ(dialogs.AskedMessages()[0].Buttons, (QStringList{"Ja", "Nee", "Annuleren"}));
         EXPECT_EQ(dialogs.AskedFiles().size(), c.SaveDialogs) << c.Answer;
         EXPECT_EQ(FCreated - before + 1, c.Created) << c.Answer;
-        if (c.Created == 1)
+        if (c.Created == 1) {
             EXPECT_EQ(Project(), old);
+        }
     }
 }
 

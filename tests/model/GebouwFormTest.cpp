@@ -11,6 +11,7 @@
 #include "core/VdTypes.h"
 #include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
+#include "support/GebouwTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QBuffer>
@@ -26,16 +27,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray WriteNode(const TDataNode &node)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = TWriterFactory::CreateFromBinStream(buffer);
-    node.WriteToStream(*writer);
-    return bytes;
-}
 
 // What a person does: replaces the field's text by typing, then leaves the field.
 void TypeInto(QLineEdit *edit, const QString &text)
@@ -57,18 +48,11 @@ bool ShownOn(const QWidget *form, const char *name)
     return control && control->isVisibleTo(form);
 }
 
-void SetFunctie(TGebouw &gebouw, TGebouwFunctie id)
-{
-    TGebruiksFunctie functie;
-    functie.Assign(*gebouw.GetGebruiksFunctie());
-    functie.SetID(id);
-    gebouw.SetGebruiksFunctie(functie);
-}
-
-// The dwelling form, made before the buildings so that their scenarios bind it.
-class WGebouwForm : public ::testing::Test {
+// A building form, made before the buildings so that their scenarios bind it, with the buildings made
+// for the test.
+template <class TForm, class TScenario> class GebouwFormFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Form = std::make_unique<Tfrm_WGebouw>(); }
+    void SetUp() override { Form = std::make_unique<TForm>(); }
     void TearDown() override
     {
         Buildings.clear();
@@ -77,7 +61,7 @@ protected:
 
     template <class T> T *Child(const char *name) const
     {
-        auto *child = Form->findChild<T *>(QString::fromLatin1(name));
+        auto *child = Form->template findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
@@ -90,15 +74,19 @@ protected:
         return result;
     }
 
-    static TGebouwScenarioW &Ontwerp(TGebouw &gebouw)
+    static TScenario &Ontwerp(TGebouw &gebouw) { return *dynamic_cast<TScenario *>(gebouw.GetOntwerp()); }
+    static TScenario &Referentie(TGebouw &gebouw)
     {
-        return *dynamic_cast<TGebouwScenarioW *>(gebouw.GetOntwerp());
-    }
-    static TGebouwScenarioW &Referentie(TGebouw &gebouw)
-    {
-        return *dynamic_cast<TGebouwScenarioW *>(gebouw.GetReferentie());
+        return *dynamic_cast<TScenario *>(gebouw.GetReferentie());
     }
 
+    std::unique_ptr<TForm> Form;
+    std::vector<std::unique_ptr<TGebouw>> Buildings;
+};
+
+// The dwelling form.
+class WGebouwForm : public GebouwFormFixture<Tfrm_WGebouw, TGebouwScenarioW> {
+protected:
     // An existing apartment building with every value of the form filled in.
     TGebouw &FilledApartment()
     {
@@ -129,9 +117,6 @@ protected:
         ontwerp.SetDescription(QStringLiteral("Blok Oost"));
         return gebouw;
     }
-
-    std::unique_ptr<Tfrm_WGebouw> Form;
-    std::vector<std::unique_ptr<TGebouw>> Buildings;
 };
 
 } // namespace
@@ -401,21 +386,14 @@ TEST_F(WGebouwForm, AScenarioThatGoesTakesItsFormBindingsAlong)
 
 namespace {
 
-class UGebouwForm : public ::testing::Test {
+class UGebouwForm : public GebouwFormFixture<Tfrm_UGebouw, TGebouwScenarioU> {
 protected:
     void SetUp() override
     {
-        Form = std::make_unique<Tfrm_UGebouw>();
+        GebouwFormFixture::SetUp();
         // The hidden inputs are shown for these tests, so that the validation looks at them.
         for (const char *name : {"edtBouwlagen", "edtWorkerCount", "edtSurfaceUsed"})
             Child<QWidget>(name)->show();
-    }
-
-    template <class T> T *Child(const char *name) const
-    {
-        auto *child = Form->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
     }
 
     void Choose(TGebouwFunctie id) const
@@ -433,8 +411,6 @@ protected:
         TypeInto(Child<QLineEdit>(field), typed);
         return Form->Validate();
     }
-
-    std::unique_ptr<Tfrm_UGebouw> Form;
 };
 
 } // namespace
@@ -592,39 +568,8 @@ TEST_F(UGebouwForm, RaisesItsEvents)
 
 namespace {
 
-class UGebouwScenarioForm : public ::testing::Test {
+class UGebouwScenarioForm : public GebouwFormFixture<Tfrm_UGebouw, TGebouwScenarioU> {
 protected:
-    void SetUp() override { Form = std::make_unique<Tfrm_UGebouw>(); }
-    void TearDown() override
-    {
-        Buildings.clear();
-        Form.reset();
-    }
-
-    template <class T> T *Child(const char *name) const
-    {
-        auto *child = Form->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    template <class Building> Building &Make()
-    {
-        auto building = std::make_unique<Building>(nullptr);
-        Building &result = *building;
-        Buildings.push_back(std::move(building));
-        return result;
-    }
-
-    static TGebouwScenarioU &Ontwerp(TGebouw &gebouw)
-    {
-        return *dynamic_cast<TGebouwScenarioU *>(gebouw.GetOntwerp());
-    }
-    static TGebouwScenarioU &Referentie(TGebouw &gebouw)
-    {
-        return *dynamic_cast<TGebouwScenarioU *>(gebouw.GetReferentie());
-    }
-
     // A new secondary school with every value of the form filled in, its reference hidden as the
     // neighbourhood hides it.
     TGebouw &FilledSchool()
@@ -641,9 +586,6 @@ protected:
         ontwerp.SetDescription(QStringLiteral("Lyceum West"));
         return gebouw;
     }
-
-    std::unique_ptr<Tfrm_UGebouw> Form;
-    std::vector<std::unique_ptr<TGebouw>> Buildings;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/VdReadWrite.h"
 #include "energy/VdEnCorr.h"
 #include "modules/VdWatCorr.h"
+#include "support/GebouwTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QBuffer>
@@ -15,24 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray WriteNode(const TDataNode &node)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = TWriterFactory::CreateFromBinStream(buffer);
-    node.WriteToStream(*writer);
-    return bytes;
-}
-
-void ReadNode(TDataNode &node, QByteArray bytes, const TCookie &cookie = kCookieVDFL400)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, cookie);
-}
 
 TResultData *DataOf(const TDataNode *node)
 {

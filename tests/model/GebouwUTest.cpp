@@ -26,6 +26,7 @@
 #include "modules/VdMobModuleU.h"
 #include "modules/VdWatModuleU.h"
 #include "results/VdResultaten.h"
+#include "support/GebouwTestSupport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -37,24 +38,6 @@
 
 namespace {
 
-QByteArray WriteNode(const TDataNode &node)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = TWriterFactory::CreateFromBinStream(buffer);
-    node.WriteToStream(*writer);
-    return bytes;
-}
-
-void ReadNode(TDataNode &node, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, kCookieVDFL400);
-}
-
 TGebouwScenarioU *OntwerpU(const TGebouw &gebouw)
 {
     return dynamic_cast<TGebouwScenarioU *>(gebouw.GetOntwerp());
@@ -63,14 +46,6 @@ TGebouwScenarioU *OntwerpU(const TGebouw &gebouw)
 TGebouwScenarioU *ReferentieU(const TGebouw &gebouw)
 {
     return dynamic_cast<TGebouwScenarioU *>(gebouw.GetReferentie());
-}
-
-void SetFunctie(TGebouw &gebouw, TGebouwFunctie id)
-{
-    TGebruiksFunctie functie;
-    functie.Assign(*gebouw.GetGebruiksFunctie());
-    functie.SetID(id);
-    gebouw.SetGebruiksFunctie(functie);
 }
 
 // A design of the given floor areas, storeys and users.

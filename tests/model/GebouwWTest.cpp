@@ -7,30 +7,13 @@
 #include "energy/VdResDataEn.h"
 #include "modules/VdMobModule.h"
 #include "modules/VdWatModule.h"
+#include "support/GebouwTestSupport.h"
 
 #include <QBuffer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray WriteNode(const TDataNode &node)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = TWriterFactory::CreateFromBinStream(buffer);
-    node.WriteToStream(*writer);
-    return bytes;
-}
-
-void ReadNode(TDataNode &node, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    node.ReadFromStream(*reader, kCookieVDFL400);
-}
 
 TGebouwScenarioW *OntwerpW(const TGebouw &gebouw)
 {
@@ -40,14 +23,6 @@ TGebouwScenarioW *OntwerpW(const TGebouw &gebouw)
 TGebouwScenarioW *ReferentieW(const TGebouw &gebouw)
 {
     return dynamic_cast<TGebouwScenarioW *>(gebouw.GetReferentie());
-}
-
-void SetFunctie(TGebouw &gebouw, TGebouwFunctie id)
-{
-    TGebruiksFunctie functie;
-    functie.Assign(*gebouw.GetGebruiksFunctie());
-    functie.SetID(id);
-    gebouw.SetGebruiksFunctie(functie);
 }
 
 } // namespace

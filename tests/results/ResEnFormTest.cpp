@@ -20,39 +20,9 @@
 
 #include <limits>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-QStringList Column(const TtolvernGrid *grid, int col)
-{
-    QStringList cells;
-    for (int row = 0; row < grid->RowCount(); ++row)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-bool ShowsNoNumberFault(const TtolvernGrid *grid)
-{
-    for (int row = 0; row < grid->RowCount(); ++row)
-        for (int col = 0; col < grid->ColCount(); ++col) {
-            const QString cell = grid->Cells(col, row).toLower();
-            if (cell.contains(QStringLiteral("inf")) || cell.contains(QStringLiteral("nan")))
-                return false;
-        }
-    return true;
-}
 
 // Each post k (1-based, in the order below) gets primary energy k × 1000 MJ, k × 100 kWh, k × 10 m³,
 // k GJ and a cost of k × 5 euro, all times `scale`.
@@ -363,16 +333,6 @@ TEST_F(ResEnGebForm, ANarrowPageShowsWholePairsAndScrollsByPairs)
 
 namespace {
 
-TGebInfo Info(const char *descr, int cnt, double perObject, double total)
-{
-    TGebInfo info;
-    info.Descr = QString::fromUtf8(descr);
-    info.Cnt = cnt;
-    info.KostPJPObject = perObject;
-    info.KostPJTotaal = total;
-    return info;
-}
-
 std::unique_ptr<TResultDataEnWyk> MakeEnWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
                                              double total, double scale, double epl)
 {
@@ -402,10 +362,7 @@ std::unique_ptr<TResultDataEnWyk> MakeEnWijk(const TGebInfoArray &won, const TGe
     result->SetVerlichBemaling(42000 * scale);
     result->SetKostenVerlichBemaling(1234.5 * scale);
     result->SetEPL(epl);
-    TMilieuEffect effect;
-    effect.SetKosten(maGlobalWarming, total);
-    effect.CalcTotals();
-    result->SumMilieuEffect(effect);
+    AddCost(*result, total);
     return result;
 }
 
@@ -556,12 +513,7 @@ TEST(ResEnShow, DISABLED_ShowsAFilledBuildingForm)
     form.FillResults(mig ? TGebouwType::UN : TGebouwType::WN, *ontw, *ref, mig ? migOntw.get() : nullptr,
                      mig ? migRef.get() : nullptr);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1100 : width.toInt(), 700);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1100, 700);
 }
 
 TEST(ResEnShow, DISABLED_ShowsAFilledNeighbourhoodForm)
@@ -581,10 +533,5 @@ TEST(ResEnShow, DISABLED_ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }

@@ -15,19 +15,13 @@
 
 #include <gtest/gtest.h>
 
+using namespace ResultFormTest;
+
 namespace {
 
 QString Euro(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
 }
 
 struct IndexCase {

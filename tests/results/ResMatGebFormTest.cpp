@@ -15,20 +15,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Column(const TtolvernGrid *grid, int col)
-{
-    QStringList cells;
-    for (int row = 0; row < grid->RowCount(); ++row)
-        cells << grid->Cells(col, row);
-    return cells;
-}
 
 class ResMatGebForm : public ::testing::Test {
 protected:

@@ -13,30 +13,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-TGebInfo Info(const char *descr, int cnt, double perObject, double total)
-{
-    TGebInfo info;
-    info.Descr = QString::fromUtf8(descr);
-    info.Cnt = cnt;
-    info.KostPJPObject = perObject;
-    info.KostPJTotaal = total;
-    return info;
-}
 
 std::unique_ptr<TResultDataMatWyk> MakeWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
                                             double total)
@@ -63,10 +42,7 @@ std::unique_ptr<TResultDataMatWyk> MakeWijk(const TGebInfoArray &won, const TGeb
     result->SetUBouwTotaal(ubouwTotal);
     result->SetWijkInstall(1500.4);
     result->SetWijkVerhard(820);
-    TMilieuEffect effect;
-    effect.SetKosten(maGlobalWarming, total);
-    effect.CalcTotals();
-    result->SumMilieuEffect(effect);
+    AddCost(*result, total);
     return result;
 }
 
@@ -208,10 +184,5 @@ TEST(ResMatWijkShow, DISABLED_ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ResultFormTest;
+
 namespace {
 
 const TtolvernGrid *Grid(const Tfrm_ResMilieuEffect &form, const char *name)
@@ -18,14 +20,6 @@ const TtolvernGrid *Grid(const Tfrm_ResMilieuEffect &form, const char *name)
     auto *grid = form.findChild<TtolvernGrid *>(QString::fromLatin1(name));
     EXPECT_NE(grid, nullptr) << name;
     return grid;
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
 }
 
 } // namespace

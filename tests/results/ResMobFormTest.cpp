@@ -18,47 +18,9 @@
 
 #include <limits>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-QStringList Column(const TtolvernGrid *grid, int col)
-{
-    QStringList cells;
-    for (int row = 0; row < grid->RowCount(); ++row)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-bool ShowsNoNumberFault(const TtolvernGrid *grid)
-{
-    for (int row = 0; row < grid->RowCount(); ++row)
-        for (int col = 0; col < grid->ColCount(); ++col) {
-            const QString cell = grid->Cells(col, row).toLower();
-            if (cell.contains(QStringLiteral("inf")) || cell.contains(QStringLiteral("nan")))
-                return false;
-        }
-    return true;
-}
-
-void AddCost(TResultData &result, double cost)
-{
-    TMilieuEffect effect;
-    effect.SetKosten(maGlobalWarming, cost);
-    effect.CalcTotals();
-    result.SumMilieuEffect(effect);
-}
 
 std::unique_ptr<TResultDataMobGeb> MakeMobGeb(double scale, double cost)
 {
@@ -203,16 +165,6 @@ TEST_F(ResMobGebForm, ANarrowPageScrollsThePairsOfTheModes)
 
 namespace {
 
-TGebInfo Info(const char *descr, int cnt, double perObject, double total)
-{
-    TGebInfo info;
-    info.Descr = QString::fromUtf8(descr);
-    info.Cnt = cnt;
-    info.KostPJPObject = perObject;
-    info.KostPJTotaal = total;
-    return info;
-}
-
 std::unique_ptr<TResultDataMobWyk> MakeMobWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
                                                double total, bool aftrekPost = false)
 {
@@ -223,18 +175,7 @@ std::unique_ptr<TResultDataMobWyk> MakeMobWijk(const TGebInfoArray &won, const T
     result->SetAftrekPost(aftrekPost);
     result->GetMobWonArray() = won;
     result->GetMobUBouwArray() = ubouw;
-    double wonTotal = 0;
-    for (const TGebInfo &info : won) {
-        result->GetVerdelingW().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        wonTotal += info.KostPJTotaal;
-    }
-    double ubouwTotal = 0;
-    for (const TGebInfo &info : ubouw) {
-        result->GetVerdelingU().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        ubouwTotal += info.KostPJTotaal;
-    }
-    result->SetWonTotaal(wonTotal);
-    result->SetUBouwTotaal(ubouwTotal);
+    FillWijkShares(*result, won, ubouw, total);
     AddCost(*result, total);
     return result;
 }
@@ -327,12 +268,7 @@ TEST(ResMobShow, DISABLED_ShowsAFilledBuildingForm)
     form.FillResults(qEnvironmentVariable("VD_SHOW_W").isEmpty() ? TGebouwType::UN : TGebouwType::WN, *ontw,
                      *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }
 
 TEST(ResMobShow, DISABLED_ShowsAFilledNeighbourhoodForm)
@@ -351,10 +287,5 @@ TEST(ResMobShow, DISABLED_ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }

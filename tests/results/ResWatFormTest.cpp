@@ -18,31 +18,9 @@
 
 #include <limits>
 
+using namespace ResultFormTest;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Row(const TtolvernGrid *grid, int row)
-{
-    QStringList cells;
-    for (int col = 0; col < grid->ColCount(); ++col)
-        cells << grid->Cells(col, row);
-    return cells;
-}
-
-bool ShowsNoNumberFault(const TtolvernGrid *grid)
-{
-    for (int row = 0; row < grid->RowCount(); ++row)
-        for (int col = 0; col < grid->ColCount(); ++col) {
-            const QString cell = grid->Cells(col, row).toLower();
-            if (cell.contains(QStringLiteral("inf")) || cell.contains(QStringLiteral("nan")))
-                return false;
-        }
-    return true;
-}
 
 std::unique_ptr<TResultDataWatGeb> MakeWatGeb(const char *descr, double perYear, double perPersonDay,
                                               double wpc, double cost, double persons, int households = 1,
@@ -210,16 +188,6 @@ TEST_F(ResWatGebForm, ANarrowPageScrollsTheWaterPairs)
 
 namespace {
 
-TGebInfo Info(const char *descr, int cnt, double perObject, double total)
-{
-    TGebInfo info;
-    info.Descr = QString::fromUtf8(descr);
-    info.Cnt = cnt;
-    info.KostPJPObject = perObject;
-    info.KostPJTotaal = total;
-    return info;
-}
-
 std::unique_ptr<TResultDataWatWyk> MakeWatWijk(const TGebInfoArray &won, const TGebInfoArray &ubouw,
                                                const TDoubleArray &waterW, const TDoubleArray &waterU,
                                                double total)
@@ -230,22 +198,8 @@ std::unique_ptr<TResultDataWatWyk> MakeWatWijk(const TGebInfoArray &won, const T
     result->GetWatUBouwArray() = ubouw;
     result->GetDWGpjaarW() = waterW;
     result->GetDWGpjaarU() = waterU;
-    double wonTotal = 0;
-    for (const TGebInfo &info : won) {
-        result->GetVerdelingW().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        wonTotal += info.KostPJTotaal;
-    }
-    double ubouwTotal = 0;
-    for (const TGebInfo &info : ubouw) {
-        result->GetVerdelingU().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
-        ubouwTotal += info.KostPJTotaal;
-    }
-    result->SetWonTotaal(wonTotal);
-    result->SetUBouwTotaal(ubouwTotal);
-    TMilieuEffect effect;
-    effect.SetKosten(maGlobalWarming, total);
-    effect.CalcTotals();
-    result->SumMilieuEffect(effect);
+    FillWijkShares(*result, won, ubouw, total);
+    AddCost(*result, total);
     return result;
 }
 
@@ -378,12 +332,7 @@ TEST(ResWatShow, DISABLED_ShowsAFilledBuildingForm)
     form.SetGebType(mig ? TGebouwType::UN : TGebouwType::WN);
     form.FillResults(*ontw, *ref, mig ? migOntw.get() : nullptr, mig ? migRef.get() : nullptr);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1100 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1100, 640);
 }
 
 TEST(ResWatShow, DISABLED_ShowsAFilledNeighbourhoodForm)
@@ -403,10 +352,5 @@ TEST(ResWatShow, DISABLED_ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    const QString width = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(width.isEmpty() ? 1250 : width.toInt(), 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowForInspection(form, form.PageControl(), 1250, 640);
 }

@@ -1,9 +1,13 @@
 // ResultFormData.cpp
 #include "support/ResultFormData.h"
 
+#include "controls/C_TOLVERNTable.h"
 #include "results/VdFResBaseForm.h"
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMilieuEffecten.h"
+
+#include <QApplication>
+#include <QTabWidget>
 
 TUnitPriceScope::TUnitPriceScope() : FSaved(std::move(VdDataInstance))
 {
@@ -85,3 +89,67 @@ void TResultFormHost::Dock(QWidget *effectsPanel, QWidget *chartPanel, const TRe
         Chart->AddGraphic(graph);
     DockResultForm(Chart, chartPanel);
 }
+
+namespace ResultFormTest {
+
+QString U(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QStringList Row(const TtolvernGrid *grid, int row)
+{
+    QStringList cells;
+    for (int col = 0; col < grid->ColCount(); ++col)
+        cells << grid->Cells(col, row);
+    return cells;
+}
+
+QStringList Column(const TtolvernGrid *grid, int col)
+{
+    QStringList cells;
+    for (int row = 0; row < grid->RowCount(); ++row)
+        cells << grid->Cells(col, row);
+    return cells;
+}
+
+bool ShowsNoNumberFault(const TtolvernGrid *grid)
+{
+    for (int row = 0; row < grid->RowCount(); ++row)
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            const QString cell = grid->Cells(col, row).toLower();
+            if (cell.contains(QStringLiteral("inf")) || cell.contains(QStringLiteral("nan")))
+                return false;
+        }
+    return true;
+}
+
+TGebInfo Info(const char *descr, int cnt, double perObject, double total)
+{
+    TGebInfo info;
+    info.Descr = QString::fromUtf8(descr);
+    info.Cnt = cnt;
+    info.KostPJPObject = perObject;
+    info.KostPJTotaal = total;
+    return info;
+}
+
+void AddCost(TResultData &result, double cost)
+{
+    TMilieuEffect effect;
+    effect.SetKosten(maGlobalWarming, cost);
+    effect.CalcTotals();
+    result.SumMilieuEffect(effect);
+}
+
+void ShowForInspection(QWidget &form, QTabWidget *pages, int width, int height)
+{
+    const QString shownWidth = qEnvironmentVariable("VD_SHOW_WIDTH");
+    form.resize(shownWidth.isEmpty() ? width : shownWidth.toInt(), height);
+    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
+    pages->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
+    form.show();
+    QApplication::exec();
+}
+
+} // namespace ResultFormTest

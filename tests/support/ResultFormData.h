@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+class QTabWidget;
 class QWidget;
+class TtolvernGrid;
 class TMilieuEffect;
 class Tfrm_ResGrafiek;
 class Tfrm_ResMilieuEffect;
@@ -52,3 +54,43 @@ struct TResultFormHost {
     void Dock(QWidget *effectsPanel, QWidget *chartPanel, const TResultData &ontw, const TResultData &ref,
               const TResultData *migOntw, const TResultData *migRef, const QStringList &graphs);
 };
+
+// Small helpers of the result-form tests. In a namespace of their own: other tests keep local helpers of
+// the same names.
+namespace ResultFormTest {
+
+QString U(const char *text);
+// The cells of a grid row, and of a grid column.
+QStringList Row(const TtolvernGrid *grid, int row);
+QStringList Column(const TtolvernGrid *grid, int col);
+// True when no cell shows "inf" or "nan".
+bool ShowsNoNumberFault(const TtolvernGrid *grid);
+// One building line of a neighbourhood result.
+TGebInfo Info(const char *descr, int cnt, double perObject, double total);
+// Adds a global-warming cost to the result's effect.
+void AddCost(TResultData &result, double cost);
+
+// The share of each building in the neighbourhood's total and the subtotals per kind of a neighbourhood
+// result.
+template <class TWijkResult>
+void FillWijkShares(TWijkResult &result, const TGebInfoArray &won, const TGebInfoArray &ubouw, double total)
+{
+    double wonTotal = 0;
+    for (const TGebInfo &info : won) {
+        result.GetVerdelingW().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
+        wonTotal += info.KostPJTotaal;
+    }
+    double ubouwTotal = 0;
+    for (const TGebInfo &info : ubouw) {
+        result.GetVerdelingU().push_back(total > 0 ? info.KostPJTotaal / total * 100 : 0);
+        ubouwTotal += info.KostPJTotaal;
+    }
+    result.SetWonTotaal(wonTotal);
+    result.SetUBouwTotaal(ubouwTotal);
+}
+
+// For looking at a filled form by hand: shows it (VD_SHOW_WIDTH wide, else `width`) on the page VD_SHOW_TAB
+// (else the first) and runs until it is closed.
+void ShowForInspection(QWidget &form, QTabWidget *pages, int width, int height);
+
+} // namespace ResultFormTest
