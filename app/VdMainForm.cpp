@@ -873,8 +873,18 @@ void TMainForm::RekenMethEnergyChanged()
 void TMainForm::ActionListUpdate()
 {
     QWidget *focused = focusWidget();
-    if (!focused || qobject_cast<QTreeWidget *>(focused))
+    if (!focused)
         return;
+    if (qobject_cast<QTreeWidget *>(focused)) {
+        // The node's own commands stay; only paste follows the clipboard, so that a node copied here
+        // can be pasted at once without selecting another node first.
+        if (FPaste.Target) {
+            const bool canPaste = ClipboardHoldsNode();
+            FPaste.Target->setEnabled(canPaste);
+            FPaste.Command->setEnabled(canPaste);
+        }
+        return;
+    }
     bool cut = false, copy = false, paste = false, remove = false;
     if (auto *memo = qobject_cast<TtolvernCustomMemo *>(focused)) {
         const int selected = int(memo->textCursor().selectedText().size());

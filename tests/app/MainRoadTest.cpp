@@ -70,6 +70,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FDir.filePath("settings"));
         SetCertificateViewer([this](const QString &file) { FViewed << file; });
+        QGuiApplication::clipboard()->clear();
         FWindow = std::make_unique<TMainForm>();
         FForms = std::make_unique<TApplicationForms>();
         FWindow->resize(1200, 800);
@@ -237,6 +238,15 @@ protected:
         EXPECT_EQ(FWindow->StatusLabel(), U("schaduwkosten LUMO per m² BVO per jaar"));
     }
 
+    // The command of the Edit menu with this text, as the menu shows it for the active node.
+    QAction *EditMenuAction(const QString &text) const
+    {
+        for (QAction *action : FWindow->EditMenu()->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+
     QTemporaryDir FDir;
     bool FHadDataHome = false;
     QByteArray FSavedDataHome;
@@ -334,6 +344,85 @@ TEST_F(MainRoad, BuildingsMadeThroughTheFormsShowTheirFigureAndKeepItThroughSave
     FWindow->Action(QStringLiteral("actExpExcel"))->trigger();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(shown.trimmed()))
         << QGuiApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(MainRoad, BadInputCopyPasteAndDeleteLoseNothing)
+{
+    AddBuilding(U("Rijwoning Oost"), 0);
+    TGebouw *woning = Building(0);
+    SetFloorAreaAndLife(woning, U("120"));
+    for (const TLineInput &line : kDwellingLines)
+        AddLine(woning, line);
+    ExpectFigureShown(woning);
+    const QString shown = FWindow->StatusFigure();
+
+    // A quantity that is no number: a Dutch message, and the line, the cell and the figure stay.
+    TBouwdeel *gevels = Part(woning, TBouwdeelSoort::Gevels);
+    Select(gevels);
+    FDialogs.PressEnter();
+    TypeInCell(Tfrm_BouwdeelAll::kColAantal, 1, U("abc"));
+    ASSERT_EQ(FDialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(FDialogs.AskedMessages()[0].Body, U("'abc' is geen geldig getal"));
+    EXPECT_DOUBLE_EQ(gevels->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid(), 800.0);
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 1), U("800"));
+    EXPECT_EQ(FWindow->StatusFigure(), shown);
+
+    // A floor area below the minimum is refused: the edit keeps the focus, the tree stays on the building
+    // and the building keeps its own area until the person types a good one.
+    SetFloorAreaAndLife(woning, U("-5"));
+    FWindow->Tree(0)->setCurrentItem(Wijk()->GetOntwerp()->GetTreeNode());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FWindow->ActiveDataNode(), woning->GetOntwerp());
+    EXPECT_EQ(FWindow->Tree(0)->currentItem(), woning->GetOntwerp()->GetTreeNode());
+    EXPECT_DOUBLE_EQ(woning->GetOntwerp()->GetSurfaceBVO(), 120.0);
+    TypeAndLeave(frm_WGebouw->findChild<QLineEdit *>(QStringLiteral("edtSurfaceBVO")), U("120"));
+    Select(Wijk()->GetOntwerp());
+    EXPECT_DOUBLE_EQ(woning->GetOntwerp()->GetSurfaceBVO(), 120.0);
+    Select(woning->GetOntwerp());
+    EXPECT_EQ(FWindow->StatusFigure(), shown);
+
+    // Copy the building in the tree and paste it: a second building with the same lines and figure.
+    Select(woning->GetOntwerp());
+    QAction *copy = FWindow->Action(QStringLiteral("actBewCopy"));
+    ASSERT_TRUE(copy->isEnabled());
+    QAction *paste = FWindow->Action(QStringLiteral("actBewPast"));
+    EXPECT_FALSE(paste->isEnabled());
+    copy->trigger();
+    // The window's idle update offers paste at once, on the same node.
+    FWindow->ActionListUpdate();
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 2);
+    woning = Building(0);
+    TGebouw *kopie = Building(1);
+    EXPECT_EQ(kopie->GetOntwerp()->GetDescription(), U("Kopie van Rijwoning Oost"));
+    EXPECT_DOUBLE_EQ(kopie->GetOntwerp()->GetSurfaceBVO(), 120.0);
+    EXPECT_EQ(Part(kopie, TBouwdeelSoort::Gevels)->GetBouwDeelmatList().Count(), 1);
+    EXPECT_NEAR(ProgramFigure(kopie), ProgramFigure(woning), 1e-9 * ProgramFigure(woning));
+    Select(kopie->GetOntwerp());
+    ExpectFigureShown(kopie);
+    EXPECT_EQ(FWindow->StatusFigure(), shown);
+
+    // A change in the copy leaves the original alone.
+    Select(Part(kopie, TBouwdeelSoort::Gevels));
+    TypeInCell(Tfrm_BouwdeelAll::kColAantal, 1, U("400"));
+    ExpectFigureShown(kopie);
+    EXPECT_NE(FWindow->StatusFigure(), shown);
+    Select(woning->GetOntwerp());
+    EXPECT_EQ(FWindow->StatusFigure(), shown);
+
+    // Delete the copy through the Edit menu: the original stays with its figure.
+    Select(kopie->GetOntwerp());
+    QAction *del = EditMenuAction(QStringLiteral("Verwijderen"));
+    ASSERT_NE(del, nullptr);
+    del->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 1);
+    EXPECT_EQ(Building(0)->GetOntwerp()->GetDescription(), U("Rijwoning Oost"));
+    Select(Building(0)->GetOntwerp());
+    ExpectFigureShown(Building(0));
+    EXPECT_EQ(FWindow->StatusFigure(), shown);
 }
 
 } // namespace
