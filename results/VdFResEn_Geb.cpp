@@ -131,13 +131,8 @@ void Tfrm_ResEn_Geb::BuildSide(TSide &side, bool mig)
     bold.setBold(true);
     side.Opmerking->setFont(bold);
     side.Milieukosten = CreateMilieukostenLabel(side.Panel, QStringLiteral("lblMilieukosten") + suffix);
-    side.Table =
-        std::make_unique<TResPairedTable>(*this, side.Panel,
-                                          TResPairedTable::TNames{QStringLiteral("rzStrGrdName") + suffix,
-                                                                  QStringLiteral("rzStrGrdHeadrs") + suffix,
-                                                                  {QStringLiteral("rzStrGrdEnGeb") + suffix},
-                                                                  QStringLiteral("rzStrGrdTotals") + suffix,
-                                                                  QStringLiteral("ScrollBar") + suffix});
+    side.Table = std::make_unique<TResPairedTable>(
+        *this, side.Panel, TResPairedTable::TNames::Standard({QStringLiteral("rzStrGrdEnGeb")}, suffix));
     side.Panel->OnResize = [this, &side] { ResizeSide(side); };
 }
 

@@ -29,12 +29,8 @@ Tfrm_ResEn_Wijk::Tfrm_ResEn_Wijk(QWidget *parent) : TResPairedWijkForm(parent, Q
     bold.setBold(true);
     FlblOpmerking->setFont(bold);
     FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
-    CreateTable(TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
-                                        QStringLiteral("rzStrGrdHeadrs"),
-                                        {QStringLiteral("rzStrGrdEnWykW"), QStringLiteral("rzStrGrdEnWykU"),
-                                         QStringLiteral("rzStrGrdBemali")},
-                                        QStringLiteral("rzStrGrdTotals"),
-                                        QStringLiteral("ScrollBar")});
+    CreateTable({QStringLiteral("rzStrGrdEnWykW"), QStringLiteral("rzStrGrdEnWykU"),
+                 QStringLiteral("rzStrGrdBemali")});
     MakeGrid(TResultDataEnWyk());
 }
 

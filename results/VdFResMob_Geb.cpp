@@ -51,12 +51,8 @@ Tfrm_ResMob_Geb::Tfrm_ResMob_Geb(QWidget *parent) : TResBaseForm(parent)
                                             "mobiliteit."));
     FlblGeenMobIndex->setWordWrap(true);
     SetControls(this);
-    FTable = std::make_unique<TResPairedTable>(*this, FTabel,
-                                               TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
-                                                                       QStringLiteral("rzStrGrdHeadrs"),
-                                                                       {QStringLiteral("rzStrGrdMobGeb")},
-                                                                       QStringLiteral("rzStrGrdTotals"),
-                                                                       QStringLiteral("ScrollBar")});
+    FTable = std::make_unique<TResPairedTable>(
+        *this, FTabel, TResPairedTable::TNames::Standard({QStringLiteral("rzStrGrdMobGeb")}));
     FTabel->OnResize = [this] { rzTbshTabelResize(); };
 
     ResultDescriptions() << FlblOverzicht->text();

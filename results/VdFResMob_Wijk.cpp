@@ -48,12 +48,7 @@ Tfrm_ResMob_Wijk::Tfrm_ResMob_Wijk(QWidget *parent)
                              "van de dubbele verplaatsing mbt woon-werk verkeer. F1."));
     FlblOpmerking->setWordWrap(true);
     FlblOpmerking->hide();
-    CreateTable(
-        TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
-                                QStringLiteral("rzStrGrdHeadrs"),
-                                {QStringLiteral("rzStrGrdMobWykW"), QStringLiteral("rzStrGrdMobWykU")},
-                                QStringLiteral("rzStrGrdTotals"),
-                                QStringLiteral("ScrollBar")});
+    CreateTable({QStringLiteral("rzStrGrdMobWykW"), QStringLiteral("rzStrGrdMobWykU")});
     TResultDataMobWyk empty;
     MakeGrid(empty);
 }

@@ -72,13 +72,8 @@ void Tfrm_ResWat_Geb::BuildSide(TSide &side, bool mig)
     side.AantalPers->setObjectName(QStringLiteral("lblAantalPers") + suffix);
     side.PersCnt = CreateValuePanel(side.Panel, QStringLiteral("rzPnlPersCnt") + suffix);
     side.Milieukosten = CreateMilieukostenLabel(side.Panel, QStringLiteral("lblMilieukosten") + suffix);
-    side.Table =
-        std::make_unique<TResPairedTable>(*this, side.Panel,
-                                          TResPairedTable::TNames{QStringLiteral("rzStrGrdName") + suffix,
-                                                                  QStringLiteral("rzStrGrdHeadrs") + suffix,
-                                                                  {QStringLiteral("rzStrGrdWatGeb") + suffix},
-                                                                  QStringLiteral("rzStrGrdTotals") + suffix,
-                                                                  QStringLiteral("ScrollBar") + suffix});
+    side.Table = std::make_unique<TResPairedTable>(
+        *this, side.Panel, TResPairedTable::TNames::Standard({QStringLiteral("rzStrGrdWatGeb")}, suffix));
     side.Panel->OnResize = [this, &side] { ResizeSide(side); };
 }
 

@@ -16,12 +16,7 @@ Tfrm_ResWat_Wijk::Tfrm_ResWat_Wijk(QWidget *parent) : TResPairedWijkForm(parent,
     setObjectName(QStringLiteral("frm_ResWat_Wijk"));
     CreatePages(QStringLiteral("rzPgcResWatWijk"), QStringLiteral("Overzicht milieukosten watergebruik"));
     FlblMilieukosten = CreateMilieukostenLabel(FTabel, QStringLiteral("lblMilieukosten"));
-    CreateTable(
-        TResPairedTable::TNames{QStringLiteral("rzStrGrdName"),
-                                QStringLiteral("rzStrGrdHeadrs"),
-                                {QStringLiteral("rzStrGrdWatWykW"), QStringLiteral("rzStrGrdWatWykU")},
-                                QStringLiteral("rzStrGrdTotals"),
-                                QStringLiteral("ScrollBar")});
+    CreateTable({QStringLiteral("rzStrGrdWatWykW"), QStringLiteral("rzStrGrdWatWykU")});
     TResultDataWatWyk empty;
     MakeGrid(empty);
 }

@@ -61,6 +61,15 @@ void PaintHeaders(TtolvernGrid *grid)
 
 } // namespace
 
+TResPairedTable::TNames TResPairedTable::TNames::Standard(const QStringList &tables, const QString &suffix)
+{
+    QStringList suffixed;
+    for (const QString &table : tables)
+        suffixed << table + suffix;
+    return TNames{QStringLiteral("rzStrGrdName") + suffix, QStringLiteral("rzStrGrdHeadrs") + suffix,
+                  suffixed, QStringLiteral("rzStrGrdTotals") + suffix, QStringLiteral("ScrollBar") + suffix};
+}
+
 TResPairedTable::TResPairedTable(TBaseForm &form, QWidget *panel, const TNames &names)
     : FForm(form), FPanel(panel)
 {
@@ -505,10 +514,10 @@ void TResPairedWijkForm::CreatePages(const QString &pageControlName, const QStri
     FlblOverzicht = CreateOverviewLabel(FTabel, QStringLiteral("lblOverzicht"), overview);
 }
 
-void TResPairedWijkForm::CreateTable(const TResPairedTable::TNames &names)
+void TResPairedWijkForm::CreateTable(const QStringList &tables)
 {
     SetControls(this);
-    FTable = std::make_unique<TResPairedTable>(*this, FTabel, names);
+    FTable = std::make_unique<TResPairedTable>(*this, FTabel, TResPairedTable::TNames::Standard(tables));
     FTabel->OnResize = [this] { rzTbshTabelResize(); };
 
     ResultDescriptions() << FlblOverzicht->text();

@@ -36,6 +36,10 @@ public:
         QStringList Tables;
         QString Totals;
         QString ScrollBar;
+
+        // The usual names: "rzStrGrdName", "rzStrGrdHeadrs", the value tables, "rzStrGrdTotals" and
+        // "ScrollBar", each followed by suffix (a MIG or MIB side's letter, or nothing).
+        static TNames Standard(const QStringList &tables, const QString &suffix = QString());
     };
 
     // Makes the grids and the scroll bar on `panel`, which the form lays out.
@@ -194,9 +198,10 @@ protected:
     TResPairedWijkForm(QWidget *parent, const QString &serie, int aantalCol);
     // The three pages and, on "Tabel", the overview caption.
     void CreatePages(const QString &pageControlName, const QString &overview);
-    // The paired table with the form's grid names; its grids go into the spreadsheet roles (the value
-    // tables in their order, then the totals) and the "Tabel" page lays them out on every resize.
-    void CreateTable(const TResPairedTable::TNames &names);
+    // The paired table with the standard grid names and the form's value tables; its grids go into the
+    // spreadsheet roles (the value tables in their order, then the totals) and the "Tabel" page lays them
+    // out on every resize.
+    void CreateTable(const QStringList &tables);
     // Only one neighbourhood's buildings go to the chart.
     void ClearIndexLists();
     // The header grid emptied, with the headings of the yearly cost, the cost per object and the share.
