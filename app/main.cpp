@@ -7,7 +7,9 @@
 #include "core/VdSingleInstance.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -15,6 +17,12 @@ int main(int argc, char **argv)
     // Every figure is read and written the Dutch way (decimal comma, thousands dot), whatever the
     // machine's own language settings are.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // Qt's own texts (the file dialogs, the edit fields' context menus) in Dutch too, where the
+    // translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     // A copy already running is brought to the front, and this one ends.
     if (!SingleInstanceGuard())
         return 0;
