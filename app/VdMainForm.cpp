@@ -114,6 +114,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     IsProductSearchNode = [](TDataNode *node) { return CanSearchMaterials(node); };
     TInfoViewer::GetInstance();
     SetTreeNodeDeletionHandler([this](TDataNode *node) { TreeNodeDeleted(node); });
+    // Nodes post the selection they want after a paste or a delete; the window carries it out.
+    SetSelectTreeNodeHandler([this](int absoluteIndex) { SelectTreeNode(absoluteIndex); });
 
     // The platform's idle update of the edit commands.
     auto *idle = new QTimer(this);
@@ -134,6 +136,7 @@ TMainForm::~TMainForm()
     NmdCatalogue.reset();
     SetInfoViewer(nullptr);
     SetTreeNodeDeletionHandler(nullptr);
+    SetSelectTreeNodeHandler(nullptr);
     if (MainForm == this)
         MainForm = nullptr;
     if (!FActivated)

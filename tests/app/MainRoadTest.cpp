@@ -400,7 +400,10 @@ TEST_F(MainRoad, BadInputCopyPasteAndDeleteLoseNothing)
     EXPECT_DOUBLE_EQ(kopie->GetOntwerp()->GetSurfaceBVO(), 120.0);
     EXPECT_EQ(Part(kopie, TBouwdeelSoort::Gevels)->GetBouwDeelmatList().Count(), 1);
     EXPECT_NEAR(ProgramFigure(kopie), ProgramFigure(woning), 1e-9 * ProgramFigure(woning));
-    Select(kopie->GetOntwerp());
+    // The pasted building is the one selected, with its form and figure.
+    EXPECT_EQ(FWindow->ActiveDataNode(), kopie->GetOntwerp());
+    EXPECT_EQ(FWindow->Tree(0)->currentItem(), kopie->GetOntwerp()->GetTreeNode());
+    EXPECT_TRUE(frm_WGebouw->isVisibleTo(FWindow->ContentPane()));
     ExpectFigureShown(kopie);
     EXPECT_EQ(FWindow->StatusFigure(), shown);
 
@@ -420,6 +423,10 @@ TEST_F(MainRoad, BadInputCopyPasteAndDeleteLoseNothing)
     QCoreApplication::processEvents();
     ASSERT_EQ(Wijk()->GetGebouwList().Count(), 1);
     EXPECT_EQ(Building(0)->GetOntwerp()->GetDescription(), U("Rijwoning Oost"));
+    // The selection moved to the neighbourhood's design, whose grid lists what is left.
+    EXPECT_EQ(FWindow->ActiveDataNode(), Wijk()->GetOntwerp());
+    EXPECT_TRUE(frm_WijkScenario->isVisibleTo(FWindow->ContentPane()));
+    EXPECT_EQ(frm_WijkScenario->GetGridData().size(), 1);
     Select(Building(0)->GetOntwerp());
     ExpectFigureShown(Building(0));
     EXPECT_EQ(FWindow->StatusFigure(), shown);
