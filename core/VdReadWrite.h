@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/VdException.h"
+#include "core/VdTypes.h"
 
+#include <QBuffer>
 #include <QString>
 #include <QStringList>
 
@@ -172,3 +174,18 @@ public:
     static std::unique_ptr<IReader> CreateFromTextFile(const QString &fileName);
     static std::unique_ptr<IReader> CreateFromXMLFile(const QString &fileName);
 };
+
+// Copies an object into another of its kind through the binary stream: the one way the program copies a
+// node, a scenario or a block, so a copy holds exactly what a saved file would.
+template <class Source, class Target> void CopyThroughBinStream(const Source &source, Target &target)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        source.WriteToStream(*TWriterFactory::CreateFromBinStream(buffer));
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    target.ReadFromStream(*TReaderFactory::CreateFromBinStream(buffer), kCookieVDFL400);
+}

@@ -52,17 +52,7 @@ void TBlok::Assign(const TBlok &aBlok)
 {
     if (&aBlok == this)
         return;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        auto writer = TWriterFactory::CreateFromBinStream(buffer);
-        aBlok.WriteToStream(*writer);
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = TReaderFactory::CreateFromBinStream(buffer);
-    ReadFromStream(*reader, kCookieVDFL400);
+    CopyThroughBinStream(aBlok, *this);
 }
 
 void TBlok::WriteToStream(IWriter &writer) const

@@ -934,7 +934,7 @@ bool TGebouw::PasteBuildingAsRef(IReader &reader, const QString &className, cons
         source = copy->GetReferentie();
     if (!source)
         return false;
-    CopyScenarioByStream(*source, *FReferentie);
+    CopyThroughBinStream(*source, *FReferentie);
     SetGebouwDescrForAllScen();
     SetRefImages();
     return true;
@@ -1145,21 +1145,6 @@ void TGebouw::ExportOntwerpGeg(QStringList &strings, const QString &gebruikersRe
     strings << gebruikersRegel;
     strings << QString();
     strings << functieRegel;
-}
-
-void CopyScenarioByStream(const TGebouwScenario &source, TGebouwScenario &target)
-{
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
-        source.WriteToStream(*writer);
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
-    target.ReadFromStream(*reader, kCookieVDFL400);
 }
 
 IGebouwWijk *WijkOfGebouw(const TGebouw *building)

@@ -380,8 +380,6 @@ double MilieuKostTotOf(const TDataNode *node);
 // An index caption: milieuIndex ("Milieu-index" or the kind's name for it) or "Eigen-index", " - " and
 // the scenario's result description; "--" without result.
 QString GebouwIndexText(const TGebouwScenario *scenario, const QString &milieuIndex);
-// A copy of everything a scenario's stream carries: source written into memory and read back into target.
-void CopyScenarioByStream(const TGebouwScenario &source, TGebouwScenario &target);
 // The neighbourhood a building stands in; null for a building of its own.
 IGebouwWijk *WijkOfGebouw(const TGebouw *building);
 // The four generation kinds of an NPR import component from the reference's energy results.
@@ -471,7 +469,7 @@ public:
         Base::CopyFromOntw(building);
         if (!building || !building->GetOntwerp())
             return;
-        CopyScenarioByStream(*building->GetOntwerp(), *this);
+        CopyThroughBinStream(*building->GetOntwerp(), *this);
         const QString description = this->GetDescription();
         if (RenamesResultOnCopy() && building->GetResultaat())
             building->GetResultaat()->SetDescription(QStringLiteral("Resultaat %1").arg(description));

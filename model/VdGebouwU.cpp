@@ -490,7 +490,7 @@ void TOntwGebouwScenario_UN::CopyFromOntw(TGebouw *building)
 {
     TOntwGebouwScenarioU::CopyFromOntw(building);
     if (building && building->GetOntwerp() && building->GetOntwerp() != this) {
-        CopyScenarioByStream(*building->GetOntwerp(), *this);
+        CopyThroughBinStream(*building->GetOntwerp(), *this);
         CopyLineCosts(*building->GetOntwerp(), *this);
     }
 }

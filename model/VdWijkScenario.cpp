@@ -41,21 +41,6 @@ const TResultData *ResultOf(const TDataNode *node)
     return node ? node->ResultDataAs<TResultData>() : nullptr;
 }
 
-void CopyThroughStream(const TDataNode &source, TDataNode &target)
-{
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        std::unique_ptr<IWriter> writer = TWriterFactory::CreateFromBinStream(buffer);
-        source.WriteToStream(*writer);
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
-    target.ReadFromStream(*reader, kCookieVDFL400);
-}
-
 // The grid names the building's own kind: an existing building is not shown as a new one.
 QString CategorieOf(const TGebouw *building)
 {
@@ -321,7 +306,7 @@ void TWijkScenario::DuplicateBuilding(int gebouwIndex)
     TDataNode *from = BuildingScenario(source);
     TDataNode *to = BuildingScenario(copy);
     if (from && to)
-        CopyThroughStream(*from, *to);
+        CopyThroughBinStream(*from, *to);
     copy->SetGebruiksFunctie(*source->GetGebruiksFunctie());
     FinishDuplicate();
 }
@@ -432,7 +417,7 @@ void TWijkScenario::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aD
 
 void TWijkScenario::Assign(const TWijkScenario &source)
 {
-    CopyThroughStream(source, *this);
+    CopyThroughBinStream(source, *this);
 }
 
 int TWijkScenario::ActiveGebouwIndex() const
