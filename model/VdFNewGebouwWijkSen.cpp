@@ -153,6 +153,9 @@ int TfrmNewGebouw::ShowModal()
     FModalResult = mrNone;
     setProperty("ModalResult", QVariant());
     show();
+    // The proposed description is selected, so what the person types replaces it.
+    dseOmschrijving->setFocus();
+    dseOmschrijving->selectAll();
     if (const TModalScript &script = ModalScript()) {
         script(*this);
         if (FModalResult == mrNone)

@@ -115,6 +115,9 @@ protected:
         Select(Wijk()->GetOntwerp());
         ASSERT_FALSE(frm_WijkScenario->isHidden());
         TfrmNewGebouw::SetModalScript([name, category](TfrmNewGebouw &dialog) {
+            // The proposed description is selected: typing replaces it.
+            auto *omschrijving = dialog.findChild<QLineEdit *>(QStringLiteral("dseOmschrijving"));
+            EXPECT_EQ(omschrijving->selectedText(), U("<Nieuw gebouw>"));
             dialog.SetOmschrijving(name);
             dialog.SetCategory(category);
             dialog.SetAantal(1);
