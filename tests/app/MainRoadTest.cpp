@@ -302,6 +302,12 @@ TEST_F(MainRoad, BuildingsMadeThroughTheFormsShowTheirFigureAndKeepItThroughSave
     EXPECT_GT(ProgramFigure(woning), figureBefore);
     EXPECT_NE(FWindow->StatusFigure(), before);
     ExpectFigureShown(woning);
+    // So does a changed floor area, as soon as the person leaves the field.
+    const double figureAt120 = ProgramFigure(woning);
+    SetFloorAreaAndLife(woning, U("150"));
+    EXPECT_DOUBLE_EQ(woning->GetOntwerp()->GetSurfaceBVO(), 150.0);
+    EXPECT_NEAR(ProgramFigure(woning), figureAt120 * 120.0 / 150.0, 1e-9 * figureAt120);
+    ExpectFigureShown(woning);
     const double woningFigure = ProgramFigure(woning);
     const double kantoorFigure = ProgramFigure(kantoor);
 
