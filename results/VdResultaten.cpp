@@ -22,6 +22,7 @@
 #include "results/VdFResWijk.h"
 
 #include <typeinfo>
+#include <utility>
 
 QPointer<Tfrm_ResMilieuEffect> frm_ResMilieuEffect;
 QPointer<Tfrm_ResGebouw> frm_ResGebouw;
@@ -151,6 +152,56 @@ void TResultscenario::CreateGraphs()
 }
 
 void TResultscenario::FillGraphs() {}
+
+void TResultscenario::InitNode(int imageId, const QString &description)
+{
+    SetImageId(imageId);
+    SetDescription(description);
+    // Called from the subclass's constructor, so the subclass's own form.
+    BindForm();
+}
+
+template <class F> TBaseForm *TResultscenario::BindSingleton(const QPointer<F> &singleton)
+{
+    if (singleton)
+        Form = singleton.data();
+    return Form.data();
+}
+
+void TResultscenario::CreateGraphsWith(const QStringList &graphs, bool useMIGPair)
+{
+    TResultscenario::CreateGraphs();
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (!chart)
+        return;
+    for (const QString &graph : graphs)
+        chart->AddGraphic(graph);
+    if (useMIGPair && HasMIGPair()) {
+        chart->SetOntwRes(FResultDataMIGOntwerp);
+        chart->SetRefRes(FResultDataMIGReferentie);
+    }
+}
+
+template <class F> void TResultscenario::FillGraphsOf()
+{
+    auto *form = qobject_cast<F *>(Form.data());
+    Tfrm_ResGrafiek *chart = GetGrafiekForm();
+    if (form && chart)
+        form->FillGraphs(*chart);
+}
+
+template <class F, class D, class Fill> void TResultscenario::FillFormWith(Fill &&fill)
+{
+    auto *form = qobject_cast<F *>(BindForm());
+    auto *ontw = DataAs<D>(FResultDataOntw);
+    auto *ref = DataAs<D>(FResultDataRef);
+    if (!form || !ontw || !ref)
+        return;
+    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
+    TResultscenario::FillForm();
+    fill(*form, *ontw, *ref);
+    FillGraphs();
+}
 
 bool TResultscenario::ExportResultsToExcel(QStringList &strings)
 {
@@ -331,9 +382,7 @@ void TResult_Wijk::SetDescription(const QString &value)
 
 TBaseForm *TResult_Wijk::BindForm()
 {
-    if (frm_ResWijk)
-        Form = frm_ResWijk.data();
-    return Form.data();
+    return BindSingleton(frm_ResWijk);
 }
 
 void TResult_Wijk::Insert()
@@ -346,22 +395,15 @@ void TResult_Wijk::Insert()
 
 void TResult_Wijk::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResWijk *>(BindForm());
-    auto *ontw = DataAs<TResultDataGebouw>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataGebouw>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultWijk::FillForm();
-    form->FillResults(*ontw, *ref);
-    FillGraphs();
+    FillFormWith<Tfrm_ResWijk, TResultDataGebouw>(
+        [](Tfrm_ResWijk &form, TResultDataGebouw &ontw, TResultDataGebouw &ref) {
+            form.FillResults(ontw, ref);
+        });
 }
 
 void TResult_Wijk::CreateGraphs()
 {
-    TResultWijk::CreateGraphs();
-    if (Tfrm_ResGrafiek *chart = GetGrafiekForm())
-        chart->AddGraphic(kGraphIndexPerModule);
+    CreateGraphsWith({kGraphIndexPerModule}, false);
 }
 
 void TResult_Wijk::FillGraphs()
@@ -416,9 +458,7 @@ TDataNode *TResultModule::GetResBrother()
 
 TResult_Mat_wijk::TResult_Mat_wijk(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(29);
-    SetDescription(QStringLiteral("Resultaat materiaal"));
-    BindForm();
+    InitNode(29, QStringLiteral("Resultaat materiaal"));
 }
 
 QString TResult_Mat_wijk::ClassName() const
@@ -428,46 +468,30 @@ QString TResult_Mat_wijk::ClassName() const
 
 TBaseForm *TResult_Mat_wijk::BindForm()
 {
-    if (frm_ResMat_Wijk)
-        Form = frm_ResMat_Wijk.data();
-    return Form.data();
+    return BindSingleton(frm_ResMat_Wijk);
 }
 
 void TResult_Mat_wijk::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResMat_Wijk *>(BindForm());
-    auto *ontw = DataAs<TResultDataMatWyk>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataMatWyk>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    form->FillResults(*ontw, *ref);
-    FillGraphs();
+    FillFormWith<Tfrm_ResMat_Wijk, TResultDataMatWyk>(
+        [](Tfrm_ResMat_Wijk &form, TResultDataMatWyk &ontw, TResultDataMatWyk &ref) {
+            form.FillResults(ontw, ref);
+        });
 }
 
 void TResult_Mat_wijk::CreateGraphs()
 {
-    TResultModule::CreateGraphs();
-    if (Tfrm_ResGrafiek *chart = GetGrafiekForm()) {
-        chart->AddGraphic(kGraphIndexGebouwen);
-        chart->AddGraphic(kGraphMilieuEffect);
-    }
+    CreateGraphsWith({kGraphIndexGebouwen, kGraphMilieuEffect}, false);
 }
 
 void TResult_Mat_wijk::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResMat_Wijk *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResMat_Wijk>();
 }
 
 TResult_En_Wijk::TResult_En_Wijk(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(28);
-    SetDescription(QStringLiteral("Resultaat energie"));
-    BindForm();
+    InitNode(28, QStringLiteral("Resultaat energie"));
 }
 
 QString TResult_En_Wijk::ClassName() const
@@ -475,48 +499,32 @@ QString TResult_En_Wijk::ClassName() const
     return QStringLiteral("TResult_En_Wijk");
 }
 
-void TResult_En_Wijk::CreateGraphs()
-{
-    TResultModule::CreateGraphs();
-    if (Tfrm_ResGrafiek *chart = GetGrafiekForm()) {
-        chart->AddGraphic(kGraphIndexGebouwen);
-        chart->AddGraphic(kGraphMilieuEffect);
-    }
-}
-
 TBaseForm *TResult_En_Wijk::BindForm()
 {
-    if (frm_ResEn_Wijk)
-        Form = frm_ResEn_Wijk.data();
-    return Form.data();
+    return BindSingleton(frm_ResEn_Wijk);
 }
 
 void TResult_En_Wijk::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResEn_Wijk *>(BindForm());
-    auto *ontw = DataAs<TResultDataEnWyk>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataEnWyk>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    form->FillResults(*ontw, *ref);
-    FillGraphs();
+    FillFormWith<Tfrm_ResEn_Wijk, TResultDataEnWyk>(
+        [](Tfrm_ResEn_Wijk &form, TResultDataEnWyk &ontw, TResultDataEnWyk &ref) {
+            form.FillResults(ontw, ref);
+        });
+}
+
+void TResult_En_Wijk::CreateGraphs()
+{
+    CreateGraphsWith({kGraphIndexGebouwen, kGraphMilieuEffect}, false);
 }
 
 void TResult_En_Wijk::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResEn_Wijk *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResEn_Wijk>();
 }
 
 TResult_Wat_Wijk::TResult_Wat_Wijk(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(27);
-    SetDescription(QStringLiteral("Resultaat water"));
-    BindForm();
+    InitNode(27, QStringLiteral("Resultaat water"));
 }
 
 QString TResult_Wat_Wijk::ClassName() const
@@ -524,48 +532,32 @@ QString TResult_Wat_Wijk::ClassName() const
     return QStringLiteral("TResult_Wat_Wijk");
 }
 
-void TResult_Wat_Wijk::CreateGraphs()
-{
-    TResultModule::CreateGraphs();
-    if (Tfrm_ResGrafiek *chart = GetGrafiekForm()) {
-        chart->AddGraphic(kGraphIndexGebouwen);
-        chart->AddGraphic(kGraphMilieuEffect);
-    }
-}
-
 TBaseForm *TResult_Wat_Wijk::BindForm()
 {
-    if (frm_ResWat_Wijk)
-        Form = frm_ResWat_Wijk.data();
-    return Form.data();
+    return BindSingleton(frm_ResWat_Wijk);
 }
 
 void TResult_Wat_Wijk::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResWat_Wijk *>(BindForm());
-    auto *ontw = DataAs<TResultDataWatWyk>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataWatWyk>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    form->FillResults(*ontw, *ref);
-    FillGraphs();
+    FillFormWith<Tfrm_ResWat_Wijk, TResultDataWatWyk>(
+        [](Tfrm_ResWat_Wijk &form, TResultDataWatWyk &ontw, TResultDataWatWyk &ref) {
+            form.FillResults(ontw, ref);
+        });
+}
+
+void TResult_Wat_Wijk::CreateGraphs()
+{
+    CreateGraphsWith({kGraphIndexGebouwen, kGraphMilieuEffect}, false);
 }
 
 void TResult_Wat_Wijk::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResWat_Wijk *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResWat_Wijk>();
 }
 
 TResult_Mob_Wijk::TResult_Mob_Wijk(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(30);
-    SetDescription(QStringLiteral("Resultaat mobiliteit"));
-    BindForm();
+    InitNode(30, QStringLiteral("Resultaat mobiliteit"));
 }
 
 QString TResult_Mob_Wijk::ClassName() const
@@ -573,51 +565,53 @@ QString TResult_Mob_Wijk::ClassName() const
     return QStringLiteral("TResult_Mob_Wijk");
 }
 
-void TResult_Mob_Wijk::CreateGraphs()
-{
-    TResultModule::CreateGraphs();
-    if (Tfrm_ResGrafiek *chart = GetGrafiekForm()) {
-        chart->AddGraphic(kGraphIndexGebouwen);
-        chart->AddGraphic(kGraphMilieuEffect);
-    }
-}
-
 TBaseForm *TResult_Mob_Wijk::BindForm()
 {
-    if (frm_ResMob_Wijk)
-        Form = frm_ResMob_Wijk.data();
-    return Form.data();
+    return BindSingleton(frm_ResMob_Wijk);
 }
 
 void TResult_Mob_Wijk::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResMob_Wijk *>(BindForm());
-    auto *ontw = DataAs<TResultDataMobWyk>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataMobWyk>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    form->FillResults(*ontw, *ref);
-    FillGraphs();
+    FillFormWith<Tfrm_ResMob_Wijk, TResultDataMobWyk>(
+        [](Tfrm_ResMob_Wijk &form, TResultDataMobWyk &ontw, TResultDataMobWyk &ref) {
+            form.FillResults(ontw, ref);
+        });
+}
+
+void TResult_Mob_Wijk::CreateGraphs()
+{
+    CreateGraphsWith({kGraphIndexGebouwen, kGraphMilieuEffect}, false);
 }
 
 void TResult_Mob_Wijk::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResMob_Wijk *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResMob_Wijk>();
 }
 
 // ---- Module result nodes of a building
 // ---------------------------------------------------------------------
 
+namespace {
+
+// The building's index-calculation pair as result data of kind D; null where missing or of another kind.
+template <class D> std::pair<D *, D *> MIGPairAs(const TResultscenario &node)
+{
+    return {DataAs<D>(node.GetResultDataGebrGebOntw()), DataAs<D>(node.GetResultDataGebrGebRef())};
+}
+
+// The effects form shows the index page beside the building's own when the pair is there and the
+// environmental index is on.
+template <class D> void ShowMIGMIBFor(const D &ontw, const std::pair<D *, D *> &mig)
+{
+    if (mig.first && mig.second && ontw.GetMilieuIndex() && frm_ResMilieuEffect)
+        frm_ResMilieuEffect->MIGMIBshow(true);
+}
+
+} // namespace
+
 TResultMateriaalGebouw::TResultMateriaalGebouw(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(29);
-    SetDescription(QStringLiteral("Resultaat materiaal"));
-    BindForm();
+    InitNode(29, QStringLiteral("Resultaat materiaal"));
 }
 
 QString TResultMateriaalGebouw::ClassName() const
@@ -627,48 +621,27 @@ QString TResultMateriaalGebouw::ClassName() const
 
 TBaseForm *TResultMateriaalGebouw::BindForm()
 {
-    if (frm_ResMat_Geb)
-        Form = frm_ResMat_Geb.data();
-    return Form.data();
+    return BindSingleton(frm_ResMat_Geb);
 }
 
 void TResultMateriaalGebouw::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResMat_Geb *>(BindForm());
-    auto *ontw = DataAs<TResultDataMatGeb>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataMatGeb>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    auto *migOntw = DataAs<TResultDataMatGeb>(GetResultDataGebrGebOntw());
-    auto *migRef = DataAs<TResultDataMatGeb>(GetResultDataGebrGebRef());
-    form->FillResults(*ontw, *ref, migOntw, migRef);
-    if (migOntw && migRef && ontw->GetMilieuIndex() && frm_ResMilieuEffect)
-        frm_ResMilieuEffect->MIGMIBshow(true);
-    FillGraphs();
+    FillFormWith<Tfrm_ResMat_Geb, TResultDataMatGeb>(
+        [this](Tfrm_ResMat_Geb &form, TResultDataMatGeb &ontw, TResultDataMatGeb &ref) {
+            const auto mig = MIGPairAs<TResultDataMatGeb>(*this);
+            form.FillResults(ontw, ref, mig.first, mig.second);
+            ShowMIGMIBFor(ontw, mig);
+        });
 }
 
 void TResultMateriaalGebouw::CreateGraphs()
 {
-    TResultModule::CreateGraphs();
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (!chart)
-        return;
-    chart->AddGraphic(kGraphMKPerBouwdeel);
-    chart->AddGraphic(kGraphMilieuEffect);
-    if (HasMIGPair()) {
-        chart->SetOntwRes(GetResultDataGebrGebOntw());
-        chart->SetRefRes(GetResultDataGebrGebRef());
-    }
+    CreateGraphsWith({kGraphMKPerBouwdeel, kGraphMilieuEffect}, true);
 }
 
 void TResultMateriaalGebouw::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResMat_Geb *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResMat_Geb>();
 }
 
 bool TResultMateriaalGebouw::FillLUMOResults()
@@ -709,9 +682,7 @@ TGebouwType KindOf(const TResultModule &node)
 
 TResultEnergieGebouw::TResultEnergieGebouw(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(28);
-    SetDescription(QStringLiteral("Resultaat energie"));
-    BindForm();
+    InitNode(28, QStringLiteral("Resultaat energie"));
 }
 
 QString TResultEnergieGebouw::ClassName() const
@@ -721,57 +692,33 @@ QString TResultEnergieGebouw::ClassName() const
 
 void TResultEnergieGebouw::CreateGraphs()
 {
-    TResultModule::CreateGraphs();
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (!chart)
-        return;
-    chart->AddGraphic(kGraphElektriciteitsGebruik);
-    chart->AddGraphic(kGraphGasGebruik);
-    chart->AddGraphic(kGraphWarmteGebruik);
-    chart->AddGraphic(kGraphMilieuEffect);
-    if (HasMIGPair()) {
-        chart->SetOntwRes(GetResultDataGebrGebOntw());
-        chart->SetRefRes(GetResultDataGebrGebRef());
-    }
+    CreateGraphsWith({kGraphElektriciteitsGebruik, kGraphGasGebruik, kGraphWarmteGebruik, kGraphMilieuEffect},
+                     true);
 }
 
 TBaseForm *TResultEnergieGebouw::BindForm()
 {
-    if (frm_ResEn_Geb)
-        Form = frm_ResEn_Geb.data();
-    return Form.data();
+    return BindSingleton(frm_ResEn_Geb);
 }
 
 void TResultEnergieGebouw::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResEn_Geb *>(BindForm());
-    auto *ontw = DataAs<TResultDataEnGeb>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataEnGeb>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    auto *migOntw = DataAs<TResultDataEnGeb>(GetResultDataGebrGebOntw());
-    auto *migRef = DataAs<TResultDataEnGeb>(GetResultDataGebrGebRef());
-    form->FillResults(KindOf(*this), *ontw, *ref, migOntw, migRef);
-    if (migOntw && migRef && ontw->GetMilieuIndex() && frm_ResMilieuEffect)
-        frm_ResMilieuEffect->MIGMIBshow(true);
-    FillGraphs();
+    FillFormWith<Tfrm_ResEn_Geb, TResultDataEnGeb>(
+        [this](Tfrm_ResEn_Geb &form, TResultDataEnGeb &ontw, TResultDataEnGeb &ref) {
+            const auto mig = MIGPairAs<TResultDataEnGeb>(*this);
+            form.FillResults(KindOf(*this), ontw, ref, mig.first, mig.second);
+            ShowMIGMIBFor(ontw, mig);
+        });
 }
 
 void TResultEnergieGebouw::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResEn_Geb *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResEn_Geb>();
 }
 
 TResultWaterGebouw::TResultWaterGebouw(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(27);
-    SetDescription(QStringLiteral("Resultaat water"));
-    BindForm();
+    InitNode(27, QStringLiteral("Resultaat water"));
 }
 
 QString TResultWaterGebouw::ClassName() const
@@ -781,55 +728,33 @@ QString TResultWaterGebouw::ClassName() const
 
 void TResultWaterGebouw::CreateGraphs()
 {
-    TResultModule::CreateGraphs();
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (!chart)
-        return;
-    chart->AddGraphic(kGraphMilieuEffect);
-    if (HasMIGPair()) {
-        chart->SetOntwRes(GetResultDataGebrGebOntw());
-        chart->SetRefRes(GetResultDataGebrGebRef());
-    }
+    CreateGraphsWith({kGraphMilieuEffect}, true);
 }
 
 TBaseForm *TResultWaterGebouw::BindForm()
 {
-    if (frm_ResWat_Geb)
-        Form = frm_ResWat_Geb.data();
-    return Form.data();
+    return BindSingleton(frm_ResWat_Geb);
 }
 
 void TResultWaterGebouw::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResWat_Geb *>(BindForm());
-    auto *ontw = DataAs<TResultDataWatGeb>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataWatGeb>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    auto *migOntw = DataAs<TResultDataWatGeb>(GetResultDataGebrGebOntw());
-    auto *migRef = DataAs<TResultDataWatGeb>(GetResultDataGebrGebRef());
-    form->SetGebType(KindOf(*this));
-    form->FillResults(*ontw, *ref, migOntw, migRef);
-    if (migOntw && migRef && ontw->GetMilieuIndex() && frm_ResMilieuEffect)
-        frm_ResMilieuEffect->MIGMIBshow(true);
-    FillGraphs();
+    FillFormWith<Tfrm_ResWat_Geb, TResultDataWatGeb>(
+        [this](Tfrm_ResWat_Geb &form, TResultDataWatGeb &ontw, TResultDataWatGeb &ref) {
+            const auto mig = MIGPairAs<TResultDataWatGeb>(*this);
+            form.SetGebType(KindOf(*this));
+            form.FillResults(ontw, ref, mig.first, mig.second);
+            ShowMIGMIBFor(ontw, mig);
+        });
 }
 
 void TResultWaterGebouw::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResWat_Geb *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResWat_Geb>();
 }
 
 TResultMobiliteitGebouw::TResultMobiliteitGebouw(TDataNode *parent) : TResultModule(parent)
 {
-    SetImageId(30);
-    SetDescription(QStringLiteral("Resultaat mobiliteit"));
-    BindForm();
+    InitNode(30, QStringLiteral("Resultaat mobiliteit"));
 }
 
 QString TResultMobiliteitGebouw::ClassName() const
@@ -839,38 +764,24 @@ QString TResultMobiliteitGebouw::ClassName() const
 
 void TResultMobiliteitGebouw::CreateGraphs()
 {
-    TResultModule::CreateGraphs();
-    if (Tfrm_ResGrafiek *chart = GetGrafiekForm()) {
-        chart->AddGraphic(kGraphGemRittenMob);
-        chart->AddGraphic(kGraphGemAfstandMob);
-        chart->AddGraphic(kGraphMilieuEffect);
-    }
+    // Mobility is not part of the index calculation: its charts keep the building's own pair.
+    CreateGraphsWith({kGraphGemRittenMob, kGraphGemAfstandMob, kGraphMilieuEffect}, false);
 }
 
 TBaseForm *TResultMobiliteitGebouw::BindForm()
 {
-    if (frm_ResMob_Geb)
-        Form = frm_ResMob_Geb.data();
-    return Form.data();
+    return BindSingleton(frm_ResMob_Geb);
 }
 
 void TResultMobiliteitGebouw::FillForm()
 {
-    auto *form = qobject_cast<Tfrm_ResMob_Geb *>(BindForm());
-    auto *ontw = DataAs<TResultDataMobGeb>(GetResultDataOntw());
-    auto *ref = DataAs<TResultDataMobGeb>(GetResultDataRef());
-    if (!form || !ontw || !ref)
-        return;
-    SetFormPanels(form->pnlGrafiek(), form->pnlMilieuEffctParent());
-    TResultModule::FillForm();
-    form->FillResults(KindOf(*this), *ontw, *ref);
-    FillGraphs();
+    FillFormWith<Tfrm_ResMob_Geb, TResultDataMobGeb>(
+        [this](Tfrm_ResMob_Geb &form, TResultDataMobGeb &ontw, TResultDataMobGeb &ref) {
+            form.FillResults(KindOf(*this), ontw, ref);
+        });
 }
 
 void TResultMobiliteitGebouw::FillGraphs()
 {
-    auto *form = qobject_cast<Tfrm_ResMob_Geb *>(Form.data());
-    Tfrm_ResGrafiek *chart = GetGrafiekForm();
-    if (form && chart)
-        form->FillGraphs(*chart);
+    FillGraphsOf<Tfrm_ResMob_Geb>();
 }

@@ -88,6 +88,20 @@ protected:
     virtual bool ExportsMIGEffects() const { return true; }
     void FreeGrafiekForm();
 
+    // What the result nodes share, told apart only by their form, result data and graphs.
+    // Sets up a node made in the tree: icon, description and its form when that exists.
+    void InitNode(int imageId, const QString &description);
+    // Binds the node to that singleton form when it exists and answers the form bound.
+    template <class F> TBaseForm *BindSingleton(const QPointer<F> &singleton);
+    // The base charts with these graphs added; with useMIGPair they chart the index pair when present.
+    void CreateGraphsWith(const QStringList &graphs, bool useMIGPair);
+    // Fills the charts through the bound form of kind F, when there are both.
+    template <class F> void FillGraphsOf();
+    // Fills a form of kind F from design and reference data of kind D: docks its panels, fills the effects
+    // and charts, lets fill(form, ontw, ref) fill the node's own tables, then fills the graphs. Nothing
+    // happens when the form or either result data is missing or of another kind.
+    template <class F, class D, class Fill> void FillFormWith(Fill &&fill);
+
 private:
     short FMatAmbition = 0;
     TResultData *FResultDataOntw = nullptr;
