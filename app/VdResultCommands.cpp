@@ -1,8 +1,8 @@
 // VdResultCommands.cpp
 #include "app/VdResultCommands.h"
 
+#include "app/VdCertificateCommand.h"
 #include "app/VdMainForm.h"
-#include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
 #include "controls/VdDialogs.h"
@@ -41,19 +41,6 @@ QPointer<Tfrm_PopupLUMOResult> &PopupInstance()
     return popup;
 }
 
-TGebouwScenario *GebouwScenarioOf(TDataNode *node)
-{
-    if (!node)
-        return nullptr;
-    if (auto *scenario = dynamic_cast<TGebouwScenario *>(node))
-        return scenario;
-    if (dynamic_cast<TMatModule *>(node))
-        return dynamic_cast<TGebouwScenario *>(node->GetParent());
-    if (dynamic_cast<TBouwdeel *>(node) && node->GetParent())
-        return dynamic_cast<TGebouwScenario *>(node->GetParent()->GetParent());
-    return nullptr;
-}
-
 TResultMateriaalGebouw *MaterialsResultOf(TGebouw &building)
 {
     TResultGebouw *result = building.GetResultaat();
@@ -89,7 +76,7 @@ Tfrm_PopupLUMOResult::Tfrm_PopupLUMOResult(QWidget *parent) : QDialog(parent)
 
 TGebouw *ResultCommandBuilding(TDataNode *active)
 {
-    TGebouwScenario *scenario = GebouwScenarioOf(active);
+    TGebouwScenario *scenario = BuildingScenarioOf(active);
     if (!scenario)
         return nullptr;
     auto *result = dynamic_cast<TResultGebouw *>(scenario->GetResBrother());
