@@ -555,6 +555,28 @@ void TWijkRefScenario::BuildingDescrChanged(int gebouwIndex, const QString &desc
 // ---- The scenarios of the user interface
 // -------------------------------------------------------------------
 
+void TWijkScenario::AddGridBuildingActions(TTreeActionList &actions)
+{
+    actions.AddNewAction(
+        QStringLiteral("Kopieer gebouw"),
+        [this](QObject *) {
+            if (const int i = ActiveGebouwIndex(); i >= 0)
+                DuplicateBuilding(i);
+        },
+        0);
+    actions.AddNewAction(
+        QStringLiteral("Verwijder gebouw"),
+        [this](QObject *) {
+            if (const int i = ActiveGebouwIndex(); i >= 0)
+                DeleteBuilding(i);
+        },
+        0);
+    actions.AddNewAction(
+        QStringLiteral("BuildingDescrChanged"), [](QObject *) {}, 0);
+    actions.AddNewAction(
+        QStringLiteral("BuildingCountChanged"), [](QObject *) {}, 0);
+}
+
 TWijkOntwerpScenario_UI::TWijkOntwerpScenario_UI(TDataNode *parent) : TWijkOntwScenario(parent)
 {
     auto actions = std::make_unique<TTreeActionList>(this);
@@ -572,24 +594,7 @@ TWijkOntwerpScenario_UI::TWijkOntwerpScenario_UI(TDataNode *parent) : TWijkOntwS
         QStringLiteral("Nieuw WN"), [this](QObject *s) { InsertWN(s); }, 0);
     actions->AddNewAction(
         QStringLiteral("Nieuw UN"), [this](QObject *s) { InsertUN(s); }, 0);
-    actions->AddNewAction(
-        QStringLiteral("Kopieer gebouw"),
-        [this](QObject *) {
-            if (const int i = ActiveGebouwIndex(); i >= 0)
-                DuplicateBuilding(i);
-        },
-        0);
-    actions->AddNewAction(
-        QStringLiteral("Verwijder gebouw"),
-        [this](QObject *) {
-            if (const int i = ActiveGebouwIndex(); i >= 0)
-                DeleteBuilding(i);
-        },
-        0);
-    actions->AddNewAction(
-        QStringLiteral("BuildingDescrChanged"), [](QObject *) {}, 0);
-    actions->AddNewAction(
-        QStringLiteral("BuildingCountChanged"), [](QObject *) {}, 0);
+    AddGridBuildingActions(*actions);
     SetActionList(std::move(actions));
 }
 
@@ -640,24 +645,7 @@ TWijkReferentieScenario_UI::TWijkReferentieScenario_UI(TDataNode *parent) : TWij
         QStringLiteral("Nieuw UN"), [this](QObject *s) { InsertUN(s); }, 0);
     actions->AddNewAction(
         QStringLiteral("Nieuw UO"), [this](QObject *s) { InsertUO(s); }, 0);
-    actions->AddNewAction(
-        QStringLiteral("Kopieer gebouw"),
-        [this](QObject *) {
-            if (const int i = ActiveGebouwIndex(); i >= 0)
-                DuplicateBuilding(i);
-        },
-        0);
-    actions->AddNewAction(
-        QStringLiteral("Verwijder gebouw"),
-        [this](QObject *) {
-            if (const int i = ActiveGebouwIndex(); i >= 0)
-                DeleteBuilding(i);
-        },
-        0);
-    actions->AddNewAction(
-        QStringLiteral("BuildingDescrChanged"), [](QObject *) {}, 0);
-    actions->AddNewAction(
-        QStringLiteral("BuildingCountChanged"), [](QObject *) {}, 0);
+    AddGridBuildingActions(*actions);
     SetActionList(std::move(actions));
     if (TDataNode *mat = KidAt(this, 0))
         mat->SetImageId(31);

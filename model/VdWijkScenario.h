@@ -18,7 +18,6 @@ class TMobData;
 class TMob_Wijk;
 class TWijk;
 
-
 // The head of a neighbourhood's design or reference tree. Its first four kids are the neighbourhood
 // modules (materials, energy, water, mobility); after them come the building scenarios of its side, one
 // per building in building-list order. It sums the modules into its result data (a TResultDataWijk), hands
@@ -103,6 +102,9 @@ protected:
     int ActiveGebouwIndex() const;
     // Binds the grid form's events to this side's actions and buildings.
     void BindGridForm(bool referentie);
+    // The actions both sides end their list with: copy and delete of the grid's active building and the
+    // two grid edits the form reports.
+    void AddGridBuildingActions(class TTreeActionList &actions);
 };
 
 class TWijkOntwScenario : public TWijkScenario {
