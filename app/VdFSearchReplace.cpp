@@ -9,7 +9,6 @@
 #include "controls/VdDialogs.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -190,35 +189,18 @@ void TfrmSearchReplace::btnOKClick()
 
 int TfrmSearchReplace::ShowModal()
 {
-    FModalResult = mrNone;
-    show();
-    if (const TModalScript &script = ModalScript()) {
-        script(*this);
-        if (FModalResult == mrNone)
-            CloseWith(mrCancel);
-        return FModalResult;
-    }
-    QEventLoop loop;
-    FModalLoop = &loop;
-    loop.exec();
-    FModalLoop = nullptr;
-    return FModalResult;
+    const TModalScript &script = ModalScript();
+    return FModalRun.Run(*this, script ? std::function<void()>([&] { script(*this); }) : nullptr);
 }
 
 void TfrmSearchReplace::CloseWith(TModalResult result)
 {
-    FModalResult = result;
-    hide();
-    if (FModalLoop)
-        FModalLoop->quit();
+    FModalRun.CloseWith(*this, result);
 }
 
 void TfrmSearchReplace::closeEvent(QCloseEvent *event)
 {
-    if (FModalResult == mrNone)
-        FModalResult = mrCancel;
-    if (FModalLoop)
-        FModalLoop->quit();
+    FModalRun.Closed();
     TBaseForm::closeEvent(event);
 }
 

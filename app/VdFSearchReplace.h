@@ -2,12 +2,12 @@
 #pragma once
 
 #include "controls/BaseForm.h"
+#include "controls/VdModalRun.h"
 
 #include <QString>
 
 #include <functional>
 
-class QEventLoop;
 class QLabel;
 class QPushButton;
 class TDataNode;
@@ -21,7 +21,10 @@ class TtolvernStringEdit;
 class TfrmSearchReplace final : public TBaseForm {
     Q_OBJECT
 public:
-    enum TModalResult { mrNone, mrOk, mrCancel };
+    using TModalResult = TModalRun::TModalResult;
+    static constexpr TModalResult mrNone = TModalRun::mrNone;
+    static constexpr TModalResult mrOk = TModalRun::mrOk;
+    static constexpr TModalResult mrCancel = TModalRun::mrCancel;
 
     explicit TfrmSearchReplace(QWidget *parent = nullptr);
     ~TfrmSearchReplace() override;
@@ -54,7 +57,7 @@ public:
 
     // Shows the window modally and answers how it was closed.
     int ShowModal();
-    int GetModalResult() const { return FModalResult; }
+    int GetModalResult() const { return FModalRun.Result(); }
     void CloseWith(TModalResult result);
 
     // A test's stand-in for the person: while set, ShowModal runs the script on the shown window in place
@@ -68,8 +71,7 @@ protected:
 private:
     bool FOokVervangen = false;
     TMatModule *FMatModule = nullptr;
-    int FModalResult = mrNone;
-    QEventLoop *FModalLoop = nullptr;
+    TModalRun FModalRun;
 
     QLabel *lblZoekenNaar = nullptr;
     TtolvernStringEdit *dseZoekenNaar = nullptr;

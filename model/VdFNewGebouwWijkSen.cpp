@@ -6,7 +6,6 @@
 #include "controls/VdDialogs.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -150,39 +149,23 @@ void TfrmNewGebouw::btnAnnulerenClick()
 
 int TfrmNewGebouw::ShowModal()
 {
-    FModalResult = mrNone;
     setProperty("ModalResult", QVariant());
-    show();
-    // The proposed description is selected, so what the person types replaces it.
-    dseOmschrijving->setFocus();
-    dseOmschrijving->selectAll();
-    if (const TModalScript &script = ModalScript()) {
-        script(*this);
-        if (FModalResult == mrNone)
-            CloseWith(mrCancel);
-        return FModalResult;
-    }
-    QEventLoop loop;
-    FModalLoop = &loop;
-    loop.exec();
-    FModalLoop = nullptr;
-    return FModalResult;
+    const TModalScript &script = ModalScript();
+    return FModalRun.Run(*this, script ? std::function<void()>([&] { script(*this); }) : nullptr, [this] {
+        // The proposed description is selected, so what the person types replaces it.
+        dseOmschrijving->setFocus();
+        dseOmschrijving->selectAll();
+    });
 }
 
 void TfrmNewGebouw::CloseWith(int result)
 {
-    FModalResult = result;
-    hide();
-    if (FModalLoop)
-        FModalLoop->quit();
+    FModalRun.CloseWith(*this, result);
 }
 
 void TfrmNewGebouw::closeEvent(QCloseEvent *event)
 {
-    if (FModalResult == mrNone)
-        FModalResult = mrCancel;
-    if (FModalLoop)
-        FModalLoop->quit();
+    FModalRun.Closed();
     TBaseForm::closeEvent(event);
 }
 

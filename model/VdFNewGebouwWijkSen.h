@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/BaseForm.h"
+#include "controls/VdModalRun.h"
 
 #include <QStringList>
 
@@ -29,7 +30,10 @@ const QStringList &GebouwCategorieList();
 class TfrmNewGebouw final : public TBaseForm {
     Q_OBJECT
 public:
-    enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+    using TModalResult = TModalRun::TModalResult;
+    static constexpr TModalResult mrNone = TModalRun::mrNone;
+    static constexpr TModalResult mrOk = TModalRun::mrOk;
+    static constexpr TModalResult mrCancel = TModalRun::mrCancel;
 
     explicit TfrmNewGebouw(QWidget *parent = nullptr);
 
@@ -47,7 +51,7 @@ public:
 
     // Shows the dialog modally and answers how it was closed.
     int ShowModal();
-    int GetModalResult() const { return FModalResult; }
+    int GetModalResult() const { return FModalRun.Result(); }
 
     // A test's stand-in for the person: while set, ShowModal runs the script on the shown dialog in place
     // of the event loop; a dialog the script leaves open counts as cancelled.
@@ -70,6 +74,5 @@ private:
     TTolvernIntegerEdit *dieAantal = nullptr;
     QPushButton *btnOK = nullptr;
     QPushButton *btnAnnuleren = nullptr;
-    int FModalResult = mrNone;
-    class QEventLoop *FModalLoop = nullptr;
+    TModalRun FModalRun;
 };
