@@ -82,38 +82,22 @@ TGebouw *TGebouwList::Append(std::unique_ptr<TGebouw> building)
 
 TGebouw *TGebouwList::InsertWN(TDataNode *sender)
 {
-    std::unique_ptr<TGebouw_WN_UI> building = TFactory::CreateGebouwWN(sender);
-    TGebouw_WN_UI *raw = building.get();
-    Append(std::move(building));
-    FGebouwWNList.Add(raw);
-    return raw;
+    return AppendOfKind(TFactory::CreateGebouwWN(sender), FGebouwWNList);
 }
 
 TGebouw *TGebouwList::InsertWO(TDataNode *sender)
 {
-    std::unique_ptr<TGebouw_WO_UI> building = TFactory::CreateGebouwWO(sender);
-    TGebouw_WO_UI *raw = building.get();
-    Append(std::move(building));
-    FGebouwWOList.Add(raw);
-    return raw;
+    return AppendOfKind(TFactory::CreateGebouwWO(sender), FGebouwWOList);
 }
 
 TGebouw *TGebouwList::InsertUN(TDataNode *sender)
 {
-    std::unique_ptr<TGebouw_UN_UI> building = TFactory::CreateGebouwUN(sender);
-    TGebouw_UN_UI *raw = building.get();
-    Append(std::move(building));
-    FGebouwUNList.Add(raw);
-    return raw;
+    return AppendOfKind(TFactory::CreateGebouwUN(sender), FGebouwUNList);
 }
 
 TGebouw *TGebouwList::InsertUO(TDataNode *sender)
 {
-    std::unique_ptr<TGebouw_UO_UI> building = TFactory::CreateGebouwUO(sender);
-    TGebouw_UO_UI *raw = building.get();
-    Append(std::move(building));
-    FGebouwUOList.Add(raw);
-    return raw;
+    return AppendOfKind(TFactory::CreateGebouwUO(sender), FGebouwUOList);
 }
 
 TGebouw *TGebouwList::Duplicate(int index)

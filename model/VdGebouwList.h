@@ -72,6 +72,14 @@ public:
 
 private:
     TGebouw *Append(std::unique_ptr<TGebouw> building);
+    // Appends a building the factory made and lists it under its kind.
+    template <class T> TGebouw *AppendOfKind(std::unique_ptr<T> building, TGebouwSubList<T> &kindList)
+    {
+        T *raw = building.get();
+        Append(std::move(building));
+        kindList.Add(raw);
+        return raw;
+    }
 
     std::vector<std::unique_ptr<TGebouw>> FItems;
     TGebouwUNList FGebouwUNList;
