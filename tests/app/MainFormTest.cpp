@@ -3,6 +3,7 @@
 #include "app/VdMainForm.h"
 #include "app/VdRecentFiles.h"
 
+#include "../support/MainWindowTestNodes.h"
 #include "../support/NodeTestTree.h"
 #include "../support/ScriptedDialogs.h"
 #include "core/VdActions.h"
@@ -20,55 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A neighbourhood-like kid with the tree actions of a building: cut, copy, paste and delete.
-class TActionNode : public TTestNode {
-public:
-    TActionNode(TDataNode *parent, const QString &name) : TTestNode(parent, name)
-    {
-        auto list = std::make_unique<TTreeActionList>(this);
-        list->AddNewAction(
-            QStringLiteral("Knippen"), [this](QObject *) { Log << "cut"; }, 2, "Ctrl+X", 8);
-        list->AddNewAction(
-            QStringLiteral("Kopiëren"), [this](QObject *) { Log << "copy"; }, 3, "Ctrl+C", 10);
-        list->AddNewAction(
-            QStringLiteral("Plakken"), [this](QObject *) { Log << "paste"; }, 4, "Ctrl+V", 12);
-        list->AddNewAction(
-            QStringLiteral("Verwijderen"), [this](QObject *) { Log << "delete"; }, 5);
-        SetActionList(std::move(list));
-    }
-    bool ReadForm() override { return !RefuseReadForm; }
-
-    bool RefuseReadForm = false;
-    QStringList Log;
-};
-
-// A project that remembers its file operations instead of writing files.
-class TFakeProject : public TTestRoot {
-public:
-    TFakeProject() : TTestRoot(QStringLiteral("Project")) {}
-    bool SaveToFile(const QString &aFileName) override
-    {
-        Saved << aFileName;
-        if (!aFileName.isEmpty())
-            SetFilename(aFileName);
-        StoreData();
-        return true;
-    }
-    bool LoadFromFile(const QString &aFileName) override
-    {
-        Loaded << aFileName;
-        SetFilename(aFileName);
-        return true;
-    }
-    TActionNode *AddWijk(const QString &name)
-    {
-        auto *node = new TActionNode(this, name);
-        InsertKid(node);
-        return node;
-    }
-    QStringList Saved, Loaded;
-};
 
 class MainForm : public ::testing::Test {
 protected:

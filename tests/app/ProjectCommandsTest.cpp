@@ -5,6 +5,7 @@
 #include "app/VdRecentFiles.h"
 #include "app/VdStartup.h"
 
+#include "../support/MainWindowTestNodes.h"
 #include "../support/NodeTestTree.h"
 #include "../support/ScriptedDialogs.h"
 #include "catalogue/VdBouwdeel.h"
@@ -42,70 +43,6 @@ QString U(const char *text)
 
 const QString kSaveQuestion = U("Wilt u het huidige project eerst opslaan?");
 
-// A neighbourhood stand-in with the tree actions of a real one; its actions only write down that they ran.
-class TCommandNode : public TTestNode {
-public:
-    TCommandNode(TDataNode *parent, const QString &name) : TTestNode(parent, name)
-    {
-        auto list = std::make_unique<TTreeActionList>(this);
-        list->AddNewAction(
-            U("Knippen"), [this](QObject *) { Log << "cut"; }, 2, "Ctrl+X", 8);
-        list->AddNewAction(
-            U("Kopiëren"), [this](QObject *) { Log << "copy"; }, 3, "Ctrl+C", 10);
-        list->AddNewAction(
-            U("Plakken"), [this](QObject *) { Log << "paste"; }, 4, "Ctrl+V", 12);
-        list->AddNewAction(
-            U("Verwijderen"), [this](QObject *) { Log << "delete"; }, 5);
-        SetActionList(std::move(list));
-    }
-    QStringList Log;
-};
-
-// A project whose file operations are written down; saving succeeds unless told to fail, and its modified
-// check can be made to raise.
-class TCommandProject : public TTestRoot {
-public:
-    TCommandProject() : TTestRoot(U("Project")) {}
-    bool SaveToFile(const QString &aFileName) override
-    {
-        Saved << aFileName;
-        if (SaveFails)
-            return false;
-        if (!aFileName.isEmpty())
-            SetFilename(aFileName);
-        StoreData();
-        return true;
-    }
-    bool LoadFromFile(const QString &aFileName) override
-    {
-        Loaded << aFileName;
-        SetFilename(aFileName);
-        return true;
-    }
-    void Calculate() override
-    {
-        ++Calculations;
-        TTestRoot::Calculate();
-    }
-    bool IsModified() const override
-    {
-        if (ModifiedCheckFails)
-            throw EVdException(U("Het project kan niet worden gelezen."));
-        return TTestRoot::IsModified();
-    }
-    TCommandNode *AddWijk(const QString &name)
-    {
-        auto *node = new TCommandNode(this, name);
-        InsertKid(node);
-        return node;
-    }
-
-    QStringList Saved, Loaded;
-    int Calculations = 0;
-    bool SaveFails = false;
-    bool ModifiedCheckFails = false;
-};
-
 class ProjectCommands : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,7 +59,7 @@ protected:
         FForm = std::make_unique<TMainForm>();
         FForm->SetCommandLine(commandLine);
         FForm->SetProjectFactory([this] {
-            auto project = std::make_unique<TCommandProject>();
+            auto project = std::make_unique<TFakeProject>();
             project->AddWijk(U("Wijk 1"));
             ++FCreated;
             return project;
@@ -130,10 +67,10 @@ protected:
         FForm->FormActivate();
     }
 
-    TCommandProject *Project() const { return static_cast<TCommandProject *>(FForm->Project()); }
-    TCommandNode *Wijk(int index) const
+    TFakeProject *Project() const { return static_cast<TFakeProject *>(FForm->Project()); }
+    TActionNode *Wijk(int index) const
     {
-        return static_cast<TCommandNode *>(Project()->GetKidList().DataNodes(index));
+        return static_cast<TActionNode *>(Project()->GetKidList().DataNodes(index));
     }
     void SelectInDesignTree(TDataNode *node)
     {
@@ -202,7 +139,7 @@ TEST_F(ProjectCommands, TheSaveQuestionLetsACommandGoOnOnlyAfterNoOrASuccessfulS
                                       (a.HasFile ? " met bestand" : "") + " / save step " +
                                       std::to_string(int(a.Save));
             MakeWindow();
-            TCommandProject *old = Project();
+            TFakeProject *old = Project();
             if (a.HasFile) {
                 old->SetFilename(own);
                 FForm->UpdateCaption();
