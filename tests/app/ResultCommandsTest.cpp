@@ -58,13 +58,7 @@ void AddLine(TGebouw *building, TBouwdeelSoort soort, const QString &code, doubl
 // forms of the application.
 class ResultCommands : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!NmdCatalogue) {
-            NmdCatalogue = std::make_unique<TnmdCatalogus>(ShippedCatalogueFile());
-            NmdCatalogue->Load();
-        }
-    }
+    static void SetUpTestSuite() { UseShippedCatalogue(); }
 
     void SetUp() override
     {

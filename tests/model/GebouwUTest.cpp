@@ -652,13 +652,7 @@ namespace {
 
 class GebouwUProject : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!NmdCatalogue) {
-            NmdCatalogue = std::make_unique<TnmdCatalogus>(ShippedCatalogueFile());
-            NmdCatalogue->Load();
-        }
-    }
+    static void SetUpTestSuite() { UseShippedCatalogue(); }
     void SetUp() override
     {
         ASSERT_TRUE(FDir.isValid());

@@ -90,13 +90,7 @@ TResultDataMatGeb *Materials(TGebouw *building)
 
 class Project : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!NmdCatalogue) {
-            NmdCatalogue = std::make_unique<TnmdCatalogus>(ShippedCatalogueFile());
-            NmdCatalogue->Load();
-        }
-    }
+    static void SetUpTestSuite() { UseShippedCatalogue(); }
     void SetUp() override
     {
         ASSERT_TRUE(FDir.isValid());

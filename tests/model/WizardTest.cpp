@@ -121,13 +121,7 @@ void SetFunctie(TGebouw *building, TGebouwFunctie functie, int position)
 
 class Wizard : public ::testing::Test {
 public:
-    static void SetUpTestSuite()
-    {
-        if (!NmdCatalogue) {
-            NmdCatalogue = std::make_unique<TnmdCatalogus>(ShippedCatalogueFile());
-            NmdCatalogue->Load();
-        }
-    }
+    static void SetUpTestSuite() { UseShippedCatalogue(); }
     void SetUp() override
     {
         ASSERT_TRUE(FDir.isValid());

@@ -62,13 +62,7 @@ const TPartProducts kSampleProducts[] = {
 
 class Certificate : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!NmdCatalogue) {
-            NmdCatalogue = std::make_unique<TnmdCatalogus>(ShippedCatalogueFile());
-            NmdCatalogue->Load();
-        }
-    }
+    static void SetUpTestSuite() { UseShippedCatalogue(); }
 
     void SetUp() override
     {

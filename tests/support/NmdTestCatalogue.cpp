@@ -1,6 +1,7 @@
 // NmdTestCatalogue.cpp
 #include "NmdTestCatalogue.h"
 
+#include "catalogue/NmdCatalog.h"
 #include "catalogue/VdDataUnit.h"
 #include "core/VdSqlite.h"
 
@@ -111,4 +112,12 @@ TShadowPriceScope::~TShadowPriceScope()
 QString ShippedCatalogueFile()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("NMD.sqlite"));
+}
+
+void UseShippedCatalogue()
+{
+    if (!NmdCatalogue) {
+        NmdCatalogue = std::make_unique<TnmdCatalogus>(ShippedCatalogueFile());
+        NmdCatalogue->Load();
+    }
 }

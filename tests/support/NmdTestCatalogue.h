@@ -45,3 +45,6 @@ private:
 
 // The shipped sample catalogue beside the test program.
 QString ShippedCatalogueFile();
+// Installs the shipped sample catalogue as the program's catalogue, unless one is installed already; for
+// tests of the main road, which load it once per test program.
+void UseShippedCatalogue();
