@@ -4,6 +4,7 @@
 #include "app/VdStartup.h"
 #include "controls/VdDialogs.h"
 #include "core/VdHelpConverter.h"
+#include "core/VdNumbers.h"
 #include "core/VdSingleInstance.h"
 
 #include <QApplication>
@@ -14,9 +15,12 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // Every figure is read and written the Dutch way (decimal comma, thousands dot), whatever the
-    // machine's own language settings are.
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // Figures are read and written with the separators of the user's regional settings as they are now,
+    // so that what is pasted into a spreadsheet is a number there; without a regional choice (the bare C
+    // locale) the Dutch ones.
+    const QLocale numbers = LocaleForNumbers(QLocale::system());
+    QLocale::setDefault(numbers);
+    SetUserNumberFormat(NumberFormatOfLocale(numbers));
     // Qt's own texts (the file dialogs, the edit fields' context menus) in Dutch too, where the
     // translations are installed.
     QTranslator qtTexts;

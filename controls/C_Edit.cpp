@@ -20,11 +20,6 @@ constexpr double kBoundTolerance = 1e-10;
 const QChar kUndoKey(26);
 const QChar kEnterKey(13);
 
-QString NoValidValueText()
-{
-    return QStringLiteral("Geen geldige waarde");
-}
-
 bool CloseTo(double a, double b)
 {
     return std::fabs(a - b) <= kBoundTolerance;
@@ -221,8 +216,7 @@ void TValidateEdit::keyPressEvent(QKeyEvent *event)
         PassKey(event, key);
 }
 
-void TValidateEdit::FilterNumberKey(QKeyEvent *event, QChar key, const QString &emptyString,
-                                    const std::function<bool(const QString &)> &parses)
+void TValidateEdit::FilterNumberKey(QKeyEvent *event, QChar key, const QString &emptyString, bool exponent)
 {
     if (PreviewKey(event, key))
         return;
@@ -246,8 +240,17 @@ void TValidateEdit::FilterNumberKey(QKeyEvent *event, QChar key, const QString &
         candidate.remove(position, selectedText().size());
     }
     candidate.insert(position, key);
-    const bool accepted = (!emptyString.isEmpty() && emptyString.startsWith(candidate)) ||
-                          candidate == QLatin1String("-") || parses(candidate);
+    // Every character that can be part of a number text passes, separators of another convention than
+    // the user's included: dropped, a typed "120.5" would become 1205 without a word; kept, the field
+    // says on leaving that the text is no number. Only what no number holds is dropped.
+    const TNumberFormat &format = UserNumberFormat();
+    const bool numberCharacter = (key >= QLatin1Char('0') && key <= QLatin1Char('9')) ||
+                                 key == QLatin1Char('-') || key == QLatin1Char('+') ||
+                                 key == QLatin1Char('.') || key == QLatin1Char(',') ||
+                                 key == format.DecimalSeparator ||
+                                 (!format.ThousandSeparator.isNull() && key == format.ThousandSeparator) ||
+                                 (exponent && (key == QLatin1Char('e') || key == QLatin1Char('E')));
+    const bool accepted = numberCharacter || (!emptyString.isEmpty() && emptyString.startsWith(candidate));
     if (accepted)
         PassKey(event, key);
     else
@@ -299,9 +302,9 @@ bool TtolvernCustomStringEdit::IsValid()
 {
     FErrorCode = 0;
     FErrorstring.clear();
-    if (FMustBeFilled && text().isEmpty()) {
+    if (FMustBeFilled && text().trimmed().isEmpty()) { // blanks alone fill nothing
         FErrorCode = 1;
-        FErrorstring = QStringLiteral("Invalid value");
+        FErrorstring = FMustBeFilledText;
         return false;
     }
     return true;
@@ -309,7 +312,7 @@ bool TtolvernCustomStringEdit::IsValid()
 
 bool TtolvernCustomStringEdit::IsValid(const QString &value)
 {
-    return !(FMustBeFilled && value.isEmpty());
+    return !(FMustBeFilled && value.trimmed().isEmpty());
 }
 
 void TtolvernCustomStringEdit::AddMultiEditValue(const QString &value)
@@ -338,8 +341,9 @@ template <class T> void TTolvernNumberEdit<T>::ReadText()
         if (FErrorCode != 0)
             return;
     }
+    // What is read is the value as the field will show it (a real number rounded to its decimals).
     if (isModified())
-        FValue = value;
+        FValue = value == FEmptyValue ? value : ShownValue(value);
 }
 
 template <class T> T TTolvernNumberEdit<T>::GetValue()
@@ -410,7 +414,7 @@ template <class T> bool TTolvernNumberEdit<T>::IsValid()
     }
     ReadText();
     if (FErrorCode != 0) {
-        FErrorstring = NoValidValueText();
+        FErrorstring = ParseErrorText(text());
         return false;
     }
     if (FValue == FEmptyValue)
@@ -471,6 +475,11 @@ int TTolvernCustomIntegerEdit::ParseTyped(const QString &text, int &value) const
     return IntegerErrorPosition(text);
 }
 
+QString TTolvernCustomIntegerEdit::ParseErrorText(const QString &text) const
+{
+    return NotAWholeNumberText(text);
+}
+
 int TTolvernCustomIntegerEdit::ParseOrZero(const QString &text) const
 {
     return StrToIntDef(text, 0);
@@ -491,10 +500,7 @@ QString TTolvernCustomIntegerEdit::IntegerToString(int value) const
 void TTolvernCustomIntegerEdit::keyPressEvent(QKeyEvent *event)
 {
     const QChar key = event->text().isEmpty() ? QChar() : event->text().front();
-    FilterNumberKey(event, key, FEmptyString, [](const QString &candidate) {
-        int value = 0;
-        return TryStrToInt(candidate, value);
-    });
+    FilterNumberKey(event, key, FEmptyString, false);
 }
 
 // --- TTolvernCustomDoubleEdit ---
@@ -509,6 +515,11 @@ QString TTolvernCustomDoubleEdit::FormatValue(double value) const
 int TTolvernCustomDoubleEdit::ParseTyped(const QString &text, double &value) const
 {
     return TryStrToFloat(text, value) ? 0 : 1;
+}
+
+QString TTolvernCustomDoubleEdit::ParseErrorText(const QString &text) const
+{
+    return NotANumberText(text);
 }
 
 double TTolvernCustomDoubleEdit::ParseOrZero(const QString &text) const
@@ -556,8 +567,5 @@ void TTolvernCustomDoubleEdit::keyPressEvent(QKeyEvent *event)
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal)
         key = UserNumberFormat().DecimalSeparator;
-    FilterNumberKey(event, key, FEmptyString, [](const QString &candidate) {
-        double value = 0.0;
-        return TryStrToFloat(candidate, value);
-    });
+    FilterNumberKey(event, key, FEmptyString, true);
 }

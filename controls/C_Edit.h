@@ -57,10 +57,11 @@ protected:
     bool PreviewKey(QKeyEvent *event, QChar &key);
     // Passes a key on to the line edit, with its character replaced when `key` differs from the typed one.
     void PassKey(QKeyEvent *event, QChar key);
-    // The key filter of the number edits: a printable character passes only when the text it would make
-    // is a start of the empty text, a lone "-", or a number.
-    void FilterNumberKey(QKeyEvent *event, QChar key, const QString &emptyString,
-                         const std::function<bool(const QString &)> &parses);
+    // The key filter of the number edits: a printable character passes when it can be part of a number
+    // text (digits, signs, decimal and thousand separators of either convention, with exponent an "e")
+    // or when the text it makes is a start of the empty text; anything else is dropped. Whether the text
+    // reads as a number is the validation's to say.
+    void FilterNumberKey(QKeyEvent *event, QChar key, const QString &emptyString, bool exponent);
     // Clears a stale error and shows the look that a programmatically set value deserves.
     void AfterProgrammaticSet(bool valid, const QString &message);
 
@@ -94,6 +95,8 @@ public:
     void SetValue(const QString &value);
     bool GetMustBeFilled() const { return FMustBeFilled; }
     void SetMustBeFilled(bool value) { FMustBeFilled = value; }
+    // What a required edit says when it is empty; a form gives its own sentence for the field.
+    void SetMustBeFilledText(const QString &value) { FMustBeFilledText = value; }
 
     bool IsValid() override;
     bool IsValid(const QString &value) override;
@@ -101,6 +104,7 @@ public:
 
 private:
     bool FMustBeFilled = false;
+    QString FMustBeFilledText = QStringLiteral("Invalid value");
 };
 
 class TtolvernStringEdit : public TtolvernCustomStringEdit {
@@ -147,6 +151,8 @@ protected:
     virtual QString FormatValue(T value) const = 0;
     // The number of a typed text other than EmptyString; answers the error code, 0 when it parses.
     virtual int ParseTyped(const QString &text, T &value) const = 0;
+    // What the edit says about a typed text that is no number.
+    virtual QString ParseErrorText(const QString &text) const = 0;
     // The number of a programmatic text; 0 when it does not parse.
     virtual T ParseOrZero(const QString &text) const = 0;
     // The value as the user sees it, which is what the bounds judge and what validation keeps.
@@ -181,6 +187,7 @@ public:
 protected:
     QString FormatValue(int value) const override;
     int ParseTyped(const QString &text, int &value) const override;
+    QString ParseErrorText(const QString &text) const override;
     int ParseOrZero(const QString &text) const override;
     bool SameValue(int a, int b) const override { return a == b; }
     void keyPressEvent(QKeyEvent *event) override;
@@ -211,6 +218,7 @@ protected:
     // Fixed notation with NumberOfDecimals decimals.
     QString FormatValue(double value) const override;
     int ParseTyped(const QString &text, double &value) const override;
+    QString ParseErrorText(const QString &text) const override;
     double ParseOrZero(const QString &text) const override;
     // The value rounded to the decimals shown.
     double ShownValue(double value) const override;

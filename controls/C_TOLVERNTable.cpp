@@ -48,18 +48,6 @@ private:
     TtolvernGrid *FGrid;
 };
 
-bool TryGridFloat(const QString &text, double &value)
-{
-    const TNumberFormat &format = UserNumberFormat();
-    if (TryStrToFloat(text, value, format))
-        return true;
-    if (format.ThousandSeparator.isNull())
-        return false;
-    QString plain = text;
-    plain.remove(format.ThousandSeparator);
-    return TryStrToFloat(plain, value, format);
-}
-
 } // namespace
 
 TtolvernGrid::TtolvernGrid(QWidget *parent) : QTableWidget(5, 5, parent)
@@ -237,8 +225,7 @@ int TtolvernGrid::GetInts(int col, int row) const
 
 double TtolvernGrid::GetFloats(int col, int row) const
 {
-    double value = 0.0;
-    return TryGridFloat(Cells(col, row), value) ? value : 0.0;
+    return StrToFloatDef(Cells(col, row), 0.0);
 }
 
 void TtolvernGrid::SetInts(int col, int row, int value)

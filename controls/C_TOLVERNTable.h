@@ -44,8 +44,8 @@ public:
     void SetCells(int col, int row, const QString &value);
     QString GetCellTOLVERN(int col, int row) const { return Cells(col, row); }
     void SetCellTOLVERN(int col, int row, const QString &value) { SetCells(col, row, value); }
-    // The cell read as a number with the user's separators (thousand separators allowed); 0 when the
-    // text is no number.
+    // The cell read as a number with the user's separators (thousand separators only where they group);
+    // 0 when the text is no number.
     int GetInts(int col, int row) const;
     double GetFloats(int col, int row) const;
     void SetInts(int col, int row, int value);

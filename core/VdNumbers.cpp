@@ -166,6 +166,50 @@ QString Fixed(TDecimal d, int decimals, bool thousands, const TNumberFormat &set
     return text;
 }
 
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// An optional sign at the start; a minus goes into plain. Answers where the digits begin.
+int ReadSign(const QString &text, std::string &plain)
+{
+    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
+        if (text[0] == QLatin1Char('-'))
+            plain.push_back('-');
+        return 1;
+    }
+    return 0;
+}
+
+// The whole part of a number from position i on: plain digits, or digits grouped by the thousand
+// separator as people write them (one to three digits, then groups of exactly three). A separator out of
+// place ("1.2.5", "120.5" when "." groups) makes no number: such a text is refused, never read as another
+// number. The digits go into plain; false for a misplaced separator.
+bool ReadWholeDigits(const QString &text, int &i, const TNumberFormat &settings, std::string &plain,
+                     int &digits)
+{
+    const int n = static_cast<int>(text.size());
+    int group = 0;
+    bool grouped = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (IsDigit(c)) {
+            plain.push_back(c.toLatin1());
+            ++group;
+            ++digits;
+        } else if (!settings.ThousandSeparator.isNull() && c == settings.ThousandSeparator) {
+            if (group == 0 || group > 3 || (grouped && group != 3))
+                return false;
+            grouped = true;
+            group = 0;
+        } else {
+            break;
+        }
+    }
+    return !grouped || group == 3;
+}
+
 std::optional<TNumberFormat> &UserFormatStore()
 {
     static std::optional<TNumberFormat> store;
@@ -250,26 +294,15 @@ bool TryStrToFloat(const QString &text, double &value, const TNumberFormat &sett
     const QString trimmed = text.trimmed();
     std::string plain;
     plain.reserve(trimmed.size());
-    int i = 0;
     const int n = static_cast<int>(trimmed.size());
-    if (i < n && (trimmed[i] == QLatin1Char('-') || trimmed[i] == QLatin1Char('+'))) {
-        if (trimmed[i] == QLatin1Char('-'))
-            plain.push_back('-');
-        ++i;
-    }
+    int i = ReadSign(trimmed, plain);
     int mantissaDigits = 0;
-    bool separatorSeen = false;
-    for (; i < n; ++i) {
-        const QChar c = trimmed[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            plain.push_back(c.toLatin1());
-            ++mantissaDigits;
-        } else if (c == settings.DecimalSeparator && !separatorSeen) {
-            plain.push_back('.');
-            separatorSeen = true;
-        } else {
-            break;
-        }
+    if (!ReadWholeDigits(trimmed, i, settings, plain, mantissaDigits))
+        return false;
+    if (i < n && trimmed[i] == settings.DecimalSeparator) {
+        plain.push_back('.');
+        for (++i; i < n && IsDigit(trimmed[i]); ++i, ++mantissaDigits)
+            plain.push_back(trimmed[i].toLatin1());
     }
     if (mantissaDigits == 0)
         return false;
@@ -279,8 +312,7 @@ bool TryStrToFloat(const QString &text, double &value, const TNumberFormat &sett
         if (i < n && (trimmed[i] == QLatin1Char('-') || trimmed[i] == QLatin1Char('+')))
             plain.push_back(trimmed[i++].toLatin1());
         int exponentDigits = 0;
-        for (; i < n && trimmed[i] >= QLatin1Char('0') && trimmed[i] <= QLatin1Char('9');
-             ++i, ++exponentDigits)
+        for (; i < n && IsDigit(trimmed[i]); ++i, ++exponentDigits)
             plain.push_back(trimmed[i].toLatin1());
         if (exponentDigits == 0)
             return false;
@@ -300,7 +332,7 @@ double StrToFloat(const QString &text, const TNumberFormat &settings)
 {
     double value = 0.0;
     if (!TryStrToFloat(text, value, settings))
-        throw EConvertError(QStringLiteral("'%1' is geen geldig getal").arg(text));
+        throw EConvertError(NotANumberText(text));
     return value;
 }
 
@@ -310,29 +342,21 @@ double StrToFloatDef(const QString &text, double fallback, const TNumberFormat &
     return TryStrToFloat(text, value, settings) ? value : fallback;
 }
 
-bool TryStrToInt(const QString &text, int &value)
+bool TryStrToInt(const QString &text, int &value, const TNumberFormat &settings)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return false;
-    int i = 0;
-    bool negative = false;
-    if (trimmed[0] == QLatin1Char('-') || trimmed[0] == QLatin1Char('+')) {
-        negative = trimmed[0] == QLatin1Char('-');
-        ++i;
-    }
-    if (i == trimmed.size())
+    std::string plain;
+    int i = ReadSign(trimmed, plain);
+    int digits = 0;
+    if (!ReadWholeDigits(trimmed, i, settings, plain, digits) || digits == 0 || i != trimmed.size())
         return false;
     long long result = 0;
-    for (; i < trimmed.size(); ++i) {
-        const QChar c = trimmed[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        result = result * 10 + (c.unicode() - '0');
+    for (std::size_t k = plain.front() == '-' ? 1 : 0; k < plain.size(); ++k) {
+        result = result * 10 + (plain[k] - '0');
         if (result > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
             return false;
     }
-    if (negative)
+    if (plain.front() == '-')
         result = -result;
     if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min())
         return false;
@@ -340,16 +364,38 @@ bool TryStrToInt(const QString &text, int &value)
     return true;
 }
 
-int StrToInt(const QString &text)
+int StrToInt(const QString &text, const TNumberFormat &settings)
 {
     int value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError(QStringLiteral("'%1' is geen geldig geheel getal").arg(text));
+    if (!TryStrToInt(text, value, settings))
+        throw EConvertError(NotAWholeNumberText(text));
     return value;
 }
 
-int StrToIntDef(const QString &text, int fallback)
+int StrToIntDef(const QString &text, int fallback, const TNumberFormat &settings)
 {
     int value = 0;
-    return TryStrToInt(text, value) ? value : fallback;
+    return TryStrToInt(text, value, settings) ? value : fallback;
+}
+
+QString NotANumberText(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("Vul een getal in.");
+    return QStringLiteral("'%1' is geen geldig getal").arg(text.trimmed());
+}
+
+QString NotAWholeNumberText(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("Vul een geheel getal in.");
+    return QStringLiteral("'%1' is geen geldig geheel getal").arg(text.trimmed());
+}
+
+QLocale LocaleForNumbers(const QLocale &system)
+{
+    // The bare C or POSIX locale means that no regional choice was made: the program's own Dutch then.
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Dutch, QLocale::Netherlands);
+    return system;
 }

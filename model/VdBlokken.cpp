@@ -2,6 +2,7 @@
 #include "model/VdBlokken.h"
 
 #include "core/VdException.h"
+#include "core/VdNumbers.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTolerance.h"
 
@@ -24,7 +25,7 @@ QString NieuwGebouwdeel()
 // Area text of the facade report: two decimals and the user's decimal separator.
 QString AreaText(double value)
 {
-    return QStringLiteral("%1 m²").arg(QLocale().toString(value, 'f', 2));
+    return QStringLiteral("%1 m²").arg(FormatFixed(value, 2));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls/C_Edit.h"
 #include "controls/VdDialogs.h"
 #include "core/VdNodeClipboard.h"
+#include "core/VdNumbers.h"
 #include "core/VdReadWrite.h"
 #include "core/VdSQLiteStore.h"
 #include "core/VdSqlite.h"
@@ -76,8 +77,7 @@ QString ZipErrorText(int code)
 
 QString Megabytes(int64_t bytes)
 {
-    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1)
-        .replace(QLatin1Char('.'), QLatin1Char(','));
+    return FormatFixed(double(bytes) / (1024.0 * 1024.0), 1);
 }
 
 [[noreturn]] void Fail(const QString &message)

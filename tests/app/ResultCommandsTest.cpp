@@ -4,6 +4,7 @@
 
 #include "../support/NmdTestCatalogue.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/UserSeparators.h"
 #include "app/VdInfoViewer.h"
 #include "app/VdMainForm.h"
 #include "app/VdStartup.h"
@@ -168,6 +169,25 @@ TEST_F(ResultCommands, TheCalculatedBuildingHasItsResultsLinked)
     ASSERT_GT(DesignResult()->GetSchaduwKosterM2(), 0.0);
     EXPECT_TRUE(MaterialsResult()->HasResults());
     EXPECT_EQ(MaterialsResult()->GetResultDataOntw(), DesignResult());
+}
+
+TEST_F(ResultCommands, TheSpreadsheetTextUsesTheUsersSeparators)
+{
+    // Under an English regional setting a pasted figure must be a number in the spreadsheet too.
+    const TUserSeparators english(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication::clipboard()->clear();
+    TScriptedDialogs dialogs;
+    dialogs.Press(0);
+    ASSERT_TRUE(ExportResultsToExcel(building->GetOntwerp()));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 6);
+    EXPECT_EQ(lines[5], U("BVO\t120"));
+    EXPECT_EQ(lines[6], U("Ag\t96.5"));
+    const double total = DesignResult()->GetMilieuKostTot() / 75.0 / 120.0;
+    const QString totalLine = U("Totaal\t") + StripDashDecimals(FloatToEuroText(total, 7, 2)) + U("\t");
+    EXPECT_TRUE(lines.contains(totalLine)) << totalLine.toStdString();
+    EXPECT_TRUE(totalLine.contains(QLatin1Char('.'))) << totalLine.toStdString();
+    EXPECT_FALSE(totalLine.contains(QLatin1Char(','))) << totalLine.toStdString();
 }
 
 TEST_F(ResultCommands, TheClipboardHoldsTheBuildingsDataAndMaterialsResults)

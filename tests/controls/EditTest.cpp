@@ -114,28 +114,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedRealCase{"0", true, "0,00", 0.0, ""},
                       TypedRealCase{"100,01", false, "100,01", 0, "Maximale waarde is 100,00"},
                       TypedRealCase{"-0,01", false, "-0,01", 0, "Minimale waarde is 0,00"},
-                      TypedRealCase{"-", false, "-", 0, "Geen geldige waarde"}));
+                      TypedRealCase{"-", false, "-", 0, "'-' is geen geldig getal"},
+                      // another convention's separator is no number here: never read as 1205
+                      TypedRealCase{"12.5", false, "12.5", 0, "'12.5' is geen geldig getal"},
+                      TypedRealCase{"1.2.5", false, "1.2.5", 0, "'1.2.5' is geen geldig getal"}));
 
-TEST_F(EditFixture, TheKeyFilterDropsCharactersThatMakeNoNumber)
+TEST_F(EditFixture, TheKeyFilterDropsCharactersThatMakeNoNumberButNeverASeparator)
 {
     TTolvernIntegerEdit integer;
     integer.SetMinValue(-1000);
     integer.SetMaxValue(1000);
-    Retype(&integer, QStringLiteral("1a2.3 "));
+    Retype(&integer, QStringLiteral("1a2 3"));
     EXPECT_EQ(integer.text(), QStringLiteral("123"));
+    // A dropped full stop would make 12.3 read as 123: it stays, and the field refuses the text.
+    Retype(&integer, QStringLiteral("12.3"));
+    EXPECT_EQ(integer.text(), QStringLiteral("12.3"));
+    EXPECT_FALSE(integer.IsValid());
+    EXPECT_EQ(integer.GetErrorstring(), QStringLiteral("'12.3' is geen geldig geheel getal"));
     Retype(&integer, QStringLiteral("-"));
     EXPECT_EQ(integer.text(), QStringLiteral("-"));
 
     auto real = PercentEdit();
-    Retype(real.get(), QStringLiteral("1,2,3x.4"));
-    EXPECT_EQ(real->text(), QStringLiteral("1,234"));
+    Retype(real.get(), QStringLiteral("1,2,3x4"));
+    EXPECT_EQ(real->text(), QStringLiteral("1,2,34"));
     EXPECT_TRUE(real->isModified());
+    EXPECT_FALSE(real->IsValid());
+    EXPECT_EQ(real->GetErrorstring(), QStringLiteral("'1,2,34' is geen geldig getal"));
+    EXPECT_DOUBLE_EQ(real->GetValue(), 50.0);
 
     // Pasted text is not filtered; validation catches it.
-    real->setText(QStringLiteral("12.5"));
+    real->setText(QStringLiteral("12a"));
     real->setModified(true);
     EXPECT_FALSE(real->IsValid());
-    EXPECT_EQ(real->GetErrorstring(), QStringLiteral("Geen geldige waarde"));
+    EXPECT_EQ(real->GetErrorstring(), QStringLiteral("'12a' is geen geldig getal"));
 }
 
 TEST_F(EditFixture, TheKeypadDecimalKeyTypesTheUsersSeparator)
@@ -145,9 +156,12 @@ TEST_F(EditFixture, TheKeypadDecimalKeyTypesTheUsersSeparator)
     PressKey(edit.get(), Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier);
     Type(edit.get(), QStringLiteral("5"));
     EXPECT_EQ(edit->text(), QStringLiteral("7,5"));
-    // The full stop of the main keyboard is no decimal separator here.
+    // The full stop of the main keyboard is no decimal separator here: it is typed as it is, and the
+    // field says that the text is no number.
     PressKey(edit.get(), Qt::Key_Period, QStringLiteral("."));
-    EXPECT_EQ(edit->text(), QStringLiteral("7,5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("7,5."));
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->GetErrorstring(), QStringLiteral("'7,5.' is geen geldig getal"));
 }
 
 TEST_F(EditFixture, EmptyValueShowsTheEmptyText)
@@ -178,7 +192,7 @@ TEST_F(EditFixture, EmptyValueShowsTheEmptyText)
     real->SetEmptyString(QStringLiteral("-"));
     Retype(real.get(), QString());
     EXPECT_FALSE(real->IsValid());
-    EXPECT_EQ(real->GetErrorstring(), QStringLiteral("Geen geldige waarde"));
+    EXPECT_EQ(real->GetErrorstring(), QStringLiteral("Vul een getal in."));
 }
 
 TEST_F(EditFixture, IntegerBoundsGiveTheirMessages)
@@ -195,7 +209,7 @@ TEST_F(EditFixture, IntegerBoundsGiveTheirMessages)
     } cases[] = {{"12", true, ""},
                  {"13", false, "Maximale waarde is 12"},
                  {"0", false, "Minimale waarde is 1"},
-                 {"-", false, "Geen geldige waarde"}};
+                 {"-", false, "'-' is geen geldig geheel getal"}};
     for (const auto &c : cases) {
         Retype(&edit, QString::fromUtf8(c.typed));
         EXPECT_EQ(edit.IsValid(), c.valid) << c.typed;

@@ -1,6 +1,7 @@
 #include "controls/BaseForm.h"
 
 #include "core/VdNumbers.h"
+#include "support/UserSeparators.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,6 @@ void PrintTo(const MoneyCase &c, std::ostream *os)
 
 class EuroText : public ::testing::TestWithParam<MoneyCase> {};
 class NumberText : public ::testing::TestWithParam<MoneyCase> {};
-
-// Switches the user's separators for one test and back to the Dutch ones the test main chose.
-class UserSeparators {
-public:
-    explicit UserSeparators(TNumberFormat format) : FSaved(UserNumberFormat())
-    {
-        SetUserNumberFormat(format);
-    }
-    ~UserSeparators() { SetUserNumberFormat(FSaved); }
-    UserSeparators(const UserSeparators &) = delete;
-    UserSeparators &operator=(const UserSeparators &) = delete;
-
-private:
-    TNumberFormat FSaved;
-};
 
 } // namespace
 
@@ -76,7 +62,7 @@ TEST(NumberText, TextOrZero)
 
 TEST(NumberText, TheDashTailKeepsItsCommaWithOtherSeparators)
 {
-    const UserSeparators english(TNumberFormat{QLatin1Char('.'), QLatin1Char(',')});
+    const TUserSeparators english(TNumberFormat{QLatin1Char('.'), QLatin1Char(',')});
     EXPECT_EQ(FloatToEuroText(1234.0, 7, 0), QStringLiteral("€ 1,234,-"));
     EXPECT_EQ(FloatToEuroText(12.0, 7, 2), QStringLiteral("€ 12.--"));
     EXPECT_EQ(FloatToEuroText(12.5, 7, 2), QStringLiteral("€ 12.50"));

@@ -98,17 +98,19 @@ TEST_P(FloatParse, AcceptsOnlyWholeNumbers)
         EXPECT_EQ(value, -999.0) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FloatParse,
-                         ::testing::Values(ParseCase{"12,5", true, 12.5}, ParseCase{" -3,25 ", true, -3.25},
-                                           ParseCase{"+7", true, 7.0}, ParseCase{"12,", true, 12.0},
-                                           ParseCase{",5", true, 0.5}, ParseCase{"1,5e3", true, 1500.0},
-                                           ParseCase{"2E-2", true, 0.02}, ParseCase{"", false, 0},
-                                           ParseCase{"-", false, 0}, ParseCase{",", false, 0},
-                                           ParseCase{"12.5", false, 0}, ParseCase{"1.234,5", false, 0},
-                                           ParseCase{"1,2,3", false, 0}, ParseCase{"12abc", false, 0},
-                                           ParseCase{"1e", false, 0}, ParseCase{"1e999", false, 0},
-                                           ParseCase{"nan", false, 0}, ParseCase{"inf", false, 0},
-                                           ParseCase{"1 2", false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatParse,
+    ::testing::Values(ParseCase{"12,5", true, 12.5}, ParseCase{" -3,25 ", true, -3.25},
+                      ParseCase{"+7", true, 7.0}, ParseCase{"12,", true, 12.0}, ParseCase{",5", true, 0.5},
+                      ParseCase{"1,5e3", true, 1500.0}, ParseCase{"2E-2", true, 0.02},
+                      ParseCase{"", false, 0}, ParseCase{"-", false, 0}, ParseCase{",", false, 0},
+                      ParseCase{"12.5", false, 0}, ParseCase{"1.234,5", true, 1234.5},
+                      ParseCase{"-12.345.678", true, -12345678.0}, ParseCase{"1.2.5", false, 0},
+                      ParseCase{"1.23", false, 0}, ParseCase{"1234.567", false, 0}, ParseCase{".5", false, 0},
+                      ParseCase{"1.234e3", true, 1234e3}, ParseCase{"1,234.5", false, 0},
+                      ParseCase{"1,2,3", false, 0}, ParseCase{"12abc", false, 0}, ParseCase{"1e", false, 0},
+                      ParseCase{"1e999", false, 0}, ParseCase{"nan", false, 0}, ParseCase{"inf", false, 0},
+                      ParseCase{"1 2", false, 0}));
 
 TEST(FloatParse, RaisesADutchConvertError)
 {
@@ -122,6 +124,26 @@ TEST(FloatParse, RaisesADutchConvertError)
     }
 }
 
+TEST(FloatParse, NoTextIsMetWithASentenceThatNamesIt)
+{
+    EXPECT_EQ(NotANumberText(QStringLiteral(" 12.5 ")), QStringLiteral("'12.5' is geen geldig getal"));
+    EXPECT_EQ(NotAWholeNumberText(QStringLiteral("1,5")),
+              QStringLiteral("'1,5' is geen geldig geheel getal"));
+    EXPECT_EQ(NotANumberText(QString()), QStringLiteral("Vul een getal in."));
+}
+
+TEST(UserLocale, TheBareCLocaleCountsAsDutchAndAnyOtherIsTheUsersOwn)
+{
+    EXPECT_EQ(LocaleForNumbers(QLocale::c()).language(), QLocale::Dutch);
+    EXPECT_EQ(NumberFormatOfLocale(LocaleForNumbers(QLocale::c())).DecimalSeparator, QLatin1Char(','));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(LocaleForNumbers(english), english);
+    EXPECT_EQ(NumberFormatOfLocale(english).DecimalSeparator, QLatin1Char('.'));
+    EXPECT_EQ(NumberFormatOfLocale(english).ThousandSeparator, QLatin1Char(','));
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(LocaleForNumbers(german), german);
+}
+
 TEST(IntParse, AcceptsSignedDecimalsWithin32Bits)
 {
     int value = 0;
@@ -130,8 +152,12 @@ TEST(IntParse, AcceptsSignedDecimalsWithin32Bits)
     EXPECT_TRUE(TryStrToInt(QStringLiteral("2147483647"), value));
     EXPECT_TRUE(TryStrToInt(QStringLiteral("-2147483648"), value));
     EXPECT_EQ(value, std::numeric_limits<int>::min());
-    for (const char *bad : {"", "-", "2147483648", "99999999999999999999", "1,0", "1e3", "0x10", "12a"})
-        EXPECT_FALSE(TryStrToInt(QString::fromLatin1(bad), value)) << bad;
+    // Thousand separators only where they group, as in the real numbers.
+    EXPECT_TRUE(TryStrToInt(QStringLiteral("1.000"), value, kDutch));
+    EXPECT_EQ(value, 1000);
+    for (const char *bad :
+         {"", "-", "2147483648", "99999999999999999999", "1,0", "1e3", "0x10", "12a", "1.00", "1.0.0", "10."})
+        EXPECT_FALSE(TryStrToInt(QString::fromLatin1(bad), value, kDutch)) << bad;
     EXPECT_EQ(StrToIntDef(QStringLiteral("x"), 7), 7);
     EXPECT_THROW(StrToInt(QStringLiteral("1,5")), EConvertError);
 }
