@@ -10,6 +10,7 @@
 #include "controls/BaseForm.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Memo.h"
+#include "controls/ComponentValidator.h"
 #include "controls/VdDialogs.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
@@ -42,6 +43,10 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ardeko stofwijzer");
 const QString kNoBuildingSelected = QStringLiteral("Selecteer eerst een gebouw links in de boom");
+// What a command says when a field of the shown form holds it up.
+const QString kNotSaved = QStringLiteral("Het project is niet opgeslagen.");
+const QString kNotOpened = QStringLiteral("Er is geen project geopend.");
+const QString kNotClosed = QStringLiteral("Het programma is niet afgesloten.");
 
 bool ClipboardHoldsText()
 {
@@ -87,6 +92,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     Action(QStringLiteral("actCertavo"))->setVisible(false);
     Action(QStringLiteral("actCertavo"))->setEnabled(false);
     Action(QStringLiteral("actHelp"))->setEnabled(false);
+    // Searching needs a materials module or a building part; selecting one enables it.
+    Action(QStringLiteral("actSearch"))->setEnabled(false);
+    Action(QStringLiteral("actSearchReplace"))->setEnabled(false);
 
     for (int i = 0; i < 3; ++i)
         FTreeStates[i] = SaveTreeViewState(FTrees[i]);
@@ -96,7 +104,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     FRecentFiles->SetApplication(ProgramBaseName());
     FRecentFiles->Load();
     FRecentFiles->BindMenu(FMnuBestand, FRecentSeparator, [this](const QString &file) {
-        if (!ActiveReadsForm() || CheckSave())
+        if (!ActiveReadsForm(kNotOpened) || CheckSave())
             return;
         OpenProjectFile(file);
     });
@@ -345,11 +353,33 @@ void TMainForm::CreateMenus()
     FToolBar = addToolBar(QStringLiteral("Werkbalk"));
     FToolBar->setObjectName(QStringLiteral("ToolBar1"));
     FToolBar->setMovable(false);
-    for (const char *name :
-         {"actBestNew", "actBestOpen", "actBestSave", "actBewCut", "actBewCopy", "actBewPast", "actHelp",
-          "actCatalogus", "actWizard", "actExpExcel", "actSearchReplace", "actSearch", "actCollapsTree",
-          "actBestPrint", "actExp2NPR", "actResultsLUMO"})
-        FToolBar->addAction(Action(QString::fromLatin1(name)));
+    // The toolbar shows short captions, so that every button fits beside the others at the window's
+    // default size; the full caption is the button's tip. A command that takes over a node's action
+    // keeps its toolbar caption, so the button never changes its width under the person's hand.
+    const struct {
+        const char *Name;
+        const char *Caption;
+    } buttons[] = {{"actBestNew", "Nieuw"},
+                   {"actBestOpen", "Openen"},
+                   {"actBestSave", "Opslaan"},
+                   {"actBewCut", "Knippen"},
+                   {"actBewCopy", "Kopiëren"},
+                   {"actBewPast", "Plakken"},
+                   {"actHelp", "Help"},
+                   {"actCatalogus", "Catalogus"},
+                   {"actWizard", "Wizard"},
+                   {"actExpExcel", "Excel"},
+                   {"actSearchReplace", "Vervangen"},
+                   {"actSearch", "Zoeken"},
+                   {"actCollapsTree", "Inklappen"},
+                   {"actBestPrint", "Afdrukken"},
+                   {"actExp2NPR", "NPR"},
+                   {"actResultsLUMO", "LUMO"}};
+    for (const auto &button : buttons) {
+        QAction *action = Action(QString::fromLatin1(button.Name));
+        action->setIconText(QString::fromUtf8(button.Caption));
+        FToolBar->addAction(action);
+    }
     FToolBar->addAction(Action(QStringLiteral("actCertavo")));
     // Shortcuts of actions that are in no visible menu still work while the window is active.
     addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
@@ -452,7 +482,7 @@ void TMainForm::NewProject()
 
 void TMainForm::OpenProject()
 {
-    if (!ActiveReadsForm() || CheckSave())
+    if (!ActiveReadsForm(kNotOpened) || CheckSave())
         return;
     TFileDialogRequest request;
     request.Kind = TFileDialogKind::OpenFile;
@@ -495,7 +525,7 @@ void TMainForm::OpenProjectFile(const QString &fileName)
 
 bool TMainForm::SaveProject()
 {
-    if (!ActiveReadsForm() || !FProject)
+    if (!ActiveReadsForm(kNotSaved) || !FProject)
         return false;
     if (FProject->GetFilename().isEmpty())
         return SaveProjectAs();
@@ -512,7 +542,7 @@ bool TMainForm::SaveProject()
 
 bool TMainForm::SaveProjectAs()
 {
-    if (!ActiveReadsForm() || !FProject)
+    if (!ActiveReadsForm(kNotSaved) || !FProject)
         return false;
     TFileDialogRequest request;
     request.Kind = TFileDialogKind::SaveFile;
@@ -552,7 +582,7 @@ void TMainForm::ShowHelp()
 
 bool TMainForm::FormCloseQuery()
 {
-    if (!ActiveReadsForm())
+    if (!ActiveReadsForm(kNotClosed))
         return false;
     if (CheckSave())
         return false;
@@ -593,9 +623,31 @@ void TMainForm::CloseActiveForm()
         FActiveDataNode->CloseForm();
 }
 
-bool TMainForm::ActiveReadsForm()
+bool TMainForm::ActiveReadsForm(const QString &refusal)
 {
-    return !FActiveDataNode || FActiveDataNode->ReadForm();
+    if (!FActiveDataNode)
+        return true;
+    ComponentValidator().ForgetLastInvalid();
+    if (FActiveDataNode->ReadForm())
+        return true;
+    // A field that failed its check holds the command up: say which field and why. A node that refused
+    // for a reason of its own has said so already.
+    QWidget *field = ComponentValidator().LastInvalidControl();
+    if (!refusal.isEmpty() && field) {
+        const QString caption = ControlCaption(field);
+        QString reason = ComponentValidator().LastInvalidMessage();
+        if (!reason.isEmpty() && !reason.endsWith(QLatin1Char('.')))
+            reason += QLatin1Char('.');
+        const QString which =
+            caption.isEmpty() ? QStringLiteral("Een veld") : QStringLiteral("Het veld \"%1\"").arg(caption);
+        MessageDialogWarning(QString(),
+                             refusal + QStringLiteral("$") + which +
+                                 QStringLiteral(" is niet goed ingevuld: ") + reason,
+                             {QStringLiteral("OK")});
+        if (field->isVisible())
+            field->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
 }
 
 void TMainForm::BindProjectToTree(TNodeTreeWidget *tree)
@@ -795,9 +847,14 @@ void TMainForm::UpdateMnuBewerken()
     Action(QStringLiteral("actExpExcel"))->setEnabled(true);
     Action(QStringLiteral("actResultsLUMO"))->setEnabled(true);
     Action(QStringLiteral("actBestPrint"))->setEnabled(true);
-    search->setVisible(false);
-    searchReplace->setVisible(false);
+    // The searches are not offered in the Edit menu of a tree node. They stay visible actions, so that
+    // their toolbar buttons and Ctrl+F and Ctrl+R reach them where a node enables them below.
+    FMnuBewerken->removeAction(search);
+    FMnuBewerken->removeAction(searchReplace);
     auto *item = dynamic_cast<TNodeTreeItem *>(tree->currentItem());
+    const bool searchable = item && IsProductSearchNode && IsProductSearchNode(item->DataNode());
+    search->setEnabled(searchable);
+    searchReplace->setEnabled(searchable);
     if (!item)
         return;
 
@@ -861,10 +918,6 @@ void TMainForm::UpdateMnuBewerken()
         }
     }
     RekenMethEnergyChanged();
-    if (IsProductSearchNode && IsProductSearchNode(node)) {
-        search->setEnabled(true);
-        searchReplace->setEnabled(true);
-    }
 }
 
 void TMainForm::RekenMethEnergyChanged()

@@ -160,7 +160,9 @@ private:
     void TabChanged(int newIndex);
     void BindProjectToTree(TNodeTreeWidget *tree);
     void CloseActiveForm();
-    bool ActiveReadsForm();
+    // The active node reads its form back; when a field of it fails its check and a refusal is given,
+    // the person is told the refusal, the field and the reason.
+    bool ActiveReadsForm(const QString &refusal = QString());
     void TakeOver(TTakeOver &takeOver, TLogAbleAction *action);
     void Restore(TTakeOver &takeOver);
     void RunTakeOver(TTakeOver &takeOver, const std::function<void()> &own);

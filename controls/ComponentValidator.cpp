@@ -5,6 +5,7 @@
 #include "controls/C_TOLVERNTable.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -36,25 +37,61 @@ void ShowPagesOf(QWidget *control)
     }
 }
 
+QString ControlCaption(const QWidget *control)
+{
+    if (!control)
+        return QString();
+    const QList<QLabel *> labels = control->window()->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->buddy() != control)
+            continue;
+        // "&&" shows one ampersand; a single one only marks the accelerator.
+        QString caption;
+        const QString text = label->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && ++i >= text.size())
+                break;
+            caption += text[i];
+        }
+        caption = caption.trimmed();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        return caption.trimmed();
+    }
+    return QString();
+}
+
 bool TComponentValidator::ValidateForm(QWidget *form)
 {
-    if (form && form->property("ModalResult").toInt() == kModalResultCancel)
+    if (form && form->property("ModalResult").toInt() == kModalResultCancel) {
+        ForgetLastInvalid();
         return true;
+    }
     return ValidateControls(form);
 }
 
 bool TComponentValidator::ValidateControls(QWidget *control)
 {
     FFirstControl = nullptr;
+    ForgetLastInvalid();
     if (!control)
         return true;
     const bool result = CheckContainer(control, control);
     if (QWidget *first = FFirstControl) {
+        FLastInvalid = first;
+        if (auto *edit = qobject_cast<TValidateEdit *>(first))
+            FLastMessage = edit->GetErrorstring();
         ShowPagesOf(first);
         first->setFocus(Qt::OtherFocusReason);
     }
     FFirstControl = nullptr;
     return result;
+}
+
+void TComponentValidator::ForgetLastInvalid()
+{
+    FLastInvalid = nullptr;
+    FLastMessage.clear();
 }
 
 bool TComponentValidator::CheckContainer(QWidget *container, QWidget *root)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 // The modal result that marks a form as being cancelled. A form says so through its dynamic property
@@ -27,15 +28,27 @@ public:
     void ReturnFocusTo(QWidget *control);
     bool FocusReturnPending() const { return !FFocusReturn.isNull(); }
 
+    // The first invalid edit of the last check that failed, and its message, so that a command the check
+    // stopped can say which field holds it up and why. Null after a check that passed, and after Forget.
+    QWidget *LastInvalidControl() const { return FLastInvalid; }
+    const QString &LastInvalidMessage() const { return FLastMessage; }
+    void ForgetLastInvalid();
+
 private:
     bool CheckContainer(QWidget *container, QWidget *root);
 
     bool FErrorKeepsFocus = true;
     QPointer<QWidget> FFirstControl; // the first invalid edit of the current check
     QPointer<QWidget> FFocusReturn;
+    QPointer<QWidget> FLastInvalid;
+    QString FLastMessage;
 };
 
 TComponentValidator &ComponentValidator();
 
 // Brings every tab page or stacked page that holds `control` to the front, so that it can take the focus.
 void ShowPagesOf(QWidget *control);
+
+// The caption a person reads beside a control: the text of the label whose buddy it is, without its
+// accelerator ampersand and closing colon; empty when no label names it.
+QString ControlCaption(const QWidget *control);

@@ -3,6 +3,8 @@
 
 #include "core/VdDataNode.h"
 
+#include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QTreeWidgetItemIterator>
 
 #include <utility>
@@ -20,6 +22,40 @@ TNodeTreeItem::~TNodeTreeItem()
         tree->ReportDeletion(this);
     if (TDataNode *node = DataNode())
         node->TreeNodeDeleted(this);
+}
+
+void TNodeTreeWidget::mousePressEvent(QMouseEvent *event)
+{
+    QTreeWidget::mousePressEvent(event);
+    HighlightCurrent();
+}
+
+void TNodeTreeWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseMoveEvent(event);
+    HighlightCurrent();
+}
+
+void TNodeTreeWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    HighlightCurrent();
+}
+
+void TNodeTreeWidget::HighlightCurrent()
+{
+    QItemSelectionModel *selection = selectionModel();
+    if (!selection)
+        return;
+    const QModelIndex current = currentIndex();
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (!current.isValid()) {
+        if (!selected.isEmpty())
+            selection->clearSelection();
+        return;
+    }
+    if (selected.size() != 1 || selected.front() != current)
+        selection->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void TNodeTreeWidget::ReportDeletion(QTreeWidgetItem *item)

@@ -40,6 +40,10 @@ private:
 // A tree view that reports the data nodes whose tree nodes are being deleted, before they go: the main
 // window closes the active node's form when its tree node is deleted. The report covers the deleted item
 // and every item below it.
+//
+// The highlight always marks the current item: a node that refuses to be left (its form holds an invalid
+// value) takes the current item back while a click is being handled, and the click must not then leave
+// its own item highlighted, so that the tree shows the node whose form the pane shows.
 class TNodeTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
@@ -47,7 +51,14 @@ public:
 
     std::function<void(TDataNode *)> OnDeletion;
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private:
+    void HighlightCurrent();
+
     friend class TNodeTreeItem;
     void ReportDeletion(QTreeWidgetItem *item);
 };

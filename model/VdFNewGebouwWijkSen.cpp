@@ -4,6 +4,7 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/VdDialogs.h"
+#include "core/VdChoiceLists.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -46,7 +47,9 @@ TfrmNewGebouw::TfrmNewGebouw(QWidget *parent) : TBaseForm(parent)
     dseOmschrijving->setMaxLength(60);
     rzCbxCategorie = new TtolvernComboBox(this);
     rzCbxCategorie->setObjectName(QStringLiteral("rzCbxCategorie"));
-    rzCbxCategorie->addItems(GebouwCategorieList());
+    // The dialog adds new buildings only: a dwelling or a utility building.
+    for (int i = 0; i < NieuwGebouwTypeList.Count(); ++i)
+        rzCbxCategorie->addItem(NieuwGebouwTypeList.Strings(i));
     dieAantal = new TTolvernIntegerEdit(this);
     dieAantal->setObjectName(QStringLiteral("dieAantal"));
     dieAantal->SetMinValue(kMinGebouwAantal);
@@ -86,7 +89,7 @@ TfrmNewGebouw::TfrmNewGebouw(QWidget *parent) : TBaseForm(parent)
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnAnnuleren, &QPushButton::clicked, this, [this] { btnAnnulerenClick(); });
     SetControls(this);
-    // The list offers every category; the caller presets one.
+    // The caller presets a category.
     rzCbxCategorie->setCurrentIndex(0);
 }
 

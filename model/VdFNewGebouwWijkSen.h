@@ -21,9 +21,13 @@ inline const QString kGebouwAantalFout =
     QStringLiteral("Het aantal gebouwen moet een geheel getal van 0 tot en met 1000 zijn.");
 inline const QString kGebouwOmschrijvingFout = QStringLiteral("Vul een omschrijving van het gebouw in.");
 
-// The building categories a neighbourhood offers, by the building kind's ordinal: "Woning / Nieuw",
-// "Woning / Bestaand", "Utiliteit / Nieuw", "Utiliteit / Bestaand".
+// The categories of the buildings a neighbourhood holds, by the building kind's ordinal: "Woning / Nieuw",
+// "Woning / Bestaand", "Utiliteit / Nieuw", "Utiliteit / Bestaand". The grid names each building's own
+// kind with them; the dialog adds new buildings only and offers NieuwGebouwTypeList.
 const QStringList &GebouwCategorieList();
+
+// The dialog's categories, by item index in NieuwGebouwTypeList.
+enum TNieuwGebouwCategorie { ngWoningNieuw = 0, ngUtiliteitNieuw = 1 };
 
 // The small dialog "Nieuw gebouw": a description, a category and a number of identical buildings for the
 // building that the neighbourhood's grid is about to add.
@@ -39,7 +43,7 @@ public:
 
     QString GetOmschrijving() const;
     void SetOmschrijving(const QString &value);
-    // The category's item index in GebouwCategorieList(), -1 for none.
+    // The category's item index in NieuwGebouwTypeList (TNieuwGebouwCategorie), -1 for none.
     int GetCategory() const;
     void SetCategory(int value);
     int GetAantal();

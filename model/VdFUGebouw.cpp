@@ -55,10 +55,7 @@ Tfrm_UGebouw::Tfrm_UGebouw(QWidget *parent) : TGebouwForm(parent)
 
     MakeGebouwBox();
 
-    edtBuildingName = new TtolvernStringEdit(gbxGebouw);
-    edtBuildingName->setObjectName(QStringLiteral("edtBuildingName"));
-    edtBuildingName->setMaxLength(255);
-    edtBuildingName->SetMustBeFilled(false);
+    edtBuildingName = MakeBuildingNameEdit(gbxGebouw, 255);
     edtSurfaceBVO = MakeDoubleEdit(gbxGebouw, "edtSurfaceBVO", 1, 0.00001, kMaxSurface);
     edtLevensduur = MakeIntegerEdit(gbxGebouw, "edtLevensduur", 1, 999, 0, QStringLiteral("--"));
     rzCbxGebruiksFunctie = new TtolvernComboBox(gbxGebouw);

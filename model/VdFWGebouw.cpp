@@ -7,6 +7,7 @@
 #include "controls/C_Panel.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdTypes.h"
+#include "model/VdFNewGebouwWijkSen.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -90,6 +91,17 @@ QLabel *TGebouwForm::MakeLabel(QWidget *parent, const char *name, const QString 
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
     return label;
+}
+
+TtolvernStringEdit *TGebouwForm::MakeBuildingNameEdit(QWidget *parent, int maxLength)
+{
+    auto *edit = new TtolvernStringEdit(parent);
+    edit->setObjectName(QStringLiteral("edtBuildingName"));
+    edit->setMaxLength(maxLength);
+    // A building without a name would stand blank in the tree and the grid.
+    edit->SetMustBeFilled(true);
+    edit->SetMustBeFilledText(kGebouwOmschrijvingFout);
+    return edit;
 }
 
 TTolvernIntegerEdit *TGebouwForm::MakeIntegerEdit(QWidget *parent, const char *name, int minValue,
@@ -245,10 +257,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TGebouwForm(parent)
     // ---- Building data
     pnlGebWB = new QFrame(gbxGebouw);
     pnlGebWB->setObjectName(QStringLiteral("pnlGebWB"));
-    edtBuildingName = new TtolvernStringEdit(pnlGebWB);
-    edtBuildingName->setObjectName(QStringLiteral("edtBuildingName"));
-    edtBuildingName->setMaxLength(60);
-    edtBuildingName->SetMustBeFilled(false);
+    edtBuildingName = MakeBuildingNameEdit(pnlGebWB, 60);
     edtSurfaceBVO = MakeDoubleEdit(pnlGebWB, "edtSurfaceBVO", 1, 0.00001, 99999);
     edtLevensduur = MakeIntegerEdit(pnlGebWB, "edtLevensduur", 1, INT_MAX, 0, QStringLiteral("--"));
     rzCbxBuildingType = new TtolvernComboBox(pnlGebWB);

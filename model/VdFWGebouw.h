@@ -77,6 +77,8 @@ protected:
     void MakeGroeneStroom(QWidget *parent);
 
     static QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, QWidget *buddy);
+    // The building's name: required, with the sentence the new-building dialog gives for an empty one.
+    static TtolvernStringEdit *MakeBuildingNameEdit(QWidget *parent, int maxLength);
     static TTolvernIntegerEdit *MakeIntegerEdit(QWidget *parent, const char *name, int minValue, int maxValue,
                                                 int emptyValue, const QString &emptyString);
     static TTolvernDoubleEdit *MakeDoubleEdit(QWidget *parent, const char *name, int decimals,

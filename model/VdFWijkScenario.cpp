@@ -347,15 +347,15 @@ void Tfrm_WijkScenario::NewBuildingDialog()
 {
     TfrmNewGebouw dialog(this);
     dialog.SetOmschrijving(kNieuwGebouw);
-    dialog.SetCategory(0);
+    dialog.SetCategory(ngWoningNieuw);
     dialog.SetAantal(1);
     if (dialog.ShowModal() != TfrmNewGebouw::mrOk)
         return;
     FGebouwDescr = dialog.GetOmschrijving().left(kMaxOmschrijving);
     FGebouwAantal = dialog.GetAantal();
-    const TNotifyEvent *inserts[] = {&OnInsertWN, &OnInsertWO, &OnInsertUN, &OnInsertUO};
+    const TNotifyEvent *inserts[] = {&OnInsertWN, &OnInsertUN}; // by TNieuwGebouwCategorie
     const int category = dialog.GetCategory();
-    if (category < 0 || category >= 4)
+    if (category < ngWoningNieuw || category > ngUtiliteitNieuw)
         return;
     const qsizetype before = FGridData.size();
     if (!Fire(*inserts[category]))

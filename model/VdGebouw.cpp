@@ -6,6 +6,7 @@
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
+#include "controls/C_Edit.h"
 #include "controls/VdDialogs.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
@@ -172,6 +173,11 @@ void TGebouwScenario::SetVisible(bool value)
 
 void TGebouwScenario::DescriptionChanged(QObject *sender)
 {
+    // The same for a tree label emptied in place: it shows the name again.
+    if (GetTreeNode() && GetTreeNode()->text(0).trimmed().isEmpty()) {
+        GetTreeNode()->setText(0, GetDescription());
+        return;
+    }
     TScenario::DescriptionChanged(sender);
     if (FMother)
         FMother->SetGebouwDescrForAllScen();
@@ -179,6 +185,10 @@ void TGebouwScenario::DescriptionChanged(QObject *sender)
 
 void TGebouwScenario::DescriptionFormChanged(QObject *sender)
 {
+    // A name erased in the form is no name: the building keeps its last one (and the tree and grid show
+    // it) while the field says that a name is needed.
+    if (Form && Form->GetDescriptionField() && Form->GetDescriptionField()->GetValue().trimmed().isEmpty())
+        return;
     TScenario::DescriptionFormChanged(sender);
     if (FMother)
         FMother->SetGebouwDescrForAllScen();

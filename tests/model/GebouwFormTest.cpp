@@ -9,6 +9,7 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTypes.h"
+#include "model/VdFNewGebouwWijkSen.h"
 #include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
 #include "support/GebouwTestSupport.h"
@@ -247,11 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WGebouwLimits,
     ::testing::Values(WLimitCase{"edtSurfaceBVO", "100000", "Maximale waarde is 99999,0"},
                       WLimitCase{"edtSurfaceBVO", "-3", "Minimale waarde is 0,0"},
-                      WLimitCase{"edtSurfaceBVO", "12a", "Geen geldige waarde"},
+                      WLimitCase{"edtSurfaceBVO", "12a", "'12a' is geen geldig getal"},
                       WLimitCase{"edtSurfaceUsed", "99999,96", "Maximale waarde is 99999,0"},
                       WLimitCase{"edtHouseHoldCount", "1000", "Maximale waarde is 999"},
                       WLimitCase{"edtHouseHoldCount", "-1", "Minimale waarde is 0"},
-                      WLimitCase{"edtBouwlagen", "2147483648", "Geen geldige waarde"}));
+                      WLimitCase{"edtBouwlagen", "2147483648", "'2147483648' is geen geldig geheel getal"}));
 
 TEST_F(WGebouwForm, AnEmptyFloorAreaShowsEmptyAndPasses)
 {
@@ -394,6 +395,8 @@ protected:
         // The hidden inputs are shown for these tests, so that the validation looks at them.
         for (const char *name : {"edtBouwlagen", "edtWorkerCount", "edtSurfaceUsed"})
             Child<QWidget>(name)->show();
+        // A building has a name; the limits are the fields under test.
+        Form->SetDescriptionExtra(QStringLiteral("Kantoor"));
     }
 
     void Choose(TGebouwFunctie id) const
@@ -484,6 +487,17 @@ TEST_F(UGebouwForm, AValueBeyondANewLimitTurnsRedAtOnce)
     EXPECT_EQ(users->GetErrorstring(), QStringLiteral("Maximale waarde is 7000"));
     EXPECT_EQ(Form->GetWorkerCount(), 8000) << "the value itself is kept";
     Choose(gfSchoolMiddel);
+    EXPECT_TRUE(Form->Validate());
+}
+
+TEST_F(UGebouwForm, AnEmptyNameIsRefusedWithTheSentenceOfTheNewBuildingDialog)
+{
+    for (const char *empty : {"", "   "}) {
+        TypeInto(Child<QLineEdit>("edtBuildingName"), QString::fromLatin1(empty));
+        EXPECT_FALSE(Form->Validate()) << '"' << empty << '"';
+        EXPECT_EQ(Child<TValidateEdit>("edtBuildingName")->GetErrorstring(), kGebouwOmschrijvingFout);
+    }
+    TypeInto(Child<QLineEdit>("edtBuildingName"), QStringLiteral("School"));
     EXPECT_TRUE(Form->Validate());
 }
 

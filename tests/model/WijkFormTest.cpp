@@ -10,6 +10,7 @@
 #include "controls/C_Edit.h"
 #include "controls/C_TOLVERNTable.h"
 #include "controls/ComponentVisualizer.h"
+#include "core/VdChoiceLists.h"
 #include "energy/VdEnergiemix.h"
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
@@ -498,8 +499,13 @@ TEST_F(WijkScenarioForm, TheDialogAddsABuildingWithItsDescriptionCountAndBrother
         EXPECT_EQ(dialog.GetOmschrijving(), "<Nieuw gebouw>");
         EXPECT_EQ(dialog.GetCategory(), 0);
         EXPECT_EQ(dialog.GetAantal(), 1);
+        // The dialog adds new buildings: a dwelling or a utility building.
+        const auto *categorie = dialog.GetCategorieCombo();
+        ASSERT_EQ(categorie->count(), 2);
+        EXPECT_EQ(categorie->itemText(0), "Woning / Nieuw");
+        EXPECT_EQ(categorie->itemText(1), "Utiliteit / Nieuw");
         dialog.SetOmschrijving(QStringLiteral("Boerderij"));
-        dialog.SetCategory(1); // Woning / Bestaand
+        dialog.SetCategory(ngUtiliteitNieuw);
         dialog.SetAantal(3);
         dialog.btnOKClick();
     });
@@ -508,7 +514,7 @@ TEST_F(WijkScenarioForm, TheDialogAddsABuildingWithItsDescriptionCountAndBrother
 
     ASSERT_EQ(List().Count(), 2);
     TGebouw *added = List().GetGebouw(1);
-    EXPECT_EQ(added->GetGebruiksFunctie()->GetGebouwType(), TGebouwType::WO);
+    EXPECT_EQ(added->GetGebruiksFunctie()->GetGebouwType(), TGebouwType::UN);
     EXPECT_EQ(added->GetOntwerp()->GetDescription(), "Boerderij");
     EXPECT_EQ(Design(added)->GetBuildingCount(), 3);
     EXPECT_EQ(added->GetReferentie()->GetDescription(), "Referentie Boerderij");
@@ -516,15 +522,21 @@ TEST_F(WijkScenarioForm, TheDialogAddsABuildingWithItsDescriptionCountAndBrother
     EXPECT_EQ(Design(List().GetGebouw(0))->GetBuildingCount(), 1);
     ExpectTreesParallel();
     EXPECT_EQ(Column(0).last(), "Boerderij");
-    EXPECT_EQ(Column(2).last(), "Woning / Bestaand");
+    EXPECT_EQ(Column(2).last(), "Utiliteit / Nieuw");
     EXPECT_EQ(form.GetActiveRow(), 1);
 }
 
-class WijkScenarioDialogKind : public WijkScenarioForm, public ::testing::WithParamInterface<int> {};
+struct DialogKindCase {
+    int Category;
+    TGebouwType Kind;
+};
+
+class WijkScenarioDialogKind : public WijkScenarioForm,
+                               public ::testing::WithParamInterface<DialogKindCase> {};
 
 TEST_P(WijkScenarioDialogKind, AddsABuildingOfTheChosenCategoryOnEitherSide)
 {
-    const int category = GetParam();
+    const int category = GetParam().Category;
     for (TWijkScenario *side : {wijk->GetOntwerp(), wijk->GetReferentie()}) {
         Show(*side);
         TfrmNewGebouw::SetModalScript([category](TfrmNewGebouw &dialog) {
@@ -535,16 +547,17 @@ TEST_P(WijkScenarioDialogKind, AddsABuildingOfTheChosenCategoryOnEitherSide)
         const int before = List().Count();
         form.NewBuildingDialog();
         ASSERT_EQ(List().Count(), before + 1);
-        EXPECT_EQ(static_cast<int>(List().GetGebouw(before)->GetGebruiksFunctie()->GetGebouwType()),
-                  category);
+        EXPECT_EQ(List().GetGebouw(before)->GetGebruiksFunctie()->GetGebouwType(), GetParam().Kind);
         ASSERT_FALSE(Column(2).isEmpty())
             << side->GetDescription().toStdString() << " rows " << form.GetGridData().size();
-        EXPECT_EQ(Column(2).last(), GebouwCategorieList().at(category));
+        EXPECT_EQ(Column(2).last(), NieuwGebouwTypeList.Strings(category));
         ExpectTreesParallel();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WijkScenarioDialogKind, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Kinds, WijkScenarioDialogKind,
+                         ::testing::Values(DialogKindCase{ngWoningNieuw, TGebouwType::WN},
+                                           DialogKindCase{ngUtiliteitNieuw, TGebouwType::UN}));
 
 TEST_F(WijkScenarioForm, TheDialogRefusesBadEntriesKeepsThemAndCancelAddsNothing)
 {
@@ -576,10 +589,10 @@ TEST_F(WijkScenarioForm, AKindTheSideCannotAddLeavesTheOtherBuildingsAlone)
     wijk->InsertWN();
     Design(List().GetGebouw(0))->SetDescription(QStringLiteral("Rijtjes"));
     Show(Ontwerp());
-    form.OnInsertUO = nullptr; // as if the side offered no existing utility building
+    form.OnInsertUN = nullptr; // as if the side offered no utility building
     TfrmNewGebouw::SetModalScript([](TfrmNewGebouw &dialog) {
         dialog.SetOmschrijving(QStringLiteral("Kantoor"));
-        dialog.SetCategory(3);
+        dialog.SetCategory(ngUtiliteitNieuw);
         dialog.SetAantal(5);
         dialog.btnOKClick();
     });
@@ -675,7 +688,7 @@ TEST_F(WijkFormsInMainWindow, TheGridAddsAndDeletesBuildingsWhileTheTreeFollows)
     EXPECT_FALSE(FScenarioForm->isHidden());
     TfrmNewGebouw::SetModalScript([](TfrmNewGebouw &dialog) {
         dialog.SetOmschrijving(QStringLiteral("Kantoor"));
-        dialog.SetCategory(2);
+        dialog.SetCategory(ngUtiliteitNieuw);
         dialog.SetAantal(2);
         dialog.btnOKClick();
     });
