@@ -24,10 +24,10 @@ const QString kNoBuildingSelected = QStringLiteral("Selecteer eerst een gebouw l
 const QString kNoFloorArea =
     QStringLiteral("Het BVO van dit gebouw is 0 m2. Er kan geen certificaat gegenereerd worden");
 
-std::function<void(const QString &)> &Viewer()
+std::function<bool(const QString &)> &Viewer()
 {
-    static std::function<void(const QString &)> viewer = [](const QString &fileName) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    static std::function<bool(const QString &)> viewer = [](const QString &fileName) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
     };
     return viewer;
 }
@@ -97,8 +97,14 @@ void PrintCertificate(TDataNode *active, TProject *project)
         MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
         return;
     }
-    if (Viewer())
-        Viewer()(fileName);
+    // The certificate is written; when no viewer starts, the person must still learn where it went.
+    if (!Viewer() || !Viewer()(fileName))
+        MessageDialogInfo(
+            QString(),
+            QStringLiteral("Certificaat opgeslagen in %1.").arg(QDir::toNativeSeparators(fileName)) +
+                QStringLiteral("$Er is geen programma gestart om het te tonen; open het bestand "
+                               "met een PDF-lezer."),
+            {QStringLiteral("OK")});
 }
 
 void BindCertificateCommand(TMainForm &mainForm)
@@ -108,7 +114,7 @@ void BindCertificateCommand(TMainForm &mainForm)
     };
 }
 
-void SetCertificateViewer(std::function<void(const QString &fileName)> viewer)
+void SetCertificateViewer(std::function<bool(const QString &fileName)> viewer)
 {
     Viewer() = std::move(viewer);
 }

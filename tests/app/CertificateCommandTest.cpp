@@ -35,7 +35,10 @@ protected:
         FBuilding = FWijk->InsertWN()->GetOntwerp();
         FBuilding->SetSurfaceBVO(140.0);
         FBuilding->SetLevensduurGebouw(75);
-        SetCertificateViewer([this](const QString &file) { FViewed << file; });
+        SetCertificateViewer([this](const QString &file) {
+            FViewed << file;
+            return true;
+        });
     }
     void TearDown() override
     {
@@ -118,6 +121,22 @@ TEST_F(CertificateCommand, ProposesTheProjectNameAndWritesAndShowsTheChosenFile)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_EQ(FViewed, QStringList{chosen});
+}
+
+TEST_F(CertificateCommand, WhenNoViewerStartsThePersonLearnsWhereTheCertificateWent)
+{
+    SetCertificateViewer([](const QString &) { return false; });
+    const QString chosen = FDir.filePath(QStringLiteral("certificaat.pdf"));
+    TScriptedDialogs dialogs;
+    dialogs.ChooseFile(chosen).PressEnter();
+    PrintCertificate(FBuilding, FProject.get());
+    ASSERT_TRUE(QFile::exists(chosen));
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(dialogs.AskedMessages()[0].MessageType, TMessageType::MtMessage);
+    const QString body = dialogs.AskedMessages()[0].Body;
+    EXPECT_TRUE(body.startsWith(
+        QStringLiteral("Certificaat opgeslagen in %1.").arg(QDir::toNativeSeparators(chosen))))
+        << body.toStdString();
 }
 
 TEST_F(CertificateCommand, AProjectWithoutFileProposesItsDescription)
