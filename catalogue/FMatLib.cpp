@@ -105,6 +105,9 @@ void Tfrm_MatLibBasic::BuildControls()
     FEdtCode->setObjectName(QStringLiteral("edtCode"));
     FEdtNaam = new TtolvernStringEdit(FGroup);
     FEdtNaam->setObjectName(QStringLiteral("edtNaam"));
+    // A product code (six characters) stays whole when the details pane is narrow.
+    FEdtCode->setMinimumWidth(FEdtCode->fontMetrics().horizontalAdvance(QStringLiteral("MM0000")) +
+                              ConvertPixels(10));
     auto *codeRow = new QHBoxLayout;
     codeRow->addWidget(FEdtCode, 1);
     codeRow->addWidget(FEdtNaam, 4);

@@ -12,11 +12,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +32,9 @@ namespace {
 constexpr double kSameTolerance = 1e-10;
 // Width 0 keeps the boundary column out of sight; it is reached only by the program.
 constexpr int kDefaultWidths[Tfrm_BouwdeelAll::kColCount] = {55, 150, 50, 40, 90, 0, 80};
+// The product name shrinks to this before the details beside the grid do.
+constexpr int kNaamMinimum = 90;
+constexpr int kDetailsMinimum = 150;
 const QString kNvt = QStringLiteral("n.v.t.");
 
 QString HeaderText(int col)
@@ -218,6 +223,9 @@ Tfrm_BouwdeelAll::Tfrm_BouwdeelAll(QWidget *parent) : TBaseForm(parent)
     rzGpbDetails->setObjectName(QStringLiteral("rzGpbDetails"));
     auto *detailsLayout = new QVBoxLayout(rzGpbDetails);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
+    // The details give way to the grid down to a narrow column of their own; their fields shrink with it.
+    detailsLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    rzGpbDetails->setMinimumWidth(ConvertPixels(kDetailsMinimum));
 
     const auto makeButton = [this](const char *name, const QString &caption) {
         auto *button = new QPushButton(caption, this);
@@ -247,6 +255,11 @@ Tfrm_BouwdeelAll::Tfrm_BouwdeelAll(QWidget *parent) : TBaseForm(parent)
     auto *middle = new QHBoxLayout;
     middle->addWidget(grdProducts, 3);
     middle->addWidget(rzGpbDetails, 2);
+    // The product name takes the width the other columns leave: no column is pushed out of sight.
+    grdProducts->horizontalHeader()->setSectionResizeMode(kColNaam, QHeaderView::Stretch);
+    // Width 0 must stay 0 for the boundary column, also while the name column stretches.
+    grdProducts->horizontalHeader()->setMinimumSectionSize(0);
+    grdProducts->OnColWidthsChanged = [this] { FitGridWidth(); };
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {btnNieuw, btnVerwijder, btnCatalogus, btnKopieren, btnPlakken})
@@ -298,6 +311,29 @@ void Tfrm_BouwdeelAll::btnDefSizeTabelClick()
             col,
             width == 0 ? 0 : std::max(width, metrics.horizontalAdvance(HeaderText(col)) + ConvertPixels(10)));
     }
+    FitQuantityColumn();
+}
+
+void Tfrm_BouwdeelAll::FitQuantityColumn()
+{
+    const QFontMetrics metrics(grdProducts->font());
+    int width = 0;
+    for (int row = grdProducts->FixedRows(); row < grdProducts->RowCount(); ++row)
+        width = std::max(width, metrics.horizontalAdvance(grdProducts->Cells(kColAantal, row)));
+    width += ConvertPixels(12); // the cell's margins and the editor's frame
+    if (width > grdProducts->columnWidth(kColAantal))
+        grdProducts->setColumnWidth(kColAantal, width);
+}
+
+void Tfrm_BouwdeelAll::FitGridWidth()
+{
+    int width = 2 * grdProducts->frameWidth() + grdProducts->verticalScrollBar()->sizeHint().width() +
+                ConvertPixels(kNaamMinimum);
+    for (int col = 0; col < grdProducts->ColCount(); ++col)
+        if (col != kColNaam)
+            width += grdProducts->columnWidth(col);
+    if (grdProducts->minimumWidth() != width)
+        grdProducts->setMinimumWidth(width);
 }
 
 void Tfrm_BouwdeelAll::SetGridData(const TBouwdeelMatGridDataArray &rows)
@@ -320,6 +356,7 @@ void Tfrm_BouwdeelAll::SetGridData(const TBouwdeelMatGridDataArray &rows)
         total += data.Kosten;
     }
     edtCost->SetValue(total);
+    FitQuantityColumn();
     // As long as there are lines one of them is current, so that the line actions have a row to act on.
     if (grdProducts->RowCount() > 1 && grdProducts->currentRow() < grdProducts->FixedRows())
         grdProducts->setCurrentCell(grdProducts->FixedRows(), kColCode);
@@ -412,8 +449,7 @@ bool Tfrm_BouwdeelAll::CommitCell(int col, int row, const QString &text)
         const QString trimmed = text.trimmed();
         if (!trimmed.isEmpty() && !TryStrToFloat(trimmed, value)) {
             // The line keeps its quantity; the person sees why the text was not taken.
-            MessageDialogError(QStringLiteral("Foutmelding"),
-                               QStringLiteral("'%1' is geen geldig getal").arg(trimmed), {});
+            MessageDialogError(QStringLiteral("Foutmelding"), NotANumberText(trimmed), {});
             return false;
         }
         const bool changed = std::fabs(value - FOldAantal) > kSameTolerance;

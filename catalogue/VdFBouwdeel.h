@@ -113,6 +113,11 @@ protected:
 
 private:
     bool TabAtRowEnd();
+    // Widens the quantity column to its widest text (never narrows it), so that no quantity is cut.
+    void FitQuantityColumn();
+    // The grid asks the width of all its columns, so that every column shows without a horizontal
+    // scroll bar; the details beside it give way.
+    void FitGridWidth();
     void CellDoubleClicked(int row, int col);
     void CurrentCellChanged(int row, int col, int previousRow, int previousCol);
     void CellColor(int row, int col, bool selected, QColor &background, QColor &fontColor, QFont &font);

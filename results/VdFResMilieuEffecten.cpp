@@ -6,6 +6,7 @@
 #include "core/VdChoiceLists.h"
 #include "results/VdFResBaseForm.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -98,6 +99,17 @@ QString JoinSix(const TtolvernGrid *grid, int row)
     for (int col = 0; col < 6; ++col)
         fields << (row < grid->RowCount() ? grid->Cells(col, row) : QString());
     return fields.join(kTab);
+}
+
+// The width a column needs for the longest of its texts in the grid's font, with the cell's margins;
+// never less than the designed width.
+int FitWidth(const TtolvernGrid *grid, const QStringList &texts, int designed)
+{
+    const QFontMetrics metrics(grid->font());
+    int width = designed;
+    for (const QString &text : texts)
+        width = std::max(width, metrics.horizontalAdvance(text) + 12);
+    return width;
 }
 
 } // namespace
@@ -198,6 +210,16 @@ void Tfrm_ResMilieuEffect::BuildPage(TPage &page, QWidget *tab, const QString &s
 
 void Tfrm_ResMilieuEffect::SetColumnWidths(TPage &page)
 {
+    const bool mig = &page == &FMIG;
+    // Every row label and unit is read whole, whatever the desktop's font.
+    QStringList labels, units;
+    for (int g = 0; g < 4; ++g)
+        for (const TEffectRow &row : Rows(static_cast<TGroup>(g), mig)) {
+            labels << RowLabel(row);
+            units << QString::fromUtf8(row.Unit);
+        }
+    const int nameWidth = FitWidth(page.Data[grEmissies], labels, ConvertPixels(kNameColumn));
+    const int unitWidth = FitWidth(page.Ext[grEmissies], units, ConvertPixels(kUnitColumn));
     const int value = ConvertPixels(kValueColumn);
     for (int col = 0; col < 2; ++col)
         page.MilieuHdrs->setColumnWidth(col, 2 * value);
@@ -205,11 +227,11 @@ void Tfrm_ResMilieuEffect::SetColumnWidths(TPage &page)
         page.OntRefHdrs->setColumnWidth(col, value);
     for (int g = 0; g < 4; ++g) {
         for (TtolvernGrid *grid : {page.Hdr[g], page.Data[g]}) {
-            grid->setColumnWidth(0, ConvertPixels(kNameColumn));
+            grid->setColumnWidth(0, nameWidth);
             for (int col = 1; col < 5; ++col)
                 grid->setColumnWidth(col, value);
         }
-        page.Ext[g]->setColumnWidth(0, ConvertPixels(kUnitColumn));
+        page.Ext[g]->setColumnWidth(0, unitWidth);
     }
 }
 
@@ -243,11 +265,14 @@ void Tfrm_ResMilieuEffect::SetGridPositions(TPage &page)
         top += page.Data[g]->height();
     }
     top += ConvertPixels(10);
-    page.LblExEnergiedragers->adjustSize();
-    page.LblExEnergiedragers->move(left, top);
-    top += page.LblExEnergiedragers->height() + ConvertPixels(4);
-    page.LblMilieukosten->adjustSize();
-    page.LblMilieukosten->move(left, top);
+    // The notes wrap at the tables' width, between words: a narrow window never cuts them off.
+    const int width = page.Ext[grEmissies]->geometry().right() - left;
+    for (QLabel *note : {page.LblExEnergiedragers, page.LblMilieukosten}) {
+        note->setWordWrap(true);
+        note->resize(width, note->heightForWidth(width));
+        note->move(left, top);
+        top = note->geometry().bottom() + 1 + ConvertPixels(4);
+    }
     page.Panel->setMinimumSize(page.Ext[grEmissies]->geometry().right() + left,
                                page.LblMilieukosten->geometry().bottom() + left);
 }

@@ -9,6 +9,7 @@
 #include "controls/C_Panel.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdNumbers.h"
 #include "support/MaterialTestCatalogue.h"
 #include "support/ScriptedDialogs.h"
 
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -157,13 +159,38 @@ TEST_F(BouwdeelForm, FormShowsItsControlsUnderTheirNames)
 
 TEST_F(BouwdeelForm, DefaultWidthsHideTheBoundaryColumn)
 {
-    Grid()->setColumnWidth(1, 400);
+    Grid()->setColumnWidth(Tfrm_BouwdeelAll::kColMaat, 400);
     Form.btnDefSizeTabelClick();
-    EXPECT_EQ(Grid()->columnWidth(1), Form.ConvertPixels(150));
+    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColMaat), Form.ConvertPixels(90));
+    // The product name takes what the other columns leave.
+    EXPECT_EQ(Grid()->horizontalHeader()->sectionResizeMode(Tfrm_BouwdeelAll::kColNaam),
+              QHeaderView::Stretch);
     EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColBegrenzing), 0);
     EXPECT_GE(Grid()->columnWidth(Tfrm_BouwdeelAll::kColKosten), Form.ConvertPixels(80));
     EXPECT_GT(Grid()->columnWidth(Tfrm_BouwdeelAll::kColEenheid),
               QFontMetrics(Grid()->font()).horizontalAdvance("Eenh."));
+}
+
+TEST_F(BouwdeelForm, TheQuantityColumnWidensToItsLongestQuantityAndTheGridAsksForAllColumns)
+{
+    TBouwdeelMatGridData line;
+    line.Code = "EEN1";
+    line.Hoeveelheid = 137.0 / 124.0; // as the wizard scales a quantity
+    Form.SetGridData({line});
+    const QFontMetrics metrics(Grid()->font());
+    const QString shown = Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 1);
+    EXPECT_EQ(shown, FloatToStr(line.Hoeveelheid)) << "the whole quantity, as the line holds it";
+    EXPECT_GT(Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal), metrics.horizontalAdvance(shown));
+    int others = 0;
+    for (int col = 0; col < Tfrm_BouwdeelAll::kColCount; ++col)
+        if (col != Tfrm_BouwdeelAll::kColNaam)
+            others += Grid()->columnWidth(col);
+    EXPECT_GT(Grid()->minimumWidth(), others);
+    // A shorter quantity later leaves the column as wide as it was.
+    const int wide = Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal);
+    line.Hoeveelheid = 2.0;
+    Form.SetGridData({line});
+    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal), wide);
 }
 
 TEST_F(BouwdeelForm, GridRowsShowTheLinesAndTheTotal)

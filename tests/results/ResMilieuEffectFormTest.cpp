@@ -5,6 +5,7 @@
 #include "controls/C_TOLVERNTable.h"
 #include "results/VdFResMilieuEffecten.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,6 +48,34 @@ TEST(ResMilieuEffectForm, EachPageHasItsRowsAndUnits)
               (QStringList{"Ontwerp", "Referentie", "Ontwerp", "Referentie"}));
     EXPECT_EQ(form.findChild<QLabel *>("lblMilieukosten")->text(),
               "** Voor biotische grondstoffen is nog geen bepalingsmethode en schaduwkostengetal bekend.");
+}
+
+TEST(ResMilieuEffectForm, EveryLabelAndUnitIsReadWholeAndTheNotesWrapBetweenWords)
+{
+    Tfrm_ResMilieuEffect form;
+    for (const char *page : {"B", "G"}) {
+        for (const char *group : {"Emiss", "Uitp", "Land", "Hind"}) {
+            const QString prefix = QStringLiteral("rzStrGrd") + QLatin1String(group);
+            const QString suffix = QString::fromLatin1(page);
+            const TtolvernGrid *data = Grid(form, (prefix + "Data" + suffix).toLatin1().constData());
+            const TtolvernGrid *ext = Grid(form, (prefix + "Ext" + suffix).toLatin1().constData());
+            const QFontMetrics metrics(data->font());
+            for (int row = 0; row < data->RowCount(); ++row) {
+                EXPECT_GT(data->columnWidth(0), metrics.horizontalAdvance(data->Cells(0, row)))
+                    << data->Cells(0, row).toStdString();
+                EXPECT_GT(ext->columnWidth(0), metrics.horizontalAdvance(ext->Cells(0, row)))
+                    << ext->Cells(0, row).toStdString();
+            }
+        }
+    }
+    for (const char *name :
+         {"lblMilieukosten", "lblExEnergiedragers", "lblMilieukostenG", "lblExEnergiedragersG"}) {
+        const auto *note = form.findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(note, nullptr) << name;
+        EXPECT_TRUE(note->wordWrap()) << name;
+        EXPECT_GE(note->height(), note->heightForWidth(note->width())) << name;
+        EXPECT_LE(note->geometry().right(), note->parentWidget()->minimumWidth()) << name;
+    }
 }
 
 TEST(ResMilieuEffectForm, AnEmptyEffectShowsZeroCostsAndAmounts)
