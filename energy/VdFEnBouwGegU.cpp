@@ -57,6 +57,7 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
     auto *basis = new QGridLayout(pnlBasis);
     basis->setContentsMargins(0, 0, 0, 0);
     edtPerimeter = MakeWatEdit(pnlBasis, QStringLiteral("edtPerimeter"), 1, 0.00001, kMaxOppervlak, 0.0);
+    QList<QLabel *> captions;
     lblPerimeter = AddWatRow(basis, 0, QStringLiteral("lblPerimeter"),
                              QStringLiteral("Perimeter begane grondvloer [m1]"), edtPerimeter);
     int row = 1;
@@ -64,8 +65,8 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
         TtolvernComboBox *combo =
             MakeWatCombo(pnlBasis, QStringLiteral("rzCbx") + QLatin1String(zon.Name), BedieningList);
         FCbxZon[zon.Orientatie] = combo;
-        AddWatRow(basis, row++, QStringLiteral("lbl") + QLatin1String(zon.Name), QLatin1String(zon.Caption),
-                  combo);
+        captions << AddWatRow(basis, row++, QStringLiteral("lbl") + QLatin1String(zon.Name),
+                              QLatin1String(zon.Caption), combo);
         const TWindOrientatie o = zon.Orientatie;
         combo->OnChange = [this, o, combo] {
             FOnZonweringChanged[o](combo);
@@ -80,12 +81,15 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
     rzCbxToegangsDeur = MakeWatCombo(pnlExtra, QStringLiteral("rzCbxToegangsDeur"), BuitendeurList);
     edtOppToegangDeur =
         MakeWatEdit(pnlExtra, QStringLiteral("edtOppToegangDeur"), 1, 0.00001, kMaxOppervlak, 0.0);
-    AddWatRow(extra, 0, QStringLiteral("lblTypeSchil"), QStringLiteral("Type schil"), rzCbxTypeSchil);
-    AddWatRow(extra, 1, QStringLiteral("lblToegangsDeur"), QStringLiteral("Hoofdtoegangsdeur van het gebouw"),
-              rzCbxToegangsDeur);
-    AddWatRow(extra, 2, QStringLiteral("lblOppToegangDeur"),
-              QStringLiteral("Oppervlakte toegangsdeuren [m2]"), edtOppToegangDeur);
+    captions << AddWatRow(extra, 0, QStringLiteral("lblTypeSchil"), QStringLiteral("Type schil"),
+                          rzCbxTypeSchil);
+    captions << AddWatRow(extra, 1, QStringLiteral("lblToegangsDeur"),
+                          QStringLiteral("Hoofdtoegangsdeur van het gebouw"), rzCbxToegangsDeur);
+    captions << AddWatRow(extra, 2, QStringLiteral("lblOppToegangDeur"),
+                          QStringLiteral("Oppervlakte toegangsdeuren [m2]"), edtOppToegangDeur);
     extra->setColumnStretch(2, 1);
+    // The two panels' controls line up as one column.
+    AlignWatCaptions(captions << lblPerimeter);
 
     auto *groupLayout = new QVBoxLayout(grpBouwkGeg);
     groupLayout->addWidget(pnlBasis);

@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 Tfrm_PVWind *frm_PVWind = nullptr;
 
 namespace {
@@ -90,12 +88,7 @@ Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
                       2);
     captions << AddWatRow(fields, 5, QStringLiteral("lblElektOpwWind"),
                           QStringLiteral("Elektriciteitsopwekking [kWh/jaar]"), edtElektOpwWind);
-    // The captions of the three panels line up as one column.
-    int captionWidth = 0;
-    for (const QLabel *caption : captions)
-        captionWidth = std::max(captionWidth, caption->sizeHint().width());
-    for (QLabel *caption : captions)
-        caption->setMinimumWidth(captionWidth);
+    AlignWatCaptions(captions);
 
     auto *groupLayout = new QVBoxLayout(grpPVWind);
     groupLayout->addWidget(pnlTop);

@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list)
 {
     auto *combo = new TtolvernComboBox(parent);
@@ -43,6 +45,15 @@ QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QS
     grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
     return label;
+}
+
+void AlignWatCaptions(const QList<QLabel *> &captions)
+{
+    int width = 0;
+    for (const QLabel *caption : captions)
+        width = std::max(width, caption->sizeHint().width());
+    for (QLabel *caption : captions)
+        caption->setMinimumWidth(width);
 }
 
 TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,

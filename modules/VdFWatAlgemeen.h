@@ -1,6 +1,7 @@
 // VdFWatAlgemeen.h
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -28,6 +29,8 @@ QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &captio
 // the control in column 1; answers the label.
 QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
                   QWidget *control);
+// Gives the captions one width, so that the controls of several panels line up as one column.
+void AlignWatCaptions(const QList<QLabel *> &captions);
 // A number edit 100 pixels wide at most, its limits set and loaded.
 TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
                                 double maxValue, double emptyValue);

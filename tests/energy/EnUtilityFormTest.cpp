@@ -38,6 +38,24 @@ TEST(EnGebGebruikForm, AnOfficeWithClassFourShowsTheFourthItemAndKeepsFourUntilR
     EXPECT_EQ(node->GetOppWerkNemer(), 3);
 }
 
+TEST(EnGebGebruikForm, ShowsTheStoredUse)
+{
+    TEnFormHarness h(gfKantoor, MakeModule<TEnModule_UN_UI>);
+    auto *node = h.Kid<TEnGebouwgebruik_UI>();
+    node->SetAantalDagen(6);
+    node->SetBedrijfTijdVan(7.5 / 24);
+    node->SetBedrijfTijdTot(19.0 / 24);
+    node->SetOppWerkNemer(1);
+    node->ShowForm(nullptr);
+    EXPECT_EQ(Control<QTimeEdit>(h.Forms.GebGebruik, "rzDTVan")->time(), QTime(7, 30));
+    EXPECT_EQ(Control<QTimeEdit>(h.Forms.GebGebruik, "rzDTTot")->time(), QTime(19, 0));
+    EXPECT_EQ(Control<TtolvernComboBox>(h.Forms.GebGebruik, "rzCbxAantalDgn")->currentText(),
+              QStringLiteral("6 dagen"));
+    EXPECT_EQ(Control<TtolvernComboBox>(h.Forms.GebGebruik, "rzCbxOppWerknemer")->currentText(),
+              QStringLiteral("2 - 5 m² (B2)"));
+    EXPECT_EQ(node->GetBedrijfTijdTot(), 19.0 / 24);
+}
+
 struct AreaListCase {
     TGebouwFunctie Functie;
     int Items;
