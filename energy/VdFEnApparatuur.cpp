@@ -21,13 +21,6 @@ const QString kApparatuurCaption = QStringLiteral("Apparatuur");
 constexpr int kMaxQiAppWerktijd = 999;
 constexpr double kMaxOverigApp = 999999.0;
 
-QWidget *MakePanel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
 bool IsEigenWaarde(const TApparatuur *item)
 {
     return item && TEnApparatuur::IsEigenWaardeId(item->GetID());
@@ -42,8 +35,8 @@ Tfrm_EnApparatuur::Tfrm_EnApparatuur(QWidget *parent) : TBaseForm(parent)
 
     grpApparatuur = new TtolvernGroupBox(QStringLiteral("Apparatuur"), this);
     grpApparatuur->setObjectName(QStringLiteral("grpApparatuur"));
-    pnlAppUN = MakePanel(grpApparatuur, QStringLiteral("pnlAppUN"));
-    pnlAppUO = MakePanel(grpApparatuur, QStringLiteral("pnlAppUO"));
+    pnlAppUN = MakeWatPanel(grpApparatuur, QStringLiteral("pnlAppUN"));
+    pnlAppUO = MakeWatPanel(grpApparatuur, QStringLiteral("pnlAppUO"));
 
     rzCbxApparatuur = new TtolvernComboBox(pnlAppUN);
     rzCbxApparatuur->setObjectName(QStringLiteral("rzCbxApparatuur"));

@@ -16,12 +16,10 @@ Tfrm_EnApparatuurW::Tfrm_EnApparatuurW(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_EnApparatuurW"));
     setWindowTitle(QStringLiteral("Apparatuur"));
 
-    auto *pnlApparatuur = new QWidget(this);
-    pnlApparatuur->setObjectName(QStringLiteral("pnlApparatuur"));
+    QWidget *pnlApparatuur = MakeWatPanel(this, QStringLiteral("pnlApparatuur"));
     grpApparatuur = new TtolvernGroupBox(QStringLiteral("Apparatuur"), pnlApparatuur);
     grpApparatuur->setObjectName(QStringLiteral("grpApparatuur"));
-    auto *pnlElOverigApp = new QWidget(grpApparatuur);
-    pnlElOverigApp->setObjectName(QStringLiteral("pnlElOverigApp"));
+    QWidget *pnlElOverigApp = MakeWatPanel(grpApparatuur, QStringLiteral("pnlElOverigApp"));
     QWidget *p = pnlElOverigApp;
     edtElOverigApp = MakeWatEdit(p, QStringLiteral("edtElOverigApp"), 1, 0.00001, 999999.0, 0.0);
 

@@ -35,13 +35,6 @@ constexpr std::array<TZonweringRow, kWindOrientatieCount> kZonweringRows = {{
 
 constexpr double kMaxOppervlak = 99999.0;
 
-QWidget *MakePanel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
 } // namespace
 
 Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
@@ -51,8 +44,8 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
 
     grpBouwkGeg = new TtolvernGroupBox(QStringLiteral("Bouwkundige gegevens"), this);
     grpBouwkGeg->setObjectName(QStringLiteral("grpBouwkGeg"));
-    pnlBasis = MakePanel(grpBouwkGeg, QStringLiteral("pnlBasis"));
-    pnlExtra = MakePanel(grpBouwkGeg, QStringLiteral("pnlExtra"));
+    pnlBasis = MakeWatPanel(grpBouwkGeg, QStringLiteral("pnlBasis"));
+    pnlExtra = MakeWatPanel(grpBouwkGeg, QStringLiteral("pnlExtra"));
 
     auto *basis = new QGridLayout(pnlBasis);
     basis->setContentsMargins(0, 0, 0, 0);

@@ -22,8 +22,7 @@ Tfrm_EnCorrecties::Tfrm_EnCorrecties(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_EnCorrecties"));
     setWindowTitle(QStringLiteral("Correcties"));
 
-    auto *pnlCorrecties = new QWidget(this);
-    pnlCorrecties->setObjectName(QStringLiteral("pnlCorrecties"));
+    QWidget *pnlCorrecties = MakeWatPanel(this, QStringLiteral("pnlCorrecties"));
     grpCorrecties = new TtolvernGroupBox(QStringLiteral("Correcties"), pnlCorrecties);
     grpCorrecties->setObjectName(QStringLiteral("grpCorrecties"));
     QWidget *g = grpCorrecties;

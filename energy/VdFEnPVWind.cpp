@@ -20,13 +20,6 @@ constexpr int kGeenCel = 0;
 constexpr int kHorizontaal = 0;
 constexpr int kMaxHelling = 360;
 
-QWidget *MakePanel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
 QLabel *MakeHeading(QWidget *parent, const QString &name, const QString &caption)
 {
     QLabel *label = MakeWatLabel(parent, name, caption, nullptr);
@@ -53,9 +46,9 @@ Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
 
     grpPVWind = new TtolvernGroupBox(QStringLiteral("PV / Windmolens"), this);
     grpPVWind->setObjectName(QStringLiteral("grpPVWind"));
-    pnlTop = MakePanel(grpPVWind, QStringLiteral("pnlTop"));
-    pnlPVWind = MakePanel(grpPVWind, QStringLiteral("pnlPVWind"));
-    pnlSysUitvW = MakePanel(pnlPVWind, QStringLiteral("pnlSysUitvW"));
+    pnlTop = MakeWatPanel(grpPVWind, QStringLiteral("pnlTop"));
+    pnlPVWind = MakeWatPanel(grpPVWind, QStringLiteral("pnlPVWind"));
+    pnlSysUitvW = MakeWatPanel(pnlPVWind, QStringLiteral("pnlSysUitvW"));
 
     auto *top = PanelGrid(pnlTop);
     top->addWidget(MakeHeading(pnlTop, QStringLiteral("lblPVSysteem"), QStringLiteral("PV-Systeem")), 0, 0, 1,

@@ -15,6 +15,13 @@
 
 #include <algorithm>
 
+QWidget *MakeWatPanel(QWidget *parent, const QString &name)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
 TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list)
 {
     auto *combo = new TtolvernComboBox(parent);

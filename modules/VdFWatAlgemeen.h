@@ -20,6 +20,8 @@ class TtolvernComboBox;
 // What the input forms of the modules share: their controls, combo boxes over a start-up choice list, the
 // "on exit" events of their controls, and the warning of the environmental-index calculation.
 
+// A plain panel named `name`, to group controls that show and hide together.
+QWidget *MakeWatPanel(QWidget *parent, const QString &name);
 // A combo named `name` over the list (see FillWatChoiceCombo).
 TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list);
 QCheckBox *MakeWatCheck(QWidget *parent, const QString &name, const QString &caption);
