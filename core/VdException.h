@@ -28,3 +28,5 @@ private:
 
 VD_DECLARE_EXCEPTION(EConvertError, EVdException);
 VD_DECLARE_EXCEPTION(ERangeError, EVdException);
+// A whole number that does not fit its type any more.
+VD_DECLARE_EXCEPTION(EIntOverflow, EVdException);
