@@ -2,8 +2,20 @@
 #include "engines/utility/EPRegistration.h"
 
 #include "engines/utility/EPBase.h"
+#include "engines/utility/UDBev.h"
+#include "engines/utility/UDCapaci.h"
+#include "engines/utility/UDColl.h"
+#include "engines/utility/UDInfil.h"
+#include "engines/utility/UDKoel.h"
+#include "engines/utility/UDVerw.h"
 
 void RegisterUtilityEngineClasses()
 {
     RegisterEpBaseClasses();
+    RegisterUDCollClasses();
+    RegisterUDInfilClasses();
+    RegisterUDCapaciClasses();
+    RegisterUDVerwClasses();
+    RegisterUDKoelClasses();
+    RegisterUDBevClasses();
 }
