@@ -5,6 +5,8 @@
 
 #include "engines/utility/EPBase.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 // A stand-in for the utility engine's root in tests of its data classes: a root with its reference source,
@@ -51,6 +53,14 @@ inline void RegisterEpuTestRoot()
 {
     RegisterEpClasses<TEpuTestRoot>();
 }
+
+// The fixture of tests on engine objects: the test root registered for streaming, and one to build under.
+class EpuTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterEpuTestRoot(); }
+
+    TEpuTestRoot root{nullptr};
+};
 
 // The text form of a tree, written as a binary stream first.
 inline QString TextOf(TEpComponent &root)

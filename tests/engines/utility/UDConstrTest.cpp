@@ -25,10 +25,8 @@ public:
     using TEpList<TUdTestAor>::TEpList;
 };
 
-class UdConstr : public ::testing::Test {
+class UdConstr : public EpuTreeTest {
 protected:
-    void SetUp() override { RegisterEpuTestRoot(); }
-
     TEpuScheidingsConstructieData *NewConstructie(int32_t orientatie = 0)
     {
         auto *constructie = root.CreateChild<TEpuScheidingsConstructieData>();
@@ -40,8 +38,6 @@ protected:
     {
         return constructie.GetTranspDelen()->CreateChild<TEpuTransparantDeel>();
     }
-
-    TEpuTestRoot root{nullptr};
 };
 
 QStringList ChildNames(const TEpComponent &object)

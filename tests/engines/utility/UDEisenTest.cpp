@@ -12,12 +12,7 @@
 
 namespace {
 
-class UdEisen : public ::testing::Test {
-protected:
-    void SetUp() override { RegisterEpuTestRoot(); }
-
-    TEpuTestRoot root{nullptr};
-};
+class UdEisen : public EpuTreeTest {};
 
 TEST_F(UdEisen, ANewListHoldsTheTableOf2009WithItsCoefficients)
 {

@@ -8,12 +8,7 @@
 
 namespace {
 
-class UdGebouw : public ::testing::Test {
-protected:
-    void SetUp() override { RegisterEpuTestRoot(); }
-
-    TEpuTestRoot root{nullptr};
-};
+class UdGebouw : public EpuTreeTest {};
 
 TEST_F(UdGebouw, AnInputReadThroughTheCalculationMarksAndCalculates)
 {
