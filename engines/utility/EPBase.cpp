@@ -148,6 +148,13 @@ TEpBaseData::TEpBaseData(TEpComponent *owner) : TEpEngineObject(owner) {}
 
 TEpBaseData *TEpBaseData::GetRoot() const
 {
+    // Every getter and setter asks for the root, so the owners are followed without a cast per level; a
+    // tree is engine objects throughout, and only an owner of another kind makes the slow way necessary.
+    const TEpComponent *top = this;
+    while (top->GetOwner() != nullptr)
+        top = top->GetOwner();
+    if (const auto *root = dynamic_cast<const TEpBaseData *>(top))
+        return const_cast<TEpBaseData *>(root);
     const TEpBaseData *object = this;
     while (const auto *owner = dynamic_cast<const TEpBaseData *>(object->GetOwner()))
         object = owner;
