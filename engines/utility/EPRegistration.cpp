@@ -5,6 +5,9 @@
 #include "engines/utility/UDBev.h"
 #include "engines/utility/UDCapaci.h"
 #include "engines/utility/UDColl.h"
+#include "engines/utility/UDConstr.h"
+#include "engines/utility/UDEisen.h"
+#include "engines/utility/UDGebouw.h"
 #include "engines/utility/UDInfil.h"
 #include "engines/utility/UDKoel.h"
 #include "engines/utility/UDVerw.h"
@@ -12,6 +15,9 @@
 void RegisterUtilityEngineClasses()
 {
     RegisterEpBaseClasses();
+    RegisterUDGebouwClasses();
+    RegisterUDEisenClasses();
+    RegisterUDConstrClasses();
     RegisterUDCollClasses();
     RegisterUDInfilClasses();
     RegisterUDCapaciClasses();
