@@ -9,7 +9,9 @@
 #include "engines/utility/UDEisen.h"
 #include "engines/utility/UDGebouw.h"
 #include "engines/utility/UDInfil.h"
+#include "engines/utility/UDKlim.h"
 #include "engines/utility/UDKoel.h"
+#include "engines/utility/UDSector.h"
 #include "engines/utility/UDVerw.h"
 
 void RegisterUtilityEngineClasses()
@@ -21,6 +23,8 @@ void RegisterUtilityEngineClasses()
     RegisterUDCollClasses();
     RegisterUDInfilClasses();
     RegisterUDCapaciClasses();
+    RegisterUDSectorClasses();
+    RegisterUDKlimClasses();
     RegisterUDVerwClasses();
     RegisterUDKoelClasses();
     RegisterUDBevClasses();

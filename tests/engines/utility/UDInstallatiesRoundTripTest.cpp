@@ -1,12 +1,15 @@
-// The installations, collectors, PV fields, infiltration and heat capacity survive the component stream:
-// every value that differs from what a new object holds, and those that equal a stored default.
+// The climatisation systems with their zones, the installations, collectors, PV fields, infiltration and
+// heat capacity survive the component stream: every value that differs from what a new object holds, and
+// those that equal a stored default.
 #include "EpuTestRoot.h"
 
 #include "engines/utility/UDBev.h"
 #include "engines/utility/UDCapaci.h"
 #include "engines/utility/UDColl.h"
 #include "engines/utility/UDInfil.h"
+#include "engines/utility/UDKlim.h"
 #include "engines/utility/UDKoel.h"
+#include "engines/utility/UDSector.h"
 #include "engines/utility/UDVerw.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,91 @@ namespace {
 
 class UdInstallatiesRoundTrip : public EpuTreeTest {
 protected:
+    // One system with two sectors, two functions and a common space serving both, and a second system;
+    // an adjacent unheated space that a construction borders on.
+    void FillKlimatisering()
+    {
+        auto *aors = root.CreateChild<TEpuAorsData>(QStringLiteral("AORs"));
+        auto *aor = aors->CreateChild<TEpuAorData>();
+        aor->SetReference(root.NextReference());
+        aor->SetCode(QStringLiteral("B"));
+        aor->SetOmschrijving(QStringLiteral("Berging"));
+        aor->GetScheidingsConstructies()->GetItems(0)->SetOppervlak(12);
+
+        auto *systemen =
+            root.CreateChild<TEpuKlimatiseringssystemenData>(QStringLiteral("Klimatiseringssystemen"));
+        TEpuKlimatiseringssysteemData &systeem = *systemen->GetItems(0);
+        systeem.SetKoelingAanwezig(true);
+        systeem.SetKeuzeLuchttoevoer(2);
+        systeem.SetKeuzeLuchtafvoer(1);
+        systeem.SetKeuzeKoudetransport(2);
+        systeem.SetIndividueleRegeling(true);
+        systeem.SetNAfgVerw(0.95);
+
+        TEpuEnergiesectorData &eerste = *systeem.GetSectoren()->GetItems(0);
+        eerste.SetOmschrijving(QStringLiteral("Kantoren"));
+        eerste.SetRefVerwarming(9);
+        eerste.SetRefBevochtiging(11);
+        eerste.SetTappuntWarmwater(false);
+        eerste.SetAgBev(150);
+        eerste.SetNsysKoel(2.5);
+        eerste.SetOpenQiApp(8); // not streamed
+        eerste.GetScheidingsConstructies()->GetItems(1)->SetOrientatie(aor->GetReference());
+        eerste.GetInfiltratie()->SetQv10KarM2(0.8);
+        eerste.GetCapaciteit()->SetPlafond(1);
+        eerste.GetCapaciteit()->GetMaterialen()->CreateChild<TEpuCapaciteitMateriaalData>()->SetDichtheid(
+            1200);
+        TEpuVentilatieData &ventilatie = *eerste.GetVentilatie();
+        ventilatie.SetBuitenlucht(3);
+        ventilatie.SetKeuzeWtw(2);
+        ventilatie.SetKoudeLaden(true);
+        ventilatie.SetQvMin(420);
+        ventilatie.SetPHulpWTW(0.15);
+        ventilatie.SetOpenFvent(0.7); // not streamed
+        TEpuVerlichtingsData &verlichting = *eerste.GetVerlichting();
+        verlichting.SetRegelingForfaitair(2);
+        verlichting.SetRegelingVerlichting(0);
+        verlichting.SetVermogenPerM2(9.5);
+        verlichting.SetAanwezigheidsDetectie(true);
+        verlichting.SetOpenTDag(2000); // not streamed
+        auto *licht = verlichting.GetVerlichtingssectoren()->CreateChild<TEpuVerlichtingsSectorData>();
+        licht->SetRegelingVerlichting(4);
+        licht->SetAVerlichting(200);
+        licht->SetADaglicht(60);
+        licht->SetFRegelDaglicht(0.7);
+
+        auto *tweede = systeem.GetSectoren()->CreateChild<TEpuEnergiesectorData>();
+        tweede->SetReference(root.NextReference());
+        tweede->SetCode(QStringLiteral("2"));
+        tweede->SetRefKoeling(10);
+
+        TEpuGebouwfunctieData &kantoor = *systeem.GetFuncties()->GetItems(0);
+        kantoor.SetAgVerw(750.5);
+        kantoor.SetAgVerblijf(600);
+        auto *onderwijs = systeem.GetFuncties()->CreateChild<TEpuGebouwfunctieData>();
+        onderwijs->SetReference(root.NextReference());
+        onderwijs->SetCode(QStringLiteral("2"));
+        onderwijs->SetGebouwfunctie(5);
+        onderwijs->SetAgVerw(300);
+        onderwijs->SetRefSector(tweede->GetReference());
+        auto *algemeen = systeem.GetFuncties()->CreateChild<TEpuGebouwfunctieData>();
+        algemeen->SetReference(root.NextReference());
+        algemeen->SetCode(QStringLiteral("3"));
+        algemeen->SetGebouwfunctie(12);
+        algemeen->SetAgVerw(95);
+        algemeen->SetAgWoon(40);
+        algemeen->SetRefSector(eerste.GetReference());
+        for (const int32_t bediend : {kantoor.GetReference(), onderwijs->GetReference()}) {
+            auto *aangewezen = algemeen->GetAangewezenFuncties()->CreateChild<TEpuAangewezenfunctieData>();
+            aangewezen->SetRefKlimSysteem(systeem.GetReference());
+            aangewezen->SetRefFunctie(bediend);
+        }
+
+        auto *ander = systemen->CreateChild<TEpuKlimatiseringssysteemData>();
+        ander->SetReference(root.NextReference());
+        ander->SetCode(QStringLiteral("B"));
+    }
+
     void FillInstallaties()
     {
         auto *verwarming =
@@ -179,6 +267,40 @@ TEST_F(UdInstallatiesRoundTrip, NewObjectsReadBackAsNew)
     EXPECT_EQ(TextOf(*read), TextOf(root));
     // A new appliance's CO2 source, 0, is not the stream default 1, so it is written.
     EXPECT_TRUE(TextOf(root).contains(QStringLiteral("BronCO2 = 0")));
+}
+
+TEST_F(UdInstallatiesRoundTrip, ASystemWithItsZonesAndInstallationsReadsBackUnchanged)
+{
+    FillKlimatisering();
+    FillInstallaties();
+    FillCollectoren();
+    FillGebouw();
+    const std::unique_ptr<TEpuTestRoot> read = ReadBinaryAs<TEpuTestRoot>(BinaryOf(root));
+    ASSERT_NE(read, nullptr);
+    const QString text = TextOf(root);
+    EXPECT_EQ(TextOf(*read), text);
+    for (const char *open : {"OpenQiApp", "OpenFvent", "OpenTDag"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(open))) << open;
+
+    // The objects read find each other again: the areas and powers they take from their owners.
+    auto *systemen = read->Find<TEpuKlimatiseringssystemenData>();
+    ASSERT_NE(systemen, nullptr);
+    ASSERT_EQ(systemen->Count(), 2);
+    TEpuKlimatiseringssysteemData &systeem = *systemen->GetItems(0);
+    ASSERT_EQ(systeem.GetSectoren()->Count(), 2);
+    const TEpuEnergiesectorData &eerste = *systeem.GetSectoren()->GetItems(0);
+    EXPECT_DOUBLE_EQ(eerste.GetAgVerw(), 845.5);
+    EXPECT_DOUBLE_EQ(eerste.GetAgKoel(), 845.5);
+    EXPECT_DOUBLE_EQ(systeem.GetAgVerw(), 1145.5);
+    EXPECT_DOUBLE_EQ(eerste.GetVerlichting()->GetVermogen(), 845.5 * 9.5 * 0.001);
+    EXPECT_EQ(eerste.GetOpenQiApp(), 0.0);
+    EXPECT_EQ(eerste.GetScheidingsConstructies()->GetItems(1)->GetOrientatieStr(),
+              QStringLiteral("AOR-B, boven"));
+    const TEpuGebouwfunctieData &algemeen = *systeem.GetFuncties()->GetItems(2);
+    EXPECT_TRUE(algemeen.GetIsAlgemeneRuimte());
+    ASSERT_EQ(algemeen.GetAangewezenFuncties()->Count(), 2);
+    EXPECT_EQ(algemeen.GetAangewezenFuncties()->GetItems(1)->GetRefFunctie(),
+              systeem.GetFuncties()->GetItems(1)->GetReference());
 }
 
 } // namespace
