@@ -30,7 +30,7 @@ void TEpEngineObject::SetVersion(uint16_t value)
 int16_t TEpEngineObject::Count() const
 {
     if (ComponentCount() > std::numeric_limits<int16_t>::max())
-        throw ERangeError(QStringLiteral("Range check error"));
+        RangeCheckError();
     return static_cast<int16_t>(ComponentCount());
 }
 

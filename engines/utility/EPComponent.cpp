@@ -324,7 +324,7 @@ QString EpCutText(const QString &value, int maxLength)
 std::size_t EpArrayIndex(int index, int low, int high)
 {
     if (index < low || index > high)
-        throw ERangeError(QStringLiteral("Range check error"));
+        RangeCheckError();
     return static_cast<std::size_t>(index - low);
 }
 

@@ -98,7 +98,7 @@ TEST_F(EpBase, AStaleResultCalculatesTheTreeOnce)
 TEST_F(EpBase, AFailedCalculationLeavesTheTreeNotCalculated)
 {
     TTestRoot root(nullptr);
-    root.DuringCalculation = [](TTestRoot &) { throw ERangeError(QStringLiteral("Range check error")); };
+    root.DuringCalculation = [](TTestRoot &) { RangeCheckError(); };
     EXPECT_THROW(root.GetDubbel(), ERangeError);
     EXPECT_FALSE(root.GetCalculated());
     EXPECT_FALSE(root.GetCalculating());
