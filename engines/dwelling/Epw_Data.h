@@ -37,8 +37,8 @@ public:
     EP_RESULT(double, QpresTot)      // total characteristic primary energy
     EP_RESULT(double, QpresToel)     // permitted characteristic primary energy
     EP_STORED(double, Cepc, 0)       // kept as stored; the calculation leaves it 0
-    EP_RESULT(double,
-              EPschilWarmte) // envelope figures for heat and cold, area-weighted over the heated zones
+    // The envelope figures for heat and for cold, area-weighted over the heated zones.
+    EP_RESULT(double, EPschilWarmte)
     EP_RESULT(double, EPschilKoude)
 };
 

@@ -259,7 +259,7 @@ TEST(EpwRoot, TheTextFormOfANewRootIsTheGoldenText)
 
 TEST(EpwRoot, EverySaveCountsAndWritesTheProgramVersion)
 {
-    TEpwProjectData root(nullptr);
+    TEpwTestRoot root;
     root.SetProgversie(QStringLiteral("V1.9"));
     EXPECT_EQ(root.GetRevision(), 0);
     const QByteArray first = BinaryOf(root);
@@ -278,6 +278,10 @@ TEST(EpwRoot, EverySaveCountsAndWritesTheProgramVersion)
     // The data version lies where a reader looks for it to tell an old stream from a current one.
     EXPECT_TRUE(first.left(255).contains(inStream("Dataversie")));
     EXPECT_TRUE(first.left(255).contains(inStream("V2.0")));
+    // Writing reads the loss areas of the infiltration objects, yet calculates nothing.
+    TextOf(root);
+    EXPECT_EQ(root.Runs(), 0);
+    EXPECT_FALSE(root.GetCalculated());
 }
 
 TEST(EpwRoot, ARootReadBackHasTheTreeItWasWrittenWith)
