@@ -33,6 +33,9 @@
 //   EP_FIXED                 not streamed and without setter; the constructor sets the field
 //   EP_RESULT                not streamed; the getter calculates first, the calculation's setter stores
 //   EP_DERIVED               a getter computed when read, declared only (the class defines it)
+//   EP_STORED_SHARED         streamed and stored without marking, but without a field of its own: it reads
+//                            and writes a field that several properties of the object share (placeholders
+//                            that old streams still name)
 //   EP_CALLER_SUPPLIED       not streamed; the setter marks the tree when the value changes
 //   EP_RUNTIME_INPUT_CALC    the same, and the getter calculates first
 //   EP_RESULT_ARRAY          monthly or per-source results in an index range such as 0..12 or 1..5: the
@@ -236,6 +239,17 @@ public:                                                                         
 #define EP_DERIVED(Type, Name)                                                                               \
 public:                                                                                                      \
     Type Get##Name() const;
+#define EP_STORED_SHARED(Type, Name, Field)                                                                  \
+public:                                                                                                      \
+    EpArg<Type> Get##Name() const                                                                            \
+    {                                                                                                        \
+        return Field;                                                                                        \
+    }                                                                                                        \
+    void Set##Name(EpArg<Type> value)                                                                        \
+    {                                                                                                        \
+        Field = value;                                                                                       \
+    }                                                                                                        \
+    EP_DESCRIBE_Streamed(Type, Name, Type{})
 
 // ---------------------------------------------------------------------------------------------------------
 // Owned children held by a property. Create##Name makes a new child of the property's name (freeing the one
