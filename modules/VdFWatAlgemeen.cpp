@@ -48,6 +48,19 @@ TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decima
     return edit;
 }
 
+TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, int minValue, int maxValue,
+                                        int emptyValue)
+{
+    auto *edit = new TTolvernIntegerEdit(parent);
+    edit->setObjectName(name);
+    edit->SetMinValue(minValue);
+    edit->SetMaxValue(maxValue);
+    edit->SetEmptyValue(emptyValue);
+    edit->setMaximumWidth(100);
+    edit->Loaded();
+    return edit;
+}
+
 void FillWatChoiceCombo(QComboBox *combo, const TStringList &list)
 {
     combo->clear();

@@ -12,6 +12,7 @@ class QString;
 class QWidget;
 class TStringList;
 class TTolvernDoubleEdit;
+class TTolvernIntegerEdit;
 class TtolvernComboBox;
 
 // What the water and mobility forms share: their controls, combo boxes over a start-up choice list, and
@@ -25,6 +26,9 @@ QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &captio
 // A number edit 100 pixels wide at most, its limits set and loaded.
 TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
                                 double maxValue, double emptyValue);
+// A whole-number edit 100 pixels wide at most, its limits set and loaded.
+TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, int minValue, int maxValue,
+                                        int emptyValue);
 
 // Fills the combo with the list's texts in order; each item carries the list item's code.
 void FillWatChoiceCombo(QComboBox *combo, const TStringList &list);
