@@ -8,6 +8,9 @@
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "core/VdDataNode.h"
+#include "energy/VdFEn2917.h"
+#include "energy/VdFEn5129.h"
+#include "energy/VdFEnKeuze.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
 #include "model/VdFUGebouw.h"
@@ -59,6 +62,9 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_WijkScenario>(frm_WijkScenario);
     Make<Tfrm_UGebouw>(frm_UGebouw);
     Make<Tfrm_WGebouw>(frm_WGebouw);
+    Make<Tfrm_EnNPRKeuze>(frm_EnNPRKeuze);
+    Make<Tfrm_EnNPR5129>(frm_EnNPR5129);
+    Make<Tfrm_EnNPR2917>(frm_EnNPR2917);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
