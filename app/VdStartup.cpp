@@ -10,7 +10,15 @@
 #include "core/VdDataNode.h"
 #include "energy/VdFEn2917.h"
 #include "energy/VdFEn5129.h"
+#include "energy/VdFEnApparatuur.h"
+#include "energy/VdFEnApparatuurW.h"
+#include "energy/VdFEnBouwGegU.h"
+#include "energy/VdFEnCorr.h"
+#include "energy/VdFEnGebGebruik.h"
 #include "energy/VdFEnKeuze.h"
+#include "energy/VdFEnPVWind.h"
+#include "energy/VdFEnVerlichting.h"
+#include "energy/VdFEnWerklkGebr.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
 #include "model/VdFUGebouw.h"
@@ -62,10 +70,17 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_WijkScenario>(frm_WijkScenario);
     Make<Tfrm_UGebouw>(frm_UGebouw);
     Make<Tfrm_WGebouw>(frm_WGebouw);
+    Make<Tfrm_EnVerlichtingU>(frm_EnVerlichtingU);
+    Make<Tfrm_GebGebruik>(frm_GebGebruik);
+    Make<Tfrm_PVWind>(frm_PVWind);
+    Make<Tfrm_EnApparatuur>(frm_EnApparatuur);
     Make<Tfrm_EnNPRKeuze>(frm_EnNPRKeuze);
     Make<Tfrm_EnNPR5129>(frm_EnNPR5129);
     Make<Tfrm_EnNPR2917>(frm_EnNPR2917);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
+    Make<Tfrm_WerklkGebr>(frm_WerklkGebr);
+    Make<Tfrm_BouwkGegU>(frm_BouwkGegU);
+    Make<Tfrm_EnCorrecties>(frm_EnCorrecties);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
     Make<Tfrm_WatSanitairW>(frm_WatSanitairW);
@@ -93,6 +108,7 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
+    Make<Tfrm_EnApparatuurW>(frm_EnApparatuurW);
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
     if (MainForm) {

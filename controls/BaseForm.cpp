@@ -367,21 +367,3 @@ void TBaseForm::DescriptionChanged()
     if (FOnDescriptionChanged)
         FOnDescriptionChanged(this);
 }
-
-void TOwnedFormEvent::Bind(TBaseForm::TNotifyEvent handler, const void *owner)
-{
-    FHandler = std::move(handler);
-    FOwner = FHandler ? owner : nullptr;
-}
-
-void TOwnedFormEvent::Release(const void *owner)
-{
-    if (owner == FOwner)
-        Bind({}, nullptr);
-}
-
-void TOwnedFormEvent::Raise(TBaseForm *sender) const
-{
-    if (FHandler)
-        FHandler(sender);
-}

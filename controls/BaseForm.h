@@ -101,23 +101,6 @@ private:
     TNotifyEvent FOnDescriptionChanged;
 };
 
-// An event of a form beyond the common three, bound by the node that shows the form. Only that node can
-// release it, so a node that goes never leaves its handler behind nor takes another node's with it (the
-// forms outlive their nodes).
-class TOwnedFormEvent {
-public:
-    void Bind(TBaseForm::TNotifyEvent handler, const void *owner);
-    // Unbinds when `owner` bound the handler; nothing otherwise.
-    void Release(const void *owner);
-    // Runs the handler when one is bound.
-    void Raise(TBaseForm *sender) const;
-    explicit operator bool() const { return static_cast<bool>(FHandler); }
-
-private:
-    TBaseForm::TNotifyEvent FHandler;
-    const void *FOwner = nullptr;
-};
-
 // The disabled colour of combo boxes, check boxes and date edits and the colour of caption bars: the
 // system face colour, taken once.
 QColor BaseFormColor();

@@ -20,10 +20,7 @@ Tfrm_EnNPR5129::Tfrm_EnNPR5129(QWidget *parent)
 
     FAverlies = MakeWatEdit(Group(), QStringLiteral("edtAverlies"), 2, 0.0, 99999999.0, 0.0);
     const int row = NextGridRow();
-    Grid()->addWidget(
-        MakeWatLabel(Group(), QStringLiteral("lblAverlies"), QStringLiteral("Ag;verlies [m2]"), FAverlies),
-        row, 0);
-    Grid()->addWidget(FAverlies, row, 1);
+    AddWatRow(Grid(), row, QStringLiteral("lblAverlies"), QStringLiteral("Ag;verlies [m2]"), FAverlies);
     OnWatExit(FAverlies, [this] { DataChanged(); });
     Grid()->addWidget(
         MakeWatLabel(Group(), QStringLiteral("lblHulpVerwNoot1"),

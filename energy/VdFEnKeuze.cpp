@@ -51,7 +51,7 @@ int Tfrm_EnNPRKeuze::ChosenMethod() const
 
 void Tfrm_EnNPRKeuze::rzRgbxNPRKeuzeClick()
 {
-    OnRekenMethChanged.Raise(this);
+    OnRekenMethChanged(this);
     DataChanged();
 }
 
@@ -92,7 +92,7 @@ void RekenMethFromNPRKeuze(TEnModule &module)
 void BindNPRKeuze(TEnModule &module)
 {
     if (Tfrm_EnNPRKeuze *form = KeuzeForm(module))
-        form->OnRekenMethChanged.Bind([&module](TBaseForm *sender) { module.RekenMethChanged(sender); },
+        form->OnRekenMethChanged.Bind([&module](QObject *sender) { module.RekenMethChanged(sender); },
                                       &module);
 }
 

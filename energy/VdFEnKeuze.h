@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/BaseForm.h"
+#include "core/VdOwnedEvent.h"
 
 #include <QPointer>
 
@@ -26,7 +27,7 @@ public:
     TtolvernRadioGroup *RadioGroup() const { return rzRgbxNPRKeuze; }
 
     // Raised by a choice, before the data-changed event.
-    TOwnedFormEvent OnRekenMethChanged;
+    TOwnedEvent OnRekenMethChanged;
 
 private:
     void rzRgbxNPRKeuzeClick();

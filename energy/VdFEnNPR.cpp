@@ -133,7 +133,7 @@ void Tfrm_EnNPR::AddPostRow(TNPRRow spec)
     const QString editName = QString::fromLatin1(s.Edit);
     TRow row;
     row.Kind = s.Kind;
-    row.Edit = MakeWatIntegerEdit(FGroup, editName, -kMaxMJ, kMaxMJ, 0);
+    row.Edit = MakeWatIntegerEdit(FGroup, editName, -kMaxMJ, kMaxMJ);
     row.Edit->SetEmptyString(QStringLiteral("0"));
     if (*s.Ratio)
         row.Ratio = MakeWatEdit(FGroup, QString::fromLatin1(s.Ratio), 2, -kMaxMJ, kMaxMJ, 0.0);
@@ -161,7 +161,7 @@ void Tfrm_EnNPR::AddPostRow(TNPRRow spec)
     if (s.Kind != rkTotal)
         OnWatExit(row.Edit, [this] {
             DataChanged();
-            OnQpresTotChanged.Raise(this);
+            OnQpresTotChanged(this);
         });
     FRows.append(row);
     LockComputedFields();
@@ -320,8 +320,7 @@ void BindQpresTotChanged(TDataNode &node)
     if (!form || !node.GetActionList())
         return;
     const TNotifyEvent handler = node.GetActionList()->GetActionFunctionByName(kQpresTotChanged);
-    form->OnQpresTotChanged.Bind(
-        handler ? [handler](TBaseForm *sender) { handler(sender); } : TBaseForm::TNotifyEvent(), &node);
+    form->OnQpresTotChanged.Bind(handler, &node);
 }
 
 void ReleaseQpresTotChanged(TDataNode &node)

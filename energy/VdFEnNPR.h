@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/BaseForm.h"
+#include "core/VdOwnedEvent.h"
 #include "core/VdTypes.h"
 #include "energy/VdNPRImport.h"
 
@@ -50,7 +51,7 @@ public:
     void LockComputedFields();
 
     // Raised after the data-changed event when a post or Qpres;toel was left.
-    TOwnedFormEvent OnQpresTotChanged;
+    TOwnedEvent OnQpresTotChanged;
 
     TTolvernIntegerEdit *PostEdit(int post) const;
     TTolvernDoubleEdit *RatioEdit(int post) const;

@@ -379,19 +379,3 @@ TEST(BaseForm, GridRowsAndColumnsTurnReadOnlyOutsideTheFixedCells)
     EXPECT_FALSE(form.Grid->GetCellReadOnly(1, 2));
     EXPECT_TRUE(form.Grid->GetCellReadOnly(3, 1));
 }
-
-TEST(OwnedFormEvent, OnlyItsOwnerReleasesIt)
-{
-    TBaseForm form;
-    TOwnedFormEvent event;
-    int raised = 0;
-    const int first = 1, second = 2;
-    event.Bind([&raised](TBaseForm *) { ++raised; }, &first);
-    event.Release(&second);
-    event.Raise(&form);
-    EXPECT_EQ(raised, 1);
-    event.Release(&first);
-    EXPECT_FALSE(event);
-    event.Raise(&form); // nothing bound: nothing happens
-    EXPECT_EQ(raised, 1);
-}

@@ -17,6 +17,7 @@
 #include "model/VdGebouwW.h"
 #include "model/VdScenario.h"
 #include "model/VdWijk.h"
+#include "support/FormInput.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -67,14 +69,14 @@ protected:
         Module = Gebouw->GetOntwerp()->GetEnModule();
         Module->SetActions();
         // The method reaches the module through OnRekenMethChanged; the data-changed event only counts.
-        Form.SetOnDataChanged([this](TBaseForm *) { ++DataChanged; });
+        DataChanged.emplace(Form);
     }
 
     Tfrm_EnNPRKeuze Form; // made before the building, whose modules bind the application's form
     std::unique_ptr<TWijk_UI> Wijk = std::make_unique<TWijk_UI>(nullptr);
     TGebouw *Gebouw = nullptr;
     TEnModule *Module = nullptr;
-    int DataChanged = 0;
+    std::optional<FormInput::TDataChangedCounter> DataChanged;
 };
 
 TEST_P(MethodChoice, FillingShowsTheKindsMethodsAndRaisesNothing)
@@ -90,12 +92,12 @@ TEST_P(MethodChoice, FillingShowsTheKindsMethodsAndRaisesNothing)
     }
     EXPECT_EQ(Form.GetKeuze(), 1);
     EXPECT_EQ(Form.RadioGroup()->title(), "Berekening energiegebruik conform");
-    EXPECT_EQ(DataChanged, 0);
+    EXPECT_EQ(DataChanged->Count, 0);
 
     Module->SetRekenMethode(static_cast<TEnRekenMethode>(c.methods->Code(0)));
     Module->FillForm();
     EXPECT_EQ(Form.GetKeuze(), 0);
-    EXPECT_EQ(DataChanged, 0);
+    EXPECT_EQ(DataChanged->Count, 0);
 }
 
 TEST_P(MethodChoice, ChoosingTheImportShowsItsComponentAlone)
@@ -107,7 +109,7 @@ TEST_P(MethodChoice, ChoosingTheImportShowsItsComponentAlone)
         EXPECT_TRUE(kid->GetVisible());
 
     Form.RadioGroup()->Button(1)->click();
-    EXPECT_EQ(DataChanged, 1);
+    EXPECT_EQ(DataChanged->Count, 1);
     EXPECT_EQ(Module->GetRekenMethode(), c.import);
     EXPECT_EQ(Gebouw->GetReferentie()->GetEnModule()->GetRekenMethode(), c.import);
     EXPECT_TRUE(c.npr(*Module)->GetVisible());
@@ -115,7 +117,7 @@ TEST_P(MethodChoice, ChoosingTheImportShowsItsComponentAlone)
         EXPECT_FALSE(kid->GetVisible());
 
     Form.RadioGroup()->Button(0)->click();
-    EXPECT_EQ(DataChanged, 2);
+    EXPECT_EQ(DataChanged->Count, 2);
     EXPECT_FALSE(c.npr(*Module)->GetVisible());
     for (TDataNode *kid : c.others(*Module))
         EXPECT_TRUE(kid->GetVisible());

@@ -11,15 +11,14 @@
 #include "controls/C_RadioGroup.h"
 #include "core/VdNumbers.h"
 #include "core/VdTypes.h"
+#include "support/FormInput.h"
 #include "support/NodeStreamBytes.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFocusEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -125,8 +124,8 @@ private:
 
 QString LabelText(const QWidget &form, const char *name)
 {
-    const auto *label = form.findChild<QLabel *>(QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("<geen %1>").arg(QString::fromLatin1(name));
+    const auto *label = FormInput::Control<QLabel>(form, name);
+    return label ? label->text() : QString();
 }
 
 // A result node that counts its calculations: each data-changed event of its form recalculates it once.
@@ -140,15 +139,6 @@ public:
     }
     int Calculations = 0;
 };
-
-// The person leaves the edit after typing `text` in it.
-void TypeAndLeave(QLineEdit *edit, const QString &text)
-{
-    edit->setText(text);
-    edit->setModified(true);
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &leave);
-}
 
 // Chooses the file in the import's dialog and presses the import button; with a message expected, its first
 // button answers it.
@@ -218,7 +208,8 @@ TEST_F(NPR5129Form, FillingShowsTheNodeWithTotalSharesAndEpc)
 
 TEST_F(NPR5129Form, LeavingAPostReadsItAndShowsTheNewTotal)
 {
-    TypeAndLeave(Form.PostEdit(n5129Tap), QStringLiteral("5000"));
+    FormInput::Type(Form.PostEdit(n5129Tap), QStringLiteral("5000"));
+    FormInput::Leave(Form.PostEdit(n5129Tap));
     EXPECT_EQ(DataChanged(), 1);
     EXPECT_DOUBLE_EQ(Node.GetQprimTap()[0], 5000);
     EXPECT_EQ(Form.GetPost(n5129PresTot), 20000); // the form was filled again
@@ -399,7 +390,8 @@ TEST_F(NPR2917Form, FillingShowsTheFunctionAndItsRequirement)
 
 TEST_F(NPR2917Form, LeavingAPostReadsTheFormBackAndRefillsIt)
 {
-    TypeAndLeave(Form.PostEdit(F2917::pPomp), QStringLiteral("6000"));
+    FormInput::Type(Form.PostEdit(F2917::pPomp), QStringLiteral("6000"));
+    FormInput::Leave(Form.PostEdit(F2917::pPomp));
     EXPECT_EQ(DataChanged(), 1);
     EXPECT_DOUBLE_EQ(Node.GetQprimPomp()[0], 6000);
     EXPECT_EQ(Form.GetPost(F2917::pPresTot), 15000);
