@@ -31,15 +31,6 @@ constexpr int kColCarrier = 3;
 
 const QString kQpresTotChanged = QStringLiteral("QpresTotChanged");
 
-QLabel *Header(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *label = MakeWatLabel(parent, name, caption, nullptr);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 QString NPREpcText(double value)
@@ -64,13 +55,13 @@ Tfrm_EnNPR::Tfrm_EnNPR(const QString &name, const QString &title, QWidget *paren
     FGroup->setObjectName(QStringLiteral("grpNPR"));
     auto *groupLayout = new QVBoxLayout(FGroup);
     FGrid = new QGridLayout;
-    FGrid->addWidget(Header(FGroup, QStringLiteral("lblEnergiepost"), QStringLiteral("Energiepost")), 0,
-                     kColCaption);
-    FGrid->addWidget(Header(FGroup, QStringLiteral("lblMJ"), QStringLiteral("[MJ]")), 0, kColMJ);
-    FGrid->addWidget(Header(FGroup, QStringLiteral("lblQprimQtoel"), QStringLiteral("Qprim/Qtoel")), 0,
-                     kColRatio);
-    FGrid->addWidget(Header(FGroup, QStringLiteral("lblOpwekking"), QStringLiteral("Energiedrager")), 0,
-                     kColCarrier);
+    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblEnergiepost"), QStringLiteral("Energiepost")),
+                     0, kColCaption);
+    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblMJ"), QStringLiteral("[MJ]")), 0, kColMJ);
+    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblQprimQtoel"), QStringLiteral("Qprim/Qtoel")),
+                     0, kColRatio);
+    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblOpwekking"), QStringLiteral("Energiedrager")),
+                     0, kColCarrier);
     FGrid->setColumnStretch(kColCarrier, 1);
     groupLayout->addLayout(FGrid);
     // The EPC texts under the posts; the derived form may put rows of its own first.
