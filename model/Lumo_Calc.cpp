@@ -265,7 +265,7 @@ QVariant TProjectCalculator::Round(const QVariant &x, const QVariant &y)
     const double rounded = whole + std::trunc(2 * (scaled - whole));
     if (!std::isfinite(rounded) || rounded > std::numeric_limits<qint32>::max() ||
         rounded < std::numeric_limits<qint32>::min())
-        throw ERangeError(QStringLiteral("Range check error"));
+        RangeCheckError();
     return rounded / scale;
 }
 
