@@ -1,6 +1,7 @@
 // The root of the utility engine: its default tree, its streams with the cleaning of old values, the
 // migration of old trees, turning and mirroring, and the calculation entry with its failure path.
 #include "EpTestTree.h"
+#include "EpuDefaultTree.h"
 
 #include "engines/utility/EPU_DATA.h"
 #include "engines/utility/EPUreken.h"
@@ -70,36 +71,6 @@ TEpuAorData &AddAor(TEpuProjectData &root, const QString &code)
     return *aor;
 }
 
-// The text form of the default tree. Every default the tree is made with is in it: the names and order of
-// the children, the references 1 to 8, the requirement table of 2009 and the methods.
-const char *const kDefaultTree = R"(object TEpuProjectData
-  Version = 256
-  Reference = Reference
-  Dataversie = 'V1.8'
-  Progversie = 'V2.1'
-  ProjectGegevens = ProjectGegevens
-  Klimatiseringssystemen = Klimatiseringssystemen
-  AORs = AORs
-  Woongebouw = Woongebouw
-  InfiltratieGebouw = InfiltratieGebouw
-  CapaciteitGebouw = CapaciteitGebouw
-  Verwarmingssystemen = Verwarmingssystemen
-  Koeling = Koeling
-  Warmtapwatersysteem = Warmtapwatersysteem
-  Ventilatoren = Ventilatoren
-  Bevochtigingssystemen = Bevochtigingssystemen
-  Pompen = Pompen
-  CollectorenTapwater = CollectorenTapwater
-  CollectorenVerwarming = CollectorenVerwarming
-  PvCellen = PvCellen
-  Resultaten = Resultaten
-  CO2emissie = CO2emissie
-  SchaduwBepaling = sbEpuNEN1068
-  VerlichtingBepaling = vlbEpuForfaitair
-  KoudebrugMethode = kmKoudebrugForfaitair
-  BerekeningInfil = biLuchtvolumestroom
-)";
-
 } // namespace
 
 class EpuRoot : public ::testing::Test {
@@ -161,10 +132,9 @@ TEST_F(EpuRoot, ANewRootHoldsTheDefaultTreeWithReferencesOneToEight)
     EXPECT_EQ(root.GetRevisionCounter(), 0);
 }
 
-TEST_F(EpuRoot, TheTextFormOfTheDefaultTreeBeginsWithTheRootsOwnProperties)
+TEST_F(EpuRoot, TheTextFormOfTheDefaultTreeIsTheGoldenOne)
 {
-    const QString text = TextForm(root);
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8(kDefaultTree))) << text.toStdString();
+    EXPECT_EQ(TextForm(root).toStdString(), std::string(kEpuDefaultTree));
 }
 
 TEST_F(EpuRoot, TheFloorAreasSumTheSystemsWithoutCalculating)
