@@ -145,6 +145,9 @@ private:
         QIcon SpareIcon;
     };
 
+    // A new project from the factory. When that fails the message is shown; without an open project the
+    // catalogue is let go and the project made without it, else null (the open one stays).
+    std::unique_ptr<TRootDataNode> MakeProject();
     void CreateActions();
     void CreateMenus();
     void CreateLayout();
