@@ -15,6 +15,7 @@
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdDataNode.h"
+#include "core/VdMessages.h"
 #include "core/VdNodeClipboard.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdTreeWalker.h"
@@ -407,14 +408,17 @@ void TMainForm::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
 }
 
+QString TMainForm::CatalogueFile() const
+{
+    return FCommandLine.Catalog.isEmpty() ? QDir(GetProgramDir()).filePath(QStringLiteral("NMD.sqlite"))
+                                          : FCommandLine.Catalog;
+}
+
 void TMainForm::LoadProductCatalogue()
 {
     NmdCatalogueUI.reset();
     NmdCatalogue.reset();
-    const QString file = FCommandLine.Catalog.isEmpty()
-                             ? QDir(GetProgramDir()).filePath(QStringLiteral("NMD.sqlite"))
-                             : FCommandLine.Catalog;
-    auto catalogue = std::make_unique<TnmdCatalogus>(file);
+    auto catalogue = std::make_unique<TnmdCatalogus>(CatalogueFile());
     catalogue->Load();
     NmdCatalogue = std::move(catalogue);
     NmdCatalogueUI = std::make_unique<TnmdCatalogus_UI>(*NmdCatalogue, this);
@@ -429,8 +433,14 @@ void TMainForm::FormActivate()
     struct TEndBusy {
         ~TEndBusy() { EndBusyCursor(); }
     } endBusy;
-    // The catalogue's messages carry their own lead line.
-    RunGuarded([this] { LoadProductCatalogue(); }, QString());
+    try {
+        LoadProductCatalogue();
+    } catch (const ENmdCatalogusError &) {
+        // The catalogue's own messages carry their lead line.
+        ShowCurrentFailure(QString());
+    } catch (...) {
+        ShowCurrentFailure(kLeadCatalogueUnusable.arg(QDir::toNativeSeparators(CatalogueFile())));
+    }
     NewProject();
     // Without a catalogue (none loaded, or the first project could not use it) nothing is opened.
     if (NmdCatalogue)

@@ -54,8 +54,9 @@ public:
     // The first activation: loads the catalogue, makes the first project and opens the projects of the
     // command line. Runs once; later calls do nothing.
     void FormActivate();
-    // Loads the product database of the command line, else the program folder's "NMD.sqlite". Raises
-    // the catalogue's error when it cannot be loaded.
+    // The catalogue the command line names, else the program folder's "NMD.sqlite".
+    QString CatalogueFile() const;
+    // Loads that catalogue. Raises the catalogue's error when it cannot be loaded.
     void LoadProductCatalogue();
 
     // ---- The project ---------------------------------------------------------------------------------
