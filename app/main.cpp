@@ -6,6 +6,8 @@
 #include "controls/VdErrorBarrier.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
+#include "engines/dwelling/EpwRegistration.h"
+#include "engines/utility/EPRegistration.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,6 +29,9 @@ int main(int argc, char **argv)
     // A copy already running is brought to the front, and this one ends.
     if (!SingleInstanceGuard())
         return 0;
+    // The energy engines' classes, so their component streams can name the class of every object.
+    RegisterUtilityEngineClasses();
+    RegisterDwellingEngineClasses();
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
