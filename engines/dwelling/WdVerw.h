@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engines/utility/EPBase.h"
-#include "engines/utility/EpuMethodeNdistr.h"
+#include "engines/utility/UDVerw.h"
 
 #include <cstdint>
 #include <functional>
