@@ -2,7 +2,7 @@
 #include "engines/dwelling/WDZones.h"
 
 #include "core/VdStringList.h"
-#include "engines/dwelling/EpwOrientatie.h"
+#include "engines/utility/EPOrientatie.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // Wdzon.cpp
 #include "engines/dwelling/Wdzon.h"
 
-#include "engines/dwelling/EpwOrientatie.h"
 #include "engines/dwelling/EpwUtils.h"
+#include "engines/utility/EPOrientatie.h"
 
 namespace {
 
@@ -78,30 +78,11 @@ void TEpwPvCel::Mirror(uint8_t mirrorLine, bool inclCollectoren)
 
 void TEpwPvCel::ControleerNaDraaien()
 {
-    if (FOrientatie >= 4 && FOrientatie <= 6) {
+    if (IsPvNoordelijk(FOrientatie)) {
         FTypeSysteem = 4;
         FRF = 0.0;
     }
-    if (FTypeSysteem == 4)
-        return;
-    // The tilts that suit an orientation: above them the field does not count.
-    int hoogste = 0;
-    switch (FOrientatie) {
-    case 1:
-        hoogste = 70;
-        break;
-    case 2:
-    case 8:
-        hoogste = 55;
-        break;
-    case 3:
-    case 7:
-        hoogste = 30;
-        break;
-    default:
-        return;
-    }
-    if (FHelling < 10 || FHelling > hoogste)
+    if (FTypeSysteem != 4 && !PastPvHelling(FOrientatie, FHelling))
         FTypeSysteem = 4;
 }
 

@@ -1,7 +1,7 @@
 // Turning and mirroring a dwelling: its constructions, solar collectors and PV fields.
 #include "EpwTestTree.h"
 
-#include "engines/dwelling/EpwOrientatie.h"
+#include "engines/utility/EPOrientatie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-// EpwOrientatie.h
+// EPOrientatie.h
 #pragma once
 
 #include <utility>
 
-// Turning and mirroring a dwelling. Orientation codes 1..8 are Z, ZW, W, NW, N, NO, O, ZO (steps of 45
-// degrees clockwise from south); every other code (0 horizontal, 9 below ...) never turns.
+// Turning and mirroring a building, in both engines. Orientation codes 1..8 are Z, ZW, W, NW, N, NO, O, ZO
+// (steps of 45 degrees clockwise from south; a façade towards outside air -1..-8 is the same negated);
+// every other code (0 horizontal, 9 below ...) never turns.
 
 inline bool IsWindrichting(int orientatie)
 {
@@ -24,14 +25,14 @@ inline int Modulo8(int a)
     return rest < 0 ? rest + 8 : rest;
 }
 
-// The orientation after turning the dwelling by steps of 45 degrees from south towards east: Z → ZO → O →
+// The orientation after turning the building by steps of 45 degrees from south towards east: Z → ZO → O →
 // NO → N → NW → W → ZW → Z. Codes outside 1..8 stay.
 inline int DraaiOrientatie(int orientatie, int stappen)
 {
     return IsWindrichting(orientatie) ? Modulo8(orientatie - 1 - stappen) + 1 : orientatie;
 }
 
-// The orientation after mirroring the dwelling in a mirror line 0..3: k becomes ((1 − k + 6 × line) mod 8)
+// The orientation after mirroring the building in a mirror line 0..3: k becomes ((1 − k + 6 × line) mod 8)
 // + 1. Codes outside 1..8, and every code for another line, stay.
 inline int SpiegelOrientatie(int orientatie, int lijn)
 {
@@ -45,4 +46,33 @@ template <class T> void SpiegelSectoren(T &sector1, T &sector2, T &sector3, T &s
 {
     std::swap(sector1, sector4);
     std::swap(sector2, sector3);
+}
+
+// A PV field turned or mirrored into a direction whose yield figures do not fit it does not count: the
+// figures know no field towards NW, N or NO, and for Z, ZW and ZO, W and O only the tilts from 10 degrees
+// up to 70, 55 and 30.
+inline bool IsPvNoordelijk(int orientatie)
+{
+    return orientatie >= 4 && orientatie <= 6;
+}
+
+inline bool PastPvHelling(int orientatie, int helling)
+{
+    int hoogste = 0;
+    switch (orientatie) {
+    case 1:
+        hoogste = 70;
+        break;
+    case 2:
+    case 8:
+        hoogste = 55;
+        break;
+    case 3:
+    case 7:
+        hoogste = 30;
+        break;
+    default:
+        return true;
+    }
+    return helling >= 10 && helling <= hoogste;
 }
