@@ -35,31 +35,38 @@ void EpStreamLinesToBinary(const QStringList &lines, QIODevice &binary)
     EpObjectTextToBinary(text, binary);
 }
 
-namespace {
-
-// The first position of the pattern in the line outside single quotes; -1 when there is none.
-qsizetype FirstOutsideQuotes(const QString &line, const QString &pattern)
+QString EpCleanOldPropertyLine(const QString &line)
 {
+    // Old streams held values that the reader no longer takes; a blank lets the value read as what follows.
+    static const QString kIs = QStringLiteral(" = ");
+    qsizetype punt = -1;
+    qsizetype streep = -1;
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (!quoted && QStringView(line).mid(i).startsWith(pattern))
-            return i;
-        if (line.at(i) == QLatin1Char('\''))
-            quoted = !quoted;
+    for (qsizetype i = 0; i + kIs.size() < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('\'')) {
+            quoted = !quoted; // a doubled quote inside a text turns it off and on again
+            continue;
+        }
+        if (quoted || QStringView(line).mid(i, kIs.size()) != kIs)
+            continue;
+        const QChar waarde = line.at(i + kIs.size());
+        if (waarde == QLatin1Char('.') && punt < 0)
+            punt = i;
+        else if (waarde == QLatin1Char('_') && streep < 0)
+            streep = i;
     }
-    return -1;
+    const qsizetype positie = std::max(punt, streep);
+    if (positie < 0)
+        return line;
+    QString cleaned = line;
+    cleaned[positie + kIs.size()] = QLatin1Char(' ');
+    return cleaned;
 }
-
-} // namespace
 
 void EpBlankOldValueMarks(QStringList &lines)
 {
-    for (QString &line : lines) {
-        const qsizetype position = std::max(FirstOutsideQuotes(line, QStringLiteral(" = .")),
-                                            FirstOutsideQuotes(line, QStringLiteral(" = _")));
-        if (position >= 0)
-            line[position + 3] = QLatin1Char(' ');
-    }
+    for (QString &line : lines)
+        line = EpCleanOldPropertyLine(line);
 }
 
 void EpRemoveObjectBlocks(QStringList &lines, const QStringList &headers)

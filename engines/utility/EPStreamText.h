@@ -16,9 +16,11 @@ QStringList EpStreamTextLines(QIODevice &binary);
 // form.
 void EpStreamLinesToBinary(const QStringList &lines, QIODevice &binary);
 
-// Old writers could begin a value with "." or "_"; such a value is blanked at that character: in each
-// line, of the first " = ." and the first " = _" outside a quoted text, the later one gets a blank in place
+// Old writers could begin a value with "." or "_"; such a value is blanked at that character: of the
+// first " = ." and the first " = _" outside a quoted text in the line, the later one gets a blank in place
 // of its "." or "_". Text inside single quotes never changes, so a stream of this program stays as it is.
+QString EpCleanOldPropertyLine(const QString &line);
+// The same for every line.
 void EpBlankOldValueMarks(QStringList &lines);
 
 // Takes out the object blocks whose header line (trimmed) begins with one of the headers, header by
