@@ -326,36 +326,31 @@ void TEpuProjectData::Update()
     }
 }
 
+template <class Proc> void TEpuProjectData::ForEachTurnable(Proc proc) const
+{
+    auto walk = [&proc](const auto *lijst) {
+        for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
+            proc(*lijst->GetItems(i));
+    };
+    walk(FKlimatiseringssystemen);
+    walk(FAORs);
+    walk(FCollectorenTapwater);
+    walk(FCollectorenVerwarming);
+    walk(FPvCellen);
+}
+
 void TEpuProjectData::Rotate(uint8_t aantalStappen, bool inclCollectoren)
 {
     if (aantalStappen == 0)
         return;
     SetCalculated(false);
-    for (int i = 0; FKlimatiseringssystemen != nullptr && i < FKlimatiseringssystemen->Count(); ++i)
-        FKlimatiseringssystemen->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
-    for (int i = 0; FAORs != nullptr && i < FAORs->Count(); ++i)
-        FAORs->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
-    for (int i = 0; FCollectorenTapwater != nullptr && i < FCollectorenTapwater->Count(); ++i)
-        FCollectorenTapwater->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
-    for (int i = 0; FCollectorenVerwarming != nullptr && i < FCollectorenVerwarming->Count(); ++i)
-        FCollectorenVerwarming->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
-    for (int i = 0; FPvCellen != nullptr && i < FPvCellen->Count(); ++i)
-        FPvCellen->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
+    ForEachTurnable([&](auto &object) { object.Rotate(aantalStappen, inclCollectoren); });
 }
 
 void TEpuProjectData::Mirror(int mirrorLine, bool inclCollectoren)
 {
     SetCalculated(false);
-    for (int i = 0; FKlimatiseringssystemen != nullptr && i < FKlimatiseringssystemen->Count(); ++i)
-        FKlimatiseringssystemen->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
-    for (int i = 0; FAORs != nullptr && i < FAORs->Count(); ++i)
-        FAORs->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
-    for (int i = 0; FCollectorenTapwater != nullptr && i < FCollectorenTapwater->Count(); ++i)
-        FCollectorenTapwater->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
-    for (int i = 0; FCollectorenVerwarming != nullptr && i < FCollectorenVerwarming->Count(); ++i)
-        FCollectorenVerwarming->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
-    for (int i = 0; FPvCellen != nullptr && i < FPvCellen->Count(); ++i)
-        FPvCellen->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
+    ForEachTurnable([&](auto &object) { object.Mirror(mirrorLine, inclCollectoren); });
 }
 
 QString EpuCleanOldPropertyLine(const QString &line)

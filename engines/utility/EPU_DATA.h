@@ -133,6 +133,9 @@ public:
     void Mirror(int mirrorLine, bool inclCollectoren);
 
 private:
+    // Calls proc on every object that turns with the building, in the order turning takes.
+    template <class Proc> void ForEachTurnable(Proc proc) const;
+
     int32_t FRevisionCounter = 0;
 };
 

@@ -30,31 +30,28 @@ constexpr double kMaxAverlies = 2000;
 using TSystemen = std::vector<TEpuKlimatiseringssysteemData *>;
 using TFuncties = std::vector<TEpuGebouwfunctieData *>;
 
+// The items of a list in their order; none for a missing list.
+template <class TList> auto Items(const TList *lijst)
+{
+    std::vector<decltype(lijst->GetItems(0))> items;
+    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
+        items.push_back(lijst->GetItems(i));
+    return items;
+}
+
 TSystemen Systemen(const TEpuProjectData &root)
 {
-    TSystemen systemen;
-    const TEpuKlimatiseringssystemenData *lijst = root.GetKlimatiseringssystemen();
-    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-        systemen.push_back(lijst->GetItems(i));
-    return systemen;
+    return Items(root.GetKlimatiseringssystemen());
 }
 
 std::vector<TEpuEnergiesectorData *> Sectoren(const TEpuKlimatiseringssysteemData &systeem)
 {
-    std::vector<TEpuEnergiesectorData *> sectoren;
-    const TEpuEnergiesectorenData *lijst = systeem.GetSectoren();
-    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-        sectoren.push_back(lijst->GetItems(i));
-    return sectoren;
+    return Items(systeem.GetSectoren());
 }
 
 TFuncties Functies(const TEpuKlimatiseringssysteemData &systeem)
 {
-    TFuncties functies;
-    const TEpuGebouwfunctiesData *lijst = systeem.GetFuncties();
-    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-        functies.push_back(lijst->GetItems(i));
-    return functies;
+    return Items(systeem.GetFuncties());
 }
 
 // The functions of a system that lie in one of its sectors.
