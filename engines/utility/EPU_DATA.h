@@ -27,8 +27,6 @@ class QIODevice;
 
 // How the shading of windows is determined.
 EP_ENUM(TEpuSchaduwBepaling, sbEpuNEN1068, sbEpuNEN5128)
-// How thermal bridges are counted: by fixed figures or one by one.
-EP_ENUM(TKoudebrugMethode, kmKoudebrugForfaitair, kmKoudebrugUitgebreid)
 // How infiltration is determined: from the air volume flow or per separating construction.
 EP_ENUM(TEpuBerekeningInfil, biLuchtvolumestroom, biScheidingsconstructie)
 
