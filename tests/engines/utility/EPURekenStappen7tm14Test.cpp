@@ -448,3 +448,179 @@ TEST_F(EpuZonwinst, TheShadingTablesTakeTypeZeroWithTheWindowsAngles)
     BerekenEpuScheidingsconstructies(root);
     EXPECT_DOUBLE_EQ(raam.GetBeschaduwingsFactor(), 0.4);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 9
+
+namespace {
+
+class EpuVerlichting : public ::testing::Test {
+protected:
+    TEpuProjectData root{nullptr};
+    Calculating calculating{root};
+
+    TEpuGebouwfunctieData &Kantoor() { return *SysteemA(root).GetFuncties()->GetItems(0); }
+    TEpuVerlichtingsData &Verlichting() { return *Sector1(root).GetVerlichting(); }
+
+    TEpuGebouwfunctieData &AddFunctie(uint8_t nummer, double agVerw)
+    {
+        auto *functie = SysteemA(root).GetFuncties()->CreateChild<TEpuGebouwfunctieData>();
+        functie->SetReference(root.NextReference());
+        functie->SetRefSector(ReferenceOf(Sector1(root)));
+        functie->SetGebouwfunctie(nummer);
+        functie->SetAgVerw(agVerw);
+        return *functie;
+    }
+};
+
+} // namespace
+
+TEST_F(EpuVerlichting, TheEveningFactorRisesOnlyAboveEightyPercentOfCareWithBeds)
+{
+    Kantoor().SetGebouwfunctie(11);
+    Kantoor().SetAgVerw(100);
+    BerekenEpuVerlichting(root);
+    EXPECT_DOUBLE_EQ(Verlichting().GetFAvond(), 0.8);
+    Kantoor().SetAgVerw(80);
+    AddFunctie(1, 20);
+    BerekenEpuVerlichting(root);
+    EXPECT_DOUBLE_EQ(Verlichting().GetFAvond(), 0.5);
+}
+
+TEST_F(EpuVerlichting, TheFixedMethodWeighsTheFunctionsAndTheControl)
+{
+    Kantoor().SetAgVerw(100);
+    Kantoor().SetEverl(30);
+    AddFunctie(2, 300).SetEverl(10);
+    Verlichting().SetRegelingVerlichting(1);
+    BerekenEpuVerlichting(root);
+    EXPECT_DOUBLE_EQ(Verlichting().GetEvl(), (30 * 100 + 10 * 300) / 400.0);
+    EXPECT_DOUBLE_EQ(Verlichting().GetFregelKunstl(), 0.8);
+    EXPECT_NEAR(Verlichting().GetQprimVlForfaitair(), 400 * 15 * 0.8 * 3.6 / 0.39, 1e-9);
+}
+
+TEST_F(EpuVerlichting, AMissingLightingSectorIsMadeWithTheTreesNextReference)
+{
+    Kantoor().SetAgVerw(100);
+    Kantoor().SetTDag(2000);
+    Kantoor().SetTAvond(500);
+    Verlichting().SetVermogenPerM2(10);
+    const int32_t volgende = root.GetReference()->GetLastReference() + 1;
+    BerekenEpuVerlichting(root);
+    ASSERT_EQ(Verlichting().GetVerlichtingssectoren()->Count(), 1);
+    const TEpuVerlichtingsSectorData &l = *Verlichting().GetVerlichtingssectoren()->GetItems(0);
+    EXPECT_EQ(ReferenceOf(l), volgende);
+    EXPECT_EQ(l.GetRegelingVerlichting(), 3);
+    EXPECT_DOUBLE_EQ(l.GetAVerlichting(), 100);
+    EXPECT_DOUBLE_EQ(l.GetAKunstlicht(), 100);
+    const double p = Verlichting().GetVermogenRound();
+    EXPECT_GT(p, 0);
+    EXPECT_DOUBLE_EQ(l.GetEKunst(), 2000 * p);
+    EXPECT_DOUBLE_EQ(l.GetEAvond(), p * 0.5 * 500);
+    EXPECT_DOUBLE_EQ(Verlichting().GetQprimVlWerkelijk(), l.GetEvl() * 3.6 / 0.39);
+    BerekenEpuVerlichting(root); // a second run makes no second sector
+    EXPECT_EQ(Verlichting().GetVerlichtingssectoren()->Count(), 1);
+}
+
+TEST_F(EpuVerlichting, TheOpenVersionTakesTheSuppliedBurningHoursOnlyWhileSet)
+{
+    Kantoor().SetAgVerw(100);
+    Kantoor().SetTDag(2000);
+    Kantoor().SetTAvond(500);
+    Verlichting().SetOpenTDag(1500);
+    Verlichting().SetOpenTAvond(100);
+    BerekenEpuVerlichting(root);
+    EXPECT_DOUBLE_EQ(Verlichting().GetTDag(), 2000);
+    root.SetOpenVersion(true);
+    BerekenEpuVerlichting(root);
+    EXPECT_DOUBLE_EQ(Verlichting().GetTDag(), 1500);
+    EXPECT_DOUBLE_EQ(Verlichting().GetTAvond(), 100);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 10
+
+TEST(EpuCapaciteit, ByFloorAndCeilingOfTheBuildingOrTheSectorOrFromTheMaterials)
+{
+    TEpuProjectData root(nullptr);
+    Calculating calculating(root);
+    SysteemA(root).GetFuncties()->GetItems(0)->SetAgVerw(100);
+    TEpuCapaciteitGebouwData &gebouw = *root.GetCapaciteitGebouw();
+    TEpuCapaciteitSectorData &sector = *Sector1(root).GetCapaciteit();
+    struct Case {
+        uint8_t vloer, plafond;
+        double perM2;
+    };
+    for (const Case &c : {Case{0, 0, 55}, Case{0, 1, 55}, Case{1, 0, 110}, Case{1, 1, 180}, Case{2, 0, 180},
+                          Case{2, 1, 360}, Case{3, 0, 0}}) {
+        gebouw.SetVloer(c.vloer);
+        gebouw.SetPlafond(c.plafond);
+        BerekenEpuCapaciteit(root);
+        EXPECT_DOUBLE_EQ(sector.GetCEenvoudig(), c.perM2 * 100) << int(c.vloer) << int(c.plafond);
+        EXPECT_DOUBLE_EQ(sector.GetC(), c.perM2 * 100);
+    }
+    gebouw.SetNiveau(cbSector);
+    sector.SetVloer(1);
+    auto *materiaal = sector.GetMaterialen()->CreateChild<TEpuCapaciteitMateriaalData>();
+    materiaal->SetOppervlak(10);
+    materiaal->SetCapaciteitPerM2(1000);
+    BerekenEpuCapaciteit(root);
+    EXPECT_DOUBLE_EQ(sector.GetC(), 110 * 100);
+    gebouw.SetMethode(cbEpuWerkelijk);
+    BerekenEpuCapaciteit(root);
+    EXPECT_DOUBLE_EQ(sector.GetCUitgebreid(), materiaal->GetCapaciteit());
+    EXPECT_DOUBLE_EQ(sector.GetC(), materiaal->GetCapaciteit());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 11
+
+TEST(EpuInfiltratie, TheAirVolumeMethodReadsTheTableByClassAndHeight)
+{
+    TEpuProjectData root(nullptr);
+    Calculating calculating(root);
+    TEpuInfiltratieGebouwData &gebouw = *root.GetInfiltratieGebouw();
+    const TEpuInfiltratieSectorData &sector = *Sector1(root).GetInfiltratie();
+    struct Case {
+        double q;
+        uint8_t h;
+        double uvInf;
+    };
+    for (const Case &c : {Case{0.5, 1, 0.16}, Case{0, 0, 0.5}, Case{0, 2, 1.35}, Case{0.1, 2, 0.15},
+                          Case{0.2, 2, 0.18}, Case{0.99, 1, 0.29}, Case{1.0, 2, 0.72}}) {
+        gebouw.SetQv10KarM2(c.q);
+        gebouw.SetGebouwhoogte(c.h);
+        BerekenEpuInfiltratie(root);
+        EXPECT_DOUBLE_EQ(sector.GetUvInf(), c.uvInf) << c.q << " " << int(c.h);
+    }
+    gebouw.SetGebouwhoogte(3);
+    EXPECT_THROW(BerekenEpuInfiltratie(root), ERangeError);
+    gebouw.SetMethode(ibSector); // the sector's own inputs count
+    BerekenEpuInfiltratie(root);
+    EXPECT_DOUBLE_EQ(sector.GetUvInf(), 0.5);
+}
+
+TEST(EpuInfiltratie, TheConstructionMethodAddsItsTermsAndKeepsAMinimum)
+{
+    TEpuProjectData root(nullptr);
+    Calculating calculating(root);
+    root.SetBerekeningInfil(biScheidingsconstructie);
+    SysteemA(root).SetKeuzeLuchttoevoer(1);
+    TEpuInfiltratieGebouwData &gebouw = *root.GetInfiltratieGebouw();
+    gebouw.SetNaadlengte(1);
+    gebouw.SetLengteklasse(1);
+    gebouw.SetKierklasse(2);
+    gebouw.SetGebouwhoogte(2);
+    BerekenEpuInfiltratie(root);
+    const TEpuInfiltratieSectorData &sector = *Sector1(root).GetInfiltratie();
+    EXPECT_DOUBLE_EQ(sector.GetUvInf(), 0.72);
+    gebouw.SetLengteklasse(0);
+    gebouw.SetGebouwhoogte(1);
+    BerekenEpuInfiltratie(root); // 0.1 alone
+    EXPECT_DOUBLE_EQ(sector.GetUvInf(), 0.15);
+    SysteemA(root).SetKeuzeLuchttoevoer(0);
+    SysteemA(root).GetFuncties()->GetItems(0)->SetAgVerw(100);
+    gebouw.SetDeurenZonderTochtsluis(1);
+    BerekenEpuInfiltratie(root); // 0.1 + 0.1 natural supply + 20/100 for the door
+    EXPECT_DOUBLE_EQ(sector.GetUvInf(), 0.4);
+}
