@@ -835,14 +835,6 @@ bool BerekenEpuEpc(TEpuProjectData &root)
 
 namespace {
 
-template <class Lijst> auto ItemsVan(const Lijst *lijst)
-{
-    std::vector<decltype(lijst->GetItems(0))> items;
-    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-        items.push_back(lijst->GetItems(i));
-    return items;
-}
-
 int32_t ReferentieVan(const TEpBaseData &object)
 {
     return static_cast<const TEpEngineObject &>(object).GetReference();
@@ -852,12 +844,12 @@ using TConstructies = std::vector<TEpuScheidingsConstructieData *>;
 
 TConstructies Constructies(const TEpuAorData &zone)
 {
-    return ItemsVan(zone.GetScheidingsConstructies());
+    return Items(zone.GetScheidingsConstructies());
 }
 
 std::vector<TEpuAorData *> Aors(const TEpuProjectData &root)
 {
-    return ItemsVan(root.GetAORs());
+    return Items(root.GetAORs());
 }
 
 bool IsGrond(const TEpuScheidingsConstructieData &c)
@@ -890,9 +882,9 @@ bool Uitgebreid(const TEpuProjectData &root)
 template <class F> double SomUA(const TEpuScheidingsConstructieData &c, F f)
 {
     double som = 0.0;
-    for (const TEpuDichtDeel *deel : ItemsVan(c.GetDichteDelen()))
+    for (const TEpuDichtDeel *deel : Items(c.GetDichteDelen()))
         som += f(deel->GetU()) * deel->GetA();
-    for (const TEpuTransparantDeel *deel : ItemsVan(c.GetTranspDelen()))
+    for (const TEpuTransparantDeel *deel : Items(c.GetTranspDelen()))
         som += f(deel->GetU()) * deel->GetA();
     return som;
 }
@@ -919,7 +911,7 @@ void BerekenEpuHkr(const TEpuProjectData &root)
         for (const TEpuScheidingsConstructieData *c : Constructies(zone)) {
             if (c->GetOrientatie() == -12)
                 continue;
-            for (TEpuDichtDeel *deel : ItemsVan(c->GetDichteDelen()))
+            for (TEpuDichtDeel *deel : Items(c->GetDichteDelen()))
                 deel->SetHkr(0);
         }
     };
@@ -933,7 +925,7 @@ void BerekenEpuU(const TEpuProjectData &root)
 {
     auto zetU = [&root](const TEpuAorData &zone) {
         for (const TEpuScheidingsConstructieData *c : Constructies(zone)) {
-            for (TEpuDichtDeel *deel : ItemsVan(c->GetDichteDelen()))
+            for (TEpuDichtDeel *deel : Items(c->GetDichteDelen()))
                 deel->SetU(BerekenEpuUVanRc(root, c->GetOrientatie(), c->GetOrientatieExtra(), deel->GetHkr(),
                                             deel->GetRc()));
         }
@@ -952,7 +944,7 @@ void BerekenEpuLD(const TEpuProjectData &root)
         for (TEpuScheidingsConstructieData *c : Constructies(*aor)) {
             double ld = 0.0;
             if (uitgebreid && !IsGrond(*c)) {
-                for (const TEpuKoudebrugLD *brug : ItemsVan(c->GetKoudebruggenLD()))
+                for (const TEpuKoudebrugLD *brug : Items(c->GetKoudebruggenLD()))
                     ld += brug->GetPsi() * brug->GetLengte();
                 ld += SomUA(*c);
             }
@@ -967,7 +959,7 @@ void BerekenEpuLD(const TEpuProjectData &root)
             double ld = 0.0;
             if (!IsGrond(*c)) {
                 if (uitgebreid) {
-                    for (const TEpuKoudebrugLD *brug : ItemsVan(c->GetKoudebruggenLD()))
+                    for (const TEpuKoudebrugLD *brug : Items(c->GetKoudebruggenLD()))
                         ld += brug->GetPsi() * brug->GetLengte();
                     ld += SomUA(*c);
                 } else {
@@ -988,7 +980,7 @@ double LSUitgebreid(const TEpuScheidingsConstructieData &c, int maand, double ti
 {
     double s = SomUA(c);
     double rand = 0.0;
-    for (const TEpuKoudebrugLS *brug : ItemsVan(c.GetKoudebruggenLS())) {
+    for (const TEpuKoudebrugLS *brug : Items(c.GetKoudebruggenLS())) {
         s += brug->GetPsiGr() * brug->GetLengte();
         const double psi =
             c.GetOrientatie() == -12 ? brug->GetEpsilon() * 180 + brug->GetPsiE() : brug->GetPsiE();
@@ -1038,7 +1030,7 @@ void BerekenEpuLS(const TEpuProjectData &root)
         const double ti = sector->GetTi();
         for (TEpuScheidingsConstructieData *c : Constructies(*sector)) {
             double jaar = 0.0;
-            const auto bruggen = ItemsVan(c->GetKoudebruggenLS());
+            const auto bruggen = Items(c->GetKoudebruggenLS());
             for (int m = 1; m <= 12; ++m) {
                 double ls = 0.0;
                 if (IsGrond(*c)) {
@@ -1196,7 +1188,7 @@ void BerekenEpuBeschaduwing(const TEpuProjectData &root)
     const bool nen5128 = root.GetSchaduwBepaling() == sbEpuNEN5128;
     for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
         for (const TEpuScheidingsConstructieData *c : Constructies(*sector)) {
-            for (TEpuTransparantDeel *deel : ItemsVan(c->GetTranspDelen())) {
+            for (TEpuTransparantDeel *deel : Items(c->GetTranspDelen())) {
                 if (!IsBuiten(*c)) {
                     deel->SetBeschaduwingsFactor(0);
                 } else if (nen5128) {
@@ -1225,7 +1217,7 @@ void BerekenEpuZonwering(const TEpuProjectData &root)
 {
     for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
         for (const TEpuScheidingsConstructieData *c : Constructies(*sector)) {
-            for (TEpuTransparantDeel *deel : ItemsVan(c->GetTranspDelen())) {
+            for (TEpuTransparantDeel *deel : Items(c->GetTranspDelen())) {
                 const int code = deel->GetZonwering();
                 for (int m = 1; m <= 12; ++m) {
                     double fzw = 0.0, fzk = 0.0;
@@ -1259,7 +1251,7 @@ void BerekenEpuQzont(const TEpuProjectData &root)
     for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
         const TConstructies constructies = Constructies(*sector);
         for (TEpuScheidingsConstructieData *c : constructies) {
-            const auto delen = ItemsVan(c->GetTranspDelen());
+            const auto delen = Items(c->GetTranspDelen());
             for (TEpuTransparantDeel *deel : delen) {
                 const double zta = deel->GetZTA() < 1e-4 ? 0.0 : deel->GetZTA();
                 ZetMaanden(*deel, &TEpuTransparantDeel::SetQzont, [&](int m) {
@@ -1299,7 +1291,7 @@ void BerekenEpuQzonnt(const TEpuProjectData &root)
         // Opaque parts gain sun only where the envelope exceeds 1.2 times the heated floor area.
         const bool zon = sector->GetAgVerw() * 1.2 < buitenOppervlak;
         for (TEpuScheidingsConstructieData *c : constructies) {
-            const auto delen = ItemsVan(c->GetDichteDelen());
+            const auto delen = Items(c->GetDichteDelen());
             for (TEpuDichtDeel *deel : delen) {
                 ZetMaanden(*deel, &TEpuDichtDeel::SetQzonnt, [&](int m) {
                     if (!zon || !IsBuiten(*c))
@@ -1412,7 +1404,7 @@ int32_t GetEpuAorSector(const TEpuProjectData &root, int32_t aorReferentie)
 
 void BerekenEpuQzonZe(TEpuProjectData &root)
 {
-    const auto collectoren = ItemsVan(root.GetCollectorenVerwarming());
+    const auto collectoren = Items(root.GetCollectorenVerwarming());
     for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
         const int32_t referentie = ReferentieVan(*sector);
         for (int m = 0; m <= 12; ++m) {
@@ -1529,7 +1521,7 @@ void BerekenEpuVerlichtingWerkelijk(TEpuProjectData &root)
         const double p = v->GetVermogenRound();
         const double f = v->GetAaanwezigheid();
         double qprim = 0.0;
-        for (TEpuVerlichtingsSectorData *l : ItemsVan(lijst)) {
+        for (TEpuVerlichtingsSectorData *l : Items(lijst)) {
             l->SetAKunstlicht(std::max(l->GetAVerlichting() - l->GetADaglicht(), 0.0));
             const int code = l->GetRegelingVerlichting();
             constexpr std::array<double, 6> kDaglicht = {0.75, 0.6, 0.55, 1.0, 0.9, 0.75};
@@ -1599,7 +1591,7 @@ void BerekenEpuCapaciteit(TEpuProjectData &root)
         }
         capaciteit->SetCEenvoudig(perM2 * sector->GetAgVerw());
         double materialen = 0.0;
-        for (const TEpuCapaciteitMateriaalData *materiaal : ItemsVan(capaciteit->GetMaterialen()))
+        for (const TEpuCapaciteitMateriaalData *materiaal : Items(capaciteit->GetMaterialen()))
             materialen += materiaal->GetCapaciteit();
         capaciteit->SetCUitgebreid(materialen);
         capaciteit->SetC(werkelijk ? materialen : capaciteit->GetCEenvoudig());

@@ -1,39 +1,16 @@
-// The calculation of the utility engine, steps 7 and 8: the collectors' solar heat per sector, the U-values,
-// thermal bridges, ground and adjacent spaces, the transmission losses and the solar gains of the envelope,
-// each run on a tree whose inputs and earlier results the test sets.
+// The calculation of the utility engine, steps 7 to 11: the collectors' solar heat per sector, the envelope
+// (U-values, thermal bridges, ground and adjacent spaces, transmission, solar gains), lighting, heat capacity
+// and infiltration, each run on a tree whose inputs and earlier results the test sets.
 #include "engines/utility/EPU_DATA.h"
 #include "engines/utility/EPUreken.h"
 #include "engines/utility/EPUutil.h"
 #include "engines/utility/EP_Schaduwfactoren.h"
 
+#include "EpuRekenTree.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-int32_t ReferenceOf(const TEpBaseData &object)
-{
-    return static_cast<const TEpEngineObject &>(object).GetReference();
-}
-
-TEpuKlimatiseringssysteemData &SysteemA(const TEpuProjectData &root)
-{
-    return *root.GetKlimatiseringssystemen()->GetItems(0);
-}
-
-TEpuEnergiesectorData &Sector1(const TEpuProjectData &root)
-{
-    return *SysteemA(root).GetSectoren()->GetItems(0);
-}
-
-// The tree as the driver sees it: calculating, so result getters answer at once and input setters store.
-class Calculating {
-public:
-    explicit Calculating(TEpuProjectData &root) : FRoot(root) { FRoot.SetCalculating(true); }
-    ~Calculating() { FRoot.SetCalculating(false); }
-
-private:
-    TEpuProjectData &FRoot;
-};
 
 // A tree whose zones start without constructions, calculating from the start.
 class EpuEnvelope : public ::testing::Test {
