@@ -3,16 +3,50 @@
 // dialog, the floor area typed in the building form, material lines made in the building-part form with
 // the catalogue browser and typed quantities. After each step the test looks at what the person sees:
 // the status bar's figure, the certificate PDF and the exported results.
-#include "../support/MainRoadFixture.h"
+#include "app/VdCertificateCommand.h"
+#include "catalogue/VdBouwdeel.h"
+#include "catalogue/VdFBouwdeel.h"
+#include "controls/C_TOLVERNTable.h"
+#include "model/VdFNewGebouwWijkSen.h"
+#include "model/VdFWGebouw.h"
+#include "model/VdFWijkScenario.h"
+#include "model/VdGebouw.h"
+#include "model/VdGebouwList.h"
+#include "model/VdProject.h"
+#include "model/VdWijk.h"
+#include "model/VdWijkScenario.h"
+#include "support/MainWindowDriver.h"
+#include "support/PrintPdfProbe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+class MainRoad : public TMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        SetCertificateViewer([this](const QString &file) {
+            FViewed << file;
+            return true;
+        });
+        TMainWindowTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        SetCertificateViewer({});
+        TMainWindowTest::TearDown();
+    }
+
+    QStringList FViewed;
+};
 
 const TLineInput kDwellingLines[] = {
     {TBouwdeelSoort::Fundering, "FU103", "120"},

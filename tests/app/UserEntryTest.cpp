@@ -2,18 +2,32 @@
 // own format, a field that holds the tree while it is invalid and tells Save why, a building without a
 // name, the choices of the new-building dialog, and the product search reached by its shortcuts and
 // toolbar buttons.
-#include "support/MainRoadFixture.h"
-#include "support/UserSeparators.h"
-
 #include "app/VdFSearchReplace.h"
+#include "catalogue/VdFBouwdeel.h"
+#include "catalogue/VdMatModule.h"
 #include "controls/C_Combo.h"
+#include "controls/C_Edit.h"
+#include "controls/C_TOLVERNTable.h"
+#include "core/VdActions.h"
 #include "core/VdNumbers.h"
+#include "model/VdFNewGebouwWijkSen.h"
+#include "model/VdFWGebouw.h"
+#include "model/VdFWijkScenario.h"
 #include "model/VdFWizardNMD.h"
+#include "model/VdGebouw.h"
+#include "model/VdGebouwList.h"
+#include "model/VdProject.h"
+#include "model/VdWijk.h"
+#include "model/VdWijkScenario.h"
 #include "results/VdFResMat_Geb.h"
+#include "support/MainWindowDriver.h"
+#include "support/UserSeparators.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -26,7 +40,7 @@
 
 namespace {
 
-class UserEntry : public MainRoad {
+class UserEntry : public TMainWindowTest {
 protected:
     // The window is the active one again after the dialogs the steps showed, as the person's window is:
     // its shortcuts work.
@@ -36,7 +50,7 @@ protected:
     {
         TfrmSearchReplace::SetModalScript({});
         QCoreApplication::processEvents(); // a focus return that an invalid field asked for
-        MainRoad::TearDown();
+        TMainWindowTest::TearDown();
     }
 
     static TTolvernDoubleEdit *FloorArea()
