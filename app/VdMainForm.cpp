@@ -566,9 +566,9 @@ void TMainForm::OpenProjectFile(const QString &fileName)
     CloseActiveForm();
     FActiveDataNode = nullptr;
     AttachTreeHandlers(false);
-    // A file that is not there, or is no regular file, leaves the open project as it was, with its changes
-    // still to be saved.
-    const bool untouched = !QFileInfo(fileName).isFile();
+    // A file that cannot be opened at all leaves the open project as it was, with its changes still to be
+    // saved.
+    const bool untouched = !ProjectFileRefusal(fileName).isEmpty();
     bool loaded = false;
     RunGuarded([&] { loaded = FProject->LoadFromFile(fileName); });
     if (loaded) {

@@ -13,6 +13,8 @@ inline const QString kLeadFileInvalid = QStringLiteral("Bestand %1 is ongeldig."
 inline const QString kLeadFileDamaged = QStringLiteral("Bestand %1 is beschadigd.");
 inline const QString kLeadFileNotRegular =
     QStringLiteral("Bestand %1 is geen gewoon bestand en kan niet worden geopend.");
+inline const QString kLeadFileNotReadable =
+    QStringLiteral("Bestand %1 kan niet worden gelezen: geen leesrechten.");
 inline const QString kLeadFileNotSaved = QStringLiteral("Bestand %1 is niet correct opgeslagen.");
 inline const QString kLeadFileReadOnly = QStringLiteral("Bestand %1 is een Alleen-lezen bestand.");
 

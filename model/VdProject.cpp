@@ -66,14 +66,18 @@ QString WithExtension(const QString &fileName, const QString &extension)
     return base + extension;
 }
 
+// Whether the person lacks a right to the file. A file without its owner's bit for the right is closed to
+// an administrator too; otherwise the real access rights decide, so that another user's file is not
+// replaced through a writable folder.
+bool LacksRight(const QString &fileName, QFileDevice::Permission ownerBit, int accessMode)
+{
+    return !(QFile::permissions(fileName) & ownerBit) ||
+           ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), accessMode, AT_EACCESS) != 0;
+}
+
 bool IsReadOnlyFile(const QString &fileName)
 {
-    if (!QFileInfo::exists(fileName))
-        return false;
-    // A file without its owner's write bit stays read-only for an administrator too; otherwise the real
-    // access rights decide, so that another user's file is not replaced through a writable folder.
-    return !(QFile::permissions(fileName) & QFileDevice::WriteOwner) ||
-           ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), W_OK, AT_EACCESS) != 0;
+    return QFileInfo::exists(fileName) && LacksRight(fileName, QFileDevice::WriteOwner, W_OK);
 }
 
 // The file a save writes: the end of a chain of links, or the name itself.
@@ -1076,18 +1080,25 @@ void TProject::CheckLoadedDatabase()
         throw EFileDamaged(problems.join(QLatin1Char('\n')));
 }
 
+QString ProjectFileRefusal(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return kLeadProjectNotRead.arg(fileName) + QStringLiteral(" Bestand niet gevonden.");
+    // A FIFO or a device would make the copy wait or read without end: only regular files are opened.
+    if (!info.isFile())
+        return kLeadFileNotRegular.arg(fileName);
+    // A file the person may not read is not damaged or foreign: it is named for what it is.
+    if (LacksRight(fileName, QFileDevice::ReadOwner, R_OK))
+        return kLeadFileNotReadable.arg(fileName);
+    return QString();
+}
+
 bool TProject::LoadFromFile(const QString &aFileName)
 {
-    if (!QFileInfo::exists(aFileName)) {
-        MessageDialogError(kCaptionFoutmelding,
-                           kLeadProjectNotRead.arg(aFileName) + QStringLiteral(" Bestand niet gevonden."),
-                           {QStringLiteral("OK")});
-        return false;
-    }
-    // A FIFO or a device would make the copy wait or read without end: only regular files are opened, and
-    // the project stays as it was.
-    if (!QFileInfo(aFileName).isFile()) {
-        MessageDialogError(kCaptionFoutmelding, kLeadFileNotRegular.arg(aFileName), {QStringLiteral("OK")});
+    const QString refusal = ProjectFileRefusal(aFileName);
+    if (!refusal.isEmpty()) {
+        MessageDialogError(kCaptionFoutmelding, refusal, {QStringLiteral("OK")});
         return false;
     }
     TBusyCursorGuard busy;

@@ -32,6 +32,11 @@ public:
 using TWijkMaker = std::function<std::unique_ptr<TDataNode>(TProject *project)>;
 void SetWijkMaker(TWijkMaker maker);
 
+// Why a project file cannot be opened at all (not there, no regular file, no right to read it), as the
+// message the person reads; empty when opening it may be tried. A refused file leaves the open project
+// as it was.
+QString ProjectFileRefusal(const QString &fileName);
+
 // The root of the node tree. Beside the tree the project keeps an in-memory SQLite database in which the
 // credit calculation runs: the product database is attached as "nmd" and the shadow prices as "vddata"
 // (both read-only), the project fills the calculation tables from the design scenarios' materials, runs

@@ -328,7 +328,16 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
                          return file;
                      },
-                     "Bestand %1 is geen gewoon bestand en kan niet worden geopend.", true}),
+                     "Bestand %1 is geen gewoon bestand en kan niet worden geopend.", true},
+        TBadFileCase{"NoRightToRead",
+                     [](BadFiles &t) {
+                         // A sound project nobody may read; without its owner's read bit an administrator
+                         // is refused too, so the case holds whoever runs it.
+                         const QString file = t.SoundProject("geheim.lumo");
+                         EXPECT_TRUE(QFile::setPermissions(file, QFileDevice::Permissions()));
+                         return file;
+                     },
+                     "Bestand %1 kan niet worden gelezen: geen leesrechten.", true}),
     [](const ::testing::TestParamInfo<TBadFileCase> &info) { return std::string(info.param.Name); });
 
 // ---- A damaged catalogue --------------------------------------------------------------------------------
