@@ -144,23 +144,7 @@ TtolvernGroupBox *Tfrm_MobU::MakeModeGroup(const QString &name, const QString &t
 void Tfrm_MobU::AnswerChanged()
 {
     DataChanged();
-    // A copy runs: filling the form again may bind the event anew.
-    if (const TNotifyEvent handler = FOnFillFormAgain)
-        handler(this);
-}
-
-void Tfrm_MobU::SetOnFillFormAgain(TNotifyEvent handler, const void *owner)
-{
-    FOnFillFormAgain = std::move(handler);
-    FFillFormAgainOwner = owner;
-}
-
-void Tfrm_MobU::ReleaseOnFillFormAgain(const void *owner)
-{
-    if (FFillFormAgainOwner != owner)
-        return;
-    FOnFillFormAgain = nullptr;
-    FFillFormAgainOwner = nullptr;
+    OnFillFormAgain(this);
 }
 
 void Tfrm_MobU::ApplyParkeerAantalEnabled()

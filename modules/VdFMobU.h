@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/BaseForm.h"
+#include "core/VdOwnedEvent.h"
 #include "modules/VdMobData.h"
 
 #include <QPointer>
@@ -60,8 +61,7 @@ public:
 
     // Raised after the data-changed event of a change: the node fills the form again. The owner is the
     // node that bound it; a node that goes releases only its own binding.
-    void SetOnFillFormAgain(TNotifyEvent handler, const void *owner);
-    void ReleaseOnFillFormAgain(const void *owner);
+    TOwnedEvent OnFillFormAgain;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -98,8 +98,6 @@ private:
     TModeRows FAfstand;
     QLabel *FOpmerkingLabel = nullptr;
     QLabel *FOpmerkingText = nullptr;
-    TNotifyEvent FOnFillFormAgain;
-    const void *FFillFormAgainOwner = nullptr;
 };
 
 // The application's one utility mobility form; the form made last registers itself here.

@@ -235,7 +235,7 @@ TMob_U_UI::TMob_U_UI(TDataNode *parent) : TMob_U(parent)
 TMob_U_UI::~TMob_U_UI()
 {
     if (auto *form = qobject_cast<Tfrm_MobU *>(Form.data()))
-        form->ReleaseOnFillFormAgain(this);
+        form->OnFillFormAgain.Release(this);
 }
 
 QString TMob_U_UI::ClassName() const
@@ -297,7 +297,7 @@ void TMob_U_UI::SetActions()
 {
     TMob_U::SetActions();
     if (auto *form = qobject_cast<Tfrm_MobU *>(Form.data()))
-        form->SetOnFillFormAgain([this](TBaseForm *sender) { FillFormAgain(sender); }, this);
+        form->OnFillFormAgain.Bind([this](QObject *sender) { FillFormAgain(sender); }, this);
 }
 
 void TMob_U_UI::FillFormAgain(QObject * /*sender*/)
