@@ -8,6 +8,10 @@
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "core/VdDataNode.h"
+#include "energy/VdFEnClimU.h"
+#include "energy/VdFEnNdistrSys.h"
+#include "energy/VdFEnTapWtrU.h"
+#include "energy/VdFEnToevCap.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
 #include "model/VdFUGebouw.h"
@@ -59,7 +63,10 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_WijkScenario>(frm_WijkScenario);
     Make<Tfrm_UGebouw>(frm_UGebouw);
     Make<Tfrm_WGebouw>(frm_WGebouw);
+    Make<Tfrm_TapWaterU>(frm_TapWaterU);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
+    Make<Tfrm_ClimateUO>(frm_ClimateUO);
+    Make<Tfrm_ClimateUN>(frm_ClimateUN);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
     Make<Tfrm_WatSanitairW>(frm_WatSanitairW);
@@ -87,6 +94,9 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
+    // The dialogs of the climate forms.
+    Make<Tfrm_NdistrSys>(frm_NdistrSys);
+    Make<Tfrm_ToevCap>(frm_ToevCap);
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
     if (MainForm) {
