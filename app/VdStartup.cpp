@@ -8,10 +8,18 @@
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "core/VdDataNode.h"
+#include "energy/VdFEnApparatuur.h"
+#include "energy/VdFEnApparatuurW.h"
+#include "energy/VdFEnBouwGegU.h"
 #include "energy/VdFEnClimU.h"
+#include "energy/VdFEnCorr.h"
+#include "energy/VdFEnGebGebruik.h"
 #include "energy/VdFEnNdistrSys.h"
+#include "energy/VdFEnPVWind.h"
 #include "energy/VdFEnTapWtrU.h"
 #include "energy/VdFEnToevCap.h"
+#include "energy/VdFEnVerlichting.h"
+#include "energy/VdFEnWerklkGebr.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "model/VdFProject.h"
 #include "model/VdFUGebouw.h"
@@ -63,10 +71,17 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_WijkScenario>(frm_WijkScenario);
     Make<Tfrm_UGebouw>(frm_UGebouw);
     Make<Tfrm_WGebouw>(frm_WGebouw);
+    Make<Tfrm_EnVerlichtingU>(frm_EnVerlichtingU);
     Make<Tfrm_TapWaterU>(frm_TapWaterU);
+    Make<Tfrm_GebGebruik>(frm_GebGebruik);
+    Make<Tfrm_PVWind>(frm_PVWind);
+    Make<Tfrm_EnApparatuur>(frm_EnApparatuur);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
+    Make<Tfrm_WerklkGebr>(frm_WerklkGebr);
     Make<Tfrm_ClimateUO>(frm_ClimateUO);
     Make<Tfrm_ClimateUN>(frm_ClimateUN);
+    Make<Tfrm_BouwkGegU>(frm_BouwkGegU);
+    Make<Tfrm_EnCorrecties>(frm_EnCorrecties);
     Make<Tfrm_WatRainW>(frm_WatRainW);
     Make<Tfrm_WatRainU>(frm_WatRainU);
     Make<Tfrm_WatSanitairW>(frm_WatSanitairW);
@@ -97,6 +112,7 @@ TApplicationForms::TApplicationForms()
     // The dialogs of the climate forms.
     Make<Tfrm_NdistrSys>(frm_NdistrSys);
     Make<Tfrm_ToevCap>(frm_ToevCap);
+    Make<Tfrm_EnApparatuurW>(frm_EnApparatuurW);
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);
     if (MainForm) {

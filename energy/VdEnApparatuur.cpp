@@ -4,12 +4,32 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnModuleU.h"
+#include "energy/VdFEnApparatuur.h"
 
 namespace {
 
 TApparatuur *Item(const TStringList &list, int index)
 {
     return index < list.Count() ? list.Object<TApparatuur>(index) : nullptr;
+}
+
+// The classes offered for a building function; null for a dwelling function, which has none of its own.
+const TStringList *ApparatuurList(const TGebruiksFunctie *functie)
+{
+    switch (functie ? functie->GetID() : gfAppart) {
+    case gfKantoor:
+        return &ApparatuurKantoorList;
+    case gfGezondheid:
+        return &ApparatuurZorgList;
+    case gfWinkel:
+        return &ApparatuurWinkelList;
+    case gfSchool:
+    case gfSchoolMiddel:
+    case gfSchoolHoger:
+        return &ApparatuurOnderwijsList;
+    default:
+        return nullptr;
+    }
 }
 
 TApparatuur *FindById(int id)
@@ -176,6 +196,7 @@ void TEnApparatuur::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 TEnApparatuurUN_UI::TEnApparatuurUN_UI(TDataNode *parent) : TEnApparatuur(parent)
 {
+    Form = frm_EnApparatuur;
     SetHelpContext(1225);
     SetDescription(QStringLiteral("Apparatuur"));
     SetCanChangeDescription(false);
@@ -183,7 +204,61 @@ TEnApparatuurUN_UI::TEnApparatuurUN_UI(TDataNode *parent) : TEnApparatuur(parent
 
 TEnApparatuurUO_UI::TEnApparatuurUO_UI(TDataNode *parent) : TEnApparatuur(parent)
 {
+    Form = frm_EnApparatuur;
     SetHelpContext(1235);
     SetDescription(QStringLiteral("Apparatuur"));
     SetCanChangeDescription(false);
+}
+
+void TEnApparatuurUN_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_EnApparatuur *>(Form.data());
+    if (!form) {
+        TEnApparatuur::FillForm();
+        return;
+    }
+    form->SetNieuwbouw(true);
+    if (const TStringList *list = ApparatuurList(Functie()))
+        form->SetApparatuurList(*list);
+    TEnApparatuur::FillForm();
+    form->SetApparatuur(GetApparatuur());
+    form->SetQiAppWerktijd(GetQiAppWerkTijdGeb());
+    form->SetShowMIGWarning(ShowMIGWarning());
+}
+
+bool TEnApparatuurUN_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_EnApparatuur *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    // A form without a selection keeps the component's class.
+    if (TApparatuur *item = form->GetApparatuur())
+        SetApparatuur(item);
+    SetQiAppWerkTijdGeb(form->GetQiAppWerktijd());
+    return true;
+}
+
+void TEnApparatuurUO_UI::FillForm()
+{
+    if (auto *form = qobject_cast<Tfrm_EnApparatuur *>(Form.data())) {
+        form->SetNieuwbouw(false);
+        form->SetShowMIGWarning(false);
+        form->SetGasOverigApp(GetGasOverigApp());
+        form->SetElOverigApp(GetElOverigApp());
+    }
+    TEnApparatuur::FillForm();
+}
+
+bool TEnApparatuurUO_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_EnApparatuur *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetGasOverigApp(form->GetGasOverigApp());
+    SetElOverigApp(form->GetElOverigApp());
+    return true;
 }

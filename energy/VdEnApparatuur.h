@@ -51,12 +51,20 @@ private:
     double FElOverigApp = 0.0;  // kWh per year
 };
 
+// New buildings: the appliance class of the building function and its heat gain.
 class TEnApparatuurUN_UI : public TEnApparatuur {
 public:
     explicit TEnApparatuurUN_UI(TDataNode *parent);
+
+    void FillForm() override;
+    bool ReadForm() override;
 };
 
+// Existing buildings: the yearly gas and electricity of other appliances.
 class TEnApparatuurUO_UI : public TEnApparatuur {
 public:
     explicit TEnApparatuurUO_UI(TDataNode *parent);
+
+    void FillForm() override;
+    bool ReadForm() override;
 };

@@ -9,6 +9,10 @@ class TEnApparatuurW : public TEnAlgemeen {
 public:
     explicit TEnApparatuurW(TDataNode *parent);
 
+    // The value that means "not entered", and the yearly electricity per household counted then (kWh).
+    static constexpr double kNietIngevuld = -1.0;
+    static constexpr double kStandaardElOverigApp = 2015.0;
+
     QString ClassName() const override { return QStringLiteral("TEnApparatuurW"); }
 
     double GetElOverigApp() const { return FElOverigApp; } // kWh per year per household
@@ -19,10 +23,16 @@ public:
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
 
 private:
-    double FElOverigApp = -1.0;
+    double FElOverigApp = kNietIngevuld;
 };
 
 class TEnApparatuurW_UI : public TEnApparatuurW {
 public:
     explicit TEnApparatuurW_UI(TDataNode *parent);
+
+    // The form shows 2015 while nothing was entered.
+    void FillForm() override;
+    // Keeps "not entered" while the form still shows exactly 2015; once a value was entered, every
+    // confirmation stores the form's value, 2015 included.
+    bool ReadForm() override;
 };

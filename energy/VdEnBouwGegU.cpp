@@ -1,7 +1,9 @@
 // VdEnBouwGegU.cpp
 #include "energy/VdEnBouwGegU.h"
 
+#include "core/VdActions.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdFEnBouwGegU.h"
 
 namespace {
 
@@ -18,6 +20,30 @@ const std::array<std::pair<TWindOrientatie, const char *>, kWindOrientatieCount>
 
 // The key keeps the blanks it was first stored with.
 const QString kTypeSchilKey = QStringLiteral("TypeSchil   ");
+
+// The existing-building variant's shading actions, in the order they are made and bound.
+const std::array<std::pair<TWindOrientatie, const char *>, kWindOrientatieCount> kZonweringActions = {{
+    {woN, "NChanged"},
+    {woO, "OChanged"},
+    {woZ, "ZChanged"},
+    {woW, "WChanged"},
+    {woNO, "NOChanged"},
+    {woNW, "NWChanged"},
+    {woZO, "ZOChanged"},
+    {woZW, "ZWChanged"},
+}};
+
+void ReleaseZonweringEvents(Tfrm_BouwkGegU &form, const void *owner)
+{
+    for (int o = 0; o < kWindOrientatieCount; ++o)
+        form.OnZonweringChanged(static_cast<TWindOrientatie>(o)).Release(owner);
+}
+
+void UnbindZonweringEvents(Tfrm_BouwkGegU &form)
+{
+    for (int o = 0; o < kWindOrientatieCount; ++o)
+        form.OnZonweringChanged(static_cast<TWindOrientatie>(o)).Bind(nullptr, nullptr);
+}
 
 } // namespace
 
@@ -53,7 +79,52 @@ void TEnBouwGegU::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 TEnBouwGegU_UI::TEnBouwGegU_UI(TDataNode *parent) : TEnBouwGegU(parent)
 {
+    Form = frm_BouwkGegU;
     SetCanChangeDescription(false);
+}
+
+TEnBouwGegU_UI::~TEnBouwGegU_UI()
+{
+    if (auto *form = qobject_cast<Tfrm_BouwkGegU *>(Form.data()))
+        ReleaseZonweringEvents(*form, this);
+}
+
+void TEnBouwGegU_UI::FillForm()
+{
+    if (auto *form = qobject_cast<Tfrm_BouwkGegU *>(Form.data())) {
+        form->SetPeriMeter(GetPeriMeter());
+        for (int o = 0; o < kWindOrientatieCount; ++o)
+            form->SetZonW(static_cast<TWindOrientatie>(o), GetZonW(static_cast<TWindOrientatie>(o)));
+        form->SetOppToegangsDeur(GetOppToegangsDeur());
+        form->SetTypeSchil(GetTypeSchil());
+        form->SetToegangsDeur(GetToegangsDeur());
+    }
+    TEnBouwGegU::FillForm();
+}
+
+bool TEnBouwGegU_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_BouwkGegU *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetPeriMeter(form->GetPeriMeter());
+    for (int i = 0; i < kWindOrientatieCount; ++i) {
+        const auto o = static_cast<TWindOrientatie>(i);
+        SetZonW(o, form->GetZonW(o, GetZonW(o)));
+    }
+    SetOppToegangsDeur(form->GetOppToegangsDeur());
+    SetTypeSchil(form->GetTypeSchil(GetTypeSchil()));
+    SetToegangsDeur(form->GetToegangsDeur(GetToegangsDeur()));
+    return true;
+}
+
+void TEnBouwGegU_UI::SetActions()
+{
+    TEnBouwGegU::SetActions();
+    if (auto *form = qobject_cast<Tfrm_BouwkGegU *>(Form.data()))
+        UnbindZonweringEvents(*form);
 }
 
 TEnBouwGegUN_UI::TEnBouwGegUN_UI(TDataNode *parent) : TEnBouwGegU_UI(parent)
@@ -61,7 +132,50 @@ TEnBouwGegUN_UI::TEnBouwGegUN_UI(TDataNode *parent) : TEnBouwGegU_UI(parent)
     SetHelpContext(1220);
 }
 
+void TEnBouwGegUN_UI::FillForm()
+{
+    if (auto *form = qobject_cast<Tfrm_BouwkGegU *>(Form.data())) {
+        form->SetPerimeterVisible(true);
+        form->SetExtraVisible(false);
+    }
+    TEnBouwGegU_UI::FillForm();
+}
+
 TEnBouwGegUO_UI::TEnBouwGegUO_UI(TDataNode *parent) : TEnBouwGegU_UI(parent)
 {
     SetHelpContext(1230);
+    auto actions = std::make_unique<TTreeActionList>(this);
+    for (const auto &[o, name] : kZonweringActions)
+        actions->AddNewAction(
+            QLatin1String(name), [](QObject *) {}, 0);
+    SetActionList(std::move(actions));
+}
+
+void TEnBouwGegUO_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_BouwkGegU *>(Form.data());
+    if (!form) {
+        TEnBouwGegU_UI::FillForm();
+        return;
+    }
+    UnbindZonweringEvents(*form);
+    form->SetPerimeterVisible(false);
+    form->SetExtraVisible(true);
+    TEnBouwGegU_UI::FillForm();
+    SetActions();
+}
+
+void TEnBouwGegUO_UI::SetActions()
+{
+    TEnBouwGegU_UI::SetActions();
+    auto *form = qobject_cast<Tfrm_BouwkGegU *>(Form.data());
+    if (!form || !GetActionList())
+        return;
+    for (const auto &[o, name] : kZonweringActions) {
+        const int index = GetActionList()->GetActionIndexByName(QLatin1String(name));
+        if (index < 0)
+            continue;
+        TLogAbleAction *action = GetActionList()->LogActions(index);
+        form->OnZonweringChanged(o).Bind([action](QObject *sender) { action->LogExecute(sender); }, this);
+    }
 }

@@ -37,14 +37,29 @@ private:
 class TEnBouwGegU_UI : public TEnBouwGegU {
 public:
     explicit TEnBouwGegU_UI(TDataNode *parent);
+    ~TEnBouwGegU_UI() override;
+
+    void FillForm() override;
+    bool ReadForm() override;
+    // The shading events belong to the existing-building variant; the others leave them unbound.
+    void SetActions() override;
 };
 
+// New buildings: the perimeter, no envelope type or doors.
 class TEnBouwGegUN_UI : public TEnBouwGegU_UI {
 public:
     explicit TEnBouwGegUN_UI(TDataNode *parent);
+
+    void FillForm() override;
 };
 
+// Existing buildings: the envelope type and doors, no perimeter. A shading change raises the node's action
+// of its orientation ("NChanged" .. "ZWChanged", named events that no menu shows and that do nothing of
+// their own).
 class TEnBouwGegUO_UI : public TEnBouwGegU_UI {
 public:
     explicit TEnBouwGegUO_UI(TDataNode *parent);
+
+    void FillForm() override;
+    void SetActions() override;
 };

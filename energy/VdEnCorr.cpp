@@ -2,6 +2,7 @@
 #include "energy/VdEnCorr.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdFEnCorr.h"
 
 TEnCorrecties::TEnCorrecties(TDataNode *parent) : TEnAlgemeen(parent)
 {
@@ -30,6 +31,37 @@ void TEnCorrecties::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 TEnCorrecties_UI::TEnCorrecties_UI(TDataNode *parent) : TEnCorrecties(parent)
 {
+    Form = frm_EnCorrecties;
     SetDescription(QStringLiteral("Correcties"));
     SetCanChangeDescription(false);
+}
+
+bool TEnCorrecties_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_EnCorrecties *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetCorrElektr(form->GetCorrElektr());
+    SetCorrWarmte(form->GetCorrWarmte());
+    SetCorrAardGas(form->GetCorrAardGas());
+    return true;
+}
+
+void TEnCorrecties_UI::FillForm()
+{
+    TEnCorrecties::FillForm();
+    auto *form = qobject_cast<Tfrm_EnCorrecties *>(Form.data());
+    if (!form)
+        return;
+    form->SetCorrElektr(GetCorrElektr());
+    form->SetCorrWarmte(GetCorrWarmte());
+    form->SetCorrAardGas(GetCorrAardGas());
+}
+
+void TEnCorrecties_UI::ShowForm(QWidget *parent)
+{
+    TEnCorrecties::ShowForm(parent);
+    FillForm();
 }

@@ -31,4 +31,9 @@ private:
 class TEnCorrecties_UI : public TEnCorrecties {
 public:
     explicit TEnCorrecties_UI(TDataNode *parent);
+
+    bool ReadForm() override;
+    void FillForm() override;
+    // Fills the form afresh every time it is shown.
+    void ShowForm(QWidget *parent) override;
 };

@@ -1,8 +1,10 @@
 // VdEnGebouwGebruik.cpp
 #include "energy/VdEnGebouwGebruik.h"
 
+#include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnModuleU.h"
+#include "energy/VdFEnGebGebruik.h"
 
 TEnGebouwGebruik::TEnGebouwGebruik(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -69,9 +71,75 @@ void TEnGebouwGebruik::ReadFromStream(IReader &reader, const TCookie &magicCooki
     reader.EndSection();
 }
 
+namespace {
+
+// The number of area classes per person that a building function offers: an office has no class above
+// 30 m², the schools and health care none above 12 m²; a shop (and any other function) has all five.
+int OppervlakteKlassen(const TGebruiksFunctie *functie)
+{
+    switch (functie ? functie->GetID() : gfWinkel) {
+    case gfKantoor:
+        return OppervlakteBKlasseList.Count() - 1;
+    case gfSchool:
+    case gfGezondheid:
+    case gfSchoolMiddel:
+    case gfSchoolHoger:
+        return OppervlakteBKlasseList.Count() - 2;
+    default:
+        return OppervlakteBKlasseList.Count();
+    }
+}
+
+} // namespace
+
 TEnGebouwgebruik_UI::TEnGebouwgebruik_UI(TDataNode *parent) : TEnGebouwGebruik(parent)
 {
+    Form = frm_GebGebruik;
     SetHelpContext(1219);
     SetDescription(QStringLiteral("Gebouw gebruik"));
     SetCanChangeDescription(false);
+}
+
+TEnGebouwgebruik_UI::~TEnGebouwgebruik_UI()
+{
+    if (auto *form = qobject_cast<Tfrm_GebGebruik *>(Form.data()))
+        form->OnFormChanged.Release(this);
+}
+
+void TEnGebouwgebruik_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_GebGebruik *>(Form.data());
+    if (!form) {
+        TEnGebouwGebruik::FillForm();
+        return;
+    }
+    form->SetChangeHandlersHooked(false);
+    TEnGebouwGebruik::FillForm();
+    form->SetAantalDagen(GetAantalDagen());
+    form->SetBedrijfTijdVan(GetBedrijfTijdVan());
+    form->SetBedrijfTijdTot(GetBedrijfTijdTot());
+    form->SetOppWerkNemer(OppervlakteKlassen(Functie()), GetOppWerkNemer());
+    form->SetShowMIGWarning(ShowMIGWarning());
+    form->SetChangeHandlersHooked(true);
+}
+
+bool TEnGebouwgebruik_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_GebGebruik *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetAantalDagen(form->GetAantalDagen(GetAantalDagen()));
+    SetOppWerkNemer(form->GetOppWerkNemer(GetOppWerkNemer()));
+    SetBedrijfTijdVan(form->GetBedrijfTijdVan());
+    SetBedrijfTijdTot(form->GetBedrijfTijdTot());
+    return true;
+}
+
+void TEnGebouwgebruik_UI::SetActions()
+{
+    TEnGebouwGebruik::SetActions();
+    if (auto *form = qobject_cast<Tfrm_GebGebruik *>(Form.data()))
+        form->OnFormChanged.Bind([this](QObject *) { FillForm(); }, this);
 }

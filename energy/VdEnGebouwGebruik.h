@@ -48,4 +48,12 @@ private:
 class TEnGebouwgebruik_UI : public TEnGebouwGebruik {
 public:
     explicit TEnGebouwgebruik_UI(TDataNode *parent);
+    ~TEnGebouwgebruik_UI() override;
+
+    // Fills the form with its change handlers unhooked; the area classes offered follow the building
+    // function.
+    void FillForm() override;
+    bool ReadForm() override;
+    // Every change of the form fills it anew after the recalculation.
+    void SetActions() override;
 };

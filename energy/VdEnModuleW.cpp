@@ -228,7 +228,9 @@ void TEnModule_WN::Calculate()
     if (!SameWithin(GetAg(), 0.0, 1e-10)) {
         const TEnApparatuurW *apparatuur = GetApparatuur();
         const double perHuishouden =
-            !apparatuur || apparatuur->GetElOverigApp() == -1.0 ? 2015.0 : apparatuur->GetElOverigApp();
+            !apparatuur || apparatuur->GetElOverigApp() == TEnApparatuurW::kNietIngevuld
+                ? TEnApparatuurW::kStandaardElOverigApp
+                : apparatuur->GetElOverigApp();
         posts[pApp][1] = perHuishouden * HouseHoldCount();
     }
     CorrectiePosts(posts[pCorrEl], posts[pCorrGas], posts[pCorrWar]);

@@ -2,6 +2,8 @@
 #include "energy/VdEnPVWind.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdEnModuleW.h"
+#include "energy/VdFEnPVWind.h"
 
 TEnPVWind::TEnPVWind(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -46,7 +48,70 @@ void TEnPVWind::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 TEnPVWind_UI::TEnPVWind_UI(TDataNode *parent) : TEnPVWind(parent)
 {
+    Form = frm_PVWind;
     SetHelpContext(1223);
     SetDescription(QStringLiteral("PV / Windmolens"));
     SetCanChangeDescription(false);
+}
+
+void TEnPVWind_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_PVWind *>(Form.data());
+    if (!form) {
+        TEnPVWind::FillForm();
+        return;
+    }
+    form->SetOppPV(GetOppPV());
+    form->SetHellingPV(GetHellingPV());
+    form->SetElektOpwWind(GetElektOpwWind());
+    TEnPVWind::FillForm();
+    form->SetTypeCel(GetTypeCel());
+    form->SetOrientatiePV(GetOrientatiePV());
+}
+
+bool TEnPVWind_UI::ReadPVForm(bool systUitvoering)
+{
+    auto *form = qobject_cast<Tfrm_PVWind *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetTypeCel(form->GetTypeCel(GetTypeCel()));
+    SetOppPV(form->GetOppPV());
+    SetOrientatiePV(form->GetOrientatiePV(GetOrientatiePV()));
+    SetHellingPV(form->GetHellingPV());
+    SetElektOpwWind(form->GetElektOpwWind());
+    if (systUitvoering)
+        SetSystUitvoering(form->GetSystUitvoering(GetSystUitvoering()));
+    return true;
+}
+
+void TEnPVWindW_UI::FillForm()
+{
+    if (auto *form = qobject_cast<Tfrm_PVWind *>(Form.data())) {
+        form->SetSysUitvVisible(true);
+        form->SetSystUitvoering(GetSystUitvoering());
+        const bool bestaand = dynamic_cast<const TEnModule_WO *>(GetParent()) != nullptr;
+        form->ShowHellingControls(!bestaand, bestaand);
+    }
+    TEnPVWind_UI::FillForm();
+}
+
+bool TEnPVWindW_UI::ReadForm()
+{
+    return ReadPVForm(true);
+}
+
+void TEnPVWindU_UI::FillForm()
+{
+    if (auto *form = qobject_cast<Tfrm_PVWind *>(Form.data())) {
+        form->SetSysUitvVisible(false);
+        form->ShowHellingControls(true, false);
+    }
+    TEnPVWind_UI::FillForm();
+}
+
+bool TEnPVWindU_UI::ReadForm()
+{
+    return ReadPVForm(false);
 }

@@ -49,14 +49,30 @@ private:
 class TEnPVWind_UI : public TEnPVWind {
 public:
     explicit TEnPVWind_UI(TDataNode *parent);
+
+    // Area, tilt and wind first; the cell type and the orientation after the form's read-only state, as
+    // they decide what else stays read-only.
+    void FillForm() override;
+
+protected:
+    // Validates the form and takes its values back (the inverter arrangement only for dwellings).
+    bool ReadPVForm(bool systUitvoering);
 };
 
+// Dwellings: with the inverter arrangement; an existing dwelling picks its tilt from the tilt list.
 class TEnPVWindW_UI : public TEnPVWind_UI {
 public:
     using TEnPVWind_UI::TEnPVWind_UI;
+
+    void FillForm() override;
+    bool ReadForm() override;
 };
 
+// Utility buildings: no inverter arrangement; the tilt is typed in degrees.
 class TEnPVWindU_UI : public TEnPVWind_UI {
 public:
     using TEnPVWind_UI::TEnPVWind_UI;
+
+    void FillForm() override;
+    bool ReadForm() override;
 };

@@ -2,6 +2,7 @@
 #include "energy/VdEnVerlichting.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdFEnVerlichting.h"
 
 #include <cstdint>
 
@@ -85,7 +86,88 @@ void TEnVerlichting::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 
 TEnVerlichtingU_UI::TEnVerlichtingU_UI(TDataNode *parent) : TEnVerlichting(parent)
 {
+    Form = frm_EnVerlichtingU;
     SetHelpContext(1224);
     SetDescription(QStringLiteral("Verlichting"));
     SetCanChangeDescription(false);
+}
+
+TEnVerlichtingU_UI::~TEnVerlichtingU_UI()
+{
+    if (auto *form = qobject_cast<Tfrm_EnVerlichtingU *>(Form.data())) {
+        form->OnPercChanged.Release(this);
+        form->OnTypeRegelingChanged.Release(this);
+    }
+}
+
+bool TEnVerlichtingU_UI::DaglichtRegeling(int typeRegeling)
+{
+    return typeRegeling == 4 || typeRegeling == 5 || typeRegeling == 7;
+}
+
+void TEnVerlichtingU_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_EnVerlichtingU *>(Form.data());
+    if (!form) {
+        TEnVerlichting::FillForm();
+        return;
+    }
+    const TBaseForm::TNotifyEvent dataChanged = form->GetOnDataChanged();
+    form->SetOnDataChanged({});
+    form->SetAanwDetectie(GetAanwDetectie());
+    form->SetArmatuurAfz(GetArmatuurAfz());
+    form->SetInstallVermogen(GetInstallVermogen());
+    form->SetAgDaglicht(GetAgDaglicht());
+    form->SetPercAg(GetPercAg());
+    form->SetTypeRegeling(GetTypeRegeling());
+    form->SetBrandDuurDag(GetBrandDuurDag());
+    form->SetBrandDuurAv(GetBrandDuurAv());
+    TEnVerlichting::FillForm();
+    form->SetAgDaglichtReadOnly();
+    form->SetDaglichtEnabled(DaglichtRegeling(GetTypeRegeling()) && !form->GetAlleenLezen());
+    form->SetShowMIGWarning(ShowMIGWarning());
+    form->SetOnDataChanged(dataChanged);
+}
+
+bool TEnVerlichtingU_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_EnVerlichtingU *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetAanwDetectie(form->GetAanwDetectie());
+    SetArmatuurAfz(form->GetArmatuurAfz());
+    SetInstallVermogen(form->GetInstallVermogen());
+    SetPercAg(form->GetPercAg());
+    SetTypeRegeling(form->GetTypeRegeling(GetTypeRegeling()));
+    SetBrandDuurDag(form->GetBrandDuurDag());
+    SetBrandDuurAv(form->GetBrandDuurAv());
+    return true;
+}
+
+void TEnVerlichtingU_UI::SetActions()
+{
+    TEnVerlichting::SetActions();
+    if (auto *form = qobject_cast<Tfrm_EnVerlichtingU *>(Form.data())) {
+        form->OnPercChanged.Bind([this](QObject *) { PercChanged(); }, this);
+        form->OnTypeRegelingChanged.Bind([this](QObject *) { TypeRegelingChanged(); }, this);
+    }
+}
+
+void TEnVerlichtingU_UI::PercChanged()
+{
+    auto *form = qobject_cast<Tfrm_EnVerlichtingU *>(Form.data());
+    // A percentage the edit refuses reaches the component only through a valid form.
+    if (!form || !form->PercAgValid())
+        return;
+    SetPercAg(form->GetPercAg());
+    form->SetAgDaglicht(GetAgDaglicht());
+}
+
+void TEnVerlichtingU_UI::TypeRegelingChanged()
+{
+    if (auto *form = qobject_cast<Tfrm_EnVerlichtingU *>(Form.data()))
+        form->SetDaglichtEnabled(DaglichtRegeling(form->GetTypeRegeling(GetTypeRegeling())) &&
+                                 !form->GetAlleenLezen());
 }

@@ -57,4 +57,18 @@ private:
 class TEnVerlichtingU_UI : public TEnVerlichting {
 public:
     explicit TEnVerlichtingU_UI(TDataNode *parent);
+    ~TEnVerlichtingU_UI() override;
+
+    void FillForm() override;
+    bool ReadForm() override;
+    // A typed percentage shows its daylight area at once; a switching enables the daylight inputs or not.
+    void SetActions() override;
+
+    // Whether a switching (the object of the switching list) uses daylight: sweep with daylight switching,
+    // daylight switching, and double room switching.
+    static bool DaglichtRegeling(int typeRegeling);
+
+private:
+    void PercChanged();
+    void TypeRegelingChanged();
 };

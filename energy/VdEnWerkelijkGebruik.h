@@ -30,4 +30,7 @@ private:
 class TEnWerkelijkGebruik_UI : public TEnWerkelijkGebruik {
 public:
     explicit TEnWerkelijkGebruik_UI(TDataNode *parent);
+
+    void FillForm() override;
+    bool ReadForm() override;
 };

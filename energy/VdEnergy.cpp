@@ -2,6 +2,7 @@
 #include "energy/VdEnergy.h"
 
 #include "catalogue/VdResData.h"
+#include "controls/BaseForm.h"
 #include "energy/VdEnModule.h"
 
 #include <algorithm>
@@ -66,6 +67,13 @@ double TEnAlgemeen::EPCEis() const
 TEnModule *TEnAlgemeen::GetEnModule() const
 {
     return dynamic_cast<TEnModule *>(GetParent());
+}
+
+bool TEnAlgemeen::ShowMIGWarning() const
+{
+    const TEnModule *module = GetEnModule();
+    const auto *data = module ? module->ResultDataAs<TResultData>() : nullptr;
+    return data && data->GetMilieuIndex() && Form && !Form->GetAlleenLezen();
 }
 
 int TEnAlgemeen::KidPosition() const

@@ -48,6 +48,9 @@ protected:
     TGebruiksFunctie *Functie() const;
     // The EPC requirement of that use function; 0 without one.
     double EPCEis() const;
+    // Whether the form warns that the environmental-index calculation puts its starred inputs on a standard
+    // user profile: the module's result is marked for that index and the form is writable.
+    bool ShowMIGWarning() const;
 
 private:
     // The first kid of the parent of exactly this class; -1 without parent.

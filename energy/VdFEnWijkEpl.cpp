@@ -5,11 +5,11 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
 #include "core/VdChoiceLists.h"
+#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QVariant>
 
 QPointer<Tfrm_EnWijkEpl> frm_EnWijkEpl;
 
@@ -77,9 +77,7 @@ Tfrm_EnWijkEpl::TRow Tfrm_EnWijkEpl::AddRow(int row, const QString &caption, con
     result.Combo->setObjectName(comboName);
     result.Combo->setEditable(false);
     result.Combo->setMinimumWidth(ConvertPixels(kComboWidth));
-    for (int i = 0; i < list.Count(); ++i)
-        result.Combo->addItem(list.Strings(i),
-                              QVariant::fromValue(reinterpret_cast<quintptr>(list.Object<TCFactor>(i))));
+    FillWatObjectCombo(result.Combo, list);
     // The whole list shows without scrolling.
     result.Combo->setMaxVisibleItems(list.Count());
     result.Combo->setCurrentIndex(-1);
@@ -117,22 +115,14 @@ Tfrm_EnWijkEpl::TRow Tfrm_EnWijkEpl::AddRow(int row, const QString &caption, con
 
 TCFactor *Tfrm_EnWijkEpl::SelectedObject(const TtolvernComboBox *combo)
 {
-    const int index = combo->currentIndex();
-    if (index < 0)
-        return nullptr;
-    return reinterpret_cast<TCFactor *>(combo->itemData(index).value<quintptr>());
+    // The combos hold the factor objects of the supply lists, which hand them out for changing.
+    return static_cast<TCFactor *>(const_cast<void *>(WatObject(combo)));
 }
 
 void Tfrm_EnWijkEpl::SetFactor(const TRow &row, TCFactor *value)
 {
-    int index = -1;
-    for (int i = 0; i < row.Combo->count(); ++i)
-        if (reinterpret_cast<TCFactor *>(row.Combo->itemData(i).value<quintptr>()) == value) {
-            index = i;
-            break;
-        }
-    row.Combo->setCurrentIndex(index);
-    if (index < 0 || !value) {
+    SelectWatObject(row.Combo, value);
+    if (row.Combo->currentIndex() < 0 || !value) {
         row.Edit->SetValue(0);
         row.Edit->setEnabled(false);
         return;

@@ -7,6 +7,7 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdTypes.h"
 #include "model/VdFWGebouw.h"
+#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -20,9 +21,6 @@ Tfrm_UGebouw *frm_UGebouw = nullptr;
 namespace {
 
 const QString kWorkerCountCaption = QStringLiteral("Aantal gebouwgebruikers");
-const QString kMIGWarning = QStringLiteral(
-    "* Let op! Voor een MIG-berekening worden deze invoervelden op de achtergrond op een standaard "
-    "gebruikersprofiel gezet. Zie voor dit standaardgebruikersprofiel de Help (F1).");
 
 // The limits that hold for every function; office, primary school and health care narrow some of them.
 constexpr int kMaxBouwlagen = 999;
@@ -212,11 +210,9 @@ void Tfrm_UGebouw::SetWorkerCount(int value)
 
 void Tfrm_UGebouw::SetShowMIGWarning(bool value)
 {
-    lblMIGwarning->setText(kMIGWarning);
-    lblMIGwarning->setVisible(value);
-    const QString mark = value ? QStringLiteral(" *") : QString();
-    lblWorkerCount->setText(kWorkerCountCaption + mark);
-    rzChkGroeneStroom->setText(kGroeneStroomCaption + mark);
+    ShowMIGWarningLabel(lblMIGwarning, value);
+    lblWorkerCount->setText(MIGCaption(kWorkerCountCaption, value));
+    rzChkGroeneStroom->setText(MIGCaption(kGroeneStroomCaption, value));
 }
 
 void Tfrm_UGebouw::SetGebruiksFunctieVisible(bool value)

@@ -8,8 +8,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
+
+QWidget *MakeWatPanel(QWidget *parent, const QString &name)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
 
 TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list)
 {
@@ -34,6 +45,24 @@ QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &captio
     return label;
 }
 
+QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
+                  QWidget *control)
+{
+    QLabel *label = MakeWatLabel(grid->parentWidget(), labelName, caption, control);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    return label;
+}
+
+void AlignWatCaptions(const QList<QLabel *> &captions)
+{
+    int width = 0;
+    for (const QLabel *caption : captions)
+        width = std::max(width, caption->sizeHint().width());
+    for (QLabel *caption : captions)
+        caption->setMinimumWidth(width);
+}
+
 TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
                                 double maxValue, double emptyValue)
 {
@@ -43,6 +72,17 @@ TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decima
     edit->SetMinValue(minValue);
     edit->SetMaxValue(maxValue);
     edit->SetEmptyValue(emptyValue);
+    edit->setMaximumWidth(100);
+    edit->Loaded();
+    return edit;
+}
+
+TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, int minValue, int maxValue)
+{
+    auto *edit = new TTolvernIntegerEdit(parent);
+    edit->setObjectName(name);
+    edit->SetMinValue(minValue);
+    edit->SetMaxValue(maxValue);
     edit->setMaximumWidth(100);
     edit->Loaded();
     return edit;
@@ -64,6 +104,50 @@ int WatChoiceCode(const QComboBox *combo, int fallback)
 {
     const QVariant data = combo->currentData();
     return data.isValid() ? data.toInt() : fallback;
+}
+
+void FillWatObjectCombo(QComboBox *combo, const TStringList &list)
+{
+    combo->clear();
+    for (int i = 0; i < list.Count(); ++i)
+        combo->addItem(list.Strings(i),
+                       QVariant::fromValue(reinterpret_cast<quintptr>(list.ObjectPointer(i))));
+}
+
+void SelectWatObject(QComboBox *combo, const void *object)
+{
+    int index = -1;
+    for (int i = 0; object && i < combo->count(); ++i)
+        if (combo->itemData(i).value<quintptr>() == reinterpret_cast<quintptr>(object)) {
+            index = i;
+            break;
+        }
+    combo->setCurrentIndex(index);
+}
+
+const void *WatObject(const QComboBox *combo)
+{
+    const int index = combo->currentIndex();
+    return index < 0 ? nullptr : reinterpret_cast<const void *>(combo->itemData(index).value<quintptr>());
+}
+
+QString MIGWarningText()
+{
+    return QStringLiteral(
+        "* Let op! Voor een MIG-berekening worden deze invoervelden op de achtergrond op een "
+        "standaard gebruikersprofiel gezet. Zie voor dit standaardgebruikersprofiel de Help "
+        "(F1).");
+}
+
+QString MIGCaption(const QString &caption, bool warningShown)
+{
+    return warningShown ? caption + QStringLiteral(" *") : caption;
+}
+
+void ShowMIGWarningLabel(QLabel *label, bool shown)
+{
+    label->setText(MIGWarningText());
+    label->setVisible(shown);
 }
 
 TWatExitWatcher::TWatExitWatcher(QWidget *control, std::function<void()> onExit)

@@ -1,30 +1,43 @@
 // VdFWatAlgemeen.h
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QString;
 class QWidget;
 class TStringList;
 class TTolvernDoubleEdit;
+class TTolvernIntegerEdit;
 class TtolvernComboBox;
 
-// What the water and mobility forms share: their controls, combo boxes over a start-up choice list, and
-// the "on exit" events of their controls.
+// What the input forms of the modules share: their controls, combo boxes over a start-up choice list, the
+// "on exit" events of their controls, and the warning of the environmental-index calculation.
 
+// A plain panel named `name`, to group controls that show and hide together.
+QWidget *MakeWatPanel(QWidget *parent, const QString &name);
 // A combo named `name` over the list (see FillWatChoiceCombo).
 TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list);
 QCheckBox *MakeWatCheck(QWidget *parent, const QString &name, const QString &caption);
 // A label in front of `buddy` (none when null), with the caption as the form shows it.
 QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy);
+// A row of a form's grid: the caption's label (named `labelName`, its buddy the control) in column 0 and
+// the control in column 1; answers the label.
+QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
+                  QWidget *control);
+// Gives the captions one width, so that the controls of several panels line up as one column.
+void AlignWatCaptions(const QList<QLabel *> &captions);
 // A number edit 100 pixels wide at most, its limits set and loaded.
 TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
                                 double maxValue, double emptyValue);
+// A whole-number edit 100 pixels wide at most, its limits set and loaded.
+TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, int minValue, int maxValue);
 
 // Fills the combo with the list's texts in order; each item carries the list item's code.
 void FillWatChoiceCombo(QComboBox *combo, const TStringList &list);
@@ -32,6 +45,21 @@ void FillWatChoiceCombo(QComboBox *combo, const TStringList &list);
 void SelectWatChoiceCode(QComboBox *combo, int code);
 // The code of the selected item; `fallback` when none is selected.
 int WatChoiceCode(const QComboBox *combo, int fallback);
+
+// Fills the combo with the list's texts in order; each item carries the list item's object (for lists whose
+// items hold instances rather than codes).
+void FillWatObjectCombo(QComboBox *combo, const TStringList &list);
+// Selects the item that carries `object`; none when no item does.
+void SelectWatObject(QComboBox *combo, const void *object);
+// The object of the selected item; null when none is selected.
+const void *WatObject(const QComboBox *combo);
+
+// The warning that the environmental-index calculation puts the starred inputs of a form on a standard user
+// profile, and how a caption reads while the warning shows.
+QString MIGWarningText();
+QString MIGCaption(const QString &caption, bool warningShown);
+// Gives the label the warning text and shows or hides it.
+void ShowMIGWarningLabel(QLabel *label, bool shown);
 
 // Calls a handler when the watched control loses the focus (the control's "exit").
 class TWatExitWatcher final : public QObject {

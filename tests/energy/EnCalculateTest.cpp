@@ -21,47 +21,11 @@
 #include "energy/VdEnWerkelijkGebruik.h"
 #include "energy/VdResDataEn.h"
 
+#include "EnTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-namespace {
-
-// A scenario with a description, a method and counts, owning one energy module.
-class TScenarioStub : public TDataNode, public IEnModuleScenario {
-public:
-    TScenarioStub() : TDataNode(nullptr) { SetDescription(QStringLiteral("Ontwerp rijwoning")); }
-
-    template <class T> T *Make()
-    {
-        auto module = std::make_unique<T>(this);
-        T *raw = module.get();
-        InsertKid(std::move(module));
-        raw->DefRekenMeth();
-        return raw;
-    }
-
-    TEnRekenMethode GetRekenMethode() const override { return Methode; }
-    void SetRekenMethode(TEnRekenMethode value) override
-    {
-        if (!FixedMethode)
-            Methode = value;
-        for (TDataNode *kid : GetKidList())
-            if (auto *module = dynamic_cast<TEnModule *>(kid))
-                module->ShowOrHidKidsForRekenMethod();
-    }
-    bool GetCalcMIG() const override { return false; }
-    void SetCalcMIG(bool) override {}
-    int GetBuildingCount() const override { return Gebouwen; }
-    int GetHouseHoldCount() const override { return Huishoudens; }
-
-    TEnRekenMethode Methode = rmVDNEN5128;
-    bool FixedMethode = false;
-    int Gebouwen = 1;
-    int Huishoudens = 1;
-};
-
-} // namespace
 
 // ---- Dwellings
 // ----------------------------------------------------------------------------------------------

@@ -1,0 +1,168 @@
+// VdFEnApparatuur.cpp
+#include "energy/VdFEnApparatuur.h"
+
+#include "controls/C_Combo.h"
+#include "controls/C_Edit.h"
+#include "controls/C_Panel.h"
+#include "core/VdChoiceLists.h"
+#include "energy/VdEnApparatuur.h"
+#include "modules/VdFWatAlgemeen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+Tfrm_EnApparatuur *frm_EnApparatuur = nullptr;
+
+namespace {
+
+const QString kApparatuurCaption = QStringLiteral("Apparatuur");
+// The highest internal heat gain of appliances that can be typed, W/m².
+constexpr int kMaxQiAppWerktijd = 999;
+constexpr double kMaxOverigApp = 999999.0;
+
+bool IsEigenWaarde(const TApparatuur *item)
+{
+    return item && TEnApparatuur::IsEigenWaardeId(item->GetID());
+}
+
+} // namespace
+
+Tfrm_EnApparatuur::Tfrm_EnApparatuur(QWidget *parent) : TBaseForm(parent)
+{
+    setObjectName(QStringLiteral("frm_EnApparatuur"));
+    setWindowTitle(QStringLiteral("Apparatuur"));
+
+    grpApparatuur = new TtolvernGroupBox(QStringLiteral("Apparatuur"), this);
+    grpApparatuur->setObjectName(QStringLiteral("grpApparatuur"));
+    pnlAppUN = MakeWatPanel(grpApparatuur, QStringLiteral("pnlAppUN"));
+    pnlAppUO = MakeWatPanel(grpApparatuur, QStringLiteral("pnlAppUO"));
+
+    rzCbxApparatuur = new TtolvernComboBox(pnlAppUN);
+    rzCbxApparatuur->setObjectName(QStringLiteral("rzCbxApparatuur"));
+    edtQiAppWerktijd = MakeWatIntegerEdit(pnlAppUN, QStringLiteral("edtQiAppWerktijd"), 0, kMaxQiAppWerktijd);
+    lblMIGwarning = MakeWatLabel(pnlAppUN, QStringLiteral("lblMIGwarning"), MIGWarningText(), nullptr);
+    lblMIGwarning->setWordWrap(true);
+    auto *nieuw = new QGridLayout(pnlAppUN);
+    nieuw->setContentsMargins(0, 0, 0, 0);
+    lblApparatuur = AddWatRow(nieuw, 0, QStringLiteral("lblApparatuur"), kApparatuurCaption, rzCbxApparatuur);
+    AddWatRow(nieuw, 1, QStringLiteral("lblQiAppWerktijd"), QStringLiteral("qi;app;werktijd [W/m2]"),
+              edtQiAppWerktijd);
+    nieuw->addWidget(lblMIGwarning, 2, 0, 1, 3);
+    nieuw->setColumnStretch(2, 1);
+
+    edtGasOverigApp =
+        MakeWatEdit(pnlAppUO, QStringLiteral("edtGasOverigApp"), 1, 0.00001, kMaxOverigApp, 0.0);
+    edtElOverigApp = MakeWatEdit(pnlAppUO, QStringLiteral("edtElOverigApp"), 1, 0.00001, kMaxOverigApp, 0.0);
+    auto *bestaand = new QGridLayout(pnlAppUO);
+    bestaand->setContentsMargins(0, 0, 0, 0);
+    AddWatRow(bestaand, 0, QStringLiteral("lblGasOverigApp"),
+              QStringLiteral("Jaarlijks gasgebruik overige apparatuur [m3]"), edtGasOverigApp);
+    AddWatRow(bestaand, 1, QStringLiteral("lblElOverigApp"),
+              QStringLiteral("Jaarlijks elektriciteitsgebruik overige apparatuur [kWh]"), edtElOverigApp);
+    bestaand->setColumnStretch(2, 1);
+
+    auto *groupLayout = new QVBoxLayout(grpApparatuur);
+    groupLayout->addWidget(pnlAppUN);
+    groupLayout->addWidget(pnlAppUO);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(grpApparatuur);
+    layout->addStretch(1);
+
+    rzCbxApparatuur->OnChange = [this] { ApparatuurChanged(); };
+    for (QWidget *edit : std::initializer_list<QWidget *>{edtQiAppWerktijd, edtGasOverigApp, edtElOverigApp})
+        OnWatExit(edit, [this] { DataChanged(); });
+
+    SetApparatuurList(ApparatuurKantoorList);
+    SetShowMIGWarning(false);
+    SetControls(this);
+    frm_EnApparatuur = this;
+}
+
+Tfrm_EnApparatuur::~Tfrm_EnApparatuur()
+{
+    if (frm_EnApparatuur == this)
+        frm_EnApparatuur = nullptr;
+}
+
+void Tfrm_EnApparatuur::SetApparatuurList(const TStringList &list)
+{
+    if (FList == &list)
+        return;
+    FList = &list;
+    FillWatObjectCombo(rzCbxApparatuur, list);
+    rzCbxApparatuur->setCurrentIndex(-1);
+}
+
+TApparatuur *Tfrm_EnApparatuur::GetApparatuur() const
+{
+    const int index = FList ? FList->IndexOfObject(WatObject(rzCbxApparatuur)) : -1;
+    return index < 0 ? nullptr : FList->Object<TApparatuur>(index);
+}
+
+void Tfrm_EnApparatuur::SetApparatuur(TApparatuur *value)
+{
+    SelectWatObject(rzCbxApparatuur, value);
+    ApplyQiReadOnly(GetApparatuur());
+}
+
+int Tfrm_EnApparatuur::GetQiAppWerktijd() const
+{
+    return edtQiAppWerktijd->GetValue();
+}
+
+void Tfrm_EnApparatuur::SetQiAppWerktijd(int value)
+{
+    edtQiAppWerktijd->SetValue(value);
+}
+
+bool Tfrm_EnApparatuur::GetQiAppWerktijdReadOnly() const
+{
+    return edtQiAppWerktijd->GetReadOnly();
+}
+
+double Tfrm_EnApparatuur::GetGasOverigApp() const
+{
+    return edtGasOverigApp->GetValue();
+}
+
+void Tfrm_EnApparatuur::SetGasOverigApp(double value)
+{
+    edtGasOverigApp->SetValue(value);
+}
+
+double Tfrm_EnApparatuur::GetElOverigApp() const
+{
+    return edtElOverigApp->GetValue();
+}
+
+void Tfrm_EnApparatuur::SetElOverigApp(double value)
+{
+    edtElOverigApp->SetValue(value);
+}
+
+void Tfrm_EnApparatuur::SetNieuwbouw(bool value)
+{
+    pnlAppUN->setVisible(value);
+    pnlAppUO->setVisible(!value);
+}
+
+void Tfrm_EnApparatuur::SetShowMIGWarning(bool value)
+{
+    ShowMIGWarningLabel(lblMIGwarning, value);
+    lblApparatuur->setText(MIGCaption(kApparatuurCaption, value));
+}
+
+void Tfrm_EnApparatuur::ApparatuurChanged()
+{
+    const TApparatuur *item = GetApparatuur();
+    ApplyQiReadOnly(item);
+    // An own value starts from nothing; a class shows its own heat gain.
+    SetQiAppWerktijd(item && !IsEigenWaarde(item) ? item->GetQiAppWerkTijd() : 0);
+    DataChanged();
+}
+
+void Tfrm_EnApparatuur::ApplyQiReadOnly(const TApparatuur *item)
+{
+    edtQiAppWerktijd->SetReadOnly(!IsEigenWaarde(item) || GetAlleenLezen());
+}

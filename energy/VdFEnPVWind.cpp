@@ -1,0 +1,213 @@
+// VdFEnPVWind.cpp
+#include "energy/VdFEnPVWind.h"
+
+#include "controls/C_Combo.h"
+#include "controls/C_Edit.h"
+#include "controls/C_Panel.h"
+#include "core/VdChoiceLists.h"
+#include "modules/VdFWatAlgemeen.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+Tfrm_PVWind *frm_PVWind = nullptr;
+
+namespace {
+
+constexpr int kGeenCel = 0;
+constexpr int kHorizontaal = 0;
+constexpr int kMaxHelling = 360;
+
+QLabel *MakeHeading(QWidget *parent, const QString &name, const QString &caption)
+{
+    QLabel *label = MakeWatLabel(parent, name, caption, nullptr);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QGridLayout *PanelGrid(QWidget *panel)
+{
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(2, 1);
+    return grid;
+}
+
+} // namespace
+
+Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
+{
+    setObjectName(QStringLiteral("frm_PVWind"));
+    setWindowTitle(QStringLiteral("PV / Windmolens"));
+
+    grpPVWind = new TtolvernGroupBox(QStringLiteral("PV / Windmolens"), this);
+    grpPVWind->setObjectName(QStringLiteral("grpPVWind"));
+    pnlTop = MakeWatPanel(grpPVWind, QStringLiteral("pnlTop"));
+    pnlPVWind = MakeWatPanel(grpPVWind, QStringLiteral("pnlPVWind"));
+    pnlSysUitvW = MakeWatPanel(pnlPVWind, QStringLiteral("pnlSysUitvW"));
+
+    auto *top = PanelGrid(pnlTop);
+    top->addWidget(MakeHeading(pnlTop, QStringLiteral("lblPVSysteem"), QStringLiteral("PV-Systeem")), 0, 0, 1,
+                   2);
+    rzCbxTypecel = MakeWatCombo(pnlTop, QStringLiteral("rzCbxTypecel"), PVCelTypeList);
+    QList<QLabel *> captions{
+        AddWatRow(top, 1, QStringLiteral("lblTypecel"), QStringLiteral("Typecel"), rzCbxTypecel)};
+
+    auto *sysUitv = PanelGrid(pnlSysUitvW);
+    rzCbxSysUitvW = MakeWatCombo(pnlSysUitvW, QStringLiteral("rzCbxSysUitvW"), PVOmvormerList);
+    captions << AddWatRow(sysUitv, 0, QStringLiteral("lblSysUitvW"), QStringLiteral("Systeemuitvoering"),
+                          rzCbxSysUitvW);
+
+    QWidget *p = pnlPVWind;
+    edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, 0.00001, 100000.0, 0.0);
+    rzCbxOrientatie = MakeWatCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
+    edtHelling = MakeWatIntegerEdit(p, QStringLiteral("edtHelling"), 0, kMaxHelling);
+    rzCbxHellingWO = MakeWatCombo(p, QStringLiteral("rzCbxHellingWO"), HellingList);
+    edtElektOpwWind = MakeWatEdit(p, QStringLiteral("edtElektOpwWind"), 1, 0.00001, 99999999.0, 0.0);
+    auto *fields = PanelGrid(pnlPVWind);
+    fields->addWidget(pnlSysUitvW, 0, 0, 1, 3);
+    captions << AddWatRow(fields, 1, QStringLiteral("lblOpp"), QStringLiteral("Oppervlakte [m2]"), edtOpp);
+    captions << AddWatRow(fields, 2, QStringLiteral("lblOrientatie"), QStringLiteral("Orientatie"),
+                          rzCbxOrientatie);
+    captions << AddWatRow(fields, 3, QStringLiteral("lblHelling"), QStringLiteral("Hellingshoek [°]"),
+                          edtHelling);
+    // The tilt list stands where the tilt edit stands; a binding shows one of the two.
+    fields->addWidget(rzCbxHellingWO, 3, 1);
+    fields->addWidget(MakeHeading(p, QStringLiteral("lblWindmolens"), QStringLiteral("Windmolens")), 4, 0, 1,
+                      2);
+    captions << AddWatRow(fields, 5, QStringLiteral("lblElektOpwWind"),
+                          QStringLiteral("Elektriciteitsopwekking [kWh/jaar]"), edtElektOpwWind);
+    AlignWatCaptions(captions);
+
+    auto *groupLayout = new QVBoxLayout(grpPVWind);
+    groupLayout->addWidget(pnlTop);
+    groupLayout->addWidget(pnlPVWind);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(grpPVWind);
+    layout->addStretch(1);
+
+    rzCbxTypecel->OnChange = [this] {
+        ApplyPVRules();
+        DataChanged();
+    };
+    rzCbxOrientatie->OnChange = [this] {
+        OrientatieRule();
+        DataChanged();
+    };
+    for (TtolvernComboBox *combo : {rzCbxSysUitvW, rzCbxHellingWO})
+        combo->OnChange = [this] { DataChanged(); };
+    for (QWidget *edit : std::initializer_list<QWidget *>{edtOpp, edtHelling, edtElektOpwWind})
+        OnWatExit(edit, [this] { DataChanged(); });
+
+    ShowHellingControls(true, false);
+    SetControls(this);
+    frm_PVWind = this;
+}
+
+Tfrm_PVWind::~Tfrm_PVWind()
+{
+    if (frm_PVWind == this)
+        frm_PVWind = nullptr;
+}
+
+int Tfrm_PVWind::GetTypeCel(int fallback) const
+{
+    return WatChoiceCode(rzCbxTypecel, fallback);
+}
+
+void Tfrm_PVWind::SetTypeCel(int value)
+{
+    SelectWatChoiceCode(rzCbxTypecel, value);
+    ApplyPVRules();
+}
+
+int Tfrm_PVWind::GetSystUitvoering(int fallback) const
+{
+    return WatChoiceCode(rzCbxSysUitvW, fallback);
+}
+
+void Tfrm_PVWind::SetSystUitvoering(int value)
+{
+    SelectWatChoiceCode(rzCbxSysUitvW, value);
+}
+
+double Tfrm_PVWind::GetOppPV() const
+{
+    return edtOpp->GetValue();
+}
+
+void Tfrm_PVWind::SetOppPV(double value)
+{
+    edtOpp->SetValue(value);
+}
+
+int Tfrm_PVWind::GetOrientatiePV(int fallback) const
+{
+    return WatChoiceCode(rzCbxOrientatie, fallback);
+}
+
+void Tfrm_PVWind::SetOrientatiePV(int value)
+{
+    SelectWatChoiceCode(rzCbxOrientatie, value);
+    OrientatieRule();
+}
+
+int Tfrm_PVWind::GetHellingPV() const
+{
+    if (FHellingListShown)
+        return WatChoiceCode(rzCbxHellingWO, 0);
+    if (FHellingEditShown)
+        return edtHelling->GetValue();
+    return 0;
+}
+
+void Tfrm_PVWind::SetHellingPV(int value)
+{
+    edtHelling->SetValue(value);
+    SelectWatChoiceCode(rzCbxHellingWO, value);
+}
+
+double Tfrm_PVWind::GetElektOpwWind() const
+{
+    return edtElektOpwWind->GetValue();
+}
+
+void Tfrm_PVWind::SetElektOpwWind(double value)
+{
+    edtElektOpwWind->SetValue(value);
+}
+
+void Tfrm_PVWind::SetSysUitvVisible(bool value)
+{
+    pnlSysUitvW->setVisible(value);
+}
+
+void Tfrm_PVWind::ShowHellingControls(bool edit, bool list)
+{
+    FHellingEditShown = edit;
+    FHellingListShown = list;
+    edtHelling->setVisible(edit);
+    rzCbxHellingWO->setVisible(list);
+}
+
+void Tfrm_PVWind::OrientatieRule()
+{
+    if (GetOrientatiePV(kHorizontaal) == kHorizontaal)
+        SetHellingPV(0);
+    ApplyPVRules();
+}
+
+void Tfrm_PVWind::ApplyPVRules()
+{
+    const bool pv = GetTypeCel(kGeenCel) != kGeenCel && !GetAlleenLezen();
+    const bool helling = pv && GetOrientatiePV(kHorizontaal) != kHorizontaal;
+    edtOpp->SetReadOnly(!pv);
+    rzCbxSysUitvW->SetReadOnly(!pv);
+    rzCbxOrientatie->SetReadOnly(!pv);
+    edtHelling->SetReadOnly(!helling);
+    rzCbxHellingWO->SetReadOnly(!helling);
+}
