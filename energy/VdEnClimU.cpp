@@ -179,8 +179,7 @@ void TEnGroupClimateU_UI::WarmteOpwekkingChange(QObject *)
 void TEnGroupClimateU_UI::BindWarmteOpwekkingChange()
 {
     if (Tfrm_ClimateU *form = ClimateForm())
-        form->OnWarmteOpwekkingChange.Bind([this](QObject *sender) { WarmteOpwekkingChange(sender); },
-                                           this);
+        form->OnWarmteOpwekkingChange.Bind([this](QObject *sender) { WarmteOpwekkingChange(sender); }, this);
 }
 
 // ---- New buildings ------------------------------------------------------------------------------------

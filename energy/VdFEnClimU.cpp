@@ -153,7 +153,7 @@ Tfrm_ClimateU::Tfrm_ClimateU(QWidget *parent) : TBaseForm(parent)
     lblHulpenergie =
         MakeWatLabel(g, QStringLiteral("lblHulpenergie"), QStringLiteral("Hulpenergie:"), nullptr);
     edtNwaakvlam = MakeWatIntegerEdit(g, QStringLiteral("edtNwaakvlam"), std::numeric_limits<int>::min(),
-                                      std::numeric_limits<int>::max(), 0);
+                                      std::numeric_limits<int>::max());
     lblNwaakvlam = MakeWatLabel(g, QStringLiteral("lblNwaakvlam"),
                                 QStringLiteral("Aantal cv-ketels met waakvlam:"), edtNwaakvlam);
     // The efficiencies stand in a column of their own, right of the choices they belong to.

@@ -72,7 +72,7 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
     lblZonnColl->setFont(heading);
     rzCbxOrientatie = MakeWatCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
     edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, 0.00001, 1000.0, 0.0);
-    edtHelling = MakeWatIntegerEdit(p, QStringLiteral("edtHelling"), 0, 360, 0);
+    edtHelling = MakeWatIntegerEdit(p, QStringLiteral("edtHelling"), 0, 360);
 
     auto *grid = new QGridLayout(pnlStandaard);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -96,8 +96,8 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
 
     pnlExtraTapUO = new QWidget(group);
     pnlExtraTapUO->setObjectName(QStringLiteral("pnlExtraTapUO"));
-    edtPercTapwater = MakeWatIntegerEdit(pnlExtraTapUO, QStringLiteral("edtPercTapwater"), 0, 100, 0);
-    edtPercVerw = MakeWatIntegerEdit(pnlExtraTapUO, QStringLiteral("edtPercVerw"), 0, 100, 0);
+    edtPercTapwater = MakeWatIntegerEdit(pnlExtraTapUO, QStringLiteral("edtPercTapwater"), 0, 100);
+    edtPercVerw = MakeWatIntegerEdit(pnlExtraTapUO, QStringLiteral("edtPercVerw"), 0, 100);
     edtPercVerw->SetReadOnly(true);
     auto *extra = new QGridLayout(pnlExtraTapUO);
     extra->setContentsMargins(0, 0, 0, 0);

@@ -34,9 +34,9 @@ protected:
         Tfrm_ToevCap::SetModalScript(nullptr);
     }
 
-    template <class T> T *UN(const char *name) { return Control<T>(&FormUN, name); }
-    template <class T> T *UO(const char *name) { return Control<T>(&FormUO, name); }
-    template <class T> T *Tap(const char *name) { return Control<T>(&TapForm, name); }
+    template <class T> T *UN(const char *name) { return Control<T>(FormUN, name); }
+    template <class T> T *UO(const char *name) { return Control<T>(FormUO, name); }
+    template <class T> T *Tap(const char *name) { return Control<T>(TapForm, name); }
 
     static TEnGroupClimateUN_UI &ClimateOf(TEnModule_UN_UI &module)
     {
@@ -334,11 +334,11 @@ TEST_F(ClimateUNForm, LumpSumFansLockTheShaftPowerAndTheControl)
     Show(ClimateUN);
     auto *regeling = UN<TtolvernComboBox>("rzCbxRegelingVent");
     EXPECT_FALSE(regeling->GetReadOnly());
-    Click(UN<QCheckBox>("rzChxVentilatoren"));
+    UN<QCheckBox>("rzChxVentilatoren")->click();
     EXPECT_TRUE(regeling->GetReadOnly());
     EXPECT_EQ(SelectedCode(regeling), 4);
     EXPECT_TRUE(UN<TTolvernDoubleEdit>("edtAsVermogen")->GetReadOnly());
-    Click(UN<QCheckBox>("rzChxVentilatoren"));
+    UN<QCheckBox>("rzChxVentilatoren")->click();
     EXPECT_FALSE(regeling->GetReadOnly());
     EXPECT_FALSE(UN<TTolvernDoubleEdit>("edtAsVermogen")->GetReadOnly());
 }
@@ -419,14 +419,14 @@ TEST_F(ClimateUNForm, TheSupplyCapacityDialogsResultReachesTheForm)
     int changes = 0;
     FormUN.SetOnDataChanged([&](TBaseForm *) { ++changes; });
     Tfrm_ToevCap::SetModalScript([](Tfrm_ToevCap &dialog) {
-        Type(Control<TTolvernDoubleEdit>(&dialog, "edtVentVoud"), QStringLiteral("2"));
+        Type(Control<TTolvernDoubleEdit>(dialog, "edtVentVoud"), QStringLiteral("2"));
         dialog.SetVerdHoogte(3.0);
         dialog.SetGebrOpp(600.0);
-        EXPECT_DOUBLE_EQ(Control<TTolvernDoubleEdit>(&dialog, "edtToevCap")->GetValue(), 1000.0);
-        EXPECT_TRUE(Control<TTolvernDoubleEdit>(&dialog, "edtToevCap")->GetReadOnly());
+        EXPECT_DOUBLE_EQ(Control<TTolvernDoubleEdit>(dialog, "edtToevCap")->GetValue(), 1000.0);
+        EXPECT_TRUE(Control<TTolvernDoubleEdit>(dialog, "edtToevCap")->GetReadOnly());
         dialog.btnOKClick();
     });
-    Click(UN<QPushButton>("rzBtnToevoerCap"));
+    UN<QPushButton>("rzBtnToevoerCap")->click();
     EXPECT_DOUBLE_EQ(FormUN.GetToevoerCap(), 1000.0);
     EXPECT_EQ(changes, 1);
     ASSERT_TRUE(ClimateUN.ReadForm());
@@ -436,7 +436,7 @@ TEST_F(ClimateUNForm, TheSupplyCapacityDialogsResultReachesTheForm)
         dialog.SetGebrOpp(1200.0);
         dialog.btnAnnulerenClick();
     });
-    Click(UN<QPushButton>("rzBtnToevoerCap"));
+    UN<QPushButton>("rzBtnToevoerCap")->click();
     EXPECT_DOUBLE_EQ(FormUN.GetToevoerCap(), 1000.0);
     EXPECT_EQ(changes, 1);
 }
@@ -445,11 +445,11 @@ TEST_F(ClimateUNForm, TheSupplyCapacityDialogRefusesAnEntryOutOfRange)
 {
     Show(ClimateUN);
     Tfrm_ToevCap::SetModalScript([](Tfrm_ToevCap &dialog) {
-        Type(Control<TTolvernDoubleEdit>(&dialog, "edtVerdHoogte"), QStringLiteral("11"));
+        Type(Control<TTolvernDoubleEdit>(dialog, "edtVerdHoogte"), QStringLiteral("11"));
         dialog.btnOKClick();
         EXPECT_EQ(dialog.GetModalResult(), TModalRun::mrNone);
     });
-    Click(UN<QPushButton>("rzBtnToevoerCap"));
+    UN<QPushButton>("rzBtnToevoerCap")->click();
     EXPECT_EQ(FormUN.GetToevoerCap(), 0.0);
 }
 
@@ -460,8 +460,8 @@ namespace {
 // The person chooses the detailed method and enters a distribution length of 7.5 m.
 void EnterDetailed(Tfrm_NdistrSys &dialog)
 {
-    Control<TtolvernRadioGroup>(&dialog, "rzRgbxMethode")->Button(1)->click();
-    auto *edit = Control<TTolvernDoubleEdit>(&dialog, "edtLwdInd");
+    Control<TtolvernRadioGroup>(dialog, "rzRgbxMethode")->Button(1)->click();
+    auto *edit = Control<TTolvernDoubleEdit>(dialog, "edtLwdInd");
     EXPECT_FALSE(edit->GetReadOnly());
     Type(edit, QStringLiteral("7,5"));
 }
@@ -488,7 +488,7 @@ TEST_P(DistributionDialog, OnlyOKHandsTheEntriesToTheNode)
         EnterDetailed(dialog);
         GetParam().Close(dialog);
     });
-    Click(UN<QPushButton>("rzBtnNsys"));
+    UN<QPushButton>("rzBtnNsys")->click();
     EXPECT_EQ(changes, GetParam().Taken ? 1 : 0);
     ASSERT_TRUE(ClimateUN.ReadForm());
     EXPECT_EQ(ClimateUN.GetNsysMethodForfaitair(), !GetParam().Taken);
@@ -508,15 +508,15 @@ TEST_F(ClimateUNForm, TheLumpSumMethodLocksEveryDistributionEntry)
     Dialog.SetNsysMethodForfaitair(true);
     for (const char *name :
          {"edtPcircAlg", "edtLcircInd", "edtTcircExt", "edtPwdAlg", "edtLwdInd", "edtTwdGem"})
-        EXPECT_TRUE(Control<TTolvernDoubleEdit>(&Dialog, name)->GetReadOnly()) << name;
-    EXPECT_TRUE(Control<TtolvernRadioGroup>(&Dialog, "rzRgbxMethode")->Button(1)->isEnabled());
+        EXPECT_TRUE(Control<TTolvernDoubleEdit>(Dialog, name)->GetReadOnly()) << name;
+    EXPECT_TRUE(Control<TtolvernRadioGroup>(Dialog, "rzRgbxMethode")->Button(1)->isEnabled());
 
     Dialog.SetNsysMethodForfaitair(false);
-    EXPECT_FALSE(Control<TTolvernDoubleEdit>(&Dialog, "edtPcircAlg")->GetReadOnly());
-    EXPECT_FALSE(Control<TTolvernDoubleEdit>(&Dialog, "edtLwdInd")->GetReadOnly());
+    EXPECT_FALSE(Control<TTolvernDoubleEdit>(Dialog, "edtPcircAlg")->GetReadOnly());
+    EXPECT_FALSE(Control<TTolvernDoubleEdit>(Dialog, "edtLwdInd")->GetReadOnly());
     Dialog.SetDistrReadOnly(true);
-    EXPECT_FALSE(Control<TTolvernDoubleEdit>(&Dialog, "edtPcircAlg")->GetReadOnly());
-    EXPECT_TRUE(Control<TTolvernDoubleEdit>(&Dialog, "edtLwdInd")->GetReadOnly());
+    EXPECT_FALSE(Control<TTolvernDoubleEdit>(Dialog, "edtPcircAlg")->GetReadOnly());
+    EXPECT_TRUE(Control<TTolvernDoubleEdit>(Dialog, "edtLwdInd")->GetReadOnly());
 }
 
 // ---- Existing-building climate ----------------------------------------------------------------------
@@ -678,7 +678,7 @@ TEST_F(TapWaterUForm, ChoosingAGeneratorShowsItsDefaultEfficiency)
 {
     TEnGroupTapWaterU_UI &tapWater = TapWaterOf(ModuleUN);
     Show(tapWater);
-    TChangeCounter changes(TapForm);
+    TDataChangedCounter changes(TapForm);
     PickCode(Tap<TtolvernComboBox>("rzCbxTapWtrToestel"), 8);
     EXPECT_DOUBLE_EQ(TapForm.GetNTapToestel(), 0.546);
     PickCode(Tap<TtolvernComboBox>("rzCbxTapWtrToestel"), 11);
@@ -724,7 +724,7 @@ TEST_F(TapWaterUForm, ExistingBuildingsShowTheSharesAndNoDeliverySet)
               QStringLiteral("Zonnecollectoren ten behoeve van warmtapwater en verwarming"));
     EXPECT_TRUE(Tap<TTolvernIntegerEdit>("edtPercVerw")->GetReadOnly());
 
-    TChangeCounter changes(TapForm);
+    TDataChangedCounter changes(TapForm);
     auto *perc = Tap<TTolvernIntegerEdit>("edtPercTapwater");
     Type(perc, QStringLiteral("60"));
     Leave(perc);
