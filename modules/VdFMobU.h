@@ -59,8 +59,7 @@ public:
     // never on a read-only form).
     void ApplyParkeerAantalEnabled();
 
-    // Raised after the data-changed event of a change: the node fills the form again. The owner is the
-    // node that bound it; a node that goes releases only its own binding.
+    // Raised after the data-changed event of a change: the node fills the form again.
     TOwnedEvent OnFillFormAgain;
 
 protected:

@@ -421,12 +421,6 @@ void Tfrm_WatSanitairU::SetXDouches(int value)
     SelectWatChoiceCode(cbxXDouches, value);
 }
 
-void Tfrm_WatSanitairU::SetOnPercentageChanged(TNotifyEvent handler, const void *owner)
-{
-    FOnPercentageChanged = std::move(handler);
-    FPercentageChangedOwner = owner;
-}
-
 bool Tfrm_WatSanitairU::SharesValid() const
 {
     double total = 0.0;
@@ -466,10 +460,7 @@ void Tfrm_WatSanitairU::ToilettenExit()
     if (!FPercChanged)
         return;
     DataChanged();
-    // Copied: the handler refills the form, which may rebind it.
-    const TNotifyEvent handler = FOnPercentageChanged;
-    if (handler)
-        handler(this);
+    OnPercentageChanged(this);
 }
 
 void Tfrm_WatSanitairU::FocusChanged(QWidget *old, QWidget *now)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/BaseForm.h"
+#include "core/VdOwnedEvent.h"
 
 #include <array>
 
@@ -97,9 +98,7 @@ public:
     void SetXDouches(int value);
 
     // Raised after a recalculation that a changed share caused; the node refills the form with it.
-    // The owner is the node that hooked it, so that a node that goes can unhook only its own handler.
-    void SetOnPercentageChanged(TNotifyEvent handler, const void *owner);
-    const void *GetPercentageChangedOwner() const { return FPercentageChangedOwner; }
+    TOwnedEvent OnPercentageChanged;
 
     bool GetPercChanged() const { return FPercChanged; }
     bool GetValid() const { return FValid; }
@@ -133,8 +132,6 @@ private:
     QLabel *lblLetOp = nullptr;
     bool FPercChanged = false;
     bool FValid = true;
-    TNotifyEvent FOnPercentageChanged;
-    const void *FPercentageChangedOwner = nullptr;
 };
 
 // The application's instances, null while there is none.

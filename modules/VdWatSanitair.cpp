@@ -196,13 +196,13 @@ bool TWatSanitairU_UI::ReadForm()
 TWatSanitairU_UI::~TWatSanitairU_UI()
 {
     auto *form = qobject_cast<Tfrm_WatSanitairU *>(Form.data());
-    if (form && form->GetPercentageChangedOwner() == this)
-        form->SetOnPercentageChanged({}, nullptr);
+    if (form)
+        form->OnPercentageChanged.Release(this);
 }
 
 void TWatSanitairU_UI::SetActions()
 {
     TWatSanitairU::SetActions();
     if (auto *form = qobject_cast<Tfrm_WatSanitairU *>(Form.data()))
-        form->SetOnPercentageChanged([this](TBaseForm *) { FillForm(); }, this);
+        form->OnPercentageChanged.Bind([this](QObject *) { FillForm(); }, this);
 }

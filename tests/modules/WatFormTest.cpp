@@ -169,9 +169,9 @@ TEST_F(WatSanitairUForm, AGoneNodeLeavesNoHandlerBehind)
     {
         TWatTestScenario<TWatModuleU_UI> other(nullptr, QStringLiteral("Tijdelijk"), 5.0, false);
         other.Module->GetWatSanitair()->ShowForm(nullptr);
-        EXPECT_NE(Form.GetPercentageChangedOwner(), nullptr);
+        EXPECT_NE(Form.OnPercentageChanged.Owner(), nullptr);
     }
-    EXPECT_EQ(Form.GetPercentageChangedOwner(), nullptr);
+    EXPECT_EQ(Form.OnPercentageChanged.Owner(), nullptr);
 }
 
 // ---- Dwelling sanitary fittings ---------------------------------------------------------------------------
