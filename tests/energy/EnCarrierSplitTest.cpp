@@ -26,63 +26,63 @@ void ExpectPost(const TEnGebrArray &post, TDrager drager, int code)
     EXPECT_DOUBLE_EQ(post[4], 0.0);
 }
 
+enum class TPost { Verwarming, Koeling, Tapwater };
+
 struct TDragerCase {
+    TPost Post;
     std::vector<int> Codes;
     TDrager Drager;
 };
 
+// The post of kMJ of a component whose generator has the code.
+TEnGebrArray PostOf(TPost post, int code)
+{
+    TEnGroupClimateU climate(nullptr);
+    TEnGroupTapWaterU tapWater(nullptr);
+    switch (post) {
+    case TPost::Verwarming:
+        climate.SetWarmteOpwekking(code);
+        return climate.GetResultsVerw(kMJ);
+    case TPost::Koeling:
+        climate.SetKoeling(code);
+        return climate.GetResultsKoel(kMJ);
+    case TPost::Tapwater:
+        tapWater.SetTapWaterOpw(code);
+        return tapWater.GetResults(kMJ);
+    }
+    return {};
+}
+
 } // namespace
 
-class HeatingCarrier : public ::testing::TestWithParam<TDragerCase> {};
+class CarrierSplit : public ::testing::TestWithParam<TDragerCase> {};
 
-TEST_P(HeatingCarrier, FollowsTheHeatGenerator)
+TEST_P(CarrierSplit, FollowsTheGenerator)
 {
-    TEnGroupClimateU climate(nullptr);
-    for (int code : GetParam().Codes) {
-        climate.SetWarmteOpwekking(code);
-        ExpectPost(climate.GetResultsVerw(kMJ), GetParam().Drager, code);
-    }
+    for (int code : GetParam().Codes)
+        ExpectPost(PostOf(GetParam().Post, code), GetParam().Drager, code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeatingCarrier,
-                         ::testing::Values(TDragerCase{{3, 4, 5, 6, 13, 15}, TDrager::KWh},
-                                           TDragerCase{{1, 2, 7, 8, 9, 10, 12, 16, 21, 22, 23, 24, 25},
-                                                       TDrager::M3},
-                                           TDragerCase{{11, 14}, TDrager::GJ},
-                                           TDragerCase{{0, 17, 18, 19, 20, 26, 40, -1}, TDrager::Geen}));
+INSTANTIATE_TEST_SUITE_P(
+    Heating, CarrierSplit,
+    ::testing::Values(TDragerCase{TPost::Verwarming, {3, 4, 5, 6, 13, 15}, TDrager::KWh},
+                      TDragerCase{
+                          TPost::Verwarming, {1, 2, 7, 8, 9, 10, 12, 16, 21, 22, 23, 24, 25}, TDrager::M3},
+                      TDragerCase{TPost::Verwarming, {11, 14}, TDrager::GJ},
+                      TDragerCase{TPost::Verwarming, {0, 17, 18, 19, 20, 26, 40, -1}, TDrager::Geen}));
 
-class CoolingCarrier : public ::testing::TestWithParam<TDragerCase> {};
+INSTANTIATE_TEST_SUITE_P(Cooling, CarrierSplit,
+                         ::testing::Values(TDragerCase{TPost::Koeling, {1, 4, 5, 6, 8}, TDrager::KWh},
+                                           TDragerCase{TPost::Koeling, {3, 7}, TDrager::M3},
+                                           TDragerCase{TPost::Koeling, {2, 9}, TDrager::GJ},
+                                           TDragerCase{TPost::Koeling, {0, 10, 25}, TDrager::Geen}));
 
-TEST_P(CoolingCarrier, FollowsTheColdGenerator)
-{
-    TEnGroupClimateU climate(nullptr);
-    for (int code : GetParam().Codes) {
-        climate.SetKoeling(code);
-        ExpectPost(climate.GetResultsKoel(kMJ), GetParam().Drager, code);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CoolingCarrier,
-                         ::testing::Values(TDragerCase{{1, 4, 5, 6, 8}, TDrager::KWh},
-                                           TDragerCase{{3, 7}, TDrager::M3}, TDragerCase{{2, 9}, TDrager::GJ},
-                                           TDragerCase{{0, 10, 25}, TDrager::Geen}));
-
-class TapWaterCarrier : public ::testing::TestWithParam<TDragerCase> {};
-
-TEST_P(TapWaterCarrier, FollowsTheTapWaterGenerator)
-{
-    TEnGroupTapWaterU tapWater(nullptr);
-    for (int code : GetParam().Codes) {
-        tapWater.SetTapWaterOpw(code);
-        ExpectPost(tapWater.GetResults(kMJ), GetParam().Drager, code);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TapWaterCarrier,
-                         ::testing::Values(TDragerCase{{0, 8, 10}, TDrager::KWh},
-                                           TDragerCase{{1, 2, 3, 4, 5, 6, 7, 11}, TDrager::M3},
-                                           TDragerCase{{9, 12}, TDrager::GJ},
-                                           TDragerCase{{13, 20}, TDrager::Geen}));
+INSTANTIATE_TEST_SUITE_P(TapWater, CarrierSplit,
+                         ::testing::Values(TDragerCase{TPost::Tapwater, {0, 8, 10}, TDrager::KWh},
+                                           TDragerCase{
+                                               TPost::Tapwater, {1, 2, 3, 4, 5, 6, 7, 11}, TDrager::M3},
+                                           TDragerCase{TPost::Tapwater, {9, 12}, TDrager::GJ},
+                                           TDragerCase{TPost::Tapwater, {13, 20}, TDrager::Geen}));
 
 struct TIndexCase {
     int In;
