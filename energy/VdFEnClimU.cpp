@@ -6,13 +6,11 @@
 #include "controls/C_Panel.h"
 #include "core/VdChoiceLists.h"
 #include "energy/VdEnClimU.h"
-#include "energy/VdFEnNdistrSys.h"
 #include "energy/VdFEnToevCap.h"
 #include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,22 +33,6 @@ constexpr int kAbsorptieOpWarmteKracht = 3;
 constexpr int kVentRegelingGeen = 4;
 constexpr int kTempLaag = 1; // "<= 35°"
 constexpr int kTempHoog = 5; // "> 55°"
-
-// A combo over the list that shows all of the list's items at once.
-TtolvernComboBox *MakeListCombo(QWidget *parent, const QString &name, const TStringList &list)
-{
-    TtolvernComboBox *combo = MakeWatCombo(parent, name, list);
-    combo->setMaxVisibleItems(list.Count());
-    return combo;
-}
-
-QPushButton *MakeDotsButton(QWidget *parent, const QString &name)
-{
-    auto *button = new QPushButton(QStringLiteral("..."), parent);
-    button->setObjectName(name);
-    button->setFixedWidth(32);
-    return button;
-}
 
 } // namespace
 
@@ -123,11 +105,12 @@ double DefaultKoelRendementU(int koeling, int warmteOpwekking)
 
 // ---- Tfrm_ClimateU ----------------------------------------------------------------------------------------
 
-Tfrm_ClimateU::Tfrm_ClimateU(QWidget *parent) : TBaseForm(parent)
+Tfrm_ClimateU::Tfrm_ClimateU(QWidget *parent) : TEnClimateForm(parent)
 {
     grpKlimaat = new TtolvernGroupBox(QStringLiteral("Klimaatsysteem"), this);
     grpKlimaat->setObjectName(QStringLiteral("grpKlimaat"));
     FGrid = new QGridLayout(grpKlimaat);
+    FRows = std::make_unique<TEnFormRows>(grpKlimaat, FGrid);
     FGrid->setColumnStretch(3, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grpKlimaat);
@@ -188,54 +171,6 @@ Tfrm_ClimateU::Tfrm_ClimateU(QWidget *parent) : TBaseForm(parent)
                           static_cast<QWidget *>(edtNWarmteOpw), static_cast<QWidget *>(edtNKoel),
                           static_cast<QWidget *>(edtNwaakvlam)})
         OnWatExit(edit, [this] { Changed(); });
-}
-
-void Tfrm_ClimateU::AddRow(const QString &name, const QString &caption, QWidget *control, QWidget *extra)
-{
-    AddRow(MakeWatLabel(grpKlimaat, name, caption, control), control, extra);
-}
-
-void Tfrm_ClimateU::AddRow(QLabel *label, QWidget *control, QWidget *extra)
-{
-    FGrid->addWidget(label, FRow, 0);
-    if (qobject_cast<QPushButton *>(extra)) {
-        // A button works on the edit in front of it.
-        auto *box = new QHBoxLayout;
-        box->addWidget(control);
-        box->addWidget(extra);
-        box->addStretch(1);
-        FGrid->addLayout(box, FRow, 1);
-    } else {
-        FGrid->addWidget(control, FRow, 1);
-        if (extra)
-            FGrid->addWidget(extra, FRow, 2);
-    }
-    ++FRow;
-}
-
-void Tfrm_ClimateU::AddWideRow(QWidget *control)
-{
-    FGrid->addWidget(control, FRow++, 0, 1, 3);
-}
-
-void Tfrm_ClimateU::Changed()
-{
-    DataChanged();
-}
-
-void Tfrm_ClimateU::SetEditable(TtolvernComboBox *combo, bool editable)
-{
-    combo->SetReadOnly(!editable || GetAlleenLezen());
-}
-
-void Tfrm_ClimateU::SetEditable(TValidateEdit *edit, bool editable)
-{
-    edit->SetReadOnly(!editable || GetAlleenLezen());
-}
-
-void Tfrm_ClimateU::SetEnabled(QWidget *control, bool enabled)
-{
-    control->setEnabled(enabled && !GetAlleenLezen());
 }
 
 void Tfrm_ClimateU::ShowToevoerCap(bool visible)
@@ -459,26 +394,27 @@ Tfrm_ClimateUN::Tfrm_ClimateUN(QWidget *parent) : Tfrm_ClimateU(parent)
     edtAsVermogen = MakeWatEdit(g, QStringLiteral("edtAsVermogen"), 2, 0.00001, 999.0, 0.0);
     rzCbxRegelingVent = MakeListCombo(g, QStringLiteral("rzCbxRegelingVent"), VentilatorRegelingList);
 
-    AddRow(QStringLiteral("lblVentivoorz"), QStringLiteral("Ventilatievoorziening"), rzCbxVentivoorz);
-    AddRow(QStringLiteral("lblTerugRegeling"), QStringLiteral("Terugregeling ventilatiedebiet"),
-           rzCbxTerugRegeling);
-    AddRow(QStringLiteral("lblWtw"), QStringLiteral("Warmteterugwinning"), rzCbxWtw, edtNWtw);
-    AddRow(lblToevoerCap, edtToevoerCap, rzBtnToevoerCap);
-    AddRow(QStringLiteral("lblWarmteOpw"), QStringLiteral("Warmteopwekking"), rzCbxWarmteOpw, edtNWarmteOpw);
-    AddRow(QStringLiteral("lblAanvoerTemp"), QStringLiteral("Aanvoer temperatuur"), rzCbxAanvoerTemp);
-    AddRow(QStringLiteral("lblTransWarmte"), QStringLiteral("Transportmedium warmte"), rzCbxTransWarmte);
-    AddRow(QStringLiteral("lblOppZonnColl"), QStringLiteral("Oppervlakte zonnecollectoren verwarming [m2]"),
-           edtOppZonnColl);
-    AddWideRow(rzChxLeveringOpAfst);
-    AddRow(QStringLiteral("lblNsys"), QStringLiteral("Systeemrendement N(distr;verw+circ;ext;verw) [-]"),
-           edtNsys, rzBtnNsys);
-    AddRow(QStringLiteral("lblKoeling"), QStringLiteral("Koeling"), rzCbxKoeling, edtNKoel);
-    AddRow(QStringLiteral("lblTransKou"), QStringLiteral("Transportmedium koude"), rzCbxTransKou);
-    AddWideRow(lblHulpenergie);
-    AddRow(lblNwaakvlam, edtNwaakvlam);
-    AddWideRow(rzChxVentilatoren);
-    AddRow(QStringLiteral("lblAsVermogen"), QStringLiteral("Asvermogen [kW]"), edtAsVermogen);
-    AddRow(QStringLiteral("lblRegelingVent"), QStringLiteral("Regeling"), rzCbxRegelingVent);
+    FRows->Add(QStringLiteral("lblVentivoorz"), QStringLiteral("Ventilatievoorziening"), rzCbxVentivoorz);
+    FRows->Add(QStringLiteral("lblTerugRegeling"), QStringLiteral("Terugregeling ventilatiedebiet"),
+               rzCbxTerugRegeling);
+    FRows->Add(QStringLiteral("lblWtw"), QStringLiteral("Warmteterugwinning"), rzCbxWtw, edtNWtw);
+    FRows->Add(lblToevoerCap, edtToevoerCap, rzBtnToevoerCap);
+    FRows->Add(QStringLiteral("lblWarmteOpw"), QStringLiteral("Warmteopwekking"), rzCbxWarmteOpw,
+               edtNWarmteOpw);
+    FRows->Add(QStringLiteral("lblAanvoerTemp"), QStringLiteral("Aanvoer temperatuur"), rzCbxAanvoerTemp);
+    FRows->Add(QStringLiteral("lblTransWarmte"), QStringLiteral("Transportmedium warmte"), rzCbxTransWarmte);
+    FRows->Add(QStringLiteral("lblOppZonnColl"),
+               QStringLiteral("Oppervlakte zonnecollectoren verwarming [m2]"), edtOppZonnColl);
+    FRows->AddWide(rzChxLeveringOpAfst);
+    FRows->Add(QStringLiteral("lblNsys"), QStringLiteral("Systeemrendement N(distr;verw+circ;ext;verw) [-]"),
+               edtNsys, rzBtnNsys);
+    FRows->Add(QStringLiteral("lblKoeling"), QStringLiteral("Koeling"), rzCbxKoeling, edtNKoel);
+    FRows->Add(QStringLiteral("lblTransKou"), QStringLiteral("Transportmedium koude"), rzCbxTransKou);
+    FRows->AddWide(lblHulpenergie);
+    FRows->Add(lblNwaakvlam, edtNwaakvlam);
+    FRows->AddWide(rzChxVentilatoren);
+    FRows->Add(QStringLiteral("lblAsVermogen"), QStringLiteral("Asvermogen [kW]"), edtAsVermogen);
+    FRows->Add(QStringLiteral("lblRegelingVent"), QStringLiteral("Regeling"), rzCbxRegelingVent);
 
     connect(rzBtnToevoerCap, &QPushButton::clicked, this, [this] { rzBtnToevoerCapClick(); });
     connect(rzBtnNsys, &QPushButton::clicked, this, [this] { rzBtnNsysClick(); });
@@ -610,35 +546,10 @@ void Tfrm_ClimateUN::SetNsys(double value)
     edtNsys->SetValue(value);
 }
 
-TNsysLeidingen Tfrm_ClimateUN::GetNsysLeidingen() const
-{
-    return frm_NdistrSys ? frm_NdistrSys->GetLeidingen() : FNsysLeidingen;
-}
-
-void Tfrm_ClimateUN::SetNsysLeidingen(const TNsysLeidingen &value)
-{
-    FNsysLeidingen = value;
-    if (frm_NdistrSys)
-        frm_NdistrSys->SetLeidingen(value);
-}
-
-bool Tfrm_ClimateUN::GetNsysMethodForfaitair() const
-{
-    return frm_NdistrSys ? frm_NdistrSys->GetNsysMethodForfaitair() : FNsysMethodForfaitair;
-}
-
-void Tfrm_ClimateUN::SetNsysMethodForfaitair(bool value)
-{
-    FNsysMethodForfaitair = value;
-    if (frm_NdistrSys)
-        frm_NdistrSys->SetNsysMethodForfaitair(value);
-}
-
 void Tfrm_ClimateUN::ShowCalculated(double nsys, double nOpwWarmte)
 {
-    for (const auto &[edit, value] : {std::pair{edtNsys, nsys}, std::pair{edtNWarmteOpw, nOpwWarmte}})
-        if (edit->GetReadOnly() || edit->IsValid(edit->text()))
-            edit->SetValue(value);
+    ShowCalculatedValue(edtNsys, nsys);
+    ShowCalculatedValue(edtNWarmteOpw, nOpwWarmte);
 }
 
 void Tfrm_ClimateUN::rzBtnToevoerCapClick()
@@ -654,12 +565,7 @@ void Tfrm_ClimateUN::rzBtnToevoerCapClick()
 
 void Tfrm_ClimateUN::rzBtnNsysClick()
 {
-    Tfrm_NdistrSys *dialog = frm_NdistrSys;
-    if (!dialog)
-        return;
-    dialog->SetHelpContext(FNsysHelpContext);
-    if (dialog->Execute(GetAlleenLezen(), false) == TModalRun::mrOk)
-        Changed();
+    OpenNdistrSys(false);
 }
 
 // ---- Tfrm_ClimateUO ---------------------------------------------------------------------------------------
@@ -675,27 +581,29 @@ Tfrm_ClimateUO::Tfrm_ClimateUO(QWidget *parent) : Tfrm_ClimateU(parent)
     rzCbxNatVentTijdens = MakeListCombo(g, QStringLiteral("rzCbxNatVentTijdens"), VentilatieVoorzieningList);
     rzCbxNatVentBuiten = MakeListCombo(g, QStringLiteral("rzCbxNatVentBuiten"), VentilatieVoorzieningList);
 
-    AddRow(QStringLiteral("lblVentivoorz"), QStringLiteral("Ventilatievoorziening"), rzCbxVentivoorz);
-    AddRow(QStringLiteral("lblNatVentTijdens"),
-           QStringLiteral("Natuurlijke ventilatievoorziening tijdens gebruikstijd"), rzCbxNatVentTijdens);
-    AddRow(QStringLiteral("lblNatVentBuiten"),
-           QStringLiteral("Natuurlijke ventilatievoorziening buiten gebruikstijd"), rzCbxNatVentBuiten);
-    AddRow(QStringLiteral("lblMaxVentN"), QStringLiteral("Maximale ventilatievoud [m3/hm3]"), edtMaxVentN);
-    AddRow(QStringLiteral("lblGemVentNTijdens"),
-           QStringLiteral("Gemiddelde ventilatievoud tijdens gebruikstijd [m3/hm3]"), edtGemVentNTijdens);
-    AddRow(QStringLiteral("lblGemVentNBuiten"),
-           QStringLiteral("Gemiddelde ventilatievoud buiten gebruikstijd [m3/hm3]"), edtGemVentNBuiten);
-    AddRow(QStringLiteral("lblTerugRegeling"), QStringLiteral("Terugregeling ventilatiedebiet"),
-           rzCbxTerugRegeling);
-    AddRow(QStringLiteral("lblWtw"), QStringLiteral("Warmteterugwinning"), rzCbxWtw, edtNWtw);
-    AddRow(lblToevoerCap, edtToevoerCap, rzBtnToevoerCap);
-    AddRow(QStringLiteral("lblWarmteOpw"), QStringLiteral("Warmteopwekking"), rzCbxWarmteOpw, edtNWarmteOpw);
-    AddRow(QStringLiteral("lblAanvoerTemp"), QStringLiteral("Aanvoer temperatuur"), rzCbxAanvoerTemp);
-    AddRow(QStringLiteral("lblTransWarmte"), QStringLiteral("Transportmedium warmte"), rzCbxTransWarmte);
-    AddRow(QStringLiteral("lblKoeling"), QStringLiteral("Koeling"), rzCbxKoeling, edtNKoel);
-    AddRow(QStringLiteral("lblTransKou"), QStringLiteral("Transportmedium koude"), rzCbxTransKou);
-    AddWideRow(lblHulpenergie);
-    AddRow(lblNwaakvlam, edtNwaakvlam);
+    FRows->Add(QStringLiteral("lblVentivoorz"), QStringLiteral("Ventilatievoorziening"), rzCbxVentivoorz);
+    FRows->Add(QStringLiteral("lblNatVentTijdens"),
+               QStringLiteral("Natuurlijke ventilatievoorziening tijdens gebruikstijd"), rzCbxNatVentTijdens);
+    FRows->Add(QStringLiteral("lblNatVentBuiten"),
+               QStringLiteral("Natuurlijke ventilatievoorziening buiten gebruikstijd"), rzCbxNatVentBuiten);
+    FRows->Add(QStringLiteral("lblMaxVentN"), QStringLiteral("Maximale ventilatievoud [m3/hm3]"),
+               edtMaxVentN);
+    FRows->Add(QStringLiteral("lblGemVentNTijdens"),
+               QStringLiteral("Gemiddelde ventilatievoud tijdens gebruikstijd [m3/hm3]"), edtGemVentNTijdens);
+    FRows->Add(QStringLiteral("lblGemVentNBuiten"),
+               QStringLiteral("Gemiddelde ventilatievoud buiten gebruikstijd [m3/hm3]"), edtGemVentNBuiten);
+    FRows->Add(QStringLiteral("lblTerugRegeling"), QStringLiteral("Terugregeling ventilatiedebiet"),
+               rzCbxTerugRegeling);
+    FRows->Add(QStringLiteral("lblWtw"), QStringLiteral("Warmteterugwinning"), rzCbxWtw, edtNWtw);
+    FRows->Add(lblToevoerCap, edtToevoerCap, rzBtnToevoerCap);
+    FRows->Add(QStringLiteral("lblWarmteOpw"), QStringLiteral("Warmteopwekking"), rzCbxWarmteOpw,
+               edtNWarmteOpw);
+    FRows->Add(QStringLiteral("lblAanvoerTemp"), QStringLiteral("Aanvoer temperatuur"), rzCbxAanvoerTemp);
+    FRows->Add(QStringLiteral("lblTransWarmte"), QStringLiteral("Transportmedium warmte"), rzCbxTransWarmte);
+    FRows->Add(QStringLiteral("lblKoeling"), QStringLiteral("Koeling"), rzCbxKoeling, edtNKoel);
+    FRows->Add(QStringLiteral("lblTransKou"), QStringLiteral("Transportmedium koude"), rzCbxTransKou);
+    FRows->AddWide(lblHulpenergie);
+    FRows->Add(lblNwaakvlam, edtNwaakvlam);
 
     rzCbxAanvoerTemp->OnChange = [this] {
         AanvoerTempChosen();

@@ -1,11 +1,11 @@
 // VdFEnClimU.h
 #pragma once
 
-#include "controls/BaseForm.h"
-#include "core/VdOwnedEvent.h"
-#include "energy/VdEnClimW.h"
+#include "energy/VdFEnClimAlgemeen.h"
 
 #include <QPointer>
+
+#include <memory>
 
 class QCheckBox;
 class QGridLayout;
@@ -24,7 +24,7 @@ class TtolvernGroupBox;
 // consistent: which inputs are editable, which cooling options exist, and the default efficiencies that
 // follow the chosen systems. Each setter selects its value and then applies those rules, as a person's
 // choice does; only a person's choice raises the events.
-class Tfrm_ClimateU : public TBaseForm {
+class Tfrm_ClimateU : public TEnClimateForm {
     Q_OBJECT
 public:
     int GetVentVoorz() const;
@@ -59,24 +59,14 @@ public:
     // the form can be changed.
     void ShowToevoerCap(bool visible);
 
-    // Raised when a person chooses another heat generator, before the data-changed event.
-    TOwnedEvent OnWarmteOpwekkingChange;
-
 protected:
     explicit Tfrm_ClimateU(QWidget *parent);
 
-    // A person changed something: the data-changed event (and whatever a form adds to it).
-    virtual void Changed();
     // The rules of each choice, after it was selected.
     virtual void VentVoorzChosen(int value) = 0;
     virtual void WarmteOpwekkingChosen(int value) = 0;
     virtual void KoelingChosen(int value) = 0;
     virtual void AanvoerTempChosen() {}
-
-    // Editable or read-only, enabled or disabled, and never more than a read-only form allows.
-    void SetEditable(TtolvernComboBox *combo, bool editable);
-    void SetEditable(TValidateEdit *edit, bool editable);
-    void SetEnabled(QWidget *control, bool enabled);
 
     // The pilot-flame count with its captions shows only for a CR boiler.
     void ShowWaakVlam(int warmteOpwekking);
@@ -91,9 +81,7 @@ protected:
     void ShowKoelRendement(bool keepAnders);
 
     // The grid rows of the form, in the order each form lays them out.
-    void AddRow(QLabel *label, QWidget *control, QWidget *extra = nullptr);
-    void AddRow(const QString &name, const QString &caption, QWidget *control, QWidget *extra = nullptr);
-    void AddWideRow(QWidget *control);
+    std::unique_ptr<TEnFormRows> FRows;
 
     TtolvernGroupBox *grpKlimaat = nullptr;
     QGridLayout *FGrid = nullptr;
@@ -114,9 +102,6 @@ protected:
     QLabel *lblHulpenergie = nullptr;
     QLabel *lblNwaakvlam = nullptr;
     TTolvernIntegerEdit *edtNwaakvlam = nullptr;
-
-private:
-    int FRow = 0;
 };
 
 // The climate form of a new utility building: besides the shared inputs the solar collectors for
@@ -141,27 +126,13 @@ public:
     void SetLeveringOpAfst(bool value);
     double GetNsys() const;
     void SetNsys(double value);
-    // The distribution inputs and their method live in the distribution dialog; without one the form
-    // keeps them itself.
-    TNsysLeidingen GetNsysLeidingen() const;
-    void SetNsysLeidingen(const TNsysLeidingen &value);
-    bool GetNsysMethodForfaitair() const;
-    void SetNsysMethodForfaitair(bool value);
-
-    // What the calculation made of the system efficiency and the generation efficiency; an entry that
-    // does not validate stays for the person to mend.
+    // What the calculation made of the system efficiency and the generation efficiency.
     void ShowCalculated(double nsys, double nOpwWarmte);
-    // The help topic that the distribution dialog's "Help" shows.
-    void SetNsysHelpContext(int value) { FNsysHelpContext = value; }
 
     // The "..." buttons: the supply-capacity dialog, whose result OK takes over, and the distribution
     // dialog, whose OK counts as a change.
     void rzBtnToevoerCapClick();
     void rzBtnNsysClick();
-
-    // Raised after the data-changed event of every change: the node shows what the calculation made of
-    // the efficiencies.
-    TOwnedEvent OnNsysChanged;
 
 protected:
     void Changed() override;
@@ -177,9 +148,6 @@ private:
     QCheckBox *rzChxVentilatoren = nullptr;
     TTolvernDoubleEdit *edtAsVermogen = nullptr;
     TtolvernComboBox *rzCbxRegelingVent = nullptr;
-    TNsysLeidingen FNsysLeidingen;
-    bool FNsysMethodForfaitair = true;
-    int FNsysHelpContext = 0;
 };
 
 // The climate form of an existing utility building: besides the shared inputs the measured ventilation
