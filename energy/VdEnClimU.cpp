@@ -170,12 +170,6 @@ Tfrm_ClimateU *TEnGroupClimateU_UI::ClimateForm() const
     return qobject_cast<Tfrm_ClimateU *>(Form.data());
 }
 
-void TEnGroupClimateU_UI::WarmteOpwekkingChange(QObject *)
-{
-    ReadForm();
-    WarmteOpwChanged();
-}
-
 void TEnGroupClimateU_UI::BindWarmteOpwekkingChange()
 {
     if (Tfrm_ClimateU *form = ClimateForm())

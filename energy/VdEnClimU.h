@@ -136,10 +136,6 @@ public:
     explicit TEnGroupClimateU_UI(TDataNode *parent);
     ~TEnGroupClimateU_UI() override;
 
-    // The form's heat-generator handler: reads the form back, then tells the module, which brings the
-    // tap water in line.
-    void WarmteOpwekkingChange(QObject *sender = nullptr);
-
 protected:
     // Binds the form's heat-generator change to WarmteOpwekkingChange.
     void BindWarmteOpwekkingChange();

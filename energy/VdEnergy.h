@@ -87,6 +87,14 @@ public:
         FOnWarmteOpwChangedForTapWat = std::move(value);
     }
 
+    // The form's heat-generation handler: reads the form back, then tells the module, which brings the
+    // tap water in line.
+    void WarmteOpwekkingChange(QObject * /*sender*/ = nullptr)
+    {
+        ReadForm();
+        WarmteOpwChanged();
+    }
+
 protected:
     void WarmteOpwChanged()
     {

@@ -49,21 +49,6 @@ void TEnClimateForm::Changed()
     DataChanged();
 }
 
-void TEnClimateForm::SetEditable(TtolvernComboBox *combo, bool editable)
-{
-    combo->SetReadOnly(!editable || GetAlleenLezen());
-}
-
-void TEnClimateForm::SetEditable(TValidateEdit *edit, bool editable)
-{
-    edit->SetReadOnly(!editable || GetAlleenLezen());
-}
-
-void TEnClimateForm::SetEnabled(QWidget *control, bool enabled)
-{
-    control->setEnabled(enabled && !GetAlleenLezen());
-}
-
 TNsysLeidingen TEnClimateForm::GetNsysLeidingen() const
 {
     return frm_NdistrSys ? frm_NdistrSys->GetLeidingen() : FNsysLeidingen;

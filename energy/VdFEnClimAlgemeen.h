@@ -33,9 +33,9 @@ private:
     int FRow = 0;
 };
 
-// What the climate forms of utility buildings and of dwellings share: controls that are editable only as
-// far as a read-only form allows, the heat generator's change event, and the system efficiency of the
-// heating, whose distribution inputs live in the distribution dialog while the form shows them.
+// What the climate forms of utility buildings and of dwellings share: the heat generator's change event, and
+// the system efficiency of the heating, whose distribution inputs live in the distribution dialog while the
+// form shows them.
 class TEnClimateForm : public TBaseForm {
     Q_OBJECT
 public:
@@ -59,11 +59,6 @@ protected:
 
     // A person changed something: the data-changed event (and whatever a form adds to it).
     virtual void Changed();
-
-    // Editable or read-only, enabled or disabled, and never more than a read-only form allows.
-    void SetEditable(TtolvernComboBox *combo, bool editable);
-    void SetEditable(TValidateEdit *edit, bool editable);
-    void SetEnabled(QWidget *control, bool enabled);
 
     // Opens the distribution dialog modally, read-only when the form is; OK counts as a change.
     void OpenNdistrSys(bool distrReadOnly);

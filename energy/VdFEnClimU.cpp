@@ -178,7 +178,7 @@ void Tfrm_ClimateU::ShowToevoerCap(bool visible)
     edtToevoerCap->setVisible(visible);
     lblToevoerCap->setVisible(visible);
     rzBtnToevoerCap->setVisible(visible);
-    SetEnabled(rzBtnToevoerCap, true);
+    SetWatEnabled(*this, rzBtnToevoerCap, true);
 }
 
 void Tfrm_ClimateU::ShowWaakVlam(int warmteOpwekking)
@@ -208,7 +208,7 @@ void Tfrm_ClimateU::SetAbsorptieItems(bool opWarmteKracht, bool opWarmteLevering
             if (selected) {
                 SelectWatChoiceCode(rzCbxKoeling, kKoelingGeen);
                 SelectWatChoiceCode(rzCbxTransKou, kKoelMediumGeen);
-                SetEditable(rzCbxTransKou, false);
+                SetWatEditable(*this, rzCbxTransKou, false);
             }
         }
     };
@@ -256,7 +256,7 @@ int Tfrm_ClimateU::GetWtw() const
 void Tfrm_ClimateU::SetWtw(int value)
 {
     SelectWatChoiceCode(rzCbxWtw, value);
-    SetEditable(edtNWtw, value == 5);
+    SetWatEditable(*this, edtNWtw, value == 5);
     switch (value) {
     case 1:
         edtNWtw->SetValue(0.65);
@@ -448,10 +448,10 @@ void Tfrm_ClimateUN::VentVoorzChosen(int value)
     if (GetAlleenLezen())
         return;
     const bool mechanisch = value == 2;
-    SetEditable(edtToevoerCap, mechanisch);
-    SetEditable(rzCbxWtw, mechanisch);
-    SetEditable(rzCbxTerugRegeling, mechanisch);
-    SetEnabled(rzBtnToevoerCap, mechanisch);
+    SetWatEditable(*this, edtToevoerCap, mechanisch);
+    SetWatEditable(*this, rzCbxWtw, mechanisch);
+    SetWatEditable(*this, rzCbxTerugRegeling, mechanisch);
+    SetWatEnabled(*this, rzBtnToevoerCap, mechanisch);
     if (!mechanisch) {
         rzCbxTerugRegeling->setCurrentIndex(0);
         SetWtw(0);
@@ -463,12 +463,12 @@ void Tfrm_ClimateUN::WarmteOpwekkingChosen(int value)
     ShowWaakVlam(value);
     const bool warmtePomp = IsWarmtePompU(value);
     SetAanvoerTempItems(warmtePomp);
-    SetEditable(rzCbxAanvoerTemp, warmtePomp || value == 16);
+    SetWatEditable(*this, rzCbxAanvoerTemp, warmtePomp || value == 16);
     SetAbsorptieItems(IsWarmteKrachtU(value), value == 11);
-    SetEditable(edtNWarmteOpw, IsAndersWarmteU(value));
-    SetEditable(edtNsys, IsAndersWarmteU(value));
+    SetWatEditable(*this, edtNWarmteOpw, IsAndersWarmteU(value));
+    SetWatEditable(*this, edtNsys, IsAndersWarmteU(value));
     const bool levering = value == 1 || value == 2 || value == 16 || warmtePomp;
-    SetEnabled(rzChxLeveringOpAfst, levering);
+    SetWatEnabled(*this, rzChxLeveringOpAfst, levering);
     SetLeveringOpAfst(levering && GetLeveringOpAfst());
     ShowKoelRendement(true);
 }
@@ -476,8 +476,8 @@ void Tfrm_ClimateUN::WarmteOpwekkingChosen(int value)
 void Tfrm_ClimateUN::KoelingChosen(int value)
 {
     SelectWatChoiceCode(rzCbxTransKou, value == kKoelingGeen ? kKoelMediumGeen : kKoelMediumLucht);
-    SetEditable(rzCbxTransKou, value != kKoelingGeen);
-    SetEditable(edtNKoel, IsAndersKoelingU(value));
+    SetWatEditable(*this, rzCbxTransKou, value != kKoelingGeen);
+    SetWatEditable(*this, edtNKoel, IsAndersKoelingU(value));
     ShowKoelRendement(false);
 }
 
@@ -499,8 +499,8 @@ bool Tfrm_ClimateUN::GetVentForfait() const
 void Tfrm_ClimateUN::SetVentForfait(bool value)
 {
     rzChxVentilatoren->setChecked(value);
-    SetEditable(edtAsVermogen, !value);
-    SetEditable(rzCbxRegelingVent, !value);
+    SetWatEditable(*this, edtAsVermogen, !value);
+    SetWatEditable(*this, rzCbxRegelingVent, !value);
     if (value)
         SelectWatChoiceCode(rzCbxRegelingVent, kVentRegelingGeen);
 }
@@ -533,7 +533,7 @@ bool Tfrm_ClimateUN::GetLeveringOpAfst() const
 void Tfrm_ClimateUN::SetLeveringOpAfst(bool value)
 {
     rzChxLeveringOpAfst->setChecked(value);
-    SetEnabled(rzBtnNsys, value && rzChxLeveringOpAfst->isEnabled());
+    SetWatEnabled(*this, rzBtnNsys, value && rzChxLeveringOpAfst->isEnabled());
 }
 
 double Tfrm_ClimateUN::GetNsys() const
@@ -623,14 +623,14 @@ Tfrm_ClimateUO::Tfrm_ClimateUO(QWidget *parent) : Tfrm_ClimateU(parent)
 void Tfrm_ClimateUO::VentVoorzChosen(int value)
 {
     const bool mechanisch = value == 2;
-    SetEditable(edtToevoerCap, mechanisch);
-    SetEnabled(rzBtnToevoerCap, mechanisch);
+    SetWatEditable(*this, edtToevoerCap, mechanisch);
+    SetWatEnabled(*this, rzBtnToevoerCap, mechanisch);
     for (TValidateEdit *edit : {edtMaxVentN, edtGemVentNBuiten, edtGemVentNTijdens})
-        SetEditable(edit, value != 0);
-    SetEditable(rzCbxWtw, mechanisch);
-    SetEditable(rzCbxTerugRegeling, mechanisch);
-    SetEditable(rzCbxNatVentBuiten, !mechanisch);
-    SetEditable(rzCbxNatVentTijdens, !mechanisch);
+        SetWatEditable(*this, edit, value != 0);
+    SetWatEditable(*this, rzCbxWtw, mechanisch);
+    SetWatEditable(*this, rzCbxTerugRegeling, mechanisch);
+    SetWatEditable(*this, rzCbxNatVentBuiten, !mechanisch);
+    SetWatEditable(*this, rzCbxNatVentTijdens, !mechanisch);
     if (mechanisch) {
         SetNatVentBuiten(0);
         SetNatVentTijdens(0);
@@ -646,9 +646,9 @@ void Tfrm_ClimateUO::WarmteOpwekkingChosen(int value)
 {
     ShowWaakVlam(value);
     SetAanvoerTempItems(value == 4 || value == 5 || value == 6 || value == 15);
-    SetEditable(rzCbxAanvoerTemp, value != 11);
+    SetWatEditable(*this, rzCbxAanvoerTemp, value != 11);
     SetAbsorptieItems(value >= 7 && value <= 10, value == 11);
-    SetEditable(edtNWarmteOpw, IsAndersWarmteU(value));
+    SetWatEditable(*this, edtNWarmteOpw, IsAndersWarmteU(value));
     ShowVerwRendement();
     ShowKoelRendement(false);
 }
@@ -657,8 +657,8 @@ void Tfrm_ClimateUO::KoelingChosen(int value)
 {
     if (value == kKoelingGeen)
         SelectWatChoiceCode(rzCbxTransKou, kKoelMediumGeen);
-    SetEditable(rzCbxTransKou, value != kKoelingGeen);
-    SetEditable(edtNKoel, IsAndersKoelingU(value));
+    SetWatEditable(*this, rzCbxTransKou, value != kKoelingGeen);
+    SetWatEditable(*this, edtNKoel, IsAndersKoelingU(value));
     ShowKoelRendement(false);
 }
 

@@ -140,7 +140,7 @@ int Tfrm_TapWaterU::GetTapWaterOpw() const
 void Tfrm_TapWaterU::SetTapWaterOpw(int value)
 {
     SelectWatChoiceCode(rzCbxTapWtrToestel, value);
-    edtNTapwater->SetReadOnly(!IsAndersTapWaterU(value) || GetAlleenLezen());
+    SetWatEditable(*this, edtNTapwater, IsAndersTapWaterU(value));
     edtNTapwater->SetValue(DefaultNTapToestelU(value));
 }
 
@@ -248,5 +248,5 @@ void Tfrm_TapWaterU::ShowNieuwbouw(bool nieuw)
 
 void Tfrm_TapWaterU::SetAfleversetEnabled(bool value)
 {
-    rzChxAfleverset->setEnabled(value && !GetAlleenLezen());
+    SetWatEnabled(*this, rzChxAfleverset, value);
 }
