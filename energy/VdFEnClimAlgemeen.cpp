@@ -73,6 +73,33 @@ void TEnClimateForm::SetNsysMethodForfaitair(bool value)
         frm_NdistrSys->SetNsysMethodForfaitair(value);
 }
 
+void TEnClimateForm::SelectWtw(TtolvernComboBox *combo, TTolvernDoubleEdit *rendement, int value, int anders)
+{
+    SelectWatChoiceCode(combo, value);
+    SetWatEditable(*this, rendement, value == anders);
+    double vast = 0.0;
+    if (value != anders) {
+        switch (value) {
+        case 1:
+            vast = 0.65;
+            break;
+        case 2:
+        case 3:
+            vast = 0.6;
+            break;
+        case 4:
+            vast = 0.7;
+            break;
+        case 5:
+            vast = 0.75;
+            break;
+        default:
+            break;
+        }
+    }
+    rendement->SetValue(vast);
+}
+
 void TEnClimateForm::OpenNdistrSys(bool distrReadOnly)
 {
     Tfrm_NdistrSys *dialog = frm_NdistrSys;

@@ -60,6 +60,11 @@ protected:
     // A person changed something: the data-changed event (and whatever a form adds to it).
     virtual void Changed();
 
+    // Selects the heat recovery: its efficiency is editable only for `anders` and otherwise shows the
+    // recovery's fixed efficiency: 0.65 (1), 0.6 (2 and 3), 0.7 (4), 0.75 (5, a counterflow exchanger of
+    // dwellings), 0 for none.
+    void SelectWtw(TtolvernComboBox *combo, TTolvernDoubleEdit *rendement, int value, int anders);
+
     // Opens the distribution dialog modally, read-only when the form is; OK counts as a change.
     void OpenNdistrSys(bool distrReadOnly);
 

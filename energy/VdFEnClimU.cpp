@@ -31,6 +31,7 @@ constexpr int kKoelMediumLucht = 3;
 constexpr int kAbsorptieOpWarmteLevering = 2;
 constexpr int kAbsorptieOpWarmteKracht = 3;
 constexpr int kVentRegelingGeen = 4;
+constexpr int kWtwAndersU = 5;
 constexpr int kTempLaag = 1; // "<= 35°"
 constexpr int kTempHoog = 5; // "> 55°"
 
@@ -255,23 +256,7 @@ int Tfrm_ClimateU::GetWtw() const
 
 void Tfrm_ClimateU::SetWtw(int value)
 {
-    SelectWatChoiceCode(rzCbxWtw, value);
-    SetWatEditable(*this, edtNWtw, value == 5);
-    switch (value) {
-    case 1:
-        edtNWtw->SetValue(0.65);
-        break;
-    case 2:
-    case 3:
-        edtNWtw->SetValue(0.6);
-        break;
-    case 4:
-        edtNWtw->SetValue(0.7);
-        break;
-    default:
-        edtNWtw->SetValue(0.0);
-        break;
-    }
+    SelectWtw(rzCbxWtw, edtNWtw, value, kWtwAndersU);
 }
 
 double Tfrm_ClimateU::GetNWtw() const

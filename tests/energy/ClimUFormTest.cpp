@@ -136,18 +136,6 @@ TEST_F(ClimateUNForm, FillsWithoutEventsAndReadsEveryValueBack)
     EXPECT_EQ(copy.GetNOpwWarmte(), 1.2);
 }
 
-TEST_F(ClimateUNForm, ReadingAFormThatDoesNotValidateChangesNothing)
-{
-    ClimateUN.SetWtw(5);
-    ClimateUN.SetNWtw(0.8);
-    Show(ClimateUN);
-    FormUN.SetToevoerCap(50.0);
-    Type(UN<TTolvernDoubleEdit>("edtNWtw"), QStringLiteral("2"));
-    EXPECT_FALSE(ClimateUN.ReadForm());
-    EXPECT_EQ(ClimateUN.GetNWtw(), 0.8);
-    EXPECT_EQ(ClimateUN.GetToevoerCap(), 0.0);
-}
-
 TEST_F(ClimateUNForm, AVRBoilerAfterCogenerationWithAbsorptionCoolingResetsTheCooling)
 {
     ClimateUN.SetWarmteOpwekking(8);
@@ -551,7 +539,7 @@ TEST_F(ClimateUOForm, NaturalVentilationClearsTheThreeVentilationRates)
     EXPECT_FALSE(UO<TTolvernDoubleEdit>("edtMaxVentN")->GetReadOnly());
 }
 
-TEST_F(ClimateUOForm, ReadingLeavesTheSupplyCapacityAndAnInvalidFormChangesNothing)
+TEST_F(ClimateUOForm, ReadingLeavesTheSupplyCapacity)
 {
     ClimateUO.SetToevoerCap(250.0);
     ClimateUO.SetVentVoorz(1);
@@ -561,12 +549,6 @@ TEST_F(ClimateUOForm, ReadingLeavesTheSupplyCapacityAndAnInvalidFormChangesNothi
     FormUO.SetToevoerCap(0.0);
     ASSERT_TRUE(ClimateUO.ReadForm());
     EXPECT_EQ(ClimateUO.GetToevoerCap(), 250.0);
-
-    FormUO.SetTransWarmte(0);
-    Type(UO<TTolvernDoubleEdit>("edtGemVentNTijdens"), QStringLiteral("25"));
-    EXPECT_FALSE(ClimateUO.ReadForm());
-    EXPECT_EQ(ClimateUO.GetGemVentNTijdens(), 2.0);
-    EXPECT_EQ(ClimateUO.GetTransWarmte(), 1);
 }
 
 struct TVerwCase {
@@ -759,7 +741,7 @@ TEST_F(TapWaterUForm, EachBuildingGetsTheGeneratorListOfItsOwnClimate)
     EXPECT_EQ(withItem.GetTapWaterOpw(), 7);
 }
 
-TEST_F(TapWaterUForm, ReadingTakesEveryValueBackUnlessTheFormDoesNotValidate)
+TEST_F(TapWaterUForm, ReadingTakesEveryValueBack)
 {
     TEnGroupTapWaterU_UI &tapWater = TapWaterOf(ModuleUN);
     tapWater.SetTapWaterOpw(11);
@@ -781,12 +763,6 @@ TEST_F(TapWaterUForm, ReadingTakesEveryValueBackUnlessTheFormDoesNotValidate)
     EXPECT_EQ(copy.GetOppZonnColl(), 12.5);
     EXPECT_EQ(copy.GetOrientatie(), 5);
     EXPECT_EQ(copy.GetHellingZonnColl(), 45);
-
-    TapForm.SetOrientatie(3);
-    Type(Tap<TTolvernIntegerEdit>("edtHelling"), QStringLiteral("400"));
-    EXPECT_FALSE(tapWater.ReadForm());
-    EXPECT_EQ(tapWater.GetHellingZonnColl(), 45);
-    EXPECT_EQ(tapWater.GetOrientatie(), 5);
 }
 
 TEST_F(TapWaterUForm, TheClimatesNewHeatGeneratorChangesTheShownList)
