@@ -6,6 +6,7 @@
 #include "energy/VdFEnToevCap.h"
 
 #include "controls/C_RadioGroup.h"
+#include "controls/VdDialogs.h"
 #include "core/VdChoiceLists.h"
 #include "energy/VdEnClimU.h"
 #include "energy/VdEnModuleU.h"
@@ -490,6 +491,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TCloseCase{"CloseBox", [](Tfrm_NdistrSys &d) { d.close(); }, false},
                       TCloseCase{"LeftOpen", [](Tfrm_NdistrSys &) {}, false}),
     [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(ClimateUNForm, AReadOnlyDistributionDialogShowsTheNodesHelpAndCanBeClosed)
+{
+    Show(ClimateUN);
+    int helpContext = 0;
+    SetHelpHandler([&](int context) { helpContext = context; });
+    Dialog.SetNsysMethodForfaitair(false);
+    Tfrm_NdistrSys::SetModalScript([](Tfrm_NdistrSys &dialog) {
+        EXPECT_TRUE(Control<TTolvernDoubleEdit>(dialog, "edtPcircAlg")->GetReadOnly());
+        EXPECT_FALSE(Control<TtolvernRadioGroup>(dialog, "rzRgbxMethode")->Button(0)->isEnabled());
+        for (const char *name : {"btnOK", "btnAnnuleren", "btnHelp"})
+            EXPECT_TRUE(Control<QPushButton>(dialog, name)->isEnabled()) << name;
+        Control<QPushButton>(dialog, "btnHelp")->click();
+        dialog.btnOKClick();
+    });
+    // The form's button is locked on a read-only form; the dialog is opened as the button would.
+    FormUN.SetAlleenLezen(true);
+    FormUN.rzBtnNsysClick();
+    SetHelpHandler(nullptr);
+    EXPECT_EQ(helpContext, 1221);
+    EXPECT_EQ(Dialog.GetModalResult(), TModalRun::mrOk);
+}
 
 TEST_F(ClimateUNForm, TheLumpSumMethodLocksEveryDistributionEntry)
 {
