@@ -18,6 +18,7 @@
 #include "core/VdProgramIdentity.h"
 #include "core/VdTreeWalker.h"
 #include "model/Factory.h"
+#include "model/Lumo_Calc.h"
 #include "model/VdProject.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     };
     OnSearch = [this] { ExecuteSearchReplace(FActiveDataNode, false, this); };
     OnSearchReplace = [this] { ExecuteSearchReplace(FActiveDataNode, true, this); };
+    SetCacheProgress([this](const QString &text) { ShowCachePreparation(text); });
     IsProductSearchNode = [](TDataNode *node) { return CanSearchMaterials(node); };
     TInfoViewer::GetInstance();
     SetTreeNodeDeletionHandler([this](TDataNode *node) { TreeNodeDeleted(node); });
@@ -137,10 +139,35 @@ TMainForm::~TMainForm()
     SetInfoViewer(nullptr);
     SetTreeNodeDeletionHandler(nullptr);
     SetSelectTreeNodeHandler(nullptr);
+    SetCacheProgress({});
+    delete FCachePreparation;
     if (MainForm == this)
         MainForm = nullptr;
     if (!FActivated)
         EndBusyCursor();
+}
+
+void TMainForm::ShowCachePreparation(const QString &text)
+{
+    if (text.isEmpty()) {
+        delete FCachePreparation;
+        return;
+    }
+    if (!FCachePreparation) {
+        // No range: a bar that shows the work goes on; no cancel button, the preparation cannot stop.
+        FCachePreparation = new QProgressDialog(text, QString(), 0, 0, this);
+        FCachePreparation->setObjectName(QStringLiteral("CachePreparation"));
+        FCachePreparation->setWindowTitle(windowTitle());
+        FCachePreparation->setWindowModality(Qt::ApplicationModal);
+        FCachePreparation->setMinimumDuration(0);
+        FCachePreparation->show();
+    } else if (FCachePreparationPainted.isValid() && FCachePreparationPainted.elapsed() < 100) {
+        return;
+    }
+    FCachePreparation->setLabelText(text);
+    FCachePreparationPainted.start();
+    // Paint only: nothing the user does may start another command in the middle of the preparation.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TMainForm::CreateLayout()

@@ -4,9 +4,11 @@
 #include "core/VdTreeView.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 
@@ -168,6 +170,9 @@ private:
     void EditCopy();
     void EditPaste();
     bool IsNeighbourhoodAlone(TDataNode *node) const;
+    // The notice of a first run that prepares the calculation for a catalogue: shown with the text,
+    // painted again now and then while the preparation runs, closed with an empty text.
+    void ShowCachePreparation(const QString &text);
 
     TCommandLine FCommandLine;
     TProjectFactory FProjectFactory;
@@ -178,6 +183,8 @@ private:
     int FCurrentTab = 0;
     bool FActivated = false;
     bool FHandlersAttached = true;
+    QPointer<QProgressDialog> FCachePreparation;
+    QElapsedTimer FCachePreparationPainted;
     bool FReverting = false;
 
     QTabWidget *FTabs = nullptr;

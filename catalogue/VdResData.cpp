@@ -160,14 +160,14 @@ void TResultDataMat::SetBouwDeelCostLength(int count)
 double TResultDataMat::GetBouwDeelCostList(int index) const
 {
     if (index < 0 || index >= GetBouwDeelCostLength())
-        throw ERangeError(QStringLiteral("Range check error"));
+        RangeCheckError();
     return FBouwDeelCostList[static_cast<size_t>(index)];
 }
 
 void TResultDataMat::SetBouwDeelCostList(int index, double value)
 {
     if (index < 0 || index >= GetBouwDeelCostLength())
-        throw ERangeError(QStringLiteral("Range check error"));
+        RangeCheckError();
     FBouwDeelCostList[static_cast<size_t>(index)] = value;
 }
 

@@ -28,3 +28,7 @@ private:
 
 VD_DECLARE_EXCEPTION(EConvertError, EVdException);
 VD_DECLARE_EXCEPTION(ERangeError, EVdException);
+
+// Raises the platform's range-check failure: an index outside a fixed table or list, or a value that
+// does not fit the type it must be stored in.
+[[noreturn]] void RangeCheckError();

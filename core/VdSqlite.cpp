@@ -1,8 +1,10 @@
 // VdSqlite.cpp
 #include "core/VdSqlite.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -425,7 +427,8 @@ QVariant TSQLiteStatement::ColumnValue(int index) const
 // ---------------------------------------------------------------------------------------------------------
 // TSQLiteDatabase
 
-TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, TOpenMode mode, bool uri) : FFileName(fileName)
+TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, TOpenMode mode, bool uri)
+    : FFileName(fileName), FUri(uri)
 {
     int flags = 0;
     switch (mode) {
@@ -596,6 +599,25 @@ void TSQLiteDatabase::Attach(const QString &fileName, const QString &schema)
     statement.Exec();
 }
 
+void TSQLiteDatabase::AttachReadOnly(const QString &fileName, const QString &schema)
+{
+    // Without URI handling the mode would be taken as part of the file name, and a new file made.
+    if (!FUri)
+        throw ESQLiteException(SQLITE_MISUSE,
+                               QStringLiteral("Alleen-lezen koppelen vraagt een verbinding met URI-namen"));
+    Attach(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+               QStringLiteral("?mode=ro"),
+           schema);
+}
+
+bool TSQLiteDatabase::HasSchema(const QString &schema)
+{
+    TSQLiteStatement statement =
+        Prepare(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE name = :Schema"));
+    statement.Bind(QStringLiteral(":Schema"), schema);
+    return statement.Step();
+}
+
 void TSQLiteDatabase::Detach(const QString &schema)
 {
     CheckIdentifier(schema, QStringLiteral("schemanaam"));
@@ -678,6 +700,27 @@ void TSQLiteDatabase::SetBusyTimeout(int milliseconds)
     const int rc = sqlite3_busy_timeout(FDB, milliseconds);
     if (rc != SQLITE_OK)
         Fail(rc);
+}
+
+void TSQLiteDatabase::SetProgressHandler(std::function<void()> handler, int steps)
+{
+    if (!handler) {
+        sqlite3_progress_handler(FDB, 0, nullptr, nullptr);
+        FProgressHandler.reset();
+        return;
+    }
+    FProgressHandler = std::make_unique<std::function<void()>>(std::move(handler));
+    sqlite3_progress_handler(
+        FDB, steps,
+        [](void *data) -> int {
+            // An exception must not unwind through SQLite; the statement simply goes on.
+            try {
+                (*static_cast<std::function<void()> *>(data))();
+            } catch (...) {
+            }
+            return 0;
+        },
+        FProgressHandler.get());
 }
 
 void TSQLiteDatabase::SetForeignKeys(bool on)

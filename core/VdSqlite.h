@@ -180,6 +180,11 @@ public:
     // Attaches a database file under a schema name; the file name is bound as a parameter, the schema
     // name must be a plain identifier.
     void Attach(const QString &fileName, const QString &schema);
+    // Attaches an existing file that nothing may write through this connection. Only a connection opened
+    // with uri takes the read-only mode; any other raises.
+    void AttachReadOnly(const QString &fileName, const QString &schema);
+    // Whether a schema of that name is open on this connection (main, temp or attached).
+    bool HasSchema(const QString &schema);
     void Detach(const QString &schema);
 
     // Copies a whole schema between two open databases with the online backup (the target schema's
@@ -196,6 +201,10 @@ public:
                         bool deterministic = true);
 
     void SetBusyTimeout(int milliseconds);
+    // Called now and then while a statement runs (about every given number of virtual-machine steps), so
+    // a long statement can keep a window painted; an empty handler removes it. The handler must not use
+    // this connection.
+    void SetProgressHandler(std::function<void()> handler, int steps = 200000);
     void SetForeignKeys(bool on);
     // Refuses statements that could corrupt the file (writable schema, direct page writes).
     void SetDefensive(bool on);
@@ -214,6 +223,8 @@ private:
 
     sqlite3 *FDB = nullptr;
     QString FFileName;
+    bool FUri = false;
+    std::unique_ptr<std::function<void()>> FProgressHandler;
 };
 
 // A transaction that rolls back unless committed: the way to keep a failed save from leaving half a tree.

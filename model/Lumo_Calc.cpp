@@ -2,6 +2,7 @@
 #include "model/Lumo_Calc.h"
 
 #include "core/VdSqlite.h"
+#include "core/VdTreeWalker.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -60,68 +61,80 @@ QString WithExtension(const QString &fileName, const QString &extension)
     return base + extension;
 }
 
-// The tables the preparation makes and the cache keeps, with their columns.
-struct TCachedTable {
-    const char *Name;
-    const char *Columns;
-    const char *Index; // the index the calculation looks rows up by, or null
+const QString kPreparingText =
+    QStringLiteral("De rekenmethode wordt voorbereid op deze productcatalogus.\nDat gebeurt eenmalig en "
+                   "duurt even.");
+
+TCacheProgress &CacheProgress()
+{
+    static TCacheProgress progress;
+    return progress;
+}
+
+// Tells the installed progress function that a preparation runs, from the first statement to the end.
+class TCacheProgressNotice {
+public:
+    explicit TCacheProgressNotice(TSQLiteDatabase &database) : FDB(database)
+    {
+        if (!CacheProgress())
+            return;
+        CacheProgress()(kPreparingText);
+        FDB.SetProgressHandler([] {
+            if (CacheProgress())
+                CacheProgress()(kPreparingText);
+        });
+    }
+    ~TCacheProgressNotice()
+    {
+        FDB.SetProgressHandler({});
+        if (CacheProgress())
+            CacheProgress()(QString());
+    }
+    TCacheProgressNotice(const TCacheProgressNotice &) = delete;
+    TCacheProgressNotice &operator=(const TCacheProgressNotice &) = delete;
+
+private:
+    TSQLiteDatabase &FDB;
 };
 
-const TCachedTable kCachedTables[] = {
-    {"res_Product_Part_Waste_Parameters",
-     "product_part_id, disposal_method, fraction, waste_profile_id, transport_distance", nullptr},
-    {"res_Product_Part_Waste",
-     "product_part_id, volume_transport_factor, disposal_method, fraction, transport_distance, category_id, "
-     "effect, effect_transport, effect_waste_disposal",
-     "CREATE INDEX temp.res_Product_Part_Waste_Part_Category ON res_Product_Part_Waste (product_part_id, "
-     "category_id)"},
-};
+// What the preparation makes for the calculation and the cache keeps: the effect per unit of every part
+// of the catalogue in every category, kept without affinity so each value reads back exactly as the
+// preparation computed it (a real as a real, an integer as an integer).
+const QString kUnitEffectTable = QStringLiteral("res_Product_Part_Unit_Effect");
+const QString kCacheSchema = QStringLiteral("cache");
+// The preparation's other tables, which only lead up to that one.
+const QString kWasteParametersTable = QStringLiteral("res_Product_Part_Waste_Parameters");
 
 QString CatalogueModified(const QFileInfo &file)
 {
     return file.lastModified().toUTC().toString(Qt::ISODateWithMs);
 }
 
-// Copies the cached tables into the project's temporary schema when the cache was made for this
-// catalogue and program; answers whether it did.
-bool RestoreFromCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, const QString &cacheFile)
+// Whether the cache file was made for this catalogue and program, and holds the prepared table.
+bool CacheMatches(const TCatalogueIdentity &catalogue, const QString &cacheFile)
 {
     if (!QFileInfo::exists(cacheFile))
         return false;
-    {
-        TSQLiteDatabase cache(cacheFile, TSQLiteDatabase::TOpenMode::ReadOnly);
-        if (!cache.TableExists(QStringLiteral("meta")))
-            return false;
-        auto meta = cache.Prepare(QStringLiteral(
-            "SELECT nmd_versie, programmaversie, catalogus_grootte, catalogus_datum FROM meta LIMIT 1"));
-        if (!meta.Step())
-            return false;
-        if (meta.ColumnText(0) != catalogue.Versie || meta.ColumnText(1) != catalogue.ProgramVersion ||
-            meta.ColumnInt64(2) != catalogue.File.size() ||
-            meta.ColumnText(3) != CatalogueModified(catalogue.File))
-            return false;
-    }
-    project.Attach(cacheFile, QStringLiteral("cache"));
-    try {
-        TSQLiteTransaction transaction(project);
-        for (const TCachedTable &table : kCachedTables) {
-            const QString name = QString::fromLatin1(table.Name);
-            project.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(name));
-            project.ExecSQL(QStringLiteral("CREATE TEMPORARY TABLE %1 AS SELECT %2 FROM cache.%1")
-                                .arg(name, QString::fromLatin1(table.Columns)));
-            if (table.Index)
-                project.ExecSQL(QString::fromLatin1(table.Index));
-        }
-        transaction.Commit();
-    } catch (...) {
-        project.Detach(QStringLiteral("cache"));
-        throw;
-    }
-    project.Detach(QStringLiteral("cache"));
-    return true;
+    TSQLiteDatabase cache(cacheFile, TSQLiteDatabase::TOpenMode::ReadOnly);
+    if (!cache.TableExists(QStringLiteral("meta")) || !cache.TableExists(kUnitEffectTable))
+        return false;
+    auto meta = cache.Prepare(QStringLiteral(
+        "SELECT nmd_versie, programmaversie, catalogus_grootte, catalogus_datum FROM meta LIMIT 1"));
+    return meta.Step() && meta.ColumnText(0) == catalogue.Versie &&
+           meta.ColumnText(1) == catalogue.ProgramVersion && meta.ColumnInt64(2) == catalogue.File.size() &&
+           meta.ColumnText(3) == CatalogueModified(catalogue.File);
 }
 
-// Writes the project's prepared tables into a new cache file, under a temporary name first so that a
+// The calculation reads the prepared table where it is, in the cache attached read-only; its key is the
+// index the calculation looks rows up by.
+void AttachCache(TSQLiteDatabase &project, const QString &cacheFile)
+{
+    if (project.HasSchema(kCacheSchema))
+        project.Detach(kCacheSchema);
+    project.AttachReadOnly(cacheFile, kCacheSchema);
+}
+
+// Writes the project's prepared table into a new cache file, under a temporary name first so that a
 // failure never leaves half a cache behind.
 void WriteCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, const QString &cacheFolder)
 {
@@ -139,11 +152,16 @@ void WriteCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, c
     try {
         project.Attach(tempName, QStringLiteral("newcache"));
         try {
-            for (const TCachedTable &table : kCachedTables) {
-                project.ExecSQL(
-                    QStringLiteral("CREATE TABLE newcache.%1 AS SELECT %2 FROM temp.%1")
-                        .arg(QString::fromLatin1(table.Name), QString::fromLatin1(table.Columns)));
-            }
+            TSQLiteTransaction transaction(project);
+            project.ExecSQL(QStringLiteral("CREATE TABLE newcache.%1 (product_part_id INTEGER NOT NULL, "
+                                           "category_id INTEGER NOT NULL, effect_per_unit, "
+                                           "PRIMARY KEY (product_part_id, category_id)) WITHOUT ROWID")
+                                .arg(kUnitEffectTable));
+            project.ExecSQL(
+                QStringLiteral("INSERT INTO newcache.%1 (product_part_id, category_id, "
+                               "effect_per_unit) SELECT product_part_id, category_id, "
+                               "effect_per_unit FROM temp.%1 ORDER BY product_part_id, category_id")
+                    .arg(kUnitEffectTable));
             auto meta = project.Prepare(QStringLiteral(
                 "CREATE TABLE newcache.meta AS SELECT :NMDVersie AS nmd_versie, :ProgVersie AS "
                 "programmaversie, "
@@ -154,6 +172,7 @@ void WriteCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, c
             meta.Bind(QStringLiteral(":Grootte"), static_cast<qint64>(catalogue.File.size()));
             meta.Bind(QStringLiteral(":Datum"), CatalogueModified(catalogue.File));
             meta.Exec();
+            transaction.Commit();
         } catch (...) {
             project.Detach(QStringLiteral("newcache"));
             throw;
@@ -265,7 +284,7 @@ QVariant TProjectCalculator::Round(const QVariant &x, const QVariant &y)
     const double rounded = whole + std::trunc(2 * (scaled - whole));
     if (!std::isfinite(rounded) || rounded > std::numeric_limits<qint32>::max() ||
         rounded < std::numeric_limits<qint32>::min())
-        throw ERangeError(QStringLiteral("Range check error"));
+        RangeCheckError();
     return rounded / scale;
 }
 
@@ -375,23 +394,36 @@ void TProjectCalculator::LogMessage(const QString &text)
 
 // --- The per-user cache -----------------------------------------------------------------------------------
 
+void SetCacheProgress(TCacheProgress progress)
+{
+    CacheProgress() = std::move(progress);
+}
+
 void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue,
                              const QString &cacheFolder)
 {
     const QString cacheFile = QDir(cacheFolder).filePath(QStringLiteral("Cache.sqlite"));
     try {
-        if (RestoreFromCache(project, catalogue, cacheFile))
+        if (CacheMatches(catalogue, cacheFile)) {
+            AttachCache(project, cacheFile);
             return;
+        }
     } catch (const std::exception &e) {
         qCDebug(lcCalc) << "Calculation cache not used:" << e.what();
     }
+    TBusyCursorGuard busy;
+    TCacheProgressNotice notice(project);
     {
         TProjectCalculator calculator(project, 0,
                                       WithExtension(catalogue.File.filePath(), QStringLiteral(".log")));
         calculator.Prepare();
     }
+    project.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kWasteParametersTable));
     try {
         WriteCache(project, catalogue, cacheFolder);
+        AttachCache(project, cacheFile);
+        // From now on the calculation reads the cache; the prepared table in memory can go.
+        project.ExecSQL(QStringLiteral("DROP TABLE temp.%1").arg(kUnitEffectTable));
     } catch (const std::exception &e) {
         qCDebug(lcCalc) << "Calculation cache not written:" << e.what();
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,8 +43,8 @@ public:
     const QString &LogFile() const { return FLogFile; }
     TSQLiteDatabase &Database() const { return *FDB; }
 
-    // The waste effects of every product part of the catalogue (res_Product_Part_Waste and its
-    // parameters).
+    // The effect per unit of every product part of the catalogue in every category, waste processing
+    // included (res_Product_Part_Unit_Effect, and the waste routes it is made from).
     void Prepare();
     // The effects of the material lines into Building_Product_Result and Building_Product.cost. Only lines
     // without results are calculated: a change to a line's rows, its parts or its building's life drops
@@ -85,9 +86,17 @@ struct TCatalogueIdentity {
     QString ProgramVersion; // the program's file version as "%d.%d.%d.%d"
 };
 
-// Makes the prepared tables of the method available as temporary tables of the project database: from
-// the per-user cache "Cache.sqlite" in cacheFolder when it was made for the same catalogue and program,
-// else by running the preparation and then writing a new cache. The cache is an optimisation: any fault
-// with it only costs the preparation time (and a debug line).
+// Makes the prepared table of the method available to the project database's calculation: the per-user
+// cache "Cache.sqlite" in cacheFolder is attached read-only as "cache" when it was made for the same
+// catalogue and program; else the preparation runs (under the busy cursor, with the progress notice),
+// a new cache is written and attached. The project database must take URI file names. The cache is an
+// optimisation: any fault with it only costs the preparation time (and a debug line), and without a
+// cache the prepared table stays a temporary table of the project database.
 void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue,
                              const QString &cacheFolder);
+
+// What the user sees while a preparation runs (a full catalogue takes a while): the function is called
+// with the text to show when the preparation begins, with the same text now and then while it runs, so
+// a window can stay painted, and with an empty text when it ends. Without one nothing is shown.
+using TCacheProgress = std::function<void(const QString &text)>;
+void SetCacheProgress(TCacheProgress progress);

@@ -30,7 +30,6 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <filesystem>
 #include <optional>
@@ -50,13 +49,6 @@ TWijkMaker &WijkMaker()
 {
     static TWijkMaker maker;
     return maker;
-}
-
-// A file attached read-only: the name travels as a URI parameter, never as SQL text.
-QString ReadOnlyUri(const QString &fileName)
-{
-    return QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           QStringLiteral("?mode=ro");
 }
 
 QString WithExtension(const QString &fileName, const QString &extension)
@@ -215,8 +207,8 @@ void TProject::OpenDatabase()
                     QStringLiteral("Het bestand %1 is niet gevonden; zonder dit bestand kan er "
                                    "niet gerekend worden.")
                         .arg(QDir::toNativeSeparators(file)));
-        DB->Attach(ReadOnlyUri(catalogueFile), QStringLiteral("nmd"));
-        DB->Attach(ReadOnlyUri(pricesFile), QStringLiteral("vddata"));
+        DB->AttachReadOnly(catalogueFile, QStringLiteral("nmd"));
+        DB->AttachReadOnly(pricesFile, QStringLiteral("vddata"));
         FCatalogueAttached = true;
     }
     CreateCalculationTables();
@@ -397,8 +389,9 @@ void TProject::ResetToNewProject()
     }
     DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
     ForgetFill();
-    DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit"));
-    DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS res_Product_Part_Effect"));
+    // The method's working tables of the last calculation; the prepared table of the catalogue stays.
+    DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.res_Product_Scope"));
+    DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.res_Product_Part_Quantities"));
 }
 
 void TProject::DeleteFirstWijk()

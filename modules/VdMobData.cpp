@@ -427,11 +427,6 @@ constexpr TReferenceTables kReference = {{
 constexpr std::array<bool, kProvCount> kReferenceIsEstimate = {false, true,  true, true, true, true,
                                                                true,  false, true, true, true, true};
 
-[[noreturn]] void RangeCheckError()
-{
-    throw ERangeError(QStringLiteral("Range check error"));
-}
-
 // The trips or the distances of one answer row; a row outside the table is a range-check error.
 TVervoersData Row(std::span<const TCoeffRow> table, int index, bool trips)
 {

@@ -1,6 +1,6 @@
 -- The environmental effects of the material lines of every building (determination method 2.2.0-2.2.5).
--- The catalogue is attached as nmd; the waste effects per part come from the preparation
--- (res_Product_Part_Waste). round(X, 2) is the program's own function: halves away from zero.
+-- The catalogue is attached as nmd; the effect per unit of every product part comes from the preparation
+-- (res_Product_Part_Unit_Effect). round(X, 2) is the program's own function: halves away from zero.
 --
 -- Only building products without results are calculated. A fill of the calculation tables inserts new and
 -- changed lines anew, and the triggers below drop the results of whatever else changes, so the results
@@ -103,161 +103,107 @@ CREATE TABLE res_Product_Part_Quantities AS
 CREATE INDEX res_Product_Part_Quantities_Product_Part
     ON res_Product_Part_Quantities (buildingproduct_id, product_part_id);
 
--- 3. Effect per unit of a product part (2.2.3, f7): the part's own profile, the transport to the building
---    site and the processing of its waste, raised by the surcharge for unverified data. A term the
---    catalogue lacks counts as none, so it never wipes out the others. It depends on the catalogue alone,
---    so it is worked out once per part the products use, and then handed to each building product.
-DROP TABLE IF EXISTS res_Part_Effect_Per_Unit;
-
-CREATE TABLE res_Part_Effect_Per_Unit AS
-    SELECT t.*,
-           (1 + COALESCE(t.opslag_ongetoetst, 0))
-               * (COALESCE(t.effectwaarde, 0)
-                  + COALESCE(t.effect_transport * t.transport_distance * t.volume_transport_factor, 0)
-                  + t.effect_waste_disposal) AS effect_per_unit
-      FROM (SELECT pp.id AS product_part_id,
-                   pp.opslag_ongetoetst AS opslag_ongetoetst,
-                   mc.id AS category_id,
-                   be.waarde AS effectwaarde,
-                   te.waarde / CASE WHEN tp.eenheid IN ('tkm', 't*km') THEN 1000.0 ELSE 1.0 END AS effect_transport,
-                   COALESCE(pp.bouwplaatstransportafstand_OH, p.bouwpltransportafstand) AS transport_distance,
-                   pp.volumetransportfactor AS volume_transport_factor,
-                   COALESCE((SELECT SUM(w.effect_waste_disposal) FROM res_Product_Part_Waste w
-                              WHERE w.product_part_id = pp.id AND w.category_id = mc.id), 0)
-                       AS effect_waste_disposal
-              FROM (SELECT DISTINCT bpp.product_part_id AS product_part_id
-                      FROM res_Product_Scope s
-                      CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id) used
-              JOIN nmd.Productonderdeel pp ON pp.id = used.product_part_id
-              JOIN nmd.Product p ON p.id = pp.product_id
-              JOIN nmd.Milieucategorie mc ON mc.is_indicator = 0
-              LEFT JOIN nmd.Profielmilieueffect be
-                     ON be.profiel_id = pp.basisprofiel_id AND be.milieucategorie_id = mc.id
-              LEFT JOIN nmd.Basisprofiel tp
-                     ON tp.id = COALESCE(pp.bouwplaatstransport_OH_id, p.bouwpltransportprofiel_id)
-              LEFT JOIN nmd.Profielmilieueffect te
-                     ON te.profiel_id = tp.id AND te.milieucategorie_id = mc.id) t;
-
-CREATE INDEX res_Part_Effect_Per_Unit_Part_Category
-    ON res_Part_Effect_Per_Unit (product_part_id, category_id);
-
-DROP TABLE IF EXISTS res_Product_Part_Effect_Per_Unit;
-
-CREATE TABLE res_Product_Part_Effect_Per_Unit AS
-    SELECT bpp.buildingproduct_id AS buildingproduct_id,
-           bpp.product_part_id AS product_part_id,
-           u.opslag_ongetoetst AS opslag_ongetoetst,
-           u.category_id AS category_id,
-           u.effectwaarde AS effectwaarde,
-           u.effect_transport AS effect_transport,
-           u.transport_distance AS transport_distance,
-           u.volume_transport_factor AS volume_transport_factor,
-           u.effect_waste_disposal AS effect_waste_disposal,
-           u.effect_per_unit AS effect_per_unit
-      FROM res_Product_Scope s
-      CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id
-      JOIN res_Part_Effect_Per_Unit u ON u.product_part_id = bpp.product_part_id;
-
-CREATE INDEX res_Product_Part_Effect_Per_Unit_Product_Part
-    ON res_Product_Part_Effect_Per_Unit (buildingproduct_id, product_part_id);
-
--- 4. Effect of a product part in its product (2.2.2, f3): quantity, construction waste, the number of
---    replacements within the building's life (maintenance parts count their repeats only) and, for a
---    proportionally scaled product, the scale of the line's dimensions (f10-f13). These factors are the
+-- 3. Effect of a product part in its product (2.2.2, f3), without its effect per unit: the part's scale
+--    (its scale factor times the product's scale of the line's dimensions, f9-f13, for a proportionally
+--    scaled product), quantity, construction waste and the number of replacements within the building's
+--    life (maintenance parts count their repeats only), multiplied in that order. These factors are the
 --    same in every category: worked out once per part of a building product, with the number of times
---    the part is listed in the product.
+--    the part is listed in the product. The key is the order in which step 4 adds up a product's parts.
 DROP TABLE IF EXISTS res_Product_Part_Factors;
 
-CREATE TABLE res_Product_Part_Factors AS
-    SELECT u.buildingproduct_id AS buildingproduct_id,
-           u.product_part_id AS product_part_id,
-           u.part_count AS part_count,
-           COALESCE(q.part_quantity,
-                    (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
-                      WHERE h.productvariant_id = bp.product_variant_id
-                        AND h.productonderdeel_id = u.product_part_id LIMIT 1),
-                    pp.hoeveelheid) AS part_quantity,
-           pp.schaalfactor AS part_scale_factor,
-           COALESCE(CASE WHEN p.schalingstype_id = 2 AND p.dimensie_1 <> 0
-                              AND p.schaalbare_dimensie_1 IS NOT NULL AND p.schaalbare_dimensie_1 <> 0
-                         THEN CASE WHEN p.dimensie_2 <> 0 AND p.schaalbare_dimensie_2 IS NOT NULL
-                                        AND p.schaalbare_dimensie_2 <> 0
-                                   THEN round(((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
-                                               / p.schaalbare_dimensie_1)
-                                              * (bp.dimension2 - (p.dimensie_2 - p.schaalbare_dimensie_2))
-                                              / p.schaalbare_dimensie_2, 2)
-                                   ELSE round((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
-                                              / p.schaalbare_dimensie_1, 2)
-                              END
-                         ELSE 1
-                    END, 1) AS product_scale_factor,
-           pp.bouwafval AS part_construction_waste,
-           CASE WHEN pp.type_code = 'OH'
-                THEN max(2, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2)) - 1
-                ELSE max(1, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2))
-           END AS part_life_factor,
-           p.schalingstype_id AS schalingstype_id
-      FROM (SELECT bpp.buildingproduct_id AS buildingproduct_id, bpp.product_part_id AS product_part_id,
-                   count(*) AS part_count
-              FROM res_Product_Scope s
-              CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id
-             GROUP BY bpp.buildingproduct_id, bpp.product_part_id) u
-      JOIN Building_Product bp ON bp.buildingproduct_id = u.buildingproduct_id
-      JOIN Building b ON b.building_id = bp.building_id
-      JOIN nmd.Productonderdeel pp ON pp.id = u.product_part_id
-      JOIN nmd.Product p ON p.id = pp.product_id
-      LEFT JOIN res_Product_Part_Quantities q
-             ON q.buildingproduct_id = u.buildingproduct_id AND q.product_part_id = u.product_part_id;
+CREATE TABLE res_Product_Part_Factors (
+    buildingproduct_id INTEGER NOT NULL,
+    product_part_id    INTEGER NOT NULL,
+    part_count,
+    part_factor,
+    PRIMARY KEY (buildingproduct_id, product_part_id)
+) WITHOUT ROWID;
 
-CREATE UNIQUE INDEX res_Product_Part_Factors_Product_Part
-    ON res_Product_Part_Factors (buildingproduct_id, product_part_id);
-
--- The effect per unit of a part listed more than once in a product is the sum of its listings.
-DROP TABLE IF EXISTS res_Product_Part_Effect;
-
-CREATE TABLE res_Product_Part_Effect AS
-    SELECT g.buildingproduct_id, g.product_part_id, g.category_id, g.part_quantity, g.part_scale_factor,
-           g.product_scale_factor, g.part_construction_waste, g.part_life_factor, g.effect_per_unit,
+INSERT INTO res_Product_Part_Factors (buildingproduct_id, product_part_id, part_count, part_factor)
+    SELECT g.buildingproduct_id, g.product_part_id, g.part_count,
            CASE WHEN g.part_scale_factor IS NULL OR g.part_scale_factor = 0 OR g.schalingstype_id IS NOT 2
                 THEN 1
                 ELSE g.part_scale_factor * g.product_scale_factor END
                * g.part_quantity * (1 + COALESCE(g.part_construction_waste, 0)) * g.part_life_factor
-               * g.effect_per_unit AS part_effect
-      FROM (SELECT f.buildingproduct_id AS buildingproduct_id, f.product_part_id AS product_part_id,
-                   u.category_id AS category_id, f.part_quantity AS part_quantity,
-                   f.part_scale_factor AS part_scale_factor, f.product_scale_factor AS product_scale_factor,
-                   f.part_construction_waste AS part_construction_waste, f.part_life_factor AS part_life_factor,
-                   CASE WHEN f.part_count = 1 THEN u.effect_per_unit
-                        ELSE (SELECT SUM(x.effect_per_unit) FROM res_Product_Part_Effect_Per_Unit x
-                               WHERE x.buildingproduct_id = f.buildingproduct_id
-                                 AND x.product_part_id = f.product_part_id AND x.category_id = u.category_id)
-                   END AS effect_per_unit,
-                   f.schalingstype_id AS schalingstype_id
-              FROM res_Product_Part_Factors f
-              CROSS JOIN res_Part_Effect_Per_Unit u ON u.product_part_id = f.product_part_id
-             -- the order in which step 5 adds up the parts of a product
-             ORDER BY f.buildingproduct_id, f.product_part_id, u.category_id) g;
+      FROM (
+            SELECT u.buildingproduct_id AS buildingproduct_id,
+                   u.product_part_id AS product_part_id,
+                   u.part_count AS part_count,
+                   COALESCE(q.part_quantity,
+                            (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
+                              WHERE h.productvariant_id = bp.product_variant_id
+                                AND h.productonderdeel_id = u.product_part_id LIMIT 1),
+                            pp.hoeveelheid) AS part_quantity,
+                   pp.schaalfactor AS part_scale_factor,
+                   COALESCE(CASE WHEN p.schalingstype_id = 2 AND p.dimensie_1 <> 0
+                                      AND p.schaalbare_dimensie_1 IS NOT NULL AND p.schaalbare_dimensie_1 <> 0
+                                 THEN CASE WHEN p.dimensie_2 <> 0 AND p.schaalbare_dimensie_2 IS NOT NULL
+                                                AND p.schaalbare_dimensie_2 <> 0
+                                           THEN round(((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
+                                                       / p.schaalbare_dimensie_1)
+                                                      * (bp.dimension2 - (p.dimensie_2 - p.schaalbare_dimensie_2))
+                                                      / p.schaalbare_dimensie_2, 2)
+                                           ELSE round((bp.dimension1 - (p.dimensie_1 - p.schaalbare_dimensie_1))
+                                                      / p.schaalbare_dimensie_1, 2)
+                                      END
+                                 ELSE 1
+                            END, 1) AS product_scale_factor,
+                   pp.bouwafval AS part_construction_waste,
+                   CASE WHEN pp.type_code = 'OH'
+                        THEN max(2, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2)) - 1
+                        ELSE max(1, round(1.0 * min(p.productlevensduur, b.useful_life) / pp.levensduur, 2))
+                   END AS part_life_factor,
+                   p.schalingstype_id AS schalingstype_id
+              FROM (SELECT bpp.buildingproduct_id AS buildingproduct_id, bpp.product_part_id AS product_part_id,
+                           count(*) AS part_count
+                      FROM res_Product_Scope s
+                      CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = s.buildingproduct_id
+                     GROUP BY bpp.buildingproduct_id, bpp.product_part_id) u
+              JOIN Building_Product bp ON bp.buildingproduct_id = u.buildingproduct_id
+              JOIN Building b ON b.building_id = bp.building_id
+              JOIN nmd.Productonderdeel pp ON pp.id = u.product_part_id
+              JOIN nmd.Product p ON p.id = pp.product_id
+              LEFT JOIN res_Product_Part_Quantities q
+                     ON q.buildingproduct_id = u.buildingproduct_id AND q.product_part_id = u.product_part_id) g;
 
--- Step 5 adds up each product's parts per category in this index's order: the parts in the order above.
-CREATE INDEX res_Product_Part_Effect_Product_Category
-    ON res_Product_Part_Effect (buildingproduct_id, category_id);
-
--- 5. Product profile of a building product (2.2.1, f1, f2): the parts' effects, times the quantity and
---    the number of times the product is placed within the building's life.
+-- 4. Product profile of a building product (2.2.1, f1, f2): per category the parts' effects (f3: the
+--    part's factors times its effect per unit; a part listed more than once: the effect per unit of each
+--    listing added up), added up in the order of the parts' ids, times the quantity and the number of
+--    times the product is placed within the building's life. The rows come grouped in that order (the
+--    products, then the categories, then each product's parts by its key), so the sum needs no sorting.
 DELETE FROM Building_Product_Result
  WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM res_Product_Scope);
 
 INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
-    SELECT e.buildingproduct_id, e.category_id,
-           bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2)) * SUM(e.part_effect)
-      FROM res_Product_Part_Effect e
-      JOIN Building_Product bp ON bp.buildingproduct_id = e.buildingproduct_id
-      JOIN Building b ON b.building_id = bp.building_id
-      JOIN nmd.Product p ON bp.product_code = p.productcode
-     GROUP BY e.buildingproduct_id, e.category_id;
+    SELECT bp.buildingproduct_id, mc.id,
+           bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2))
+           * SUM(f.part_factor
+                 * CASE WHEN f.part_count = 1 THEN u.effect_per_unit
+                        ELSE (SELECT SUM(x.effect_per_unit)
+                                FROM Building_Product_Part l
+                                CROSS JOIN res_Product_Part_Unit_Effect x
+                                        ON x.product_part_id = l.product_part_id
+                                       AND x.category_id = u.category_id
+                               WHERE l.buildingproduct_id = f.buildingproduct_id
+                                 AND l.product_part_id = f.product_part_id)
+                   END)
+      FROM res_Product_Scope s
+      CROSS JOIN Building_Product bp ON bp.buildingproduct_id = s.buildingproduct_id
+      CROSS JOIN Building b ON b.building_id = bp.building_id
+      CROSS JOIN nmd.Product p ON bp.product_code = p.productcode
+      CROSS JOIN nmd.Milieucategorie mc
+      CROSS JOIN res_Product_Part_Factors f ON f.buildingproduct_id = bp.buildingproduct_id
+      CROSS JOIN res_Product_Part_Unit_Effect u
+              ON u.product_part_id = f.product_part_id AND u.category_id = mc.id
+     -- the categories in the order of their ids: no index on this term
+     WHERE +mc.is_indicator = 0
+     GROUP BY s.buildingproduct_id, mc.id;
 
--- 6. Product profile in the building (2.2.0): the product's effects summed over the categories.
+-- 5. Product profile in the building (2.2.0): the product's effects summed over the categories.
 UPDATE Building_Product
    SET cost = (SELECT SUM(r.effect) FROM Building_Product_Result r
                 WHERE r.buildingproduct_id = Building_Product.buildingproduct_id)
  WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM res_Product_Scope);
+
+-- The factors of a full calculation are many; they are of no use once the results are in.
+DROP TABLE res_Product_Part_Factors;

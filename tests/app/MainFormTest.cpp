@@ -4,16 +4,21 @@
 #include "app/VdRecentFiles.h"
 
 #include "../support/MainWindowTestNodes.h"
+#include "../support/NmdTestCatalogue.h"
 #include "../support/NodeTestTree.h"
 #include "../support/ScriptedDialogs.h"
 #include "core/VdActions.h"
+#include "core/VdSqlite.h"
+#include "model/Lumo_Calc.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -257,3 +262,50 @@ TEST_F(MainForm, OpeningAProjectFileAddsItToTheRecentFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Writes down the text of every cache-preparation notice shown, and whether the busy cursor was on.
+class TNoticeRecorder : public QObject {
+public:
+    TNoticeRecorder() { qApp->installEventFilter(this); }
+    ~TNoticeRecorder() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *notice = qobject_cast<QProgressDialog *>(watched);
+        if (event->type() == QEvent::Show && notice &&
+            notice->objectName() == QStringLiteral("CachePreparation")) {
+            Shown << notice->labelText();
+            Busy = QGuiApplication::overrideCursor() &&
+                   QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        }
+        return false;
+    }
+    QStringList Shown;
+    bool Busy = false;
+};
+
+} // namespace
+
+TEST_F(MainForm, AFirstRunShowsTheCachePreparationUnderTheBusyCursor)
+{
+    TNmdTestFiles files;
+    files.WriteCatalogue();
+    const TCatalogueIdentity identity{QStringLiteral("3.1"), QFileInfo(files.CatalogueFile()),
+                                      QStringLiteral("1.0.0.0")};
+    auto prepare = [&] {
+        TSQLiteDatabase db(QStringLiteral(":memory:"), TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+        db.Attach(files.CatalogueFile(), QStringLiteral("nmd"));
+        PrepareCalculationCache(db, identity, FDir.filePath(QStringLiteral("cache")));
+    };
+    TNoticeRecorder recorder;
+    prepare();
+    ASSERT_EQ(recorder.Shown.size(), 1);
+    EXPECT_TRUE(recorder.Shown[0].startsWith(QStringLiteral("De rekenmethode wordt voorbereid")))
+        << recorder.Shown[0].toStdString();
+    EXPECT_TRUE(recorder.Busy);
+    EXPECT_EQ(FForm->findChild<QProgressDialog *>(QStringLiteral("CachePreparation")), nullptr);
+    // With the cache made, the next project starts without it.
+    prepare();
+    EXPECT_EQ(recorder.Shown.size(), 1);
+}

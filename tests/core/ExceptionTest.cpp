@@ -11,3 +11,13 @@ TEST(Exceptions, CarryTheirMessageInUtf8)
         EXPECT_EQ(QString::fromUtf8(e.what()), e.Message());
     }
 }
+
+TEST(Exceptions, RangeCheckErrorRaisesThePlatformsMessage)
+{
+    try {
+        RangeCheckError();
+        FAIL() << "no exception";
+    } catch (const ERangeError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Range check error"));
+    }
+}

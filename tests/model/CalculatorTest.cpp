@@ -330,16 +330,17 @@ TEST_F(Calculator, VariantScalingAtAndBeyondTheVariants)
 
 TEST_F(Calculator, MethodTablesAreTemporaryUnlessAskedOtherwise)
 {
+    const QString unitEffects = QStringLiteral("res_Product_Part_Unit_Effect");
     {
         TProjectCalculator calculator(*project, 0);
         calculator.Prepare();
-        EXPECT_TRUE(project->TableExists(QStringLiteral("res_Product_Part_Waste"), QStringLiteral("temp")));
-        EXPECT_FALSE(project->TableExists(QStringLiteral("res_Product_Part_Waste")));
+        EXPECT_TRUE(project->TableExists(unitEffects, QStringLiteral("temp")));
+        EXPECT_FALSE(project->TableExists(unitEffects));
         EXPECT_TRUE(project->TableExists(QStringLiteral("Building_Product_Result")));
     }
     TProjectCalculator permanent(*project, TProjectCalculator::cfPermanentTables);
     permanent.Prepare();
-    EXPECT_TRUE(project->TableExists(QStringLiteral("res_Product_Part_Waste")));
+    EXPECT_TRUE(project->TableExists(unitEffects));
 }
 
 TEST_F(Calculator, AFailingScriptRollsBackAndRaises)
@@ -401,35 +402,58 @@ TEST_F(Calculator, TextAndDatabaseLogs)
 TEST_F(Calculator, CacheIsReusedForTheSameCatalogueOnly)
 {
     const QString cacheFolder = dir.filePath(QStringLiteral("cache"));
-    TCatalogueIdentity identity{QStringLiteral("3.1"), QFileInfo(cataloguePath), QStringLiteral("1.0.0.0")};
-    PrepareCalculationCache(*project, identity, cacheFolder);
     const QString cacheFile = QDir(cacheFolder).filePath(QStringLiteral("Cache.sqlite"));
-    ASSERT_TRUE(QFile::exists(cacheFile));
-    const int rows =
-        project->QueryValue(QStringLiteral("SELECT count(*) FROM temp.res_Product_Part_Waste")).toInt();
-    EXPECT_GT(rows, 0);
-
-    // Mark the cache, so a second project shows where its tables came from.
-    {
-        TSQLiteDatabase cache(cacheFile);
-        cache.ExecSQL(QStringLiteral("INSERT INTO res_Product_Part_Waste (product_part_id) VALUES (-1)"));
-        cache.ExecSQL(QStringLiteral("CREATE TABLE stranger (x)"));
-    }
+    const TCatalogueIdentity identity{QStringLiteral("3.1"), QFileInfo(cataloguePath),
+                                      QStringLiteral("1.0.0.0")};
+    // A project database as the project opens it: in memory, taking URI names, the catalogue attached.
+    auto projectDatabase = [&] {
+        auto db = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"),
+                                                    TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+        db->Attach(cataloguePath, QStringLiteral("nmd"));
+        return db;
+    };
     auto fromCache = [&](const TCatalogueIdentity &id) {
-        TSQLiteDatabase other(QStringLiteral(":memory:"));
-        other.Attach(cataloguePath, QStringLiteral("nmd"));
-        PrepareCalculationCache(other, id, cacheFolder);
-        EXPECT_FALSE(other.TableExists(QStringLiteral("stranger"), QStringLiteral("temp")));
+        std::unique_ptr<TSQLiteDatabase> other = projectDatabase();
+        PrepareCalculationCache(*other, id, cacheFolder);
+        // The calculation reads the cache where it is: nothing of it is copied into the project.
+        EXPECT_FALSE(
+            other->TableExists(QStringLiteral("res_Product_Part_Unit_Effect"), QStringLiteral("temp")));
+        EXPECT_TRUE(other->IsReadOnly(QStringLiteral("cache")));
         return other
-                   .QueryValue(QStringLiteral(
-                       "SELECT count(*) FROM temp.res_Product_Part_Waste WHERE product_part_id = -1"))
+                   ->QueryValue(QStringLiteral(
+                       "SELECT count(*) FROM res_Product_Part_Unit_Effect WHERE product_part_id = -1"))
                    .toInt() == 1;
     };
+
+    {
+        std::unique_ptr<TSQLiteDatabase> first = projectDatabase();
+        PrepareCalculationCache(*first, identity, cacheFolder);
+        ASSERT_TRUE(QFile::exists(cacheFile));
+        // Every part of the catalogue with a product, in each of the two categories.
+        EXPECT_EQ(first->QueryValue(QStringLiteral("SELECT count(*) FROM cache.res_Product_Part_Unit_Effect"))
+                      .toInt(),
+                  10);
+        EXPECT_THROW(first->ExecSQL(QStringLiteral("DELETE FROM cache.res_Product_Part_Unit_Effect")),
+                     EVdException);
+    }
+    // Mark the cache, so a second project shows where its table came from.
+    {
+        TSQLiteDatabase cache(cacheFile);
+        cache.ExecSQL(QStringLiteral(
+            "INSERT INTO res_Product_Part_Unit_Effect (product_part_id, category_id) VALUES (-1, 1)"));
+    }
     EXPECT_TRUE(fromCache(identity));
     TCatalogueIdentity otherVersion = identity;
     otherVersion.Versie = QStringLiteral("3.2");
     EXPECT_FALSE(fromCache(otherVersion)); // rebuilt and replaced
     EXPECT_FALSE(fromCache(otherVersion)); // the new cache holds no mark
+    // A cache of the same catalogue without the prepared table (an older program's) is rebuilt.
+    {
+        TSQLiteDatabase cache(cacheFile);
+        cache.ExecSQL(QStringLiteral("DROP TABLE res_Product_Part_Unit_Effect"));
+        cache.ExecSQL(QStringLiteral("CREATE TABLE res_Product_Part_Waste (product_part_id)"));
+    }
+    EXPECT_FALSE(fromCache(otherVersion));
     // A damaged cache is rebuilt without a word.
     {
         QFile damaged(cacheFile);
@@ -438,4 +462,32 @@ TEST_F(Calculator, CacheIsReusedForTheSameCatalogueOnly)
     }
     EXPECT_FALSE(fromCache(identity));
     EXPECT_EQ(QDir(cacheFolder).entryList(QDir::Files), QStringList{QStringLiteral("Cache.sqlite")});
+}
+
+TEST_F(Calculator, WithoutACacheThePreparedTableStaysInTheProject)
+{
+    // A cache folder that cannot be made: a file stands in its way.
+    const QString blocked = dir.filePath(QStringLiteral("blocked"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto db = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"),
+                                                TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+    db->Attach(cataloguePath, QStringLiteral("nmd"));
+    db->ExecScript(QString::fromUtf8(kCalculationTables));
+    PrepareCalculationCache(*db, {QStringLiteral("3.1"), QFileInfo(cataloguePath), QStringLiteral("1.0.0.0")},
+                            QDir(blocked).filePath(QStringLiteral("sub")));
+    EXPECT_FALSE(db->HasSchema(QStringLiteral("cache")));
+    EXPECT_TRUE(db->TableExists(QStringLiteral("res_Product_Part_Unit_Effect"), QStringLiteral("temp")));
+    db->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (1, 'Woning', 100, 50, 7)"));
+    db->ExecSQL(QStringLiteral("INSERT INTO Building_Product (buildingproduct_id, building_id, product_code, "
+                               "quantity, data_id) VALUES (1, 1, 'z1', 2, 1)"));
+    db->ExecSQL(QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, product_part_id, "
+                               "quantity) VALUES (1, 10, 0)"));
+    TProjectCalculator(*db, 0).Execute();
+    EXPECT_NEAR(db->QueryValue(QStringLiteral("SELECT effect FROM Building_Product_Result WHERE "
+                                              "buildingproduct_id = 1 AND category_id = 1"))
+                    .toDouble(),
+                32869.2, 1e-9);
 }

@@ -1,0 +1,447 @@
+// A large project on a full-size catalogue, on the program's own paths:
+// - start-up: the catalogue loaded and the first project made through the factory, on a first run (the
+//   method's cache prepared) and with the cache there;
+// - "Nieuw": the project replaced by a new one;
+// - for neighbourhoods of 10, 100 and 300 dwellings, each of 7 building parts of 20 material lines, made
+//   through the factory and the neighbourhood's own insert: the model (made and calculated), a full
+//   calculation, one material-line edit recalculated from its building part, saving, loading, and opening
+//   (loading until the figure is there, as the main window does).
+// Beside each figure stands the bare SQLite work on the same database where there is one (bare_ms): for an
+// edit the changed rows written, the method script and the line's results read back; for a full
+// calculation the script on every line; for saving and loading the copy of the database to and from the
+// file; for opening the copy from the file and the script on every line. peak_MB is the process's peak
+// resident memory during the measured phase.
+//
+// Run it pinned to one core, for instance: taskset -c 3 ./large_project
+#include "bench/support/BenchSupport.h"
+
+#include "catalogue/NmdCatalog.h"
+#include "catalogue/VdBouwdeel.h"
+#include "catalogue/VdDataUnit.h"
+#include "catalogue/VdMatModule.h"
+#include "catalogue/VdResData.h"
+#include "core/VdChoiceLists.h"
+#include "core/VdProgramIdentity.h"
+#include "core/VdSqlite.h"
+#include "core/VdVersionInfo.h"
+#include "model/Factory.h"
+#include "model/Lumo_Calc.h"
+#include "model/VdGebouw.h"
+#include "model/VdGebouwList.h"
+#include "model/VdProject.h"
+#include "model/VdWijk.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int kLinesPerPart = 20;
+
+struct TSetting {
+    QTemporaryDir Dir;
+    QString Catalogue;
+    QString CacheRoot; // the user's data folder: the cache goes into a folder inside it
+};
+
+TSetting &Setting()
+{
+    static TSetting setting;
+    return setting;
+}
+
+void LoadCatalogue()
+{
+    NmdCatalogue.reset();
+    VdDataInstance.reset();
+    NmdCatalogue = std::make_unique<TnmdCatalogus>(Setting().Catalogue);
+    NmdCatalogue->Load();
+}
+
+void RemoveCache()
+{
+    QDir(Setting().CacheRoot).removeRecursively();
+}
+
+// The project of the program, shown in a design tree as the main window shows it.
+struct TShownProject {
+    QTreeWidget Tree;
+    std::unique_ptr<TProject_UI> Project;
+    int Buildings = 0;
+
+    void Make()
+    {
+        Project.reset();
+        Project = TFactory::CreateProject();
+        Tree.setObjectName(QStringLiteral("TreeOntwerp"));
+        Project->SetTreeView(&Tree);
+        Project->FillTreeView(&Tree);
+    }
+    TWijk &Wijk() const { return *static_cast<TWijk *>(Project->GetKidList().First()); }
+    TBouwdeel *EditedPart() const
+    {
+        return Wijk()
+            .GetGebouwList()
+            .GetGebouw(0)
+            ->GetOntwerp()
+            ->FirstKidOf<TMatModule>()
+            ->GetBouwDeelList()
+            .GetBouwdeel(0);
+    }
+    double Figure() const
+    {
+        double total = 0.0;
+        for (int b = 0; b < Wijk().GetGebouwList().Count(); ++b)
+            total += Wijk()
+                         .GetGebouwList()
+                         .GetGebouw(b)
+                         ->GetOntwerp()
+                         ->FirstKidOf<TMatModule>()
+                         ->ResultDataAs<TResultDataMat>()
+                         ->GetMilieuKostTot();
+        return total;
+    }
+};
+
+TShownProject &Shown()
+{
+    static TShownProject shown;
+    return shown;
+}
+
+// Dwellings of 120 m² and 75 years, their lines spread over the whole catalogue: products scaled by
+// table, proportionally scaled ones and plain ones.
+void AddDwellings(TShownProject &shown, int count)
+{
+    const TnmdProductCollection &products = NmdCatalogue->GetProducten();
+    int next = 0;
+    for (int b = 0; b < count; ++b) {
+        TGebouw *building = shown.Wijk().InsertWN();
+        building->GetOntwerp()->SetSurfaceBVO(120.0);
+        building->GetOntwerp()->SetLevensduurGebouw(75);
+        TBouwdeelList &parts = building->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList();
+        for (int p = 0; p < parts.Count(); ++p)
+            for (int l = 0; l < kLinesPerPart; ++l) {
+                TBouwDeelMat *line =
+                    parts.GetBouwdeel(p)->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>());
+                line->SetProduct(products.GetItem((next++ * 7919) % products.Count()));
+                line->SetHoeveelheid(1.0 + l);
+            }
+    }
+    shown.Buildings = count;
+    shown.Project->FillTreeView(&shown.Tree);
+}
+
+QString ProjectFile(int buildings)
+{
+    return Setting().Dir.filePath(QStringLiteral("wijk%1.lumo").arg(buildings));
+}
+
+void AttachBare(TSQLiteDatabase &bare)
+{
+    const QString catalogue = Setting().Catalogue;
+    bare.Attach(catalogue, QStringLiteral("nmd"));
+    bare.Attach(QFileInfo(catalogue).dir().filePath(QStringLiteral("vddata.sqlite")),
+                QStringLiteral("vddata"));
+    const TVersionNumber v = TVersionInfo().FileVersionNumber();
+    const TCatalogueIdentity identity{
+        NmdCatalogue->Versie(), QFileInfo(catalogue),
+        QStringLiteral("%1.%2.%3.%4").arg(v.Major).arg(v.Minor).arg(v.Release).arg(v.Build)};
+    PrepareCalculationCache(bare, identity,
+                            QDir(Setting().CacheRoot).filePath(ProgramBaseName() + ProductVersionText));
+}
+
+// A database of its own with the project's tables, the catalogue and the method's prepared tables: the
+// bare work runs on it without the program's model.
+std::unique_ptr<TSQLiteDatabase> BareCopy(TSQLiteDatabase &project)
+{
+    auto bare = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"),
+                                                  TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+    TSQLiteDatabase::Backup(project, QStringLiteral("main"), *bare, QStringLiteral("main"));
+    AttachBare(*bare);
+    return bare;
+}
+
+double Milliseconds(const std::chrono::steady_clock::time_point &start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The bare script on every line of a copy of the project's database.
+double BareFullScript(TSQLiteDatabase &bare)
+{
+    bare.ExecSQL(QStringLiteral("DELETE FROM Building_Product_Result"));
+    const auto start = std::chrono::steady_clock::now();
+    TProjectCalculator calculator(bare, 0);
+    calculator.Execute();
+    return Milliseconds(start);
+}
+
+void StartUp(benchmark::State &state, bool cached)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Shown().Project.reset();
+        NmdCatalogue.reset();
+        if (!cached)
+            RemoveCache();
+        ResetPeakMemory();
+        state.ResumeTiming();
+        LoadCatalogue();
+        Shown().Make();
+    }
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+}
+
+void Nieuw(benchmark::State &state)
+{
+    ResetPeakMemory();
+    for (auto _ : state)
+        Shown().Make();
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+}
+
+void Model(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Shown().Project.reset();
+        ResetPeakMemory();
+        state.ResumeTiming();
+        Shown().Make();
+        AddDwellings(Shown(), buildings);
+        Shown().Project->CalculateAll();
+    }
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+    state.counters["rss_MB"] = ProcessMemoryMB("VmRSS:");
+    state.counters["figure"] = Shown().Figure();
+}
+
+void FullCalculation(benchmark::State &state)
+{
+    TProject &project = *Shown().Project;
+    double bare = 0.0;
+    ResetPeakMemory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Tables emptied behind the project's back make it fill and calculate everything anew.
+        project.GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+        state.ResumeTiming();
+        project.CalculateAll();
+    }
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+    std::unique_ptr<TSQLiteDatabase> copy = BareCopy(project.GetDB());
+    for (int i = 0; i < int(state.iterations()); ++i)
+        bare += BareFullScript(*copy);
+    state.counters["bare_ms"] = bare / double(state.iterations());
+    state.counters["figure"] = Shown().Figure();
+}
+
+// The bare edit: the line's rows written anew, the script, and the line's results read back.
+double BareEdit(TSQLiteDatabase &bare, int64_t &row, double quantity)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        TSQLiteTransaction transaction(bare);
+        TSQLiteStatement copyLine = bare.Prepare(QStringLiteral(
+            "INSERT INTO Building_Product (building_id, product_code, quantity, dimension1, dimension2, "
+            "product_variant_id, remarks, data_id) SELECT building_id, product_code, :Q, dimension1, "
+            "dimension2, product_variant_id, remarks, data_id FROM Building_Product "
+            "WHERE buildingproduct_id = :Row"));
+        copyLine.Bind(QStringLiteral(":Q"), quantity);
+        copyLine.Bind(QStringLiteral(":Row"), row);
+        copyLine.Exec();
+        const int64_t newRow = bare.GetLastInsertRowID();
+        TSQLiteStatement copyParts = bare.Prepare(QStringLiteral(
+            "INSERT INTO Building_Product_Part (buildingproduct_id, product_part_id, quantity) "
+            "SELECT :New, product_part_id, quantity FROM Building_Product_Part "
+            "WHERE buildingproduct_id = :Row ORDER BY id"));
+        copyParts.Bind(QStringLiteral(":New"), newRow);
+        copyParts.Bind(QStringLiteral(":Row"), row);
+        copyParts.Exec();
+        TSQLiteStatement drop =
+            bare.Prepare(QStringLiteral("DELETE FROM Building_Product WHERE buildingproduct_id = :Row"));
+        drop.Bind(QStringLiteral(":Row"), row);
+        drop.Exec();
+        transaction.Commit();
+        row = newRow;
+    }
+    TProjectCalculator calculator(bare, 0);
+    calculator.Execute();
+    TSQLiteStatement read = bare.Prepare(QStringLiteral(
+        "SELECT c.id, r.effect, k.prijs FROM nmd.Milieucategorie c "
+        "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
+        "LEFT JOIN Building_Product_Result r ON r.buildingproduct_id = :Row AND r.category_id = c.id "
+        "WHERE c.is_indicator = 0 ORDER BY c.id"));
+    read.Bind(QStringLiteral(":Row"), row);
+    double sum = 0.0;
+    while (read.Step())
+        sum += read.ColumnDouble(1) * read.ColumnDouble(2);
+    benchmark::DoNotOptimize(sum);
+    return Milliseconds(start);
+}
+
+void Edit(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    TBouwdeel *part = shown.EditedPart();
+    TBouwDeelMat *line = part->GetBouwDeelmatList().GetBouwdeelMat(0);
+    double quantity = line->GetHoeveelheid();
+    ResetPeakMemory();
+    for (auto _ : state) {
+        line->SetHoeveelheid(quantity += 1.0);
+        part->CalculateAll();
+    }
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+
+    std::unique_ptr<TSQLiteDatabase> copy = BareCopy(shown.Project->GetDB());
+    TSQLiteStatement find =
+        copy->Prepare(QStringLiteral("SELECT buildingproduct_id FROM Building_Product WHERE data_id = :ID"));
+    find.Bind(QStringLiteral(":ID"), line->GetID());
+    find.Step();
+    int64_t row = find.ColumnInt64(0);
+    find.Reset();
+    BareEdit(*copy, row, quantity += 1.0); // as the program's first edit, the first run prepares statements
+    double bare = 0.0;
+    for (int i = 0; i < int(state.iterations()); ++i)
+        bare += BareEdit(*copy, row, quantity += 1.0);
+    state.counters["bare_ms"] = bare / double(state.iterations());
+}
+
+void Save(benchmark::State &state)
+{
+    TProject &project = *Shown().Project;
+    const QString file = ProjectFile(Shown().Buildings);
+    ResetPeakMemory();
+    for (auto _ : state)
+        project.SaveToFile(file);
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+    state.counters["file_MB"] = double(QFileInfo(file).size()) / 1048576.0;
+    std::unique_ptr<TSQLiteDatabase> copy = BareCopy(project.GetDB());
+    const QString bareFile = Setting().Dir.filePath(QStringLiteral("kaal.sqlite"));
+    double bare = 0.0;
+    for (int i = 0; i < int(state.iterations()); ++i) {
+        QFile::remove(bareFile);
+        const auto start = std::chrono::steady_clock::now();
+        copy->BackupToFile(bareFile);
+        bare += Milliseconds(start);
+    }
+    state.counters["bare_ms"] = bare / double(state.iterations());
+}
+
+void Load(benchmark::State &state)
+{
+    TProject &project = *Shown().Project;
+    const QString file = ProjectFile(Shown().Buildings);
+    ResetPeakMemory();
+    for (auto _ : state)
+        project.LoadFromFile(file);
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+    double bare = 0.0;
+    for (int i = 0; i < int(state.iterations()); ++i) {
+        TSQLiteDatabase copy(QStringLiteral(":memory:"));
+        const auto start = std::chrono::steady_clock::now();
+        copy.RestoreFromFile(file);
+        bare += Milliseconds(start);
+    }
+    state.counters["bare_ms"] = bare / double(state.iterations());
+}
+
+// As the main window opens a file: load it, calculate, and take the snapshot of the modified check.
+void Open(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    const QString file = ProjectFile(shown.Buildings);
+    ResetPeakMemory();
+    for (auto _ : state) {
+        shown.Project->LoadFromFile(file);
+        shown.Project->FillTreeView(&shown.Tree);
+        shown.Project->StoreData();
+        shown.Project->CalculateAll();
+    }
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+    state.counters["figure"] = shown.Figure();
+    double bare = 0.0;
+    for (int i = 0; i < int(state.iterations()); ++i) {
+        TSQLiteDatabase copy(QStringLiteral(":memory:"), TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+        auto start = std::chrono::steady_clock::now();
+        copy.RestoreFromFile(file);
+        bare += Milliseconds(start);
+        AttachBare(copy);
+        bare += BareFullScript(copy);
+    }
+    state.counters["bare_ms"] = bare / double(state.iterations());
+}
+
+void Register()
+{
+    benchmark::RegisterBenchmark("StartUp/first_run", StartUp, false)
+        ->Iterations(2)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StartUp/cached", StartUp, true)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Nieuw", Nieuw)->Iterations(3)->Unit(benchmark::kMillisecond);
+    for (int buildings : {10, 100, 300}) {
+        const int few = buildings >= 300 ? 2 : 3;
+        benchmark::RegisterBenchmark("Model", Model)
+            ->Arg(buildings)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FullCalculation", FullCalculation)
+            ->Arg(buildings)
+            ->Iterations(few)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Edit", Edit)
+            ->Arg(buildings)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Save", Save)
+            ->Arg(buildings)
+            ->Iterations(few)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Load", Load)
+            ->Arg(buildings)
+            ->Iterations(few)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Open", Open)
+            ->Arg(buildings)
+            ->Iterations(few)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("vd.*.debug=false"));
+    TSetting &setting = Setting();
+    setting.CacheRoot = setting.Dir.filePath(QStringLiteral("data"));
+    qputenv("XDG_DATA_HOME", setting.CacheRoot.toUtf8());
+    QDir().mkpath(setting.Dir.filePath(QStringLiteral("nmd")));
+    setting.Catalogue = GenerateFullCatalogue(setting.Dir.filePath(QStringLiteral("nmd")));
+    TFactory::Register();
+    LoadCatalogue(); // so that any benchmark can run alone
+    Register();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Shown().Project.reset();
+    NmdCatalogue.reset();
+    return 0;
+}

@@ -1,0 +1,358 @@
+// The program's scripts of the determination method against the method written out step by step
+// (ReferenceMethodScripts): on random catalogues in the layout of the sample catalogue and random projects,
+// every result row and every product's cost must be the same value of the same type, to the last bit, after
+// a full calculation and after edits. The program's side runs through the per-user cache, as a project
+// does.
+#include "ReferenceMethodScripts.h"
+
+#include "../support/NmdTestCatalogue.h"
+#include "core/VdSqlite.h"
+#include "model/Lumo_Calc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kCalculationTables = R"SQL(
+CREATE TABLE Building (building_id INTEGER PRIMARY KEY, description TEXT, gross_floor_area DOUBLE NOT NULL,
+    useful_life INTEGER NOT NULL, data_id INTEGER NOT NULL);
+CREATE TABLE Building_Product (buildingproduct_id INTEGER PRIMARY KEY,
+    building_id INTEGER NOT NULL DEFAULT 1 REFERENCES Building ON DELETE CASCADE,
+    product_code TEXT NOT NULL COLLATE NOCASE, quantity DOUBLE NOT NULL, dimension1 DOUBLE, dimension2 DOUBLE,
+    product_variant_id INTEGER, remarks TEXT, description TEXT, quantity_unit TEXT, dimension1_unit TEXT,
+    dimension2_unit TEXT, cost DOUBLE, data_id INTEGER NOT NULL);
+CREATE TABLE Building_Product_Part (id INTEGER PRIMARY KEY,
+    buildingproduct_id INTEGER NOT NULL REFERENCES Building_Product ON DELETE CASCADE,
+    product_part_id INTEGER NOT NULL, quantity DOUBLE NOT NULL);
+CREATE INDEX Building_Product_Building ON Building_Product (building_id);
+CREATE INDEX Building_Product_Part_Product ON Building_Product_Part (buildingproduct_id);
+)SQL";
+
+// Values drawn from small sets, so that equal fractions, whole numbers and missing values all occur.
+class TRandom {
+public:
+    explicit TRandom(unsigned seed) : FEngine(seed) {}
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(FEngine); }
+    bool Chance(int percent) { return Int(1, 100) <= percent; }
+    template <typename T> T Pick(std::initializer_list<T> values)
+    {
+        return *(values.begin() + Int(0, int(values.size()) - 1));
+    }
+    // A number as SQL text, or NULL.
+    QString Real(std::initializer_list<const char *> values, int nullPercent = 0)
+    {
+        return Chance(nullPercent) ? QStringLiteral("NULL") : QString::fromLatin1(Pick(values));
+    }
+
+private:
+    std::mt19937 FEngine;
+};
+
+// The tables and indexes of the shipped sample catalogue, so random rows meet the real keys.
+QStringList SampleSchema()
+{
+    TSQLiteDatabase sample(ShippedCatalogueFile(), TSQLiteDatabase::TOpenMode::ReadOnly);
+    TSQLiteStatement query = sample.Prepare(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+                       "ORDER BY type = 'index', rowid"));
+    QStringList result;
+    while (query.Step())
+        result << query.ColumnText(0);
+    return result;
+}
+
+constexpr int kProfiles = 30;
+constexpr int kProducts = 40;
+
+void WriteRandomCatalogue(const QString &file, TRandom &random)
+{
+    TSQLiteDatabase db(file);
+    TSQLiteTransaction transaction(db);
+    for (const QString &statement : SampleSchema())
+        db.ExecSQL(statement);
+    QStringList sql;
+    sql << QStringLiteral("INSERT INTO Eenheid VALUES ('kg', 'kg'), ('tkm', 'tkm'), ('t*km', 't*km'), "
+                          "('m2', 'm²')");
+    // Category 4 is an indicator; category 7 is missing.
+    for (int c : {1, 2, 3, 4, 5, 6, 8})
+        sql << QStringLiteral("INSERT INTO Milieucategorie VALUES (%1, 'C%1', 'Categorie %1', 'e', %2)")
+                   .arg(c)
+                   .arg(c == 4 ? 1 : 0);
+    for (int p = 1; p <= kProfiles; ++p) {
+        // Some data versions have a standard lorry, one has two, one has none.
+        const QString code = p <= 3 || p == 9 ? QStringLiteral("900t") : QStringLiteral("P%1").arg(p);
+        const int version = p <= 3 ? p : p == 9 ? 1 : random.Int(1, 4);
+        sql << QStringLiteral("INSERT INTO Basisprofiel (id, profielcode, omschrijving, eenheid, dataversie) "
+                              "VALUES (%1, '%2', 'Profiel %1', '%3', %4)")
+                   .arg(p)
+                   .arg(code, random.Pick({"kg", "kg", "tkm", "t*km"}))
+                   .arg(version);
+        for (int c : {1, 2, 3, 4, 5, 6, 8})
+            if (!random.Chance(15))
+                sql << QStringLiteral("INSERT INTO Profielmilieueffect VALUES (%1, %2, %3)")
+                           .arg(p)
+                           .arg(c)
+                           .arg(random.Real({"0", "1", "0.1", "2.5", "-0.3", "1e-7", "123456.789", "0.7"}));
+    }
+    auto profile = [&random] {
+        return random.Chance(10) ? QStringLiteral("NULL")
+                                 : QString::number(random.Chance(5) ? 999 : random.Int(1, kProfiles));
+    };
+    for (int a = 1; a <= 5; ++a)
+        sql << QStringLiteral("INSERT INTO Afval VALUES ('A%1', 'Afval %1', %2, %3, %4, %5)")
+                   .arg(a)
+                   .arg(profile(), profile(), profile(), profile());
+    int part = 0;
+    int variant = 0;
+    for (int id = 1; id <= kProducts; ++id) {
+        const int scaling = random.Pick({1, 1, 2, 3});
+        sql << QStringLiteral(
+                   "INSERT INTO Product (id, dataversie, productcode, productnaam, functionele_eenheid, "
+                   "productlevensduur, bouwpltransportafstand, bouwpltransportprofiel_id, schalingstype_id, "
+                   "dimensie_1, dimensie_2, schaalbare_dimensie_1, schaalbare_dimensie_2) VALUES "
+                   "(%1, %2, 'P%1', '%3', 'm2', %4, %5, %6, %7, %8, %9, %10, %11)")
+                   .arg(id)
+                   .arg(random.Int(1, 4))
+                   .arg(random.Pick({"Zand", "grond", "zandsteen", "Beton", "hout"}))
+                   .arg(random.Pick({10, 25, 40, 50, 75, 100}))
+                   .arg(random.Pick({0, 50, 150}))
+                   .arg(profile())
+                   .arg(scaling)
+                   .arg(random.Real({"0", "100", "150.5", "300"}, 20), random.Real({"0", "1200", "600"}, 30),
+                        random.Real({"0", "100", "80"}, 30), random.Real({"0", "50", "600"}, 40));
+        if (scaling == 3 || random.Chance(10))
+            for (int v = random.Int(0, 3); v > 0; --v)
+                sql << QStringLiteral(
+                           "INSERT INTO Productvariant (id, product_id, dimensie_1) VALUES (%1, %2, %3)")
+                           .arg(++variant)
+                           .arg(id)
+                           .arg(random.Real({"100", "150", "200", "250", "300"}, 10));
+        for (int n = random.Int(1, 4); n > 0; --n) {
+            ++part;
+            sql << QStringLiteral(
+                       "INSERT INTO Productonderdeel (id, product_id, type_code, omschrijving, "
+                       "basisprofiel_id, "
+                       "hoeveelheid, schaalfactor, opslag_ongetoetst, volumetransportfactor, bouwafval, "
+                       "levensduur, afvalcode, stort, verbranding, recycling, eigen_profiel, "
+                       "transp_afst_eigen_profiel, bouwplaatstransport_OH_id, bouwplaatstransportafstand_OH, "
+                       "volumetransportfactor_PR_afval, volumetransportfactor_OH_afval, "
+                       "afvaltransport_PR_id, "
+                       "afvaltransport_OH_id) VALUES (%1, %2, '%3', 'Onderdeel', %4, %5, %6, %7, %8, %9, "
+                       "%10, "
+                       "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22)")
+                       .arg(part)
+                       .arg(id)
+                       .arg(random.Pick({"PR", "PR", "OH"}))
+                       .arg(profile())
+                       .arg(random.Real({"1", "0.5", "12.25", "1000", "3"}))
+                       .arg(random.Real({"0", "1", "0.5", "2"}))
+                       .arg(random.Real({"0", "0.3", "0.15"}))
+                       .arg(random.Real({"1", "0.8", "1.3"}))
+                       .arg(random.Real({"0", "0.05", "0.1"}))
+                       .arg(random.Real({"10", "15", "60", "75", "100"}, 5))
+                       .arg(random.Chance(10)  ? QStringLiteral("NULL")
+                            : random.Chance(5) ? QStringLiteral("'ONBEKEND'")
+                                               : QStringLiteral("'A%1'").arg(random.Int(1, 5)))
+                       .arg(random.Real({"0", "0.25", "0.5", "1", "0.1"}),
+                            random.Real({"0", "0.25", "0.5", "0.4"}),
+                            random.Real({"0", "0.25", "0.5", "0.45"}), random.Real({"0", "0.25", "0.05"}),
+                            random.Real({"50", "20", "0"}, 30), profile(), random.Real({"50", "30"}, 60),
+                            random.Real({"1", "0.6", "2"}, 60), random.Real({"1", "0.9"}, 70))
+                       .arg(random.Chance(70) ? QStringLiteral("NULL") : profile(),
+                            random.Chance(80) ? QStringLiteral("NULL") : profile());
+        }
+    }
+    sql << QStringLiteral(
+        "INSERT INTO Productonderdeelhoeveelheid SELECT v.id, o.id, 0.5 * v.id + o.id FROM Productvariant v "
+        "JOIN Productonderdeel o ON o.product_id = v.product_id WHERE (v.id + o.id) % 5 <> 0");
+    for (const QString &statement : std::as_const(sql))
+        db.ExecSQL(statement);
+    transaction.Commit();
+}
+
+// Buildings and lines as the project's fill writes them, with the faults a hand-made file could hold:
+// unknown codes, codes in other case, parts listed twice, parts of another product and unknown parts.
+void AddRandomLines(TSQLiteDatabase &db, TRandom &random, int lines)
+{
+    const int buildings = db.QueryValue(QStringLiteral("SELECT count(*) FROM Building")).toInt();
+    for (int i = 0; i < lines; ++i) {
+        const int product = random.Int(1, kProducts + 2); // beyond the catalogue: unknown codes
+        const QString code =
+            random.Chance(20) ? QStringLiteral("p%1").arg(product) : QStringLiteral("P%1").arg(product);
+        QString variant = QStringLiteral("NULL");
+        if (random.Chance(40))
+            variant = db.QueryValue(QStringLiteral("SELECT id FROM nmd.Productvariant WHERE product_id = %1 "
+                                                   "ORDER BY id LIMIT 1 OFFSET %2")
+                                        .arg(product)
+                                        .arg(random.Int(0, 2)))
+                          .toString();
+        if (variant.isEmpty())
+            variant = QStringLiteral("NULL");
+        db.ExecSQL(
+            QStringLiteral("INSERT INTO Building_Product (building_id, product_code, quantity, dimension1, "
+                           "dimension2, product_variant_id, data_id) VALUES (%1, '%2', %3, %4, %5, %6, %7)")
+                .arg(random.Int(1, buildings))
+                .arg(code, random.Real({"1", "2.5", "0", "12", "0.333"}),
+                     random.Real({"100", "175", "250", "300", "400", "60"}, 30),
+                     random.Real({"1200", "600", "900"}, 50), variant)
+                .arg(i + 1));
+        const qint64 row = db.GetLastInsertRowID();
+        QStringList parts;
+        TSQLiteStatement own = db.Prepare(
+            QStringLiteral("SELECT id FROM nmd.Productonderdeel WHERE product_id = :P ORDER BY id"));
+        own.Bind(QStringLiteral(":P"), product);
+        while (own.Step())
+            if (!random.Chance(5))
+                parts << own.ColumnText(0);
+        // Listed twice; not for a line scaled by table without variant, which neither side can calculate
+        // (its part quantities come once per listing).
+        const bool byTable =
+            variant == QStringLiteral("NULL") &&
+            db.QueryValue(QStringLiteral("SELECT schalingstype_id FROM nmd.Product WHERE id = %1").arg(product))
+                    .toInt() == 3;
+        if (!parts.isEmpty() && !byTable && random.Chance(10))
+            parts << parts.first();
+        if (random.Chance(5))
+            parts << QString::number(random.Int(1, 200)); // another product's part, or none at all
+        for (const QString &part : std::as_const(parts))
+            db.ExecSQL(
+                QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, product_part_id, "
+                               "quantity) VALUES (%1, %2, 0)")
+                    .arg(row)
+                    .arg(part));
+    }
+}
+
+// What the calculation gives: every result row and every product's cost, each value with its type.
+QList<QVariantList> Results(TSQLiteDatabase &db)
+{
+    QList<QVariantList> rows;
+    for (const char *query :
+         {"SELECT buildingproduct_id, category_id, effect, typeof(effect) FROM Building_Product_Result "
+          "ORDER BY buildingproduct_id, category_id",
+          "SELECT buildingproduct_id, cost, typeof(cost) FROM Building_Product ORDER BY "
+          "buildingproduct_id"}) {
+        TSQLiteStatement statement = db.Prepare(QString::fromLatin1(query));
+        while (statement.Step()) {
+            QVariantList row;
+            for (int c = 0; c < statement.ColumnCount(); ++c)
+                row << statement.ColumnValue(c);
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+// A reference script run as the calculator runs its scripts; answers whether it went through.
+bool RunReference(TSQLiteDatabase &db, const char *script)
+{
+    QString text = QString::fromUtf8(script);
+    text.replace(QStringLiteral("CREATE TABLE res_"), QStringLiteral("CREATE TEMPORARY TABLE res_"),
+                 Qt::CaseInsensitive);
+    TSQLiteTransaction transaction(db);
+    try {
+        db.ExecScript(text);
+    } catch (const ESQLiteException &) {
+        return false;
+    }
+    transaction.Commit();
+    return true;
+}
+
+bool RunProgram(TSQLiteDatabase &db)
+{
+    try {
+        TProjectCalculator(db, 0).Execute();
+    } catch (const ESQLiteException &) {
+        return false;
+    }
+    return true;
+}
+
+// Where two result lists part, for the failure message.
+std::string FirstDifference(const QList<QVariantList> &a, const QList<QVariantList> &b)
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) {
+            QStringList left, right;
+            for (const QVariant &v : a[i])
+                left << v.toString();
+            for (const QVariant &v : b[i])
+                right << v.toString();
+            return QStringLiteral("row %1: %2 against %3")
+                .arg(i)
+                .arg(left.join(QLatin1Char('|')), right.join(QLatin1Char('|')))
+                .toStdString();
+        }
+    return "row counts " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+}
+
+class CalculationScripts : public ::testing::TestWithParam<unsigned> {};
+
+} // namespace
+
+TEST_P(CalculationScripts, GiveTheStepByStepMethodsFiguresToTheBit)
+{
+    TRandom random(GetParam());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString catalogue = dir.filePath(QStringLiteral("NMD.sqlite"));
+    WriteRandomCatalogue(catalogue, random);
+
+    TSQLiteDatabase reference(QStringLiteral(":memory:"));
+    TSQLiteDatabase program(QStringLiteral(":memory:"), TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+    for (TSQLiteDatabase *db : {&reference, &program}) {
+        db->Attach(catalogue, QStringLiteral("nmd"));
+        TProjectCalculator::RegisterRoundFunction(*db);
+        db->SetForeignKeys(true);
+        db->ExecScript(QString::fromUtf8(kCalculationTables));
+        db->ExecScript(TProjectCalculator::ScriptText(QStringLiteral("SQL_RESULTS")));
+    }
+    ASSERT_TRUE(RunReference(reference, kReferencePreparation));
+    PrepareCalculationCache(
+        program,
+        {QStringLiteral("willekeurig %1").arg(GetParam()), QFileInfo(catalogue), QStringLiteral("1.0.0.0")},
+        dir.filePath(QStringLiteral("cache")));
+    ASSERT_TRUE(program.HasSchema(QStringLiteral("cache")));
+
+    // The same project in both, then the same edits: each calculation calculates what has no results.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (TSQLiteDatabase *db : {&reference, &program}) {
+            TRandom same(GetParam() * 31 + unsigned(round));
+            if (round == 0) {
+                for (int b = 1; b <= 3; ++b)
+                    db->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (%1, NULL, 100, %2, %1)")
+                                    .arg(b)
+                                    .arg(same.Pick({10, 50, 75, 120, 150})));
+                AddRandomLines(*db, same, 40);
+            } else {
+                db->ExecSQL(QStringLiteral("UPDATE Building SET useful_life = %1 WHERE building_id = %2")
+                                .arg(same.Pick({20, 60, 100}))
+                                .arg(same.Int(1, 3)));
+                db->ExecSQL(QStringLiteral("UPDATE Building_Product SET quantity = quantity * 3 + 1 "
+                                           "WHERE buildingproduct_id % 7 = %1")
+                                .arg(same.Int(0, 6)));
+                db->ExecSQL(QStringLiteral("DELETE FROM Building_Product_Part WHERE id % 11 = %1")
+                                .arg(same.Int(0, 10)));
+                AddRandomLines(*db, same, 5);
+            }
+        }
+        const bool referenceRan = RunReference(reference, kReferenceCalculation);
+        EXPECT_EQ(RunProgram(program), referenceRan);
+        if (!referenceRan)
+            break;
+        const QList<QVariantList> expected = Results(reference);
+        const QList<QVariantList> actual = Results(program);
+        ASSERT_GT(expected.size(), 0);
+        EXPECT_TRUE(expected == actual) << FirstDifference(expected, actual);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomCatalogues, CalculationScripts, ::testing::Range(1u, 41u));
