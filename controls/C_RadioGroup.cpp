@@ -97,10 +97,20 @@ void TtolvernRadioGroup::Arrange()
 {
     for (QRadioButton *button : std::as_const(FButtons))
         FGrid->removeWidget(button);
+    for (QWidget *filler : std::as_const(FFillers))
+        delete filler;
+    FFillers.clear();
     const int count = Count();
     const int rows = std::max(1, (count + FColumns - 1) / FColumns);
     for (int i = 0; i < count; ++i)
         FGrid->addWidget(FButtons[i], i % rows, i / rows);
+    // A column without items would lose its spacing and so shift the items against those of a fuller
+    // group beside it; an empty widget keeps its place.
+    for (int column = (count + rows - 1) / rows; column < FColumns; ++column) {
+        auto *filler = new QWidget(this);
+        FGrid->addWidget(filler, 0, column);
+        FFillers.append(filler);
+    }
     // Every column takes an equal share, also one left empty, so the items of groups with fewer items
     // line up with those of fuller groups above or below them.
     for (int column = 0; column < std::max(FColumns, FGrid->columnCount()); ++column)

@@ -51,6 +51,7 @@ private:
     QGridLayout *FGrid = nullptr;
     QButtonGroup *FGroup = nullptr;
     QList<QRadioButton *> FButtons;
+    QList<QWidget *> FFillers; // hold the places of empty columns
     QList<int> FObjects;
     int FColumns = 1;
 };
