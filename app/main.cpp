@@ -6,6 +6,7 @@
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
 #include "engines/dwelling/EpwRegistration.h"
+#include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPRegistration.h"
 
 #include <QApplication>
@@ -31,6 +32,10 @@ int main(int argc, char **argv)
     // The energy engines' classes, so their component streams can name the class of every object.
     RegisterUtilityEngineClasses();
     RegisterDwellingEngineClasses();
+    // What the dwelling engine tells when it brings an old tree up to date.
+    SetEpwMeldingHandler([](const QString &caption, const QString &body, const QStringList &buttons) {
+        MessageDialogWarning(caption, body, buttons);
+    });
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
