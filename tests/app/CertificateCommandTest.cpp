@@ -46,7 +46,7 @@ protected:
         RestoreDataHome();
     }
 
-    TBouwdeel *Gevels() const { return FBuilding->GetMatModule()->GetBouwDeelList().Gevels(); }
+    TBouwdeel *Gevels() const { return FBuilding->GetMatModule()->GetBouwDeelList().GetGevels(); }
 
     QTemporaryDir FDir;
     QByteArray FSavedDataHome;
