@@ -12,6 +12,7 @@
 
 class TGebouw;
 class TProject;
+struct TCatalogueIdentity;
 class TSQLiteDatabase;
 class TSQLiteStatement;
 class TStringList;
@@ -102,9 +103,22 @@ protected:
 private:
     void OpenDatabase();
     void CreateCalculationTables();
+    static void CreateCalculationTables(TSQLiteDatabase &database);
     // Removes from a restored file what the program did not put there, and makes the calculation
-    // tables anew, so nothing in a file can change what the calculation does.
-    void SanitiseLoadedDatabase();
+    // tables anew, so nothing in a file can change what the calculation does. With keepCalculation the
+    // calculation tables and their results stay when the file says they were calculated with this
+    // catalogue and program and they are exactly the program's tables; AdoptStoredCalculation then
+    // matches them with the tree read.
+    void SanitiseLoadedDatabase(bool keepCalculation);
+    bool StoredCalculationTrusted();
+    // The definitions of the calculation's tables, indexes and view in the main schema.
+    static QStringList CalculationSchema(TSQLiteDatabase &database);
+    void DropObjects(QStringList drops);
+    // After reading a file whose results were kept: the fill takes the rows as its own when every row
+    // belongs to a building or line of the tree (the first calculation then calculates only what differs);
+    // otherwise the tables are made anew and the first calculation calculates everything.
+    void AdoptStoredCalculation();
+    bool MatchStoredCalculation();
     void PrepareStatements();
     // The next fill starts from empty tables: after anything that changed them behind the fill's back.
     void ForgetFill();
@@ -112,6 +126,8 @@ private:
     QList<TGebouw *> Buildings() const;
     IProjectWijk *WijkAt(int index) const;
     void ShowLoadMessages();
+    // Empties the section store's tables: before a save writes them anew and after a load has read them.
+    void ClearSectionStore();
 
     std::unique_ptr<TSQLiteDatabase> DB;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuilding;
@@ -127,6 +143,10 @@ private:
     std::unique_ptr<TFillState> FFill;
     bool FCalculated = false;
     bool FCatalogueAttached = false;
+    // The loaded file's calculation tables were kept, to be matched with the tree.
+    bool FStoredCalculation = false;
+    // The catalogue and program the calculation runs with; none without a catalogue.
+    std::unique_ptr<TCatalogueIdentity> FIdentity;
     std::unique_ptr<TStringList> LoadMessages;
     QString DossierNr;
     QStringList LongDescription;
