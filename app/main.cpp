@@ -5,6 +5,7 @@
 #include "controls/VdDialogs.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
+#include "engines/utility/EPRegistration.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -26,6 +27,8 @@ int main(int argc, char **argv)
     // A copy already running is brought to the front, and this one ends.
     if (!SingleInstanceGuard())
         return 0;
+    // The energy engines' classes, so their component streams can name the class of every object.
+    RegisterUtilityEngineClasses();
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();

@@ -30,9 +30,6 @@ QString StripDashDecimals(const QString &text);
 // 1e-10. The result forms pass the design figure as base and the reference figure as value.
 double PercentOf(double base, double value);
 
-// A size that does not fit an integer any more.
-VD_DECLARE_EXCEPTION(EIntOverflow, EVdException);
-
 // The base of every input and result form. A form is an application-wide singleton that data nodes dock
 // into the main window's content pane, fill and read back; the form does not know its node and only
 // tells it, through the events below, that the user changed something.

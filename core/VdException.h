@@ -28,6 +28,8 @@ private:
 
 VD_DECLARE_EXCEPTION(EConvertError, EVdException);
 VD_DECLARE_EXCEPTION(ERangeError, EVdException);
+// A whole number that does not fit its type any more.
+VD_DECLARE_EXCEPTION(EIntOverflow, EVdException);
 
 // Raises the platform's range-check failure: an index outside a fixed table or list, or a value that
 // does not fit the type it must be stored in.

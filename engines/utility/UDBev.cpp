@@ -1,0 +1,20 @@
+// UDBev.cpp
+#include "engines/utility/UDBev.h"
+
+double TEpuBevochtigingsSysteemData::GetAVocht() const
+{
+    switch (FKeuzeVochtterug) {
+    case 0:
+        return 4.0;
+    case 1:
+    case 2:
+        return 9.5;
+    default:
+        return 0.0;
+    }
+}
+
+void RegisterUDBevClasses()
+{
+    RegisterEpClasses<TEpuBevochtigingsSysteemData, TEpuBevochtigingsSystemenData>();
+}

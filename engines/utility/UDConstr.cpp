@@ -1,0 +1,250 @@
+// UDConstr.cpp
+#include "engines/utility/UDConstr.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+struct TOrientatieTekst {
+    const char *Lang;
+    const char *Kort;
+};
+
+// By -code, for the fixed codes 0..-13.
+constexpr std::array<TOrientatieTekst, 14> kOrientatieTeksten = {{
+    {"buitenlucht, boven", "buiten, boven"},
+    {"buitenlucht, Z", "buiten, Z"},
+    {"buitenlucht, ZW", "buiten, ZW"},
+    {"buitenlucht, W", "buiten, W"},
+    {"buitenlucht, NW", "buiten, NW"},
+    {"buitenlucht, N", "buiten, N"},
+    {"buitenlucht, NO", "buiten, NO"},
+    {"buitenlucht, O", "buiten, O"},
+    {"buitenlucht, ZO", "buiten, ZO"},
+    {"buitenlucht, onder", "buiten, onder"},
+    {"water", "water"},
+    {"grond", "grond"},
+    {"kruipruimte", "kruipruimte"},
+    {"sterk geventileerd", "sterk gevent."},
+}};
+
+// Where an adjacent unheated space lies, by OrientatieExtra.
+constexpr std::array<const char *, 3> kAorPositie = {", boven", ", gevel", ", onder"};
+
+// The façades, south (-1) round to south-east (-8).
+constexpr int32_t kGevelZ = -1;
+constexpr int32_t kGevelZO = -8;
+constexpr int32_t kBovenkant = 0;
+constexpr int32_t kOnderkant = -9;
+
+bool IsGevel(int32_t orientatie)
+{
+    return orientatie >= kGevelZO && orientatie <= kGevelZ;
+}
+
+// The mirrored façade by axis, for the façades -8..-1 in that order.
+constexpr std::array<std::array<int32_t, 8>, 4> kGespiegeld = {{
+    {-2, -3, -4, -5, -6, -7, -8, -1},
+    {-8, -1, -2, -3, -4, -5, -6, -7},
+    {-6, -7, -8, -1, -2, -3, -4, -5},
+    {-4, -5, -6, -7, -8, -1, -2, -3},
+}};
+
+const TOrientatieTekst *VasteOrientatie(int32_t code)
+{
+    if (code > 0 || code < -static_cast<int32_t>(kOrientatieTeksten.size() - 1))
+        return nullptr;
+    return &kOrientatieTeksten[static_cast<std::size_t>(-code)];
+}
+
+// The Code of the adjacent unheated space with that Reference in the root's list "AORs"; none when the
+// tree has no such space. The space is asked for its streamed Code, so the envelope need not know the
+// class of the zones.
+std::optional<QString> AorCode(const TEpBaseData &object, int32_t reference)
+{
+    const TEpComponent *aors = object.GetRoot()->FindComponent(QStringLiteral("AORs"));
+    if (aors == nullptr)
+        return std::nullopt;
+    for (const TEpComponent *child : aors->Components()) {
+        const auto *space = dynamic_cast<const TEpEngineObject *>(child);
+        if (space == nullptr || space->GetReference() != reference)
+            continue;
+        const TEpPropInfo *code = space->ClassInfo().FindProperty(QStringLiteral("Code"));
+        return code != nullptr ? code->Get(*space).Text : QString();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString EpuOrientatieStr(int32_t code)
+{
+    const TOrientatieTekst *tekst = VasteOrientatie(code);
+    return tekst != nullptr ? QString::fromUtf8(tekst->Lang) : QString();
+}
+
+QString EpuOrientatieShortStr(int32_t code)
+{
+    const TOrientatieTekst *tekst = VasteOrientatie(code);
+    return tekst != nullptr ? QString::fromUtf8(tekst->Kort) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TEpuURaam
+
+TEpuURaam::TEpuURaam(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateUKozijnHulp();
+    CreatePhiRandHulp();
+    CreateUGlasHulp();
+    CreateUfrHulp();
+}
+
+TEpuUGlas *TEpuURaam::GetUGlasHulp()
+{
+    if (FUGlasHulp == nullptr)
+        CreateUGlasHulp();
+    return FUGlasHulp;
+}
+
+TEpuHulpUfr *TEpuURaam::GetUfrHulp()
+{
+    if (FUfrHulp == nullptr)
+        CreateUfrHulp();
+    return FUfrHulp;
+}
+
+double TEpuURaam::GetFkozijn() const
+{
+    if (FUfrHulp != nullptr && FUfrHulp->GetHulpKeuzeEigenFKozijn())
+        return FUfrHulp->GetHulpEigenFkozijn();
+    return 0.25;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TEpuDichtDeel
+
+TEpuDichtDeel::TEpuDichtDeel(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateRcGemiddeld();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TEpuTransparantDeel
+
+TEpuTransparantDeel::TEpuTransparantDeel(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateURaam();
+    CreateULuik();
+    CreateZTApas();
+}
+
+void TEpuTransparantDeel::SetZTA(double value)
+{
+    // Down to a step of 0.05. Dividing the whole steps by 20 gives the double nearest to the step (0.6, where
+    // 12 × 0.05 gives 0.6000000000000001).
+    double stap = std::trunc((value + 0.001) * 20) / 20;
+    if (stap < 0.0001)
+        stap = 0.00001;
+    SetInput(FZTA, stap);
+}
+
+double TEpuTransparantDeel::GetFactorNEN1068() const
+{
+    return FFactorNEN1068 <= 0.0001 ? 0.0 : FFactorNEN1068;
+}
+
+void TEpuTransparantDeel::SetFactorNEN1068(double value)
+{
+    // A factor of 0 is kept as 0.0001, so it is not taken for "not entered".
+    SetInput(FFactorNEN1068, value == 0.0 ? 0.0001 : value);
+}
+
+double TEpuTransparantDeel::GetFKozijn() const
+{
+    return FURaam != nullptr ? FURaam->GetFkozijn() : 0.25;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TEpuScheidingsConstructieData
+
+TEpuScheidingsConstructieData::TEpuScheidingsConstructieData(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateDichteDelen();
+    CreateTranspDelen();
+    CreateKoudebruggenLD();
+    CreateKoudebruggenLS();
+}
+
+void TEpuScheidingsConstructieData::SetOrientatie(int32_t value)
+{
+    if (value == FOrientatie)
+        return;
+    SetCalculated(false);
+    FOrientatie = value;
+    if (value == kOnderkant)
+        FOrientatieExtra = 2;
+    else if (IsGevel(value))
+        FOrientatieExtra = 1;
+    else if (value == kBovenkant)
+        FOrientatieExtra = 0;
+}
+
+QString TEpuScheidingsConstructieData::OrientatieText(bool longForm) const
+{
+    if (FOrientatie <= 0)
+        return longForm ? EpuOrientatieStr(FOrientatie) : EpuOrientatieShortStr(FOrientatie);
+    const QString positie =
+        FOrientatieExtra >= 0 && FOrientatieExtra < static_cast<int32_t>(kAorPositie.size())
+            ? QString::fromUtf8(kAorPositie[static_cast<std::size_t>(FOrientatieExtra)])
+            : QString();
+    const std::optional<QString> code = AorCode(*this, FOrientatie);
+    if (!code)
+        return QStringLiteral("AOR") + positie;
+    return QStringLiteral("AOR-") + *code + positie;
+}
+
+QString TEpuScheidingsConstructieData::GetOrientatieStr() const
+{
+    return EpCutText(OrientatieText(true), EpMaxLength("TLongname"));
+}
+
+QString TEpuScheidingsConstructieData::GetOrientatieShortStr() const
+{
+    return EpCutText(OrientatieText(false), EpMaxLength("TLongname"));
+}
+
+void TEpuScheidingsConstructieData::Rotate(uint8_t aantalStappen, bool /*inclCollectoren*/)
+{
+    for (int stap = 0; stap < aantalStappen && IsGevel(FOrientatie); ++stap)
+        FOrientatie = FOrientatie == kGevelZ ? kGevelZO : FOrientatie + 1;
+}
+
+void TEpuScheidingsConstructieData::Mirror(int mirrorLine, bool /*inclCollectoren*/)
+{
+    if (!IsGevel(FOrientatie))
+        return;
+    if (mirrorLine >= 0 && mirrorLine < static_cast<int>(kGespiegeld.size()))
+        FOrientatie =
+            kGespiegeld[static_cast<std::size_t>(mirrorLine)][static_cast<std::size_t>(FOrientatie + 8)];
+    if (FTranspDelen == nullptr)
+        return;
+    for (int i = 0; i < FTranspDelen->Count(); ++i) {
+        TEpuTransparantDeel &deel = *FTranspDelen->GetItems(i);
+        std::swap(deel.FBelemmering1, deel.FBelemmering4);
+        std::swap(deel.FBelemmering2, deel.FBelemmering3);
+        std::swap(deel.FOverstek1, deel.FOverstek4);
+        std::swap(deel.FOverstek2, deel.FOverstek3);
+    }
+}
+
+void RegisterUDConstrClasses()
+{
+    RegisterEpClasses<TEpuUGlas, TEpuHulpUfr, TEpuZTApas, TURcGemiddeld, TEpuUKozijn, TEpuPhiRand, TEpuULuik,
+                      TEpuURaam, TEpuDichtDeel, TEpuTransparantDeel, TEpuKoudebrugLD, TEpuKoudebrugLS,
+                      TEpuDichteDelen, TEpuTranspDelen, TEpuKoudebruggenLD, TEpuKoudebruggenLS,
+                      TEpuScheidingsConstructieData, TEpuScheidingsconstructiesData>();
+}

@@ -1,0 +1,7 @@
+// UDInfil.cpp
+#include "engines/utility/UDInfil.h"
+
+void RegisterUDInfilClasses()
+{
+    RegisterEpClasses<TEpuInfiltratieSectorData, TEpuInfiltratieGebouwData>();
+}
