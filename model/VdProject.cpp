@@ -340,7 +340,7 @@ QStringList TProject::CalculationSchema(TSQLiteDatabase &database)
     return objects;
 }
 
-void TProject::SanitiseLoadedDatabase(bool keepCalculation)
+void TProject::ReleaseStatements()
 {
     ForgetFill();
     FsqlGetResults.reset();
@@ -351,6 +351,11 @@ void TProject::SanitiseLoadedDatabase(bool keepCalculation)
     FsqlInsertBuilding.reset();
     FsqlInsertBuildingProduct.reset();
     FsqlInsertBuildingProductPart.reset();
+}
+
+void TProject::SanitiseLoadedDatabase(bool keepCalculation)
+{
+    ReleaseStatements();
     // Results the file keeps are used when they were calculated with this catalogue and program, in tables
     // the program made: the tree is matched with them after reading.
     FStoredCalculation = keepCalculation && StoredCalculationTrusted();
@@ -420,15 +425,7 @@ void TProject::AdoptStoredCalculation()
     if (adopted)
         return;
     // The file's rows do not belong to this tree: the first calculation starts from empty tables.
-    ForgetFill();
-    FsqlGetResults.reset();
-    FsqlGetLineResults.reset();
-    FsqlUpdateBuilding.reset();
-    FsqlDeleteBuilding.reset();
-    FsqlDeleteBuildingProduct.reset();
-    FsqlInsertBuilding.reset();
-    FsqlInsertBuildingProduct.reset();
-    FsqlInsertBuildingProductPart.reset();
+    ReleaseStatements();
     DropObjects({QStringLiteral("DROP VIEW IF EXISTS main.v_Building_Result"),
                  QStringLiteral("DROP TABLE IF EXISTS main.Building_Product_Result"),
                  QStringLiteral("DROP TABLE IF EXISTS main.Building_Product_Part"),
@@ -1023,11 +1020,12 @@ void TProject::Calculate()
         return;
     }
     if (const TDataNode *scope = CalculationScope()) {
-        // Limited to one building, the calculation stays so while the project holds the buildings the
-        // last fill wrote, that one among them: a building that came or went reaches further.
+        // Limited to one building, the calculation stays so while the tables hold what the last fill
+        // wrote and the project the same buildings, that one among them: a building that came or went,
+        // or tables to fill anew, reach further.
         const QList<TGebouw *> buildings = Buildings();
         const bool same =
-            FFill->Valid && size_t(buildings.size()) == FFill->Buildings.size() &&
+            FFill->Valid && TablesMatchFill() && size_t(buildings.size()) == FFill->Buildings.size() &&
             std::all_of(buildings.begin(), buildings.end(),
                         [this](TGebouw *b) { return FFill->Buildings.contains(b); }) &&
             std::any_of(buildings.begin(), buildings.end(), [scope](TGebouw *b) { return b == scope; });

@@ -114,6 +114,9 @@ private:
     // The definitions of the calculation's tables, indexes and view in the main schema.
     static QStringList CalculationSchema(TSQLiteDatabase &database);
     void DropObjects(QStringList drops);
+    // Forgets the fill and finalises the prepared statements, so the calculation tables can be dropped;
+    // PrepareStatements makes them again.
+    void ReleaseStatements();
     // After reading a file whose results were kept: the fill takes the rows as its own when every row
     // belongs to a building or line of the tree (the first calculation then calculates only what differs);
     // otherwise the tables are made anew and the first calculation calculates everything.
