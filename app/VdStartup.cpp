@@ -8,11 +8,14 @@
 #include "catalogue/VdBouwdeel_UI.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "core/VdDataNode.h"
+#include "energy/VdFEn2917.h"
+#include "energy/VdFEn5129.h"
 #include "energy/VdFEnApparatuur.h"
 #include "energy/VdFEnApparatuurW.h"
 #include "energy/VdFEnBouwGegU.h"
 #include "energy/VdFEnCorr.h"
 #include "energy/VdFEnGebGebruik.h"
+#include "energy/VdFEnKeuze.h"
 #include "energy/VdFEnPVWind.h"
 #include "energy/VdFEnVerlichting.h"
 #include "energy/VdFEnWerklkGebr.h"
@@ -71,6 +74,9 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_GebGebruik>(frm_GebGebruik);
     Make<Tfrm_PVWind>(frm_PVWind);
     Make<Tfrm_EnApparatuur>(frm_EnApparatuur);
+    Make<Tfrm_EnNPRKeuze>(frm_EnNPRKeuze);
+    Make<Tfrm_EnNPR5129>(frm_EnNPR5129);
+    Make<Tfrm_EnNPR2917>(frm_EnNPR2917);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WerklkGebr>(frm_WerklkGebr);
     Make<Tfrm_BouwkGegU>(frm_BouwkGegU);

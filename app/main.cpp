@@ -5,6 +5,7 @@
 #include "controls/VdDialogs.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
+#include "engines/dwelling/EpwRegistration.h"
 #include "engines/utility/EPRegistration.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
         return 0;
     // The energy engines' classes, so their component streams can name the class of every object.
     RegisterUtilityEngineClasses();
+    RegisterDwellingEngineClasses();
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();

@@ -84,6 +84,9 @@ QString RunFileDialog(const TFileDialogRequest &request)
         if (!filter.isEmpty())
             dialog.setNameFilter(filter);
         dialog.setDefaultSuffix(request.DefaultExtension);
+        // Qt's own dialog matches masks in any case; a desktop's dialog may not.
+        if (request.AnyCase)
+            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -47,6 +47,8 @@ struct TFileDialogRequest {
     QString Filter;
     QString DefaultExtension; // without the dot; added when the person types a name without one
     bool OverwritePrompt = true;
+    // The filter's masks match file names in any case ("*.CSV" also shows "export.csv").
+    bool AnyCase = false;
 };
 
 // The filter of a request in the form of Qt's file dialog: "description (masks)" joined by ";;".

@@ -12,6 +12,7 @@
 #include "energy/VdEnTapWtrU.h"
 #include "energy/VdEnVerlichting.h"
 #include "energy/VdEnWerkelijkGebruik.h"
+#include "energy/VdFEnKeuze.h"
 #include "energy/VdResDataEn.h"
 
 #include <cmath>
@@ -506,8 +507,36 @@ void TEnModule_UO::Calculate()
 
 TEnModule_UN_UI::TEnModule_UN_UI(TDataNode *parent) : TEnModule_UN(parent)
 {
+    Form = frm_EnNPRKeuze;
     SetHelpContext(1217);
     SetVisible(false);
+}
+
+TEnModule_UN_UI::~TEnModule_UN_UI()
+{
+    ReleaseNPRKeuze(*this);
+}
+
+void TEnModule_UN_UI::FillForm()
+{
+    TEnModule_UN::FillForm();
+    FillNPRKeuze(*this, RekenMethodeUNList);
+}
+
+bool TEnModule_UN_UI::ReadForm()
+{
+    return ReadNPRKeuze(*this);
+}
+
+void TEnModule_UN_UI::SetActions()
+{
+    TEnModule_UN::SetActions();
+    BindNPRKeuze(*this);
+}
+
+void TEnModule_UN_UI::RekenMethChanged(QObject *)
+{
+    RekenMethFromNPRKeuze(*this);
 }
 
 TEnModule_UO_UI::TEnModule_UO_UI(TDataNode *parent) : TEnModule_UO(parent)

@@ -107,9 +107,17 @@ protected:
     TEnRekenMethode OwnRekenMethode(TEnRekenMethode) const override { return rmWerkGebrU; }
 };
 
+// Bound to the method-choice form, which offers the kind's two methods.
 class TEnModule_UN_UI : public TEnModule_UN {
 public:
     explicit TEnModule_UN_UI(TDataNode *parent);
+    ~TEnModule_UN_UI() override;
+
+    void FillForm() override;
+    bool ReadForm() override;
+    void SetActions() override;
+    // The method chosen on the form.
+    void RekenMethChanged(QObject *sender = nullptr) override;
 };
 
 class TEnModule_UO_UI : public TEnModule_UO {

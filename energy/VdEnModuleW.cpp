@@ -9,6 +9,7 @@
 #include "energy/VdEnPVWind.h"
 #include "energy/VdEnTapWtrW.h"
 #include "energy/VdEnWerkelijkGebruik.h"
+#include "energy/VdFEnKeuze.h"
 
 #include "core/VdChoiceLists.h"
 #include "core/VdTolerance.h"
@@ -506,8 +507,36 @@ QStringList TEnModule_WO::DefineMaatregelen()
 
 TEnModule_WN_UI::TEnModule_WN_UI(TDataNode *parent) : TEnModule_WN(parent)
 {
+    Form = frm_EnNPRKeuze;
     SetHelpContext(1202);
     BindClimateEvent();
+}
+
+TEnModule_WN_UI::~TEnModule_WN_UI()
+{
+    ReleaseNPRKeuze(*this);
+}
+
+void TEnModule_WN_UI::FillForm()
+{
+    TEnModule_WN::FillForm();
+    FillNPRKeuze(*this, RekenMethodeWNList);
+}
+
+bool TEnModule_WN_UI::ReadForm()
+{
+    return ReadNPRKeuze(*this);
+}
+
+void TEnModule_WN_UI::SetActions()
+{
+    TEnModule_WN::SetActions();
+    BindNPRKeuze(*this);
+}
+
+void TEnModule_WN_UI::RekenMethChanged(QObject *)
+{
+    RekenMethFromNPRKeuze(*this);
 }
 
 TEnModule_WO_UI::TEnModule_WO_UI(TDataNode *parent) : TEnModule_WO(parent)

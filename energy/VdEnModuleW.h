@@ -121,9 +121,17 @@ protected:
     void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie) override;
 };
 
+// Bound to the method-choice form, which offers the kind's two methods.
 class TEnModule_WN_UI : public TEnModule_WN {
 public:
     explicit TEnModule_WN_UI(TDataNode *parent);
+    ~TEnModule_WN_UI() override;
+
+    void FillForm() override;
+    bool ReadForm() override;
+    void SetActions() override;
+    // The method chosen on the form.
+    void RekenMethChanged(QObject *sender = nullptr) override;
 };
 
 class TEnModule_WO_UI : public TEnModule_WO {

@@ -3,6 +3,7 @@
 
 #include "core/VdReadWrite.h"
 #include "energy/VdEnNPR5129.h"
+#include "energy/VdFEn2917.h"
 
 #include <QBuffer>
 
@@ -152,4 +153,73 @@ TEnNPR2917_UI::TEnNPR2917_UI(TDataNode *parent) : TEnNPR2917(parent)
     SetDescription(QStringLiteral("Gegevens NPR 2917"));
     SetCanChangeDescription(false);
     SetVisible(false);
+    Form = frm_EnNPR2917;
+    AddQpresTotChangedAction(*this, [this] {
+        ReadForm();
+        FillForm();
+    });
+}
+
+TEnNPR2917_UI::~TEnNPR2917_UI()
+{
+    ReleaseQpresTotChanged(*this);
+}
+
+void TEnNPR2917_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_EnNPR2917 *>(Form.data());
+    if (!form)
+        return;
+    using F = Tfrm_EnNPR2917;
+    TBaseForm::TNotifyEvent kept = form->GetOnDataChanged();
+    form->SetOnDataChanged(nullptr);
+    form->SetPost(F::pPresToel, GetQpresToel());
+    const std::pair<F::TPost, double> posts[] = {
+        {F::pVerw, GetQprimVerw()[0]}, {F::pVent, GetQprimVent()[0]}, {F::pTap, GetQprimTap()[0]},
+        {F::pPomp, GetQprimPomp()[0]}, {F::pKoel, GetQprimKoel()[0]}, {F::pBev, GetQprimBev()[0]},
+        {F::pVl, GetQprimVl()[0]},     {F::pPv, GetQprimPv()[0]},     {F::pCompWk, GetQprimCompWk()[0]}};
+    for (const auto &[post, mj] : posts)
+        form->SetPost(post, NPRWholeMJ(mj));
+    form->SetOpwekking(F::pVerw, GetVerwOpwekking());
+    form->SetOpwekking(F::pTap, GetTapOpwekking());
+    form->SetOpwekking(F::pKoel, GetKoelOpwekking());
+    form->SetOpwekking(F::pBev, GetBevOpwekking());
+    form->SetPost(F::pPresTot, NPRWholeMJ(GetQpresTot()[0]));
+    form->SetEPCCaption(NPREpcText(GetEpc()));
+    const TGebruiksFunctie *functie = Functie();
+    form->SetGebrFuncCaption(functie ? functie->GetDescr() : QString());
+    form->SetEpcEisCaption(NPREpcText(EPCEis()));
+    form->SetEpcVoldoetString(GetEpcVoldoetAan());
+    FinishNPRFill(*this, *form, std::move(kept));
+}
+
+bool TEnNPR2917_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_EnNPR2917 *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    using F = Tfrm_EnNPR2917;
+    SetQprimVerw(NPRMJPost(form->GetPost(F::pVerw)));
+    SetQprimVent(NPRMJPost(form->GetPost(F::pVent)));
+    SetQprimTap(NPRMJPost(form->GetPost(F::pTap)));
+    SetQprimPomp(NPRMJPost(form->GetPost(F::pPomp)));
+    SetQprimKoel(NPRMJPost(form->GetPost(F::pKoel)));
+    SetQprimBev(NPRMJPost(form->GetPost(F::pBev)));
+    SetQprimVl(NPRMJPost(form->GetPost(F::pVl)));
+    SetQprimPv(NPRMJPost(form->GetPost(F::pPv)));
+    SetQprimCompWk(NPRMJPost(form->GetPost(F::pCompWk)));
+    SetQpresToel(form->GetPost(F::pPresToel));
+    SetVerwOpwekking(form->GetOpwekking(F::pVerw));
+    SetTapOpwekking(form->GetOpwekking(F::pTap));
+    SetKoelOpwekking(form->GetOpwekking(F::pKoel));
+    SetBevOpwekking(form->GetOpwekking(F::pBev));
+    return true;
+}
+
+void TEnNPR2917_UI::SetActions()
+{
+    TEnNPR2917::SetActions();
+    BindQpresTotChanged(*this);
 }

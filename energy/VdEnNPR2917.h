@@ -74,7 +74,17 @@ private:
     TOpwekking FKoelOpwekking = owElectriciteit;
 };
 
+// Bound to the form Tfrm_EnNPR2917. Its action "QpresTotChanged" reads the form and fills it again, so
+// that the total, the shares and the EPC follow a changed post.
 class TEnNPR2917_UI : public TEnNPR2917 {
 public:
     explicit TEnNPR2917_UI(TDataNode *parent);
+    ~TEnNPR2917_UI() override;
+
+    // Qpres;toel first (the shares follow it), then the posts in whole MJ, the carriers, the total, the
+    // building function and the EPC texts; raises nothing.
+    void FillForm() override;
+    // The posts, Qpres;toel and the carriers, when the form is valid.
+    bool ReadForm() override;
+    void SetActions() override;
 };

@@ -2,6 +2,7 @@
 #include "energy/VdEnNPR5129.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdFEn5129.h"
 
 #include <cmath>
 
@@ -30,12 +31,18 @@ TEnGebrArray NPRPost(const TEnGebrArray &stored, TOpwekking opwekking)
     return post;
 }
 
+TEnGebrArray NPRMJPost(double mj)
+{
+    TEnGebrArray post{};
+    post[0] = mj;
+    return post;
+}
+
 void ReadNPRPost(IReader &reader, TEnGebrArray &post, const QString &name)
 {
     double mj = 0.0;
     reader.ReadDouble(mj, name);
-    post = TEnGebrArray{};
-    post[0] = mj;
+    post = NPRMJPost(mj);
 }
 
 void ReadOpwekking(IReader &reader, TOpwekking &value, const QString &name)
@@ -181,4 +188,72 @@ TEnNPR5129_UI::TEnNPR5129_UI(TDataNode *parent) : TEnNPR5129(parent)
     SetDescription(QStringLiteral("Gegevens NPR 5129"));
     SetCanChangeDescription(false);
     SetVisible(false);
+    Form = frm_EnNPR5129;
+    AddQpresTotChangedAction(*this, [this] { FillForm(); });
+}
+
+TEnNPR5129_UI::~TEnNPR5129_UI()
+{
+    ReleaseQpresTotChanged(*this);
+}
+
+void TEnNPR5129_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_EnNPR5129 *>(Form.data());
+    if (!form)
+        return;
+    form->SetPost(n5129PresToel, GetQpresToel());
+    form->SetOnDataChanged(nullptr);
+    const std::pair<TNPR5129Post, double> posts[] = {
+        {n5129Verw, GetQprimVerw()[0]}, {n5129HulpVerw, GetQprimHulpVerw()[0]},
+        {n5129Tap, GetQprimTap()[0]},   {n5129Vent, GetQprimVent()[0]},
+        {n5129Vl, GetQprimVl()[0]},     {n5129ZomComf, GetQzomComf()},
+        {n5129Koel, GetQprimKoel()[0]}, {n5129Bev, GetQprimBev()[0]},
+        {n5129Pv, GetQprimPv()[0]},     {n5129CompWk, GetQprimWkk()[0]}};
+    for (const auto &[post, mj] : posts)
+        form->SetPost(post, NPRWholeMJ(mj));
+    form->SetAverlies(GetAverlies());
+    form->SetOpwekking(n5129Verw, GetVerwOpwekking());
+    form->SetOpwekking(n5129HulpVerw, GetHulpVerwOpwekking());
+    form->SetOpwekking(n5129Tap, GetTapOpwekking());
+    form->SetOpwekking(n5129Koel, GetKoelOpwekking());
+    form->SetOpwekking(n5129Bev, GetBevOpwekking());
+    form->SetPost(n5129PresTot, NPRWholeMJ(GetQpresTot()[0]));
+    form->SetEPCCaption(NPREpcText(GetEPC()));
+    form->SetEpcEisCaption(NPREpcText(EPCEis()));
+    form->SetEpcVoldoetString(GetEpcVoldoet());
+    FinishNPRFill(*this, *form, [this](TBaseForm *sender) { CalculateAll(sender); });
+}
+
+bool TEnNPR5129_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_EnNPR5129 *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetQprimVerw(NPRMJPost(form->GetPost(n5129Verw)));
+    SetQprimHulpVerw(NPRMJPost(form->GetPost(n5129HulpVerw)));
+    SetQprimTap(NPRMJPost(form->GetPost(n5129Tap)));
+    SetQprimVent(NPRMJPost(form->GetPost(n5129Vent)));
+    SetQprimVl(NPRMJPost(form->GetPost(n5129Vl)));
+    SetQzomComf(form->GetPost(n5129ZomComf));
+    SetQprimKoel(NPRMJPost(form->GetPost(n5129Koel)));
+    SetQprimBev(NPRMJPost(form->GetPost(n5129Bev)));
+    SetQprimPv(NPRMJPost(form->GetPost(n5129Pv)));
+    SetQprimWkk(NPRMJPost(form->GetPost(n5129CompWk)));
+    SetQpresToel(form->GetPost(n5129PresToel));
+    SetAverlies(form->GetAverlies());
+    SetVerwOpwekking(form->GetOpwekking(n5129Verw));
+    SetHulpVerwOpwekking(form->GetOpwekking(n5129HulpVerw));
+    SetTapOpwekking(form->GetOpwekking(n5129Tap));
+    SetKoelOpwekking(form->GetOpwekking(n5129Koel));
+    SetBevOpwekking(form->GetOpwekking(n5129Bev));
+    return true;
+}
+
+void TEnNPR5129_UI::SetActions()
+{
+    TEnNPR5129::SetActions();
+    BindQpresTotChanged(*this);
 }

@@ -83,14 +83,26 @@ private:
     TOpwekking FBevOpwekking = owElectriciteit;
 };
 
+// Bound to the form Tfrm_EnNPR5129. Its action "QpresTotChanged" fills the form again, so that the total,
+// the shares and the EPC follow a changed post.
 class TEnNPR5129_UI : public TEnNPR5129 {
 public:
     explicit TEnNPR5129_UI(TDataNode *parent);
+    ~TEnNPR5129_UI() override;
+
+    // Qpres;toel first (the shares follow it), then the posts in whole MJ, the loss area, the carriers,
+    // the total and the EPC texts; raises nothing.
+    void FillForm() override;
+    // The posts, Qpres;toel, the loss area and the carriers, when the form is valid.
+    bool ReadForm() override;
+    void SetActions() override;
 };
 
 // Shared by the two imports: a post whose MJ is in element 0, with the carrier's amount filled in.
 TEnGebrArray NPRPost(const TEnGebrArray &stored, TOpwekking opwekking);
-// Reads a post as its MJ alone; the carrier's element is filled by the post's getter.
+// A post of `mj` MJ alone; the carrier's element is filled by the post's getter.
+TEnGebrArray NPRMJPost(double mj);
+// Reads a post as its MJ alone.
 void ReadNPRPost(IReader &reader, TEnGebrArray &post, const QString &name);
 // Reads an integer carrier; a number that names no carrier keeps the current one.
 void ReadOpwekking(IReader &reader, TOpwekking &value, const QString &name);

@@ -20,15 +20,6 @@ constexpr int kGeenCel = 0;
 constexpr int kHorizontaal = 0;
 constexpr int kMaxHelling = 360;
 
-QLabel *MakeHeading(QWidget *parent, const QString &name, const QString &caption)
-{
-    QLabel *label = MakeWatLabel(parent, name, caption, nullptr);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 QGridLayout *PanelGrid(QWidget *panel)
 {
     auto *grid = new QGridLayout(panel);
@@ -51,8 +42,8 @@ Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
     pnlSysUitvW = MakeWatPanel(pnlPVWind, QStringLiteral("pnlSysUitvW"));
 
     auto *top = PanelGrid(pnlTop);
-    top->addWidget(MakeHeading(pnlTop, QStringLiteral("lblPVSysteem"), QStringLiteral("PV-Systeem")), 0, 0, 1,
-                   2);
+    top->addWidget(MakeWatHeading(pnlTop, QStringLiteral("lblPVSysteem"), QStringLiteral("PV-Systeem")), 0, 0,
+                   1, 2);
     rzCbxTypecel = MakeWatCombo(pnlTop, QStringLiteral("rzCbxTypecel"), PVCelTypeList);
     QList<QLabel *> captions{
         AddWatRow(top, 1, QStringLiteral("lblTypecel"), QStringLiteral("Typecel"), rzCbxTypecel)};
@@ -77,8 +68,8 @@ Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
                           edtHelling);
     // The tilt list stands where the tilt edit stands; a binding shows one of the two.
     fields->addWidget(rzCbxHellingWO, 3, 1);
-    fields->addWidget(MakeHeading(p, QStringLiteral("lblWindmolens"), QStringLiteral("Windmolens")), 4, 0, 1,
-                      2);
+    fields->addWidget(MakeWatHeading(p, QStringLiteral("lblWindmolens"), QStringLiteral("Windmolens")), 4, 0,
+                      1, 2);
     captions << AddWatRow(fields, 5, QStringLiteral("lblElektOpwWind"),
                           QStringLiteral("Elektriciteitsopwekking [kWh/jaar]"), edtElektOpwWind);
     AlignWatCaptions(captions);

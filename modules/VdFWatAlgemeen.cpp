@@ -45,6 +45,15 @@ QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &captio
     return label;
 }
 
+QLabel *MakeWatHeading(QWidget *parent, const QString &name, const QString &caption)
+{
+    QLabel *label = MakeWatLabel(parent, name, caption, nullptr);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
                   QWidget *control)
 {

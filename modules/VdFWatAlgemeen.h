@@ -27,6 +27,8 @@ TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStri
 QCheckBox *MakeWatCheck(QWidget *parent, const QString &name, const QString &caption);
 // A label in front of `buddy` (none when null), with the caption as the form shows it.
 QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy);
+// A label in bold that heads a group of controls or a column.
+QLabel *MakeWatHeading(QWidget *parent, const QString &name, const QString &caption);
 // A row of a form's grid: the caption's label (named `labelName`, its buddy the control) in column 0 and
 // the control in column 1; answers the label.
 QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,

@@ -16,6 +16,10 @@ using TDataversie = QString;
 using TLongname = QString;
 using TShortname = QString;
 
+// How the thermal bridges of the envelope are counted, in both engines: by a lump sum on the transmission,
+// or in detail from the linear thermal bridges of the constructions.
+EP_ENUM(TKoudebrugMethode, kmKoudebrugForfaitair, kmKoudebrugUitgebreid)
+
 // The data version that every engine object carries; a stream with another one is refused.
 inline constexpr uint16_t kEpDataVersion = 256;
 

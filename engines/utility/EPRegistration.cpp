@@ -2,6 +2,7 @@
 #include "engines/utility/EPRegistration.h"
 
 #include "engines/utility/EPBase.h"
+#include "engines/utility/EPU_DATA.h"
 #include "engines/utility/UDBev.h"
 #include "engines/utility/UDCapaci.h"
 #include "engines/utility/UDColl.h"
@@ -28,4 +29,5 @@ void RegisterUtilityEngineClasses()
     RegisterUDVerwClasses();
     RegisterUDKoelClasses();
     RegisterUDBevClasses();
+    RegisterEPU_DATAClasses();
 }

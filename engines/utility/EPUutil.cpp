@@ -111,7 +111,7 @@ int HellingKolom(double helling)
 
 // The preferred series of one decade: n (the whole number 10..100 a power was brought to) rounded up
 // to 10, 11, ..., 20, then steps of 2 up to 40, of 4 up to 60 and of 5 up to 100.
-double SeriesValue(int n)
+double SeriesValueUp(int n)
 {
     const auto roundUpTo = [n](int step) { return ((n + step - 1) / step) * step; };
     if (n <= 10)
@@ -124,6 +124,55 @@ double SeriesValue(int n)
         return roundUpTo(4);
     return roundUpTo(5);
 }
+
+// The same series, n rounded down to it (0..10 still give 10, the lowest member).
+double SeriesValueDown(int n)
+{
+    const auto roundDownTo = [n](int base, int step) { return base + ((n - base) / step) * step; };
+    if (n <= 10)
+        return 10.0;
+    if (n < 20)
+        return n;
+    if (n < 40)
+        return roundDownTo(20, 2);
+    if (n < 60)
+        return roundDownTo(40, 4);
+    if (n < 100)
+        return roundDownTo(60, 5);
+    return 100.0;
+}
+
+// x brought into the decade 10..100 (from below 9.5 up to at least 10, from above 99.5 down to 99.5 at
+// most), rounded to a whole number there by `toWhole`, mapped onto the series by `toSeries` and scaled
+// back. Only a positive finite x can be brought into the decade; anything else gives 0 instead of looping
+// for ever.
+template <class ToWhole, class ToSeries> double RoundToSeries(double x, ToWhole toWhole, ToSeries toSeries)
+{
+    if (!(x > 0.0) || !std::isfinite(x))
+        return 0.0;
+    int decades = 0;
+    if (x >= 9.5) {
+        while (x > 99.5) {
+            x /= 10.0;
+            ++decades;
+        }
+    } else {
+        while (x < 10.0) {
+            x *= 10.0;
+            --decades;
+        }
+    }
+    double value = toSeries(static_cast<int>(toWhole(x)));
+    // Scaled back by division, so that 65 two decades down is the nearest double of 0.65.
+    for (; decades > 0; --decades)
+        value *= 10.0;
+    for (; decades < 0; ++decades)
+        value /= 10.0;
+    return value;
+}
+
+// Monthly mean outdoor temperature θe [°C], January to December.
+constexpr std::array<double, 12> kThetaE = {2.5, 2.7, 5.6, 8.0, 11.9, 15.5, 17.0, 16.4, 13.8, 11.2, 6.0, 3.4};
 
 } // namespace
 
@@ -158,28 +207,22 @@ double Interpolate(double y2, double y1, double x2, double x1, double x)
 
 double RoundUpToSeries(double x)
 {
-    // Only a positive finite power can be brought into the decade 10..100; anything else would loop
-    // for ever there.
-    if (!(x > 0.0) || !std::isfinite(x))
-        return 0.0;
-    int decades = 0;
-    if (x >= 9.5) {
-        while (x > 99.5) {
-            x /= 10.0;
-            ++decades;
-        }
-    } else {
-        while (x < 10.0) {
-            x *= 10.0;
-            --decades;
-        }
-    }
-    double value = SeriesValue(static_cast<int>(RoundHalfEven(x + 0.49)));
-    for (; decades > 0; --decades)
-        value *= 10.0;
-    for (; decades < 0; ++decades)
-        value /= 10.0;
-    return value;
+    return RoundToSeries(
+        x, [](double decade) { return RoundHalfEven(decade + 0.49); }, SeriesValueUp);
+}
+
+double RoundDownToSeries(double x)
+{
+    // The 1e-4 keeps a value that lies on a member, computed a hair below it, on that member.
+    return RoundToSeries(
+        x, [](double decade) { return std::trunc(decade + 0.0001); }, SeriesValueDown);
+}
+
+double GetThetaE(int maand)
+{
+    if (maand < 1 || maand > 12)
+        RangeCheckError();
+    return kThetaE[static_cast<size_t>(maand - 1)];
 }
 
 double GetNelmForfaitair(double vermogen)

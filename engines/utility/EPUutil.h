@@ -22,6 +22,13 @@ double Interpolate(double y2, double y1, double x2, double x1, double x);
 // 44, ..., 60, 65, ..., 100). 0 gives 0, and so does an argument that is negative, infinite or not a
 // number, which the series cannot hold.
 double RoundUpToSeries(double x);
+// The same series, rounded down: the value brought into its decade is cut to a whole number (within 1e-4
+// below one counts as that one), which goes down to the series; 9.7 still gives 10, the lowest member.
+// 0, and what the series cannot hold, give 0.
+double RoundDownToSeries(double x);
+
+// The monthly mean outdoor temperature θe [°C] of month 1..12; ERangeError outside.
+double GetThetaE(int maand);
 
 // The default efficiency of an electric motor of the given power [kW]; 0 for a power of 0 or less.
 double GetNelmForfaitair(double vermogen);

@@ -1,0 +1,216 @@
+// WDZones.cpp
+#include "engines/dwelling/WDZones.h"
+
+#include "core/VdStringList.h"
+
+#include <array>
+
+namespace {
+
+struct TGrensTekst {
+    const char *Lang;
+    const char *Kort;
+};
+
+// The fixed boundaries 0, -1, ..., -14.
+constexpr std::array<TGrensTekst, 15> kVasteGrenzen = {{
+    {"buitenlucht, boven", "buiten, boven"},
+    {"buitenlucht, Z", "buiten, Z"},
+    {"buitenlucht, ZW", "buiten, ZW"},
+    {"buitenlucht, W", "buiten, W"},
+    {"buitenlucht, NW", "buiten, NW"},
+    {"buitenlucht, N", "buiten, N"},
+    {"buitenlucht, NO", "buiten, NO"},
+    {"buitenlucht, O", "buiten, O"},
+    {"buitenlucht, ZO", "buiten, ZO"},
+    {"buitenlucht, onder", "buiten, onder"},
+    {"water", "water"},
+    {"grond", "grond"},
+    {"kruipruimte", "kruip"},
+    {"sterk geventileerd", "sterk gevent."},
+    {"AVR", "AVR"},
+}};
+constexpr int kLaagsteVasteGrens = 1 - static_cast<int>(kVasteGrenzen.size()); // -14
+
+// The positions of a construction towards an adjoining AOR zone and towards an AOS zone.
+constexpr std::array<const char *, 3> kAorPosities = {", boven", ", gevel", ", onder"};
+constexpr std::array<const char *, 10> kAosPosities = {", boven", ", Z",  ", ZW", ", W",  ", NW",
+                                                       ", N",     ", NO", ", O",  ", ZO", ", onder"};
+
+// How many positions a construction can have towards a zone of that kind (none towards a heated zone).
+int PositieCount(TEpwSoortZone soort)
+{
+    switch (soort) {
+    case tzEpwAOR:
+        return static_cast<int>(kAorPosities.size());
+    case tzEpwAOS:
+        return static_cast<int>(kAosPosities.size());
+    default:
+        return 0;
+    }
+}
+
+// The suffix of a position towards a zone of that kind; empty for a position the kind does not have.
+QString PositieTekst(TEpwSoortZone soort, int orientatie)
+{
+    if (orientatie < 0 || orientatie >= PositieCount(soort))
+        return QString();
+    const char *tekst = soort == tzEpwAOR ? kAorPosities[static_cast<size_t>(orientatie)]
+                                          : kAosPosities[static_cast<size_t>(orientatie)];
+    return QString::fromUtf8(tekst);
+}
+
+// An AOS zone as a boundary choice names it: "AOS: " and its description, cut to 13 characters and "..."
+// when that is longer than 15.
+QString AosNaam(const TEpwZone &zone)
+{
+    QString naam = QStringLiteral("AOS: ") + zone.GetOmschrijving();
+    if (naam.size() > 15)
+        naam = EpCutText(naam, 13) + QStringLiteral("...");
+    return naam;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Parts
+
+TEpwDichtDeel::TEpwDichtDeel(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateRcGemiddeld();
+}
+
+double TURaam::GetFKozijn() const
+{
+    return FHulpKeuzeEigenFKozijn ? FHulpEigenFkozijn : 0.25;
+}
+
+TEpwTransparantDeel::TEpwTransparantDeel(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateURaam();
+    CreateZTApas();
+}
+
+double TEpwTransparantDeel::GetFKozijn() const
+{
+    // A stream may lack the window record; the window then has the usual frame share.
+    return FURaam != nullptr ? FURaam->GetFKozijn() : 0.25;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Separating constructions
+
+TEpwScheidingsconstructieData::TEpwScheidingsconstructieData(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateDichteDelen();
+    CreateTranspDelen();
+    CreateKoudebruggenLD();
+    CreateKoudebruggenLS();
+}
+
+QString TEpwScheidingsconstructieData::GetBegrenzingStr() const
+{
+    return BegrenzingText(false);
+}
+
+QString TEpwScheidingsconstructieData::GetBegrenzingShortStr() const
+{
+    return BegrenzingText(true);
+}
+
+QString TEpwScheidingsconstructieData::BegrenzingText(bool kort) const
+{
+    if (FBegrenzing <= 0) {
+        if (FBegrenzing < kLaagsteVasteGrens)
+            return QString();
+        const TGrensTekst &tekst = kVasteGrenzen[static_cast<size_t>(-FBegrenzing)];
+        return QString::fromUtf8(kort ? tekst.Kort : tekst.Lang);
+    }
+    // The adjoining zone is looked up in the list that holds this construction's zone.
+    const TEpComponent *constructies = GetOwner();
+    const TEpComponent *eigenZone = constructies != nullptr ? constructies->GetOwner() : nullptr;
+    const auto *zones =
+        dynamic_cast<const TEpwZonesData *>(eigenZone != nullptr ? eigenZone->GetOwner() : nullptr);
+    const TEpwZone *zone = zones != nullptr ? zones->GetItemsRef(FBegrenzing) : nullptr;
+    if (zone == nullptr)
+        return QString();
+    return zone->GetOmschrijving() + PositieTekst(zone->GetSoortZone(), FOrientatie);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Zones
+
+TEpwZone::TEpwZone(TEpComponent *owner) : TEpBaseData(owner)
+{
+    CreateVentilatie();
+    CreateInfiltratieZone();
+    CreateCapaciteitZone();
+    CreateScheidingsconstructies();
+    struct TStandaard {
+        const char *Omschrijving;
+        int32_t Begrenzing;
+    };
+    constexpr std::array<TStandaard, 3> kStandaard = {{{"Gevel 1", -1}, {"Dak 1", 0}, {"Vloer 1", -12}}};
+    for (const TStandaard &standaard : kStandaard) {
+        auto *constructie = FScheidingsconstructies->CreateChild<TEpwScheidingsconstructieData>();
+        constructie->SetOmschrijving(QString::fromUtf8(standaard.Omschrijving));
+        constructie->SetBegrenzing(standaard.Begrenzing);
+        constructie->SetReference(constructie->NextReference());
+    }
+    FNsysKoel = 0.9;
+}
+
+void TEpwZone::GetBegrenzingStr(TStringList &list) const
+{
+    list.Clear();
+    for (int code = 0; code >= kLaagsteVasteGrens; --code)
+        list.AddObject(QString::fromUtf8(kVasteGrenzen[static_cast<size_t>(-code)].Lang), code);
+    const auto *zones = dynamic_cast<const TEpwZonesData *>(GetOwner());
+    if (zones == nullptr)
+        return;
+    // All AOR zones first, then all AOS zones, each in the order of the list.
+    for (const TEpwSoortZone soort : {tzEpwAOR, tzEpwAOS}) {
+        for (int i = 0; i < zones->ComponentCount(); ++i) {
+            const TEpwZone *zone = zones->GetItems(i);
+            if (zone->GetSoortZone() != soort || zone->GetReference() == GetReference())
+                continue;
+            const QString naam =
+                soort == tzEpwAOR ? QStringLiteral("AOR: ") + zone->GetOmschrijving() : AosNaam(*zone);
+            for (int positie = 0; positie < PositieCount(soort); ++positie)
+                list.AddObject(naam + PositieTekst(soort, positie), zone->GetReference());
+        }
+    }
+}
+
+int16_t TEpwZonesData::GetVerwarmdCount() const
+{
+    int16_t count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (GetItems(i)->GetSoortZone() == tzEpwVerwarmd)
+            ++count;
+    return count;
+}
+
+TEpwZone *TEpwZonesData::GetVerwarmdItems(int16_t index) const
+{
+    if (index < 0)
+        return nullptr;
+    int16_t seen = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TEpwZone *zone = GetItems(i);
+        if (zone->GetSoortZone() != tzEpwVerwarmd)
+            continue;
+        if (seen == index)
+            return zone;
+        ++seen;
+    }
+    return nullptr;
+}
+
+void RegisterWDZonesClasses()
+{
+    RegisterEpClasses<TEpwKoudebrugLD, TEpwKoudebrugLS, TEpwKoudebruggenLD, TEpwKoudebruggenLS, TWRcGemiddeld,
+                      TEpwDichtDeel, TEpwDichteDelen, TURaam, TZTApas, TEpwTransparantDeel, TEpwTranspDelen,
+                      TEpwScheidingsconstructieData, TEpwScheidingsconstructiesData, TEpwVentilatie, TEpwZone,
+                      TEpwZonesData>();
+}

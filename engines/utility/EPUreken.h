@@ -1,0 +1,95 @@
+// EPUreken.h
+#pragma once
+
+#include <array>
+
+class TEpuProjectData;
+class TEpuEisData;
+class TEpuEisFunctieData;
+
+// The calculation of the utility-building engine: 36 steps over a filled root, each a free function that
+// reads the tree and the results of the steps before it and leaves its own results in the tree. The driver
+// runs them in order; the root's Calculate runs the driver while the tree is calculating, so result
+// getters answer at once and input setters store without marking.
+//
+// Shared conventions: climatisation systems, their sectors and their functions are walked in list order
+// (a function lies in the sector whose Reference is its RefSector); monthly arrays hold the months at 1..12
+// and the year, their sum, at 0; a value is positive when it exceeds 4e-9 (EpuPositief), about zero within
+// 1e-10 (EpuOngeveerNul); a division by a value that is not positive gives 0 (EpuDeel).
+
+// Primary-energy efficiency of electricity: electric energy divided by it is primary energy.
+inline constexpr double kEtaEl = 0.39;
+// Monthly mean outdoor temperature [°C], January at 1; 0 unused.
+inline constexpr std::array<double, 13> kThetaE = {0,    2.5,  2.7,  5.6,  8.0, 11.9, 15.5,
+                                                   17.0, 16.4, 13.8, 11.2, 6.0, 3.4};
+// Monthly supply-air temperature of a mechanical supply [°C], January at 1; 0 unused.
+inline constexpr std::array<double, 13> kThetaSup = {0, 16, 16, 16, 16, 16, 17, 18.5, 17.9, 16, 16, 16, 16};
+// W/K times K into MJ per month.
+inline constexpr double kMJPerMaand = 2.63;
+
+bool EpuPositief(double x);
+bool EpuOngeveerNul(double x);
+bool EpuOngeveerEen(double x);
+// teller / noemer when noemer is positive, else 0.
+double EpuDeel(double teller, double noemer);
+// Rounded down to a step of 0.025 and of 0.05, with the small allowance that keeps an exact step.
+double EpuRondOmlaag0025(double x);
+double EpuRondOmlaag005(double x);
+
+// The requirement function of a building-function number in a table: the first or the last entry whose
+// Nummer matches; nullptr without a table or a match.
+const TEpuEisFunctieData *EpuEerstEisFunctie(const TEpuEisData *tabel, int nummer);
+const TEpuEisFunctieData *EpuLaatstEisFunctie(const TEpuEisData *tabel, int nummer);
+
+// The whole calculation. A building-function number above 12 and other codes outside their tables raise
+// ERangeError.
+void BerekenEpuProject(TEpuProjectData &root);
+
+// The steps, in the driver's order.
+void BerekenEpuSysteemfactoren(TEpuProjectData &root);        // 1
+void BerekenEpuFunctiegegevens(TEpuProjectData &root);        // 2
+void BerekenEpuAlgemeneRuimten(TEpuProjectData &root);        // 3
+void BerekenEpuSectorfuncties(TEpuProjectData &root);         // 4
+void BerekenEpuWoongebouw(TEpuProjectData &root);             // 5
+void BerekenEpuFVentTot(TEpuProjectData &root);               // 6
+void BerekenEpuQzonZe(TEpuProjectData &root);                 // 7
+void BerekenEpuScheidingsconstructies(TEpuProjectData &root); // 8
+void BerekenEpuVerlichting(TEpuProjectData &root);            // 9
+void BerekenEpuCapaciteit(TEpuProjectData &root);             // 10
+void BerekenEpuInfiltratie(TEpuProjectData &root);            // 11
+void BerekenEpuVentilatie(TEpuProjectData &root);             // 12
+void BerekenEpuOpwekkingVerw(TEpuProjectData &root);          // 13
+void BerekenEpuOpwekkingKoel(TEpuProjectData &root);          // 14
+void BerekenEpuBevochtiging(TEpuProjectData &root);           // 15
+void BerekenEpuVentilatoren(TEpuProjectData &root);           // 16
+void BerekenEpuPompen(TEpuProjectData &root);                 // 17
+void BerekenEpuInterneWarmte(TEpuProjectData &root);          // 18
+void BerekenEpuAlfaKoel(TEpuProjectData &root);               // 19
+void BerekenEpuLabdaKoel(TEpuProjectData &root);              // 20
+void BerekenEpuNbKoel(TEpuProjectData &root);                 // 21
+void BerekenEpuQVerliesKoel(TEpuProjectData &root);           // 22
+void BerekenEpuQWinstKoel(TEpuProjectData &root);             // 23
+void BerekenEpuQKoel(TEpuProjectData &root);                  // 24
+void BerekenEpuKoudeLaden(TEpuProjectData &root);             // 25
+void BerekenEpuAlfaVerw(TEpuProjectData &root);               // 26
+void BerekenEpuGammaVerw(TEpuProjectData &root);              // 27
+void BerekenEpuNbVerw(TEpuProjectData &root);                 // 28
+void BerekenEpuQVerliesVerw(TEpuProjectData &root);           // 29
+void BerekenEpuQWinstVerw(TEpuProjectData &root);             // 30
+void BerekenEpuQVerw(TEpuProjectData &root);                  // 31
+void BerekenEpuSysteemrendementen(TEpuProjectData &root);     // 32
+void BerekenEpuTapwater(TEpuProjectData &root);               // 33
+void BerekenEpuPv(TEpuProjectData &root);                     // 34
+void BerekenEpuPrimair(TEpuProjectData &root);                // 35
+void BerekenEpuCO2(TEpuProjectData &root);                    // 36
+
+// Parts of step 35.
+// The largest PV yield that counts (PvCellen.QprimPvMax).
+void BerekenEpuQprimPvMax(TEpuProjectData &root);
+// The credits of combined heat and power for tap water, heating and cooling.
+void BerekenEpuCompensatieWkk(TEpuProjectData &root);
+// The loss area (Resultaten.Averlies) and the allowed primary energy (Resultaten.QpresToel).
+void BerekenEpuQpresToel(TEpuProjectData &root);
+// The EPC of a building of one function, whether the building has several, and whether it meets the
+// requirement (Resultaten.Voldoet, also answered).
+bool BerekenEpuEpc(TEpuProjectData &root);
