@@ -1,6 +1,7 @@
 # Set-up, build, run and test in one go on a fresh Debian machine.
 #   make run    installs what is missing, builds, and starts the program on the sample catalogue
 #   make test   installs what is missing, builds, and runs every test through ctest
+#   make test-sanitize   the same in build-asan, with AddressSanitizer and UndefinedBehaviorSanitizer
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -13,7 +14,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-sanitize clean
 
 all: build
 
@@ -41,6 +42,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B build-asan -G Ninja -DVD_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -11,9 +11,11 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Memo.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdErrorBarrier.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdDataNode.h"
+#include "core/VdMessages.h"
 #include "core/VdNodeClipboard.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdTreeWalker.h"
@@ -43,6 +45,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ardeko stofwijzer");
 const QString kNoBuildingSelected = QStringLiteral("Selecteer eerst een gebouw links in de boom");
+const QString kNewProjectFailed = QStringLiteral("Het nieuwe project kan niet worden gemaakt.");
+const QString kWithoutCatalogue = QStringLiteral(
+    "Met deze productcatalogus kan niet worden gerekend; het programma gaat verder zonder catalogus.");
 
 bool ClipboardHoldsText()
 {
@@ -97,9 +102,11 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     FRecentFiles->SetApplication(ProgramBaseName());
     FRecentFiles->Load();
     FRecentFiles->BindMenu(FMnuBestand, FRecentSeparator, [this](const QString &file) {
-        if (!ActiveReadsForm() || CheckSave())
-            return;
-        OpenProjectFile(file);
+        RunGuarded([&] {
+            if (!ActiveReadsForm() || CheckSave())
+                return;
+            OpenProjectFile(file);
+        });
     });
 
     FProjectFactory = []() -> std::unique_ptr<TRootDataNode> {
@@ -117,12 +124,13 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     TInfoViewer::GetInstance();
     SetTreeNodeDeletionHandler([this](TDataNode *node) { TreeNodeDeleted(node); });
     // Nodes post the selection they want after a paste or a delete; the window carries it out.
-    SetSelectTreeNodeHandler([this](int absoluteIndex) { SelectTreeNode(absoluteIndex); });
+    SetSelectTreeNodeHandler(
+        [this](int absoluteIndex) { RunGuarded([&] { SelectTreeNode(absoluteIndex); }); });
 
     // The platform's idle update of the edit commands.
     auto *idle = new QTimer(this);
     idle->setInterval(250);
-    connect(idle, &QTimer::timeout, this, &TMainForm::ActionListUpdate);
+    connect(idle, &QTimer::timeout, this, [this] { RunGuarded([this] { ActionListUpdate(); }); });
     idle->start();
     UpdateCaption();
 }
@@ -199,10 +207,10 @@ void TMainForm::CreateLayout()
         connect(tree, &QTreeWidget::currentItemChanged, this,
                 [this, tree](QTreeWidgetItem *current, QTreeWidgetItem *previous) {
                     if (FHandlersAttached)
-                        TreeCurrentChanged(tree, current, previous);
+                        RunGuarded([&] { TreeCurrentChanged(tree, current, previous); });
                 });
         connect(tree, &QTreeWidget::itemChanged, this,
-                [this](QTreeWidgetItem *item, int) { TreeItemRenamed(item); });
+                [this](QTreeWidgetItem *item, int) { RunGuarded([&] { TreeItemRenamed(item); }); });
         connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &pos) {
             if (!FPopupMenu1->isEmpty())
                 FPopupMenu1->popup(tree->viewport()->mapToGlobal(pos));
@@ -214,8 +222,10 @@ void TMainForm::CreateLayout()
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == FCurrentTab)
             return;
-        TabChanging(index);
-        TabChanged(index);
+        RunGuarded([&] {
+            TabChanging(index);
+            TabChanged(index);
+        });
     });
 
     FSbxContents = new QScrollArea(splitter);
@@ -253,8 +263,9 @@ QAction *TMainForm::AddAction(const QString &name, const QString &caption, const
     action->setObjectName(name);
     if (!shortcut.isEmpty())
         action->setShortcut(QKeySequence(shortcut));
+    // A command is where a person's click enters the program: its failure stops here.
     if (handler)
-        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { RunGuarded(handler); });
     return action;
 }
 
@@ -394,17 +405,20 @@ void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!FActivated)
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
+}
+
+QString TMainForm::CatalogueFile() const
+{
+    return FCommandLine.Catalog.isEmpty() ? QDir(GetProgramDir()).filePath(QStringLiteral("NMD.sqlite"))
+                                          : FCommandLine.Catalog;
 }
 
 void TMainForm::LoadProductCatalogue()
 {
     NmdCatalogueUI.reset();
     NmdCatalogue.reset();
-    const QString file = FCommandLine.Catalog.isEmpty()
-                             ? QDir(GetProgramDir()).filePath(QStringLiteral("NMD.sqlite"))
-                             : FCommandLine.Catalog;
-    auto catalogue = std::make_unique<TnmdCatalogus>(file);
+    auto catalogue = std::make_unique<TnmdCatalogus>(CatalogueFile());
     catalogue->Load();
     NmdCatalogue = std::move(catalogue);
     NmdCatalogueUI = std::make_unique<TnmdCatalogus_UI>(*NmdCatalogue, this);
@@ -419,15 +433,17 @@ void TMainForm::FormActivate()
     struct TEndBusy {
         ~TEndBusy() { EndBusyCursor(); }
     } endBusy;
-    bool loaded = false;
     try {
         LoadProductCatalogue();
-        loaded = true;
-    } catch (const EVdException &e) {
-        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
+    } catch (const ENmdCatalogusError &) {
+        // The catalogue's own messages carry their lead line.
+        ShowCurrentFailure(QString());
+    } catch (...) {
+        ShowCurrentFailure(kLeadCatalogueUnusable.arg(QDir::toNativeSeparators(CatalogueFile())));
     }
     NewProject();
-    if (loaded)
+    // Without a catalogue (none loaded, or the first project could not use it) nothing is opened.
+    if (NmdCatalogue)
         for (const QString &file : std::as_const(FCommandLine.Projects))
             OpenProjectFile(file);
 }
@@ -464,12 +480,34 @@ void TMainForm::CloseProject()
     AttachTreeHandlers(true);
 }
 
+std::unique_ptr<TRootDataNode> TMainForm::MakeProject()
+{
+    try {
+        return FProjectFactory();
+    } catch (...) {
+        if (FProject) {
+            // The open project stays as it was.
+            ShowCurrentFailure(kNewProjectFailed);
+            return nullptr;
+        }
+        ShowCurrentFailure(kWithoutCatalogue);
+    }
+    // There is always a project: without a catalogue it still takes input, with every effect 0.
+    NmdCatalogueUI.reset();
+    NmdCatalogue.reset();
+    return FProjectFactory();
+}
+
 void TMainForm::NewProject()
 {
     if (FProject && CheckSave())
         return;
+    // The new project is made before the old one goes, so a failure leaves the old one open.
+    std::unique_ptr<TRootDataNode> project = MakeProject();
+    if (!project)
+        return;
     CloseProject();
-    FProject = FProjectFactory();
+    FProject = std::move(project);
     ShowProjectInTree();
     UpdateSaveActions();
     UpdateMnuBewerken();
@@ -498,14 +536,11 @@ void TMainForm::OpenProjectFile(const QString &fileName)
     CloseActiveForm();
     FActiveDataNode = nullptr;
     AttachTreeHandlers(false);
-    // A file that is not there leaves the open project as it was, with its changes still to be saved.
-    const bool untouched = !QFileInfo::exists(fileName);
+    // A file that is not there, or is no regular file, leaves the open project as it was, with its changes
+    // still to be saved.
+    const bool untouched = !QFileInfo(fileName).isFile();
     bool loaded = false;
-    try {
-        loaded = FProject->LoadFromFile(fileName);
-    } catch (const EVdException &e) {
-        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
-    }
+    RunGuarded([&] { loaded = FProject->LoadFromFile(fileName); });
     if (loaded) {
         FRecentFiles->AddFile(FProject->GetFilename().isEmpty() ? fileName : FProject->GetFilename());
         FRecentFiles->UpdateRecentFiles();
@@ -527,12 +562,9 @@ bool TMainForm::SaveProject()
     if (FProject->GetFilename().isEmpty())
         return SaveProjectAs();
     bool saved = false;
-    try {
-        saved = FProject->SaveToFile(QString());
-    } catch (const EVdException &e) {
-        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
-    }
-    FRecentFiles->AddFile(FProject->GetFilename());
+    RunGuarded([&] { saved = FProject->SaveToFile(QString()); });
+    // Only a file that was really written is offered again.
+    FRecentFiles->AddFileIfSucceeded(FProject->GetFilename(), saved);
     FRecentFiles->UpdateRecentFiles();
     return saved;
 }
@@ -552,11 +584,7 @@ bool TMainForm::SaveProjectAs()
     if (file.isEmpty())
         return false;
     bool saved = false;
-    try {
-        saved = FProject->SaveToFile(file);
-    } catch (const EVdException &e) {
-        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
-    }
+    RunGuarded([&] { saved = FProject->SaveToFile(file); });
     if (!saved)
         return false;
     FProject->FillForm();
@@ -594,13 +622,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 {
     // An error while closing keeps the window open: closing anyway could lose an unsaved project.
     bool mayClose = false;
-    try {
-        mayClose = FormCloseQuery();
-    } catch (const EVdException &e) {
-        MessageDialogError(QString(), e.Message(), {QStringLiteral("OK")});
-    } catch (const std::exception &e) {
-        MessageDialogError(QString(), QString::fromLocal8Bit(e.what()), {QStringLiteral("OK")});
-    }
+    RunGuarded([&] { mayClose = FormCloseQuery(); });
     if (mayClose)
         event->accept();
     else
@@ -749,7 +771,8 @@ void TMainForm::CollapseTree()
 {
     TDataNode *active = FActiveDataNode;
     CloseActiveForm();
-    ShowProjectInTree();
+    // Only the view changes: the project keeps its unsaved edits and so the save question.
+    ShowProjectInTree(false);
     if (active && active->GetTreeNode())
         FTrees[0]->setCurrentItem(active->GetTreeNode());
 }

@@ -54,8 +54,9 @@ public:
     // The first activation: loads the catalogue, makes the first project and opens the projects of the
     // command line. Runs once; later calls do nothing.
     void FormActivate();
-    // Loads the product database of the command line, else the program folder's "NMD.sqlite". Raises
-    // the catalogue's error when it cannot be loaded.
+    // The catalogue the command line names, else the program folder's "NMD.sqlite".
+    QString CatalogueFile() const;
+    // Loads that catalogue. Raises the catalogue's error when it cannot be loaded.
     void LoadProductCatalogue();
 
     // ---- The project ---------------------------------------------------------------------------------
@@ -147,6 +148,9 @@ private:
         QIcon SpareIcon;
     };
 
+    // A new project from the factory. When that fails the message is shown; without an open project the
+    // catalogue is let go and the project made without it, else null (the open one stays).
+    std::unique_ptr<TRootDataNode> MakeProject();
     void CreateActions();
     void CreateMenus();
     void CreateLayout();

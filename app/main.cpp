@@ -3,19 +3,21 @@
 #include "app/VdMainForm.h"
 #include "app/VdStartup.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdErrorBarrier.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdSingleInstance.h"
 #include "engines/dwelling/EpwRegistration.h"
+#include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPRegistration.h"
 
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // No failure of an event reaches Qt's event loop: the application shows it and goes on.
+    TVdApplication app(argc, argv);
     // Every figure is read and written the Dutch way (decimal comma, thousands dot), whatever the
     // machine's own language settings are.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
@@ -31,6 +33,10 @@ int main(int argc, char **argv)
     // The energy engines' classes, so their component streams can name the class of every object.
     RegisterUtilityEngineClasses();
     RegisterDwellingEngineClasses();
+    // What the dwelling engine tells when it brings an old tree up to date.
+    SetEpwMeldingHandler([](const QString &caption, const QString &body, const QStringList &buttons) {
+        MessageDialogWarning(caption, body, buttons);
+    });
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();

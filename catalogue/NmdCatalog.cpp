@@ -2,8 +2,10 @@
 #include "catalogue/NmdCatalog.h"
 
 #include "catalogue/VdDataUnit.h"
+#include "core/VdMessages.h"
 #include "core/VdNumbers.h"
 #include "core/VdSqlite.h"
+#include "model/Lumo_Calc.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,6 +136,18 @@ QString MissingFileText(const QString &what, const QString &fileName)
     return QStringLiteral("%1 is niet gevonden: %2").arg(what, QDir::toNativeSeparators(fileName));
 }
 
+// Runs a step of reading the catalogue or its prices; a failure of the database becomes the catalogue's
+// error under a Dutch lead line (with the file's name), the database's own text after it.
+template <class Step> void ReadingFile(const QString &lead, const QString &fileName, Step step)
+{
+    try {
+        step();
+    } catch (const ESQLiteException &e) {
+        throw ENmdCatalogusError(
+            LeadAndDetail(lead.arg(QDir::toNativeSeparators(fileName)), e.SQLiteMessage()));
+    }
+}
+
 // Reads the shadow prices from the file beside the catalogue and makes them the program's. Only a
 // complete read replaces the (absent) prices, so a failure leaves nothing half-filled for the next try.
 void LaadSchaduwprijzen(const QString &catalogusFile)
@@ -141,18 +155,20 @@ void LaadSchaduwprijzen(const QString &catalogusFile)
     const QString fileName = QFileInfo(catalogusFile).absoluteDir().filePath(kVdDataFileName);
     if (!QFileInfo(fileName).isFile())
         throw ENmdCatalogusError(MissingFileText(QStringLiteral("Het bestand met schaduwprijzen"), fileName));
-    TSQLiteDatabase db(fileName, TSQLiteDatabase::TOpenMode::ReadOnly);
-    TSQLiteStatement query = db.Prepare(
-        QStringLiteral("SELECT milieucategorie_id, prijs FROM milieukosten ORDER BY milieucategorie_id"));
     auto prices = std::make_unique<TVdData>();
     int priced = 0;
-    while (query.Step()) {
-        const int64_t id = query.ColumnInt64(0);
-        if (id < 1 || id > kMilieuAspectCount)
-            continue;
-        prices->SetSchaduwKosten(static_cast<TMilieuAspect>(id - 1), query.ColumnDouble(1));
-        ++priced;
-    }
+    ReadingFile(kLeadPricesUnusable, fileName, [&] {
+        TSQLiteDatabase db(fileName, TSQLiteDatabase::TOpenMode::ReadOnly);
+        TSQLiteStatement query = db.Prepare(
+            QStringLiteral("SELECT milieucategorie_id, prijs FROM milieukosten ORDER BY milieucategorie_id"));
+        while (query.Step()) {
+            const int64_t id = query.ColumnInt64(0);
+            if (id < 1 || id > kMilieuAspectCount)
+                continue;
+            prices->SetSchaduwKosten(static_cast<TMilieuAspect>(id - 1), query.ColumnDouble(1));
+            ++priced;
+        }
+    });
     // Pricing every category at 0 would make every result 0 without a word: refuse instead.
     if (priced == 0)
         throw ENmdCatalogusError(
@@ -728,11 +744,13 @@ TnmdCatalogus::TnmdCatalogus(const QString &fileName)
     // Opened read-only, so that a wrong name never leaves an empty database behind.
     if (!QFileInfo(fileName).isFile())
         throw ENmdCatalogusError(MissingFileText(QStringLiteral("De productcatalogus"), fileName));
-    FOwnedDB = std::make_unique<TSQLiteDatabase>(fileName, TSQLiteDatabase::TOpenMode::ReadOnly);
-    FDB = FOwnedDB.get();
-    FDB->SetForeignKeys(true);
-    FDB->SetBusyTimeout(2500);
-    Initialise();
+    ReadingFile(kLeadCatalogueUnusable, fileName, [&] {
+        FOwnedDB = std::make_unique<TSQLiteDatabase>(fileName, TSQLiteDatabase::TOpenMode::ReadOnly);
+        FDB = FOwnedDB.get();
+        FDB->SetForeignKeys(true);
+        FDB->SetBusyTimeout(2500);
+        Initialise();
+    });
 }
 
 TnmdCatalogus::TnmdCatalogus(TSQLiteDatabase &database) : FDB(&database)
@@ -756,6 +774,14 @@ TnmdCatalogus::~TnmdCatalogus()
 
 void TnmdCatalogus::Initialise()
 {
+    // A catalogue that lacks what the calculation reads would load and then fail the first project:
+    // refuse it here, naming what is missing.
+    const QStringList missing = TProjectCalculator::MissingCatalogueParts(*FDB, QStringLiteral("main"));
+    if (!missing.isEmpty())
+        throw ENmdCatalogusError(
+            LeadAndDetail(kLeadCatalogueUnusable.arg(QDir::toNativeSeparators(FDB->FileName())),
+                          QStringLiteral("De berekening heeft wat ontbreekt: %1.")
+                              .arg(missing.join(QStringLiteral(", ")))));
     FsqlProductonderdelen = std::make_unique<TSQLiteStatement>(
         FDB->Prepare(QStringLiteral("SELECT * FROM Productonderdeel WHERE product_id = :ProductID")));
     FsqlProductvarianten = std::make_unique<TSQLiteStatement>(
@@ -775,6 +801,11 @@ void TnmdCatalogus::Initialise()
 }
 
 void TnmdCatalogus::Load()
+{
+    ReadingFile(kLeadCatalogueUnusable, FDB->FileName(), [this] { LoadTables(); });
+}
+
+void TnmdCatalogus::LoadTables()
 {
     // One read transaction for the whole load: outside one, every run of a per-product query would start
     // its own, with a look at the file's journal each time.

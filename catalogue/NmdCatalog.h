@@ -367,14 +367,16 @@ private:
 // also reads the shadow prices from "vddata.sqlite" beside the database file.
 class TnmdCatalogus final : public TnmdObject {
 public:
-    // Opens the database file read-only and owns it. A missing file raises ENmdCatalogusError; database
-    // errors raise the database layer's exception.
+    // Opens the database file read-only and owns it. A missing file, a database that cannot be read and
+    // one without every table and column the calculation reads raise ENmdCatalogusError with a Dutch lead
+    // line naming the file.
     explicit TnmdCatalogus(const QString &fileName);
     // Uses an open database without owning it.
     explicit TnmdCatalogus(TSQLiteDatabase &database);
     ~TnmdCatalogus() override;
 
-    // Reads units, elements, profiles and products with their parts and variants.
+    // Reads units, elements, profiles and products with their parts and variants. A database failure
+    // raises ENmdCatalogusError with a Dutch lead line.
     void Load();
 
     TSQLiteDatabase &GetDB() const { return *FDB; }
@@ -395,6 +397,7 @@ public:
 private:
     friend class TnmdProduct;
     void Initialise();
+    void LoadTables();
     // Reads the parts and variants of a product that has just been read.
     void LoadProduct(TnmdProduct &product);
 

@@ -8,8 +8,10 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdErrorBarrier.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdMessages.h"
 #include "core/VdReadWrite.h"
 #include "core/VdStringList.h"
 
@@ -636,7 +638,9 @@ void TBouwdeel_UI::PasteOnForm(QObject *)
 {
     if (GetAlleenLezen())
         return;
-    PasteFromClipboardBouwDeelMats(GetBouwDeelmatList());
+    // Lines that cannot be read whole (cut off, or put there by another program) change nothing.
+    if (!RunGuarded([this] { PasteFromClipboardBouwDeelMats(GetBouwDeelmatList()); }, kLeadPasteFailed))
+        return;
     ChangeOnForm();
     SetActionEnabled(kActPlakken, false);
     SetGridData();

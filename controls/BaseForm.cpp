@@ -7,6 +7,7 @@
 #include "controls/C_TOLVERNTable.h"
 #include "controls/ComponentValidator.h"
 #include "controls/ComponentVisualizer.h"
+#include "controls/VdErrorBarrier.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 
@@ -350,20 +351,25 @@ void TBaseForm::SetColumnReadOnly(TtolvernGrid *grid, int column, bool value)
         grid->SetCellReadOnly(column, row, value);
 }
 
+// A form's events are where a person's edit enters the node and its recalculation: a failure there is
+// shown and goes no further.
+void TBaseForm::FireGuarded(const TNotifyEvent &event)
+{
+    if (event)
+        RunGuarded([&] { event(this); });
+}
+
 void TBaseForm::DataChanged()
 {
-    if (FOnDataChanged)
-        FOnDataChanged(this);
+    FireGuarded(FOnDataChanged);
 }
 
 void TBaseForm::OnlyReadForm()
 {
-    if (FOnOnlyReadForm)
-        FOnOnlyReadForm(this);
+    FireGuarded(FOnOnlyReadForm);
 }
 
 void TBaseForm::DescriptionChanged()
 {
-    if (FOnDescriptionChanged)
-        FOnDescriptionChanged(this);
+    FireGuarded(FOnDescriptionChanged);
 }

@@ -80,7 +80,8 @@ protected:
     // The pixel density that ConvertPixels scales to: the screen's logical pixels per inch.
     virtual int PixelsPerInch() const;
 
-    // Raised by descendants from their change handlers.
+    // Raised by descendants from their change handlers. A failure of the handler is shown in the message
+    // dialog and goes no further.
     void DataChanged();
     void OnlyReadForm();
     void DescriptionChanged();
@@ -88,6 +89,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FireGuarded(const TNotifyEvent &event);
     void NormaliseControl(QWidget *control);
     void ApplyAlleenLezen(QWidget *control);
 

@@ -1,6 +1,7 @@
 // VdActions.cpp
 #include "core/VdActions.h"
 
+#include "controls/VdErrorBarrier.h"
 #include "core/VdException.h"
 
 #include <QKeySequence>
@@ -12,8 +13,9 @@ TLogAbleAction::TLogAbleAction(QObject *owner) : QAction(owner)
 
 void TLogAbleAction::LogExecute(QObject *sender)
 {
+    // A node's action is where a person's command enters the program: its failure stops here.
     if (FOnLogExecute)
-        FOnLogExecute(sender);
+        RunGuarded([&] { FOnLogExecute(sender); });
 }
 
 TTreeActionList::TTreeActionList(TDataNode *aOwner) : FOwner(aOwner) {}

@@ -23,7 +23,8 @@ public:
     const TNotifyEvent &GetOnLogExecute() const { return FOnLogExecute; }
     void SetOnLogExecute(TNotifyEvent handler) { FOnLogExecute = std::move(handler); }
 
-    // Runs the handler when there is one.
+    // Runs the handler when there is one. A failure of the handler is shown in the message dialog and
+    // goes no further (the error barrier).
     void LogExecute(QObject *sender);
 
     // The menu tag (see above).

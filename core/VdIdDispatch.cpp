@@ -1,7 +1,10 @@
 // VdIdDispatch.cpp
 #include "core/VdIdDispatch.h"
 
+#include "core/VdException.h"
+
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -52,7 +55,11 @@ int TIdDispatch::GetId(int idGroup)
         list.AddHighId(idGroup, 1);
         return 1;
     }
-    const int id = list.GetHighId(index) + 1;
+    const int last = list.GetHighId(index);
+    // Ids are 32-bit in every file: past the last one there is none to give.
+    if (last >= std::numeric_limits<int>::max())
+        throw ERangeError(QStringLiteral("Er zijn geen nieuwe nummers voor onderdelen meer vrij."));
+    const int id = last + 1;
     list.SetHighId(index, id);
     return id;
 }

@@ -2,6 +2,7 @@
 #include "core/VdNodeClipboard.h"
 
 #include "controls/VdDialogs.h"
+#include "controls/VdErrorBarrier.h"
 #include "core/VdDataNode.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdReadWrite.h"
@@ -33,6 +34,13 @@ QByteArray ClipboardPayload()
     if (!mime || !mime->hasFormat(NodeClipboardMimeType()))
         return {};
     return mime->data(NodeClipboardMimeType());
+}
+
+// Takes a node that GetPasteTargetNode made out of its owner again, the way the owner deletes its kids.
+void DiscardPasteTarget(TDataNode *target)
+{
+    if (TDataNode *owner = target->GetParent())
+        owner->DeleteKid(target);
 }
 
 } // namespace
@@ -91,31 +99,41 @@ void TDataNode::PasteFromClipBoard(bool asRef)
     QByteArray payload = ClipboardPayload();
     if (payload.isEmpty())
         return;
-    QBuffer buffer(&payload);
-    buffer.open(QIODevice::ReadOnly);
-    const std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
-    QString className;
-    QString treeName;
-    reader->ReadFileHeader(className);
-    reader->ReadFileHeader(treeName);
+    // Any program can put data under the format: a payload that cannot be read whole changes nothing.
+    TDataNode *target = nullptr;
+    try {
+        QBuffer buffer(&payload);
+        buffer.open(QIODevice::ReadOnly);
+        const std::unique_ptr<IReader> reader = TReaderFactory::CreateFromBinStream(buffer);
+        QString className;
+        QString treeName;
+        reader->ReadFileHeader(className);
+        reader->ReadFileHeader(treeName);
 
-    if (asRef) {
-        bool accepted = false;
+        if (asRef) {
+            bool accepted = false;
+            {
+                const TFreshNodeIds freshIds;
+                accepted = PasteAsRefFromClipBoard(*reader, className, treeName);
+            }
+            if (!accepted)
+                MessageDialogInfo(kPasteCancelledCaption, kPasteCancelledBody, {QStringLiteral("OK")});
+            return;
+        }
+
+        target = GetPasteTargetNode(className, this);
+        if (!target)
+            return;
         {
             const TFreshNodeIds freshIds;
-            accepted = PasteAsRefFromClipBoard(*reader, className, treeName);
+            target->ReadFromStream(*reader, kCookieVDFL400);
         }
-        if (!accepted)
-            MessageDialogInfo(kPasteCancelledCaption, kPasteCancelledBody, {QStringLiteral("OK")});
+    } catch (...) {
+        // The node made to read into goes again, with whatever it had read.
+        if (target)
+            DiscardPasteTarget(target);
+        ShowCurrentFailure(kLeadPasteFailed);
         return;
-    }
-
-    TDataNode *target = GetPasteTargetNode(className, this);
-    if (!target)
-        return;
-    {
-        const TFreshNodeIds freshIds;
-        target->ReadFromStream(*reader, kCookieVDFL400);
     }
     TDataNode *show = target->AfterPasteFromClipBoard(this);
     if (!show)

@@ -73,32 +73,16 @@ TSQLiteWriter::TSQLiteWriter(TSQLiteDatabase &database) : FDB(database)
 
 void TSQLiteWriter::PrepareTables()
 {
-    if (FDB.TableExists(QStringLiteral("Section"))) {
-        FDB.ExecSQL(QStringLiteral("DELETE FROM Section"));
-    } else {
-        FDB.ExecSQL(QString::fromLatin1(kCreateSection));
-        FDB.ExecSQL(QString::fromLatin1(kCreateSectionIndex));
-    }
-    if (FDB.TableExists(QStringLiteral("Section_Property"))) {
-        // A file written with a declared type on property_value would change our text values on insert.
-        // The writer replaces every row anyway, so the table is made again without one.
-        bool typed = false;
-        {
-            TSQLiteStatement columns = FDB.Prepare(QStringLiteral(
-                "SELECT type FROM pragma_table_info('Section_Property') WHERE name = 'property_value'"));
-            typed = columns.Step() && !columns.ColumnText(0).trimmed().isEmpty();
-        }
-        if (typed) {
-            FDB.ExecSQL(QStringLiteral("DROP TABLE Section_Property"));
-            FDB.ExecSQL(QString::fromLatin1(kCreateProperty));
-            FDB.ExecSQL(QString::fromLatin1(kCreatePropertyIndex));
-        } else {
-            FDB.ExecSQL(QStringLiteral("DELETE FROM Section_Property"));
-        }
-    } else {
-        FDB.ExecSQL(QString::fromLatin1(kCreateProperty));
-        FDB.ExecSQL(QString::fromLatin1(kCreatePropertyIndex));
-    }
+    // The store's tables are made anew from the program's own definitions: whatever a file brought under
+    // these names (a declared type on property_value that would change our text values on insert, a
+    // column of its own that refuses our rows) cannot block or change a save. The writer replaces every
+    // row anyway.
+    FDB.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS Section_Property"));
+    FDB.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS Section"));
+    FDB.ExecSQL(QString::fromLatin1(kCreateSection));
+    FDB.ExecSQL(QString::fromLatin1(kCreateSectionIndex));
+    FDB.ExecSQL(QString::fromLatin1(kCreateProperty));
+    FDB.ExecSQL(QString::fromLatin1(kCreatePropertyIndex));
 }
 
 // The counter of a level: the next ordinal after the one just used. A level that has none yet (the top

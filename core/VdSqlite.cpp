@@ -155,6 +155,11 @@ ESQLiteException::ESQLiteException(int errorCode, const QString &sqliteMessage, 
 {
 }
 
+bool ESQLiteException::IsCorruption() const
+{
+    return (FErrorCode & 0xff) == SQLITE_CORRUPT;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TSQLiteStatement
 
@@ -593,6 +598,43 @@ QString TSQLiteDatabase::QuotedIdentifier(const QString &identifier)
     QString quoted = identifier;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QStringList TSQLiteDatabase::TableColumns(const QString &tableName, const QString &schema)
+{
+    TSQLiteStatement columns =
+        Prepare(QStringLiteral("SELECT lower(name) FROM pragma_table_info(:Table, :Schema)"));
+    columns.Bind(QStringLiteral(":Table"), tableName);
+    columns.Bind(QStringLiteral(":Schema"), schema);
+    QStringList names;
+    while (columns.Step())
+        names << columns.ColumnText(0);
+    return names;
+}
+
+QStringList TSQLiteDatabase::IntegrityProblems(const QString &schema, const QStringList &foreignKeyTables,
+                                               int maxFindings)
+{
+    CheckIdentifier(schema, QStringLiteral("schemanaam"));
+    QStringList problems;
+    {
+        TSQLiteStatement check = Prepare(
+            QStringLiteral("PRAGMA %1.integrity_check(%2)").arg(QuotedIdentifier(schema)).arg(maxFindings));
+        while (check.Step()) {
+            const QString finding = check.ColumnText(0);
+            if (finding != QLatin1String("ok"))
+                problems << finding;
+        }
+    }
+    for (const QString &table : foreignKeyTables) {
+        CheckIdentifier(table, QStringLiteral("tabelnaam"));
+        TSQLiteStatement check = Prepare(QStringLiteral("PRAGMA %1.foreign_key_check(%2)")
+                                             .arg(QuotedIdentifier(schema), QuotedIdentifier(table)));
+        for (int found = 0; found < maxFindings && check.Step(); ++found)
+            problems << QStringLiteral("rij %1 van %2 verwijst naar een ontbrekende rij van %3")
+                            .arg(check.ColumnText(1), check.ColumnText(0), check.ColumnText(2));
+    }
+    return problems;
 }
 
 void TSQLiteDatabase::Attach(const QString &fileName, const QString &schema)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -27,6 +28,8 @@ public:
     ESQLiteException(int errorCode, const QString &sqliteMessage, const QString &sql = QString());
 
     int ErrorCode() const { return FErrorCode; } // SQLite's (extended) result code
+    // SQLite found the file's pages damaged (as opposed to a file that is no database at all).
+    bool IsCorruption() const;
     const QString &SQLiteMessage() const { return FSQLiteMessage; }
     const QString &SQL() const { return FSQL; }
 
@@ -161,6 +164,14 @@ public:
     void ExecScript(const QString &script);
     // The first column of the first row, or a null QVariant when there is no row.
     QVariant QueryValue(const QString &sql);
+
+    // The columns of a table or view, in lower case; empty when the schema has no such table.
+    QStringList TableColumns(const QString &tableName, const QString &schema = QStringLiteral("main"));
+    // What is wrong with a schema's pages and links: the findings of SQLite's full integrity check (which
+    // reads every page, where the quick check misses damage) and of the foreign-key check of the given
+    // tables, at most maxFindings of each. Empty when the schema is sound.
+    QStringList IntegrityProblems(const QString &schema, const QStringList &foreignKeyTables,
+                                  int maxFindings = 10);
 
     // The file behind a schema; empty for an in-memory or temporary schema.
     QString SchemaFile(const QString &schema);

@@ -118,7 +118,8 @@ void TENWijk::Calculate()
     double gj = 0.0;
     double wonTotaal = 0.0;
     double uBouwTotaal = 0.0;
-    int huishoudens = 0;
+    // Counts and households as typed may reach the integer range; their product and sum may not.
+    int64_t huishoudens = 0;
     double oppervlakU = 0.0;
 
     TGebInfoArray won, uBouw;
@@ -143,7 +144,7 @@ void TENWijk::Calculate()
                 const auto *r = enModule ? enModule->ResultDataAs<TResultDataEn>() : nullptr;
                 info.Cnt = scenario->GetEnBuildingCount();
                 if (woning) {
-                    huishoudens += scenario->GetEnBuildingCount() * scenario->GetEnHouseHoldCount();
+                    huishoudens += int64_t(scenario->GetEnBuildingCount()) * scenario->GetEnHouseHoldCount();
                     info.PeopleCnt = scenario->GetEnHabitantCount() * scenario->GetEnHouseHoldCount();
                 } else {
                     oppervlakU += scenario->GetEnSurfaceBVO();
@@ -179,7 +180,8 @@ void TENWijk::Calculate()
     result->GetKwhArrayU() = kwhU;
     result->GetM3ArrayU() = m3U;
 
-    const double verlichting = kVerlichtingPerM2 * oppervlakU + kVerlichtingPerHuishouden * huishoudens;
+    const double verlichting =
+        kVerlichtingPerM2 * oppervlakU + double(kVerlichtingPerHuishouden) * double(huishoudens);
     // The cost of the allowance is the difference with the electricity cost without it.
     result->SetEnergie(kwh, m3, gj);
     const double kostenZonder = result->GetKostenPjEl();

@@ -10,7 +10,7 @@
 #include <QTemporaryFile>
 
 #include <cmath>
-#include <limits>
+#include <initializer_list>
 
 // Resources of a static library must be registered by name from the global namespace.
 static void InitSqlResources()
@@ -104,6 +104,49 @@ const QString kUnitEffectTable = QStringLiteral("res_Product_Part_Unit_Effect");
 const QString kCacheSchema = QStringLiteral("cache");
 // The preparation's other tables, which only lead up to that one.
 const QString kWasteParametersTable = QStringLiteral("res_Product_Part_Waste_Parameters");
+
+// Every catalogue table the method's scripts read, with the columns they read from it.
+struct TMethodTable {
+    const char *Name;
+    std::initializer_list<const char *> Columns;
+};
+
+const TMethodTable kMethodTables[] = {
+    {"Productonderdeel",
+     {"id",
+      "product_id",
+      "type_code",
+      "afvalcode",
+      "stort",
+      "verbranding",
+      "recycling",
+      "eigen_profiel",
+      "transp_afst_eigen_profiel",
+      "volumetransportfactor",
+      "volumetransportfactor_PR_afval",
+      "volumetransportfactor_OH_afval",
+      "afvaltransport_PR_id",
+      "afvaltransport_OH_id",
+      "opslag_ongetoetst",
+      "basisprofiel_id",
+      "bouwplaatstransport_OH_id",
+      "bouwplaatstransportafstand_OH",
+      "hoeveelheid",
+      "schaalfactor",
+      "bouwafval",
+      "levensduur"}},
+    {"Afval",
+     {"afvalcode", "stortprofiel_id", "verbrandingsprofiel_id", "recyclingsprofiel_id", "eigen_profiel_id"}},
+    {"Product",
+     {"id", "productcode", "productnaam", "dataversie", "schalingstype_id", "dimensie_1", "dimensie_2",
+      "schaalbare_dimensie_1", "schaalbare_dimensie_2", "productlevensduur", "bouwpltransportafstand",
+      "bouwpltransportprofiel_id"}},
+    {"Productvariant", {"id", "product_id", "dimensie_1"}},
+    {"Productonderdeelhoeveelheid", {"productvariant_id", "productonderdeel_id", "hoeveelheid"}},
+    {"Basisprofiel", {"id", "dataversie", "profielcode", "eenheid"}},
+    {"Profielmilieueffect", {"profiel_id", "milieucategorie_id", "waarde"}},
+    {"Milieucategorie", {"id", "is_indicator"}},
+};
 
 QString CatalogueModified(const QFileInfo &file)
 {
@@ -250,6 +293,24 @@ void TProjectCalculator::RegisterRoundFunction(TSQLiteDatabase &database)
     });
 }
 
+QStringList TProjectCalculator::MissingCatalogueParts(TSQLiteDatabase &database, const QString &schema)
+{
+    QStringList missing;
+    for (const TMethodTable &table : kMethodTables) {
+        const QString name = QString::fromLatin1(table.Name);
+        // Views count as tables: the scripts only read.
+        const QStringList present = database.TableColumns(name, schema);
+        if (present.isEmpty()) {
+            missing << QStringLiteral("tabel %1").arg(name);
+            continue;
+        }
+        for (const char *column : table.Columns)
+            if (!present.contains(QString::fromLatin1(column).toLower()))
+                missing << QStringLiteral("kolom %1.%2").arg(name, QString::fromLatin1(column));
+    }
+    return missing;
+}
+
 QVariant TProjectCalculator::Round(const QVariant &x, const QVariant &y)
 {
     if (x.isNull())
@@ -264,13 +325,18 @@ QVariant TProjectCalculator::Round(const QVariant &x, const QVariant &y)
     // A real number of decimals is taken up to the next whole one.
     const double decimals = y.typeId() == QMetaType::Double ? std::ceil(y.toDouble()) : y.toDouble();
     const double scale = std::pow(10.0, decimals);
+    // Rounding to a power of ten beyond the doubles' range: to 0 for a step too large to reach, the value
+    // itself for digits too fine to hold.
+    if (scale == 0.0)
+        return 0.0;
     const double scaled = value * scale;
-    // Halves away from zero: the integer part plus the integer part of twice the fraction.
+    if (!std::isfinite(scaled))
+        return value;
+    // Halves away from zero: the integer part plus the integer part of twice the fraction. Done in
+    // floating point throughout, so a large value (a huge dimension or building life) rounds like any
+    // other instead of stopping the calculation of every building.
     const double whole = std::trunc(scaled);
     const double rounded = whole + std::trunc(2 * (scaled - whole));
-    if (!std::isfinite(rounded) || rounded > std::numeric_limits<qint32>::max() ||
-        rounded < std::numeric_limits<qint32>::min())
-        RangeCheckError();
     return rounded / scale;
 }
 

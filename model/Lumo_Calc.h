@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -59,8 +60,11 @@ public:
     // Registers the program's round(X, Y) on a database: halves away from zero, Y rounded up to a whole
     // number of decimals; SQLite's own one-argument round stays.
     static void RegisterRoundFunction(TSQLiteDatabase &database);
-    // round(X, Y) on values in their storage class; raises EConvertError or ERangeError with the texts
-    // SQLite passes on as the function's error.
+    // What the method's scripts read from a catalogue and the catalogue in the schema lacks: "tabel T" or
+    // "kolom T.k" per missing piece, in the scripts' terms. Empty when everything is there.
+    static QStringList MissingCatalogueParts(TSQLiteDatabase &database, const QString &schema);
+    // round(X, Y) on values in their storage class; any finite number rounds, however large. A value of
+    // another type raises EConvertError with the text SQLite passes on as the function's error.
     static QVariant Round(const QVariant &x, const QVariant &y);
 
 private:

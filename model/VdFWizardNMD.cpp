@@ -5,6 +5,8 @@
 #include "catalogue/VdMatModule.h"
 #include "controls/C_Edit.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdErrorBarrier.h"
+#include "core/VdMessages.h"
 #include "core/VdNodeClipboard.h"
 #include "core/VdReadWrite.h"
 #include "core/VdSQLiteStore.h"
@@ -562,16 +564,31 @@ void RunGebouwWizard(TWijkScenario &scenario, const QString &archiveFile)
         TBusyCursorGuard busy;
         try {
             added = RunChosenVoorbeeld(scenario, *archief, index, bvo, loadMessages);
-        } catch (const EVdException &e) {
-            failure = e.Message();
+        } catch (...) {
+            failure = CurrentFailureText();
         }
         if (added) {
             // The new building shows like any other: named, its reference hidden, everything recalculated.
             try {
                 scenario.AfterInsertBuilding();
-            } catch (const EVdException &e) {
-                failure = QStringLiteral("Het gebouw is toegevoegd, maar de berekening is mislukt.") +
-                          QStringLiteral("\n\n") + e.Message();
+            } catch (...) {
+                // A building whose calculation fails would fail every later edit too: it does not stay.
+                failure = LeadAndDetail(
+                    QStringLiteral(
+                        "Het voorbeeldgebouw \"%1\" kan niet worden overgenomen: de berekening ervan "
+                        "is mislukt.")
+                        .arg(archief->Voorbeelden().value(index)),
+                    CurrentFailureText());
+                TWijk *wijk = scenario.GetWijk();
+                const int building = wijk ? wijk->GetGebouwList().IndexOf(added->GetMother()) : -1;
+                added = nullptr;
+                if (building >= 0) {
+                    try {
+                        wijk->DeleteBuilding(building, &scenario);
+                    } catch (...) {
+                        failure = LeadAndDetail(failure, CurrentFailureText());
+                    }
+                }
             }
         }
     }

@@ -7,10 +7,12 @@
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdErrorBarrier.h"
 #include "core/VdActions.h"
 #include "core/VdBinStream.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdMessages.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
 #include "core/VdSQLiteStore.h"
@@ -32,9 +34,13 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcProject, "vd.project")
 
@@ -62,8 +68,41 @@ QString WithExtension(const QString &fileName, const QString &extension)
 
 bool IsReadOnlyFile(const QString &fileName)
 {
-    // The permission bits, not access(): a read-only project stays read-only for an administrator too.
-    return QFileInfo::exists(fileName) && !(QFile::permissions(fileName) & QFileDevice::WriteOwner);
+    if (!QFileInfo::exists(fileName))
+        return false;
+    // A file without its owner's write bit stays read-only for an administrator too; otherwise the real
+    // access rights decide, so that another user's file is not replaced through a writable folder.
+    return !(QFile::permissions(fileName) & QFileDevice::WriteOwner) ||
+           ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), W_OK, AT_EACCESS) != 0;
+}
+
+// The file a save writes: the end of a chain of links, or the name itself.
+QString SaveTarget(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return fileName;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// The name a save first writes under, beside the target: its extension replaced by ".~01".
+QString TemporaryName(const QString &target)
+{
+    for (int i = 1;; ++i) {
+        const QString name =
+            WithExtension(target, QStringLiteral(".~%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
+        if (QFileInfo(name).absoluteFilePath() != QFileInfo(target).absoluteFilePath())
+            return name;
+    }
+}
+
+// A database file with the journals SQLite may have left beside it.
+void RemoveWithJournals(const QString &fileName)
+{
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(fileName + suffix);
 }
 
 // A user name as the file keeps it: a length byte and at most 45 characters, 46 bytes in all.
@@ -80,6 +119,27 @@ QString UserNameFromBlob(const QByteArray &blob)
 {
     const int length = std::min<int>(static_cast<unsigned char>(blob.isEmpty() ? 0 : blob.at(0)), 45);
     return QString::fromLatin1(blob.mid(1, length));
+}
+
+const QString kCaptionFoutmelding = QStringLiteral("Foutmelding");
+
+// Pages or links of a file that SQLite finds damaged.
+VD_DECLARE_EXCEPTION(EFileDamaged, EVdException);
+
+// The lead line of a failed load, for the failure being handled: a damaged file, a file that is no
+// project of this program, or a project whose tree could not be read.
+QString LoadFailureLead(bool headerRead)
+{
+    try {
+        throw;
+    } catch (const EFileDamaged &) {
+        return kLeadFileDamaged;
+    } catch (const ESQLiteException &e) {
+        if (e.IsCorruption())
+            return kLeadFileDamaged;
+    } catch (...) {
+    }
+    return headerRead ? kLeadProjectNotRead : kLeadFileInvalid;
 }
 
 // The calculation's tables, with their results, as a file may keep them for the next opening.
@@ -166,14 +226,7 @@ TProject::TProject() : FFill(std::make_unique<TFillState>()), LoadMessages(std::
 
 TProject::~TProject()
 {
-    FsqlGetResults.reset();
-    FsqlGetLineResults.reset();
-    FsqlDeleteBuildingProduct.reset();
-    FsqlDeleteBuilding.reset();
-    FsqlUpdateBuilding.reset();
-    FsqlInsertBuildingProductPart.reset();
-    FsqlInsertBuildingProduct.reset();
-    FsqlInsertBuilding.reset();
+    ReleaseStatements();
     // The neighbourhoods go before the database they were calculated in.
     while (!GetKidList().IsEmpty())
         TDataNode::DeleteKid(GetKidList().Last());
@@ -290,6 +343,35 @@ void TProject::PrepareStatements()
         DB->Prepare(QStringLiteral("DELETE FROM Building_Product WHERE buildingproduct_id = :BPID")));
 }
 
+void TProject::ReleaseStatements()
+{
+    FsqlGetResults.reset();
+    FsqlGetLineResults.reset();
+    FsqlDeleteBuildingProduct.reset();
+    FsqlDeleteBuilding.reset();
+    FsqlUpdateBuilding.reset();
+    FsqlInsertBuildingProductPart.reset();
+    FsqlInsertBuildingProduct.reset();
+    FsqlInsertBuilding.reset();
+}
+
+void TProject::RenewDatabase()
+{
+    ForgetFill();
+    ReleaseStatements();
+    std::unique_ptr<TSQLiteDatabase> refused = std::move(DB);
+    try {
+        OpenDatabase();
+    } catch (...) {
+        // Without a new one (the catalogue went away meanwhile) the refused database is cleared instead:
+        // what a file brought must not stay behind for the next save.
+        ReleaseStatements();
+        DB = std::move(refused);
+        SanitiseLoadedDatabase(false);
+        throw;
+    }
+}
+
 void TProject::ForgetFill()
 {
     FFill->Valid = false;
@@ -340,21 +422,9 @@ QStringList TProject::CalculationSchema(TSQLiteDatabase &database)
     return objects;
 }
 
-void TProject::ReleaseStatements()
-{
-    ForgetFill();
-    FsqlGetResults.reset();
-    FsqlGetLineResults.reset();
-    FsqlUpdateBuilding.reset();
-    FsqlDeleteBuilding.reset();
-    FsqlDeleteBuildingProduct.reset();
-    FsqlInsertBuilding.reset();
-    FsqlInsertBuildingProduct.reset();
-    FsqlInsertBuildingProductPart.reset();
-}
-
 void TProject::SanitiseLoadedDatabase(bool keepCalculation)
 {
+    ForgetFill();
     ReleaseStatements();
     // Results the file keeps are used when they were calculated with this catalogue and program, in tables
     // the program made: the tree is matched with them after reading.
@@ -465,6 +535,16 @@ void TProject::ResetToNewProject()
     while (!GetKidList().IsEmpty())
         TDataNode::DeleteKid(GetKidList().Last());
     SetDescription(kNewProject);
+    // Nothing a half-read file gave the project node itself stays: it is new in every respect, with an id
+    // of its own, shown, open to edits, and made now by the one who runs the program.
+    ReIndentify();
+    SetVisible(true);
+    SetAlleenLezen(false);
+    const QDateTime now = QDateTime::currentDateTime();
+    SetCreatedDate(now);
+    SetChangedDate(now);
+    SetCreatedBy(CurrentUserName());
+    SetChangedBy(CurrentUserName());
     ProjectNr.clear();
     DossierNr.clear();
     StatusBerekening = 0;
@@ -1115,7 +1195,9 @@ void TProject::ClearSectionStore()
 bool TProject::SaveToFile(const QString &aFileName)
 {
     TBusyCursorGuard busy;
-    const QString target = aFileName.isEmpty() ? GetFilename() : aFileName;
+    const QString requested = aFileName.isEmpty() ? GetFilename() : aFileName;
+    // A link is saved through to the file it points at; the project keeps the name it was given.
+    const QString target = SaveTarget(requested);
     QString temporary;
     try {
         try {
@@ -1137,51 +1219,85 @@ bool TProject::SaveToFile(const QString &aFileName)
             throw;
         }
         if (IsReadOnlyFile(target)) {
-            MessageDialogError(QStringLiteral("Opslaan Error"),
-                               QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(target),
+            MessageDialogError(QStringLiteral("Opslaan Error"), kLeadFileReadOnly.arg(requested),
                                {QStringLiteral("OK")});
             return false;
         }
         // Also a new file is written under a temporary name first, so a save that fails halfway leaves
-        // no damaged project under the chosen name.
-        for (int i = 1;; ++i) {
-            temporary =
-                WithExtension(target, QStringLiteral(".~%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
-            if (!QFileInfo::exists(temporary))
-                break;
-        }
+        // no damaged project under the chosen name. What a save that was killed left under that name
+        // goes first.
+        temporary = TemporaryName(target);
+        RemoveWithJournals(temporary);
         DB->VacuumIntoFile(temporary);
-        if (QFileInfo(temporary).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
-            std::error_code error;
-            std::filesystem::rename(std::filesystem::path(temporary.toStdString()),
-                                    std::filesystem::path(target.toStdString()), error);
-            if (error)
-                throw EVdException(QString::fromStdString(error.message()));
-        }
-        SetFilename(target);
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(temporary.toStdString()),
+                                std::filesystem::path(target.toStdString()), error);
+        if (error)
+            throw EVdException(QString::fromStdString(error.message()));
+        SetFilename(requested);
         try {
             StoreData();
         } catch (const EVdException &) {
         }
         return true;
-    } catch (const EVdException &e) {
+    } catch (...) {
         MessageDialogError(QStringLiteral("Opslaan Error"),
-                           QStringLiteral("Bestand %1 is niet correct opgeslagen.").arg(target) +
-                               QStringLiteral("\n\n") + e.Message(),
+                           LeadAndDetail(kLeadFileNotSaved.arg(requested), CurrentFailureText()),
                            {QStringLiteral("OK")});
-        if (!temporary.isEmpty() && temporary != target)
-            QFile::remove(temporary);
+        if (!temporary.isEmpty())
+            RemoveWithJournals(temporary);
         return false;
     }
+}
+
+void TProject::CheckLoadedDatabase()
+{
+    // The section store is read as ordinary tables with the columns the reader takes: a view or a virtual
+    // table under its name is no store of this program, whatever it answers.
+    struct TStoreTable {
+        QString Name;
+        QStringList Columns;
+    };
+    const TStoreTable store[] = {
+        {QStringLiteral("Section"),
+         {QStringLiteral("section_id"), QStringLiteral("parent_section_id"), QStringLiteral("ordinal"),
+          QStringLiteral("section_head"), QStringLiteral("section_name")}},
+        {QStringLiteral("Section_Property"),
+         {QStringLiteral("section_id"), QStringLiteral("ordinal"), QStringLiteral("property_name"),
+          QStringLiteral("property_value")}}};
+    TSQLiteStatement kind = DB->Prepare(QStringLiteral(
+        "SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = :Name COLLATE NOCASE"));
+    for (const TStoreTable &table : store) {
+        kind.Reset();
+        kind.Bind(QStringLiteral(":Name"), table.Name);
+        if (!kind.Step() ||
+            kind.ColumnText(0).simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            throw EVdException(
+                QStringLiteral("De tabel %1 ontbreekt of is geen gewone tabel.").arg(table.Name));
+        const QStringList present = DB->TableColumns(table.Name);
+        for (const QString &column : table.Columns)
+            if (!present.contains(column))
+                throw EVdException(QStringLiteral("De tabel %1 mist de kolom %2.").arg(table.Name, column));
+    }
+    kind.Reset();
+    const QStringList problems =
+        DB->IntegrityProblems(QStringLiteral("main"), {store[0].Name, store[1].Name});
+    if (!problems.isEmpty())
+        throw EFileDamaged(problems.join(QLatin1Char('\n')));
 }
 
 bool TProject::LoadFromFile(const QString &aFileName)
 {
     if (!QFileInfo::exists(aFileName)) {
-        MessageDialogError(QStringLiteral("Foutmelding"),
-                           QStringLiteral("Project %1 is niet correct ingelezen.").arg(aFileName) +
-                               QStringLiteral(" Bestand niet gevonden."),
+        MessageDialogError(kCaptionFoutmelding,
+                           kLeadProjectNotRead.arg(aFileName) + QStringLiteral(" Bestand niet gevonden."),
                            {QStringLiteral("OK")});
+        return false;
+    }
+    // A FIFO or a device would make the copy wait or read without end: only regular files are opened, and
+    // the project stays as it was.
+    if (!QFileInfo(aFileName).isFile()) {
+        MessageDialogError(kCaptionFoutmelding, kLeadFileNotRegular.arg(aFileName), {QStringLiteral("OK")});
         return false;
     }
     TBusyCursorGuard busy;
@@ -1190,17 +1306,19 @@ bool TProject::LoadFromFile(const QString &aFileName)
     if (!aFileName.isEmpty())
         SetFilename(aFileName);
     bool result = false;
-    bool fileValid = false;
+    bool headerRead = false;
     QString cookie;
+    QString failure;
     try {
         DB->RestoreFromFile(aFileName);
+        CheckLoadedDatabase();
         SanitiseLoadedDatabase(true);
         {
-            // The reader's statements end with it: the store is emptied and tables dropped after.
+            // The reader's statements end with it: the store is emptied after.
             TSQLiteReader reader(*DB);
             reader.ReadFileHeader(cookie);
             GetCookieVersion(cookie);
-            fileValid = true;
+            headerRead = true;
             TStringList *previous = ::GetLoadMessages();
             SetLoadMessages(LoadMessages.get());
             try {
@@ -1213,24 +1331,29 @@ bool TProject::LoadFromFile(const QString &aFileName)
         }
         ClearSectionStore();
         AdoptStoredCalculation();
-        TIdDispatch::SetHighId(GetTreeHighId(this) + 1, kIdGroupNodes);
+        // The next id must still fit: a file whose ids reach the top of the range is not read.
+        const int highest = GetTreeHighId(this);
+        if (highest >= std::numeric_limits<int>::max() - 1)
+            throw ERangeError(
+                QStringLiteral("Het project bevat een te hoog nummer van een onderdeel: %1.").arg(highest));
+        TIdDispatch::SetHighId(highest + 1, kIdGroupNodes);
         result = true;
-    } catch (const EVdException &e) {
+    } catch (...) {
+        failure = LeadAndDetail(LoadFailureLead(headerRead).arg(aFileName), CurrentFailureText());
+    }
+    if (!failure.isEmpty()) {
         FStoredCalculation = false;
-        const QString first = fileValid
-                                  ? QStringLiteral("Project %1 is niet correct ingelezen.").arg(aFileName)
-                                  : QStringLiteral("Bestand %1 is ongeldig.").arg(aFileName);
-        MessageDialogError(QStringLiteral("Foutmelding"), first + QStringLiteral("\n\n") + e.Message(),
-                           {QStringLiteral("OK")});
-        if (!fileValid) {
-            // A file that could not be restored leaves the database as it was; make sure it is ours.
-            try {
-                SanitiseLoadedDatabase(false);
-            } catch (const EVdException &) {
-            }
+        // The new project starts in a database of its own: nothing of the refused file (damaged pages,
+        // tables or views of its own) may stay behind to block its calculation or its save. It is there
+        // before the message, whose dialog lets other events run.
+        try {
+            RenewDatabase();
+        } catch (...) {
+            qCWarning(lcProject).noquote() << "no new project database:" << CurrentFailureText();
         }
         ResetToNewProject();
         SetFilename(QString());
+        MessageDialogError(kCaptionFoutmelding, failure, {QStringLiteral("OK")});
     }
     FillForm();
     AfterLoad();

@@ -69,7 +69,8 @@ public:
     void Insert();
     // Frees every neighbourhood and empties the calculation tables.
     void Clear();
-    // Back to a new project with one empty neighbourhood; the prepared tables of the method stay.
+    // Back to a new project with one empty neighbourhood and a new id, creation date and author; the
+    // prepared tables of the method stay.
     void ResetToNewProject();
     void DeleteFirstWijk();
     void ExpandFalseForModule();
@@ -123,6 +124,12 @@ private:
     void AdoptStoredCalculation();
     bool MatchStoredCalculation();
     void PrepareStatements();
+    // Replaces the project database by a new one with only the program's own tables: what a refused
+    // file brought (damaged pages, tables of its own) goes with the old one.
+    void RenewDatabase();
+    // Refuses a restored file whose pages or section links are damaged, or whose section store is not
+    // made of ordinary tables.
+    void CheckLoadedDatabase();
     // The next fill starts from empty tables: after anything that changed them behind the fill's back.
     void ForgetFill();
     bool TablesMatchFill();

@@ -26,6 +26,7 @@
 namespace {
 
 const QString kHeadWijk = QStringLiteral("TWijk");
+const QString kClassWijkUI = QStringLiteral("TWijk_UI");
 const QString kNieuweWijk = QStringLiteral("<Nieuwe wijk>");
 // A name typed into the form is kept to the length the files have always allowed.
 constexpr int kMaxWijkDescription = 255;
@@ -578,9 +579,11 @@ TWijk_UI::TWijk_UI(TDataNode *parent) : TWijk(parent)
     SetActionList(std::move(actions));
 }
 
+// The class name a copy on the clipboard carries, and that a paste looks for; the stream section is
+// "TWijk" all the same.
 QString TWijk_UI::ClassName() const
 {
-    return kHeadWijk;
+    return kClassWijkUI;
 }
 
 bool TWijk_UI::ReadForm()
@@ -701,7 +704,7 @@ TWijk_UI *TWijkList::GetWijk(int index) const
 
 TDataNode *TWijk::GetPasteTargetNode(const QString &aClassName, TDataNode *)
 {
-    if (aClassName == QLatin1String("TWijk_UI")) {
+    if (aClassName == kClassWijkUI) {
         auto *project = dynamic_cast<TProject *>(GetParent());
         if (!project)
             return nullptr;

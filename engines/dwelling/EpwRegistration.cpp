@@ -3,9 +3,16 @@
 
 #include "engines/dwelling/Epw_Data.h"
 #include "engines/dwelling/WDZones.h"
+#include "engines/dwelling/WdBevoch.h"
 #include "engines/dwelling/WdInfil.h"
+#include "engines/dwelling/WdKoel.h"
 #include "engines/dwelling/WdThermCap.h"
+#include "engines/dwelling/WdVerw.h"
 #include "engines/dwelling/Wdproj.h"
+#include "engines/dwelling/Wdtapw.h"
+#include "engines/dwelling/Wdvent.h"
+#include "engines/dwelling/Wdwkk.h"
+#include "engines/dwelling/Wdzon.h"
 #include "engines/utility/EPBase.h"
 
 void RegisterDwellingEngineClasses()
@@ -15,5 +22,12 @@ void RegisterDwellingEngineClasses()
     RegisterWdInfilClasses();
     RegisterWdThermCapClasses();
     RegisterWDZonesClasses();
+    RegisterWdVerwClasses();
+    RegisterWdtapwClasses();
+    RegisterWdventClasses();
+    RegisterWdBevochClasses();
+    RegisterWdwkkClasses();
+    RegisterWdKoelClasses();
+    RegisterWdzonClasses();
     RegisterEpwDataClasses();
 }

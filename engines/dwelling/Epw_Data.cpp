@@ -30,6 +30,30 @@ TEpwProjectData::TEpwProjectData(TEpComponent *owner) : TEpBaseData(owner)
     zone->SetReference(NextReference());
     CreateInfiltratieData();
     CreateCapaciteitData();
+    CreateVerwarmingssystemen();
+    auto *verwarming = FVerwarmingssystemen->CreateChild<TEpwVerwarmingsInstallatie>();
+    verwarming->SetCode(QStringLiteral("1"));
+    verwarming->SetOmschrijving(QStringLiteral("Verwarming 1"));
+    verwarming->SetReference(NextReference());
+    zone->SetGebruikVerwarmingsInstallatie(verwarming->GetReference());
+    CreateWarmtapwatersystemen();
+    auto *tapwater = FWarmtapwatersystemen->CreateChild<TEpwWarmtapwaterInstallatie>();
+    tapwater->SetCode(QStringLiteral("1"));
+    tapwater->SetOmschrijving(QStringLiteral("Tapwater 1"));
+    tapwater->SetReference(NextReference());
+    // The zone does not name the ventilation system: the calculation takes the first one then.
+    CreateVentilatieSystemen();
+    auto *ventilatie = FVentilatieSystemen->CreateChild<TEpwVentilatieSysteem>();
+    ventilatie->SetCode(QStringLiteral("1"));
+    ventilatie->SetOmschrijving(QStringLiteral("Ventilatie 1"));
+    ventilatie->SetReference(NextReference());
+    CreateVentilatoren();
+    CreateZonnecollectoren();
+    CreatePvCellen();
+    CreateZonnecollectorenReg();
+    CreateKoeling();
+    CreateBevochtigingssystemen();
+    CreateBijdrageWkk();
     CreateCO2emissie();
     CreateResultaten();
 }
@@ -58,6 +82,20 @@ void TEpwProjectData::SaveToStreamAsText(QIODevice &stream)
     SaveToStream(binary);
     binary.seek(0);
     EpObjectBinaryToText(binary, stream);
+}
+
+void TEpwProjectData::Rotate(uint8_t aantalStappen, bool inclCollectoren)
+{
+    if (aantalStappen == 0)
+        return;
+    SetCalculated(false);
+    ForEachTurning([&](auto &object) { object.Rotate(aantalStappen, inclCollectoren); });
+}
+
+void TEpwProjectData::Mirror(uint8_t mirrorLine, bool inclCollectoren)
+{
+    SetCalculated(false);
+    ForEachTurning([&](auto &object) { object.Mirror(mirrorLine, inclCollectoren); });
 }
 
 void RegisterEpwDataClasses()

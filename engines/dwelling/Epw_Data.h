@@ -2,12 +2,22 @@
 #pragma once
 
 #include "engines/dwelling/WDZones.h"
+#include "engines/dwelling/WdBevoch.h"
 #include "engines/dwelling/WdInfil.h"
+#include "engines/dwelling/WdKoel.h"
 #include "engines/dwelling/WdThermCap.h"
+#include "engines/dwelling/WdVerw.h"
 #include "engines/dwelling/Wdproj.h"
+#include "engines/dwelling/Wdtapw.h"
+#include "engines/dwelling/Wdvent.h"
+#include "engines/dwelling/Wdwkk.h"
+#include "engines/dwelling/Wdzon.h"
 #include "engines/utility/EPBase.h"
 
+#include <QStringList>
+
 #include <cstdint>
+#include <functional>
 
 class QIODevice;
 
@@ -85,6 +95,16 @@ public:
     EP_CHILD(TEpwZonesData, GegevensZones)
     EP_CHILD(TEpwInfiltratieData, InfiltratieData)
     EP_CHILD(TEpwCapaciteitData, CapaciteitData)
+    EP_CHILD(TEpwVerwarmingData, Verwarmingssystemen)
+    EP_CHILD(TEpwWarmtapwaterData, Warmtapwatersystemen)
+    EP_CHILD(TEpwVentilatieData, VentilatieSystemen)
+    EP_CHILD(TEpwVentilatorenData, Ventilatoren)
+    EP_CHILD(TEpwZonnecollectorenData, Zonnecollectoren)
+    EP_CHILD(TEpwPvCellenData, PvCellen)
+    EP_CHILD(TEpwZonnecollectorenRegData, ZonnecollectorenReg)
+    EP_CHILD(TEpwKoelingData, Koeling)
+    EP_CHILD(TEpwBevochtigingData, Bevochtigingssystemen)
+    EP_CHILD(TEpwBijdrageWkk, BijdrageWkk)
     EP_CHILD(TEpwCO2emissie, CO2emissie)
     EP_CHILD(TEpwResultaten, Resultaten)
     EP_STORED(int32_t, LastPrintMode, 0) // kept for the stream; nothing reads it
@@ -101,13 +121,58 @@ public:
     // The number of SaveToStream calls of this root.
     int32_t GetRevision() const { return FRevision; }
 
+    // Reads a binary ".epw" stream into this root, its children in the place of the root's own. Old data is
+    // taken out first: values that older writers began with "." or "_", and the window objects and
+    // properties that older versions had. A stream with another object version raises
+    // EInvalidDataVersion, one naming a class or property the engine does not have EReadError; the root
+    // then holds what was read so far.
+    void LoadFromStream(QIODevice &stream);
+    // Brings a tree just read from the stream up to data version "V2.0", step by step from the version
+    // the stream has ("V1.0" for a stream without one), without marking the tree.
+    void Update(QIODevice &stream);
+
+    // Turns the dwelling by steps of 45 degrees from south towards east: every zone's constructions and,
+    // with inclCollectoren, the solar collectors and PV fields. No steps change nothing; any other number
+    // marks the tree.
+    void Rotate(uint8_t aantalStappen, bool inclCollectoren);
+    // Mirrors the same in a mirror line 0..3 and marks the tree.
+    void Mirror(uint8_t mirrorLine, bool inclCollectoren);
+
 protected:
     // The calculation that Calculate runs, with Calculating set.
     virtual void RunCalculation();
 
 private:
+    // Visits what turning and mirroring move, in their order: the zones, the solar collectors, the PV
+    // fields and the regeneration collectors.
+    template <class Visit> void ForEachTurning(Visit visit)
+    {
+        const auto each = [&visit](auto *list) {
+            if (list != nullptr)
+                for (int i = 0; i < list->Count(); ++i)
+                    visit(*list->GetItems(i));
+        };
+        each(FGegevensZones);
+        each(FZonnecollectoren);
+        each(FPvCellen);
+        each(FZonnecollectorenReg);
+    }
+
+    // The steps of Update from one data version to the next.
+    void UpdateV12();
+    void UpdateV13();
+    void UpdateV14();
+    void UpdateV15();
+    void UpdateV18();
+
     int32_t FRevision = 0;
 };
+
+// What bringing an old tree up to date tells the person (a caption, a text and the buttons); the program
+// shows it with its message dialog. Without a handler nothing is shown.
+using TEpwMeldingHandler =
+    std::function<void(const QString &caption, const QString &body, const QStringList &buttons)>;
+void SetEpwMeldingHandler(TEpwMeldingHandler handler);
 
 // Registers the root's classes for streaming.
 void RegisterEpwDataClasses();

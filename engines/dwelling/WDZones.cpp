@@ -2,6 +2,7 @@
 #include "engines/dwelling/WDZones.h"
 
 #include "core/VdStringList.h"
+#include "engines/utility/EPOrientatie.h"
 
 #include <array>
 
@@ -91,6 +92,12 @@ TEpwTransparantDeel::TEpwTransparantDeel(TEpComponent *owner) : TEpBaseData(owne
     CreateZTApas();
 }
 
+void TEpwTransparantDeel::Mirror()
+{
+    SpiegelSectoren(FBelemmering1, FBelemmering2, FBelemmering3, FBelemmering4);
+    SpiegelSectoren(FOverstek1, FOverstek2, FOverstek3, FOverstek4);
+}
+
 double TEpwTransparantDeel::GetFKozijn() const
 {
     // A stream may lack the window record; the window then has the usual frame share.
@@ -126,15 +133,51 @@ QString TEpwScheidingsconstructieData::BegrenzingText(bool kort) const
         const TGrensTekst &tekst = kVasteGrenzen[static_cast<size_t>(-FBegrenzing)];
         return QString::fromUtf8(kort ? tekst.Kort : tekst.Lang);
     }
+    const TEpwZone *zone = BegrensdeZone();
+    if (zone == nullptr)
+        return QString();
+    return zone->GetOmschrijving() + PositieTekst(zone->GetSoortZone(), FOrientatie);
+}
+
+const TEpwZone *TEpwScheidingsconstructieData::BegrensdeZone() const
+{
+    if (FBegrenzing <= 0)
+        return nullptr;
     // The adjoining zone is looked up in the list that holds this construction's zone.
     const TEpComponent *constructies = GetOwner();
     const TEpComponent *eigenZone = constructies != nullptr ? constructies->GetOwner() : nullptr;
     const auto *zones =
         dynamic_cast<const TEpwZonesData *>(eigenZone != nullptr ? eigenZone->GetOwner() : nullptr);
-    const TEpwZone *zone = zones != nullptr ? zones->GetItemsRef(FBegrenzing) : nullptr;
-    if (zone == nullptr)
-        return QString();
-    return zone->GetOmschrijving() + PositieTekst(zone->GetSoortZone(), FOrientatie);
+    return zones != nullptr ? zones->GetItemsRef(FBegrenzing) : nullptr;
+}
+
+bool TEpwScheidingsconstructieData::DraaitMetZone() const
+{
+    const TEpwZone *zone = BegrensdeZone();
+    return zone != nullptr && zone->GetSoortZone() != tzEpwAOR;
+}
+
+void TEpwScheidingsconstructieData::Rotate(uint8_t aantalStappen, bool /*inclCollectoren*/)
+{
+    if (FBegrenzing >= -8 && FBegrenzing <= -1)
+        FBegrenzing = -DraaiOrientatie(-FBegrenzing, aantalStappen);
+    else if (DraaitMetZone())
+        FOrientatie = static_cast<uint8_t>(DraaiOrientatie(FOrientatie, aantalStappen));
+}
+
+void TEpwScheidingsconstructieData::Mirror(uint8_t mirrorLine, bool /*inclCollectoren*/)
+{
+    if (!IsSpiegellijn(mirrorLine))
+        return;
+    if (FBegrenzing >= -8 && FBegrenzing <= -1)
+        FBegrenzing = -SpiegelOrientatie(-FBegrenzing, mirrorLine);
+    else if (DraaitMetZone())
+        FOrientatie = static_cast<uint8_t>(SpiegelOrientatie(FOrientatie, mirrorLine));
+    else
+        return;
+    if (FTranspDelen != nullptr)
+        for (int i = 0; i < FTranspDelen->Count(); ++i)
+            FTranspDelen->GetItems(i)->Mirror();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -180,6 +223,20 @@ void TEpwZone::GetBegrenzingStr(TStringList &list) const
                 list.AddObject(naam + PositieTekst(soort, positie), zone->GetReference());
         }
     }
+}
+
+void TEpwZone::Rotate(uint8_t aantalStappen, bool inclCollectoren)
+{
+    if (FScheidingsconstructies != nullptr)
+        for (int i = 0; i < FScheidingsconstructies->Count(); ++i)
+            FScheidingsconstructies->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
+}
+
+void TEpwZone::Mirror(uint8_t mirrorLine, bool inclCollectoren)
+{
+    if (FScheidingsconstructies != nullptr)
+        for (int i = 0; i < FScheidingsconstructies->Count(); ++i)
+            FScheidingsconstructies->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
 }
 
 int16_t TEpwZonesData::GetVerwarmdCount() const

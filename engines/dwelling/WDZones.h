@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class TStringList;
+class TEpwZone;
 
 // The zones of the dwelling and their envelope: heated zones, adjoining unheated rooms (AOR) and adjoining
 // unheated spaces such as a conservatory (AOS), each with its separating constructions towards a boundary,
@@ -176,6 +177,10 @@ public:
     EP_RESULT(double, ZTAkoel)
     EP_RESULT_ARRAY(QzonVerw, 0, 12) // solar gains per month, MJ; 0 the year
     EP_RESULT_ARRAY(QzonKoel, 0, 12)
+
+    // Mirroring the dwelling exchanges the first shading sector with the fourth and the second with the
+    // third, writing the fields (the root marks the tree).
+    void Mirror();
 };
 
 class TEpwTranspDelen : public TEpList<TEpwTransparantDeel> {
@@ -227,8 +232,20 @@ public:
     EP_RESULT_ARRAY(QTVerw, 0, 12) // transmission losses per month, MJ; 0 the year
     EP_RESULT_ARRAY(QTKoel, 0, 12)
 
+    // Turning the dwelling by steps of 45 degrees from south towards east turns a boundary towards outside
+    // air in a direction, and the position towards an adjoining zone other than an AOR zone. Mirroring it
+    // in a line 0..3 mirrors the same and then the shading sectors of the windows. A boundary that names
+    // no zone stays as it is. Both write the fields; the root marks the tree.
+    void Rotate(uint8_t aantalStappen, bool inclCollectoren);
+    void Mirror(uint8_t mirrorLine, bool inclCollectoren);
+
 private:
     QString BegrenzingText(bool kort) const;
+    // The zone that a positive boundary names, in the list that holds this construction's zone; nullptr
+    // when there is none.
+    const TEpwZone *BegrensdeZone() const;
+    // Whether turning and mirroring move the position towards the adjoining zone.
+    bool DraaitMetZone() const;
 };
 
 class TEpwScheidingsconstructiesData : public TEpList<TEpwScheidingsconstructieData> {
@@ -302,6 +319,10 @@ public:
     // the fixed boundaries, then for every other AOR zone its three positions and for every other AOS zone
     // its ten, in the order of the zone list, each with that zone's Reference.
     void GetBegrenzingStr(TStringList &list) const;
+
+    // Turns or mirrors every construction of the zone (see TEpwScheidingsconstructieData).
+    void Rotate(uint8_t aantalStappen, bool inclCollectoren);
+    void Mirror(uint8_t mirrorLine, bool inclCollectoren);
 
     EP_RESULT(double, LD) // heat-transfer coefficients, W/K
     EP_RESULT(double, LSverw)

@@ -2,6 +2,7 @@
 #include "engines/utility/EPU_DATA.h"
 
 #include "engines/utility/EPStream.h"
+#include "engines/utility/EPStreamText.h"
 #include "engines/utility/EPUreken.h"
 
 #include "core/VdTreeWalker.h"
@@ -285,18 +286,11 @@ void TEpuProjectData::SaveToStreamAsText(QIODevice &stream)
 
 std::unique_ptr<QBuffer> TEpuProjectData::DeleteOldProperties(QIODevice &stream)
 {
-    QBuffer text;
-    text.open(QIODevice::ReadWrite);
-    EpObjectBinaryToText(stream, text);
-    QStringList lines = QString::fromUtf8(text.data()).split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = EpuCleanOldPropertyLine(line);
-    QBuffer cleanedText;
-    cleanedText.setData(lines.join(QLatin1Char('\n')).toUtf8());
-    cleanedText.open(QIODevice::ReadOnly);
+    QStringList lines = EpStreamTextLines(stream);
+    EpBlankOldValueMarks(lines);
     auto cleaned = std::make_unique<QBuffer>();
     cleaned->open(QIODevice::ReadWrite);
-    EpObjectTextToBinary(cleanedText, *cleaned);
+    EpStreamLinesToBinary(lines, *cleaned);
     cleaned->seek(0);
     return cleaned;
 }
@@ -351,34 +345,6 @@ void TEpuProjectData::Mirror(int mirrorLine, bool inclCollectoren)
 {
     SetCalculated(false);
     ForEachTurnable([&](auto &object) { object.Mirror(mirrorLine, inclCollectoren); });
-}
-
-QString EpuCleanOldPropertyLine(const QString &line)
-{
-    // Old streams held values that the reader no longer takes; a blank lets the value read as what follows.
-    static const QString kIs = QStringLiteral(" = ");
-    qsizetype punt = -1;
-    qsizetype streep = -1;
-    bool quoted = false;
-    for (qsizetype i = 0; i + kIs.size() < line.size(); ++i) {
-        if (line.at(i) == QLatin1Char('\'')) {
-            quoted = !quoted; // a doubled quote inside a text turns it off and on again
-            continue;
-        }
-        if (quoted || QStringView(line).mid(i, kIs.size()) != kIs)
-            continue;
-        const QChar waarde = line.at(i + kIs.size());
-        if (waarde == QLatin1Char('.') && punt < 0)
-            punt = i;
-        else if (waarde == QLatin1Char('_') && streep < 0)
-            streep = i;
-    }
-    const qsizetype positie = std::max(punt, streep);
-    if (positie < 0)
-        return line;
-    QString cleaned = line;
-    cleaned[positie + kIs.size()] = QLatin1Char(' ');
-    return cleaned;
 }
 
 void RegisterEPU_DATAClasses()

@@ -137,9 +137,5 @@ private:
     int32_t FRevisionCounter = 0;
 };
 
-// One line of the text form cleaned of an old property value: of the first " = ." and the first " = _"
-// outside quoted text, the later one gets a blank in place of its "." or "_". Quoted text stays as it is.
-QString EpuCleanOldPropertyLine(const QString &line);
-
 // Registers the root's classes for streaming.
 void RegisterEPU_DATAClasses();

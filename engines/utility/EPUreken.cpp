@@ -3,6 +3,7 @@
 
 #include "engines/utility/EPU_DATA.h"
 #include "engines/utility/EPUutil.h"
+#include "engines/utility/EP_Schaduwfactoren.h"
 
 #include "core/VdException.h"
 #include "core/VdTolerance.h"
@@ -592,17 +593,9 @@ void BerekenEpuFVentTot(TEpuProjectData &root)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Steps 7 to 34 and 36: the envelope, the gains, the ventilation, the systems, the monthly demand, tap
-// water, PV and CO2. Each leaves the tree as it is until its own calculation is built.
+// Steps 15 to 34 and 36: humidification, fans, pumps, the monthly demand, tap water, PV and CO2. Each leaves
+// the tree as it is until its own calculation is built.
 
-void BerekenEpuQzonZe(TEpuProjectData &) {}
-void BerekenEpuScheidingsconstructies(TEpuProjectData &) {}
-void BerekenEpuVerlichting(TEpuProjectData &) {}
-void BerekenEpuCapaciteit(TEpuProjectData &) {}
-void BerekenEpuInfiltratie(TEpuProjectData &) {}
-void BerekenEpuVentilatie(TEpuProjectData &) {}
-void BerekenEpuOpwekkingVerw(TEpuProjectData &) {}
-void BerekenEpuOpwekkingKoel(TEpuProjectData &) {}
 void BerekenEpuBevochtiging(TEpuProjectData &) {}
 void BerekenEpuVentilatoren(TEpuProjectData &) {}
 void BerekenEpuPompen(TEpuProjectData &) {}
@@ -835,3 +828,869 @@ bool BerekenEpuEpc(TEpuProjectData &root)
     resultaten->SetVoldoet(voldoet);
     return voldoet;
 }
+
+// =========================================================================================================
+// Steps 7 to 14: the collectors' solar heat, the envelope (transmission and solar gains), lighting, heat
+// capacity, infiltration, ventilation and the generation efficiencies.
+
+namespace {
+
+int32_t ReferentieVan(const TEpBaseData &object)
+{
+    return static_cast<const TEpEngineObject &>(object).GetReference();
+}
+
+using TConstructies = std::vector<TEpuScheidingsConstructieData *>;
+
+TConstructies Constructies(const TEpuAorData &zone)
+{
+    return Items(zone.GetScheidingsConstructies());
+}
+
+std::vector<TEpuAorData *> Aors(const TEpuProjectData &root)
+{
+    return Items(root.GetAORs());
+}
+
+bool IsGrond(const TEpuScheidingsConstructieData &c)
+{
+    return c.GetOrientatie() == -11 || c.GetOrientatie() == -12;
+}
+
+// Outside air: above and the eight façades (outside below is not one).
+bool IsBuiten(const TEpuScheidingsConstructieData &c)
+{
+    return c.GetOrientatie() >= -8 && c.GetOrientatie() <= 0;
+}
+
+bool AorBestaat(const TEpuProjectData &root, int32_t referentie)
+{
+    return referentie > 0 && root.GetAORs() != nullptr && root.GetAORs()->GetItemsRef(referentie) != nullptr;
+}
+
+bool GrenstAanAor(const TEpuProjectData &root, const TEpuScheidingsConstructieData &c)
+{
+    return AorBestaat(root, c.GetOrientatie());
+}
+
+bool Uitgebreid(const TEpuProjectData &root)
+{
+    return root.GetKoudebrugMethode() == kmKoudebrugUitgebreid;
+}
+
+// Sum over the opaque and transparent parts of a construction of f(U) × A.
+template <class F> double SomUA(const TEpuScheidingsConstructieData &c, F f)
+{
+    double som = 0.0;
+    for (const TEpuDichtDeel *deel : Items(c.GetDichteDelen()))
+        som += f(deel->GetU()) * deel->GetA();
+    for (const TEpuTransparantDeel *deel : Items(c.GetTranspDelen()))
+        som += f(deel->GetU()) * deel->GetA();
+    return som;
+}
+
+double SomUA(const TEpuScheidingsConstructieData &c)
+{
+    return SomUA(c, [](double u) { return u; });
+}
+
+TEpuEnergiesectorData *SectorMetReferentie(const TEpuProjectData &root, int32_t referentie)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        if (ReferentieVan(*sector) == referentie)
+            return sector;
+    }
+    return nullptr;
+}
+
+// ---- Step 8, transmission ----
+
+void BerekenEpuHkr(const TEpuProjectData &root)
+{
+    auto wis = [](const TEpuAorData &zone) {
+        for (const TEpuScheidingsConstructieData *c : Constructies(zone)) {
+            if (c->GetOrientatie() == -12)
+                continue;
+            for (TEpuDichtDeel *deel : Items(c->GetDichteDelen()))
+                deel->SetHkr(0);
+        }
+    };
+    for (const TEpuAorData *aor : Aors(root))
+        wis(*aor);
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root))
+        wis(*sector);
+}
+
+void BerekenEpuU(const TEpuProjectData &root)
+{
+    auto zetU = [&root](const TEpuAorData &zone) {
+        for (const TEpuScheidingsConstructieData *c : Constructies(zone)) {
+            for (TEpuDichtDeel *deel : Items(c->GetDichteDelen()))
+                deel->SetU(BerekenEpuUVanRc(root, c->GetOrientatie(), c->GetOrientatieExtra(), deel->GetHkr(),
+                                            deel->GetRc()));
+        }
+    };
+    for (const TEpuAorData *aor : Aors(root))
+        zetU(*aor);
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root))
+        zetU(*sector);
+}
+
+void BerekenEpuLD(const TEpuProjectData &root)
+{
+    const bool uitgebreid = Uitgebreid(root);
+    for (TEpuAorData *aor : Aors(root)) {
+        double som = 0.0;
+        for (TEpuScheidingsConstructieData *c : Constructies(*aor)) {
+            double ld = 0.0;
+            if (uitgebreid && !IsGrond(*c)) {
+                for (const TEpuKoudebrugLD *brug : Items(c->GetKoudebruggenLD()))
+                    ld += brug->GetPsi() * brug->GetLengte();
+                ld += SomUA(*c);
+            }
+            c->SetLD(ld);
+            som += ld;
+        }
+        aor->SetLD(som);
+    }
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        double som = 0.0;
+        for (TEpuScheidingsConstructieData *c : Constructies(*sector)) {
+            double ld = 0.0;
+            if (!IsGrond(*c)) {
+                if (uitgebreid) {
+                    for (const TEpuKoudebrugLD *brug : Items(c->GetKoudebruggenLD()))
+                        ld += brug->GetPsi() * brug->GetLengte();
+                    ld += SomUA(*c);
+                } else {
+                    // The fixed method adds 0.1 W/m²K to every part for its thermal bridges.
+                    ld = SomUA(*c, [](double u) { return u + 0.1; });
+                }
+            }
+            c->SetLD(ld);
+            if (!uitgebreid || !GrenstAanAor(root, *c))
+                som += ld;
+        }
+        sector->SetLD(som);
+    }
+}
+
+// The monthly ground loss of a construction by the detailed method at an indoor temperature.
+double LSUitgebreid(const TEpuScheidingsConstructieData &c, int maand, double ti)
+{
+    double s = SomUA(c);
+    double rand = 0.0;
+    for (const TEpuKoudebrugLS *brug : Items(c.GetKoudebruggenLS())) {
+        s += brug->GetPsiGr() * brug->GetLengte();
+        const double psi =
+            c.GetOrientatie() == -12 ? brug->GetEpsilon() * 180 + brug->GetPsiE() : brug->GetPsiE();
+        rand += psi * brug->GetLengte();
+    }
+    return GetEpuGrondfactor(maand, ti) * s + rand;
+}
+
+// A zone's monthly LS from its constructions; `telt` chooses those that count for the zone.
+template <class Telt> void SomLS(TEpuAorData &zone, Telt telt)
+{
+    double jaar = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        double som = 0.0;
+        for (const TEpuScheidingsConstructieData *c : Constructies(zone)) {
+            if (telt(*c))
+                som += c->GetLS(m);
+        }
+        zone.SetLS(m, som);
+        jaar += som;
+    }
+    zone.SetLS(0, jaar);
+}
+
+void BerekenEpuLS(const TEpuProjectData &root)
+{
+    const bool uitgebreid = Uitgebreid(root);
+    for (TEpuAorData *aor : Aors(root)) {
+        double ti = 0.0;
+        if (uitgebreid) {
+            if (const TEpuEnergiesectorData *sector =
+                    SectorMetReferentie(root, GetEpuAorSector(root, ReferentieVan(*aor))))
+                ti = sector->GetTi();
+        }
+        for (TEpuScheidingsConstructieData *c : Constructies(*aor)) {
+            double jaar = 0.0;
+            for (int m = 1; m <= 12; ++m) {
+                const double ls = uitgebreid && IsGrond(*c) ? LSUitgebreid(*c, m, ti) : 0.0;
+                c->SetLS(m, ls);
+                jaar += ls;
+            }
+            c->SetLS(0, jaar);
+        }
+        SomLS(*aor, [](const TEpuScheidingsConstructieData &) { return true; });
+    }
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const double ti = sector->GetTi();
+        for (TEpuScheidingsConstructieData *c : Constructies(*sector)) {
+            double jaar = 0.0;
+            const auto bruggen = Items(c->GetKoudebruggenLS());
+            for (int m = 1; m <= 12; ++m) {
+                double ls = 0.0;
+                if (IsGrond(*c)) {
+                    if (uitgebreid) {
+                        ls = LSUitgebreid(*c, m, ti);
+                    } else {
+                        double l = 0.0;
+                        for (const TEpuKoudebrugLS *brug : bruggen)
+                            l += brug->GetLengte();
+                        ls = GetEpuGrondfactor(m, ti) * (SomUA(*c) - 0.1 * l) + 1.2 * l;
+                    }
+                } else if (uitgebreid && GrenstAanAor(root, *c) && !bruggen.empty()) {
+                    ls = bruggen.front()->GetPsiE() * bruggen.front()->GetLengte();
+                }
+                c->SetLS(m, ls);
+                jaar += ls;
+            }
+            c->SetLS(0, jaar);
+        }
+        SomLS(*sector,
+              [&](const TEpuScheidingsConstructieData &c) { return !uitgebreid || !GrenstAanAor(root, c); });
+    }
+}
+
+void BerekenEpuHueHiuB(const TEpuProjectData &root)
+{
+    const bool uitgebreid = Uitgebreid(root);
+    const std::vector<TEpuEnergiesectorData *> sectoren = AlleSectoren(root);
+    for (TEpuAorData *aor : Aors(root)) {
+        const int32_t referentie = ReferentieVan(*aor);
+        for (int m = 1; m <= 12; ++m) {
+            double hue = 0.0;
+            double hiu = 0.0;
+            if (uitgebreid) {
+                for (const TEpuScheidingsConstructieData *c : Constructies(*aor))
+                    hue += 1.5 * (c->GetLD() + c->GetLS(m));
+                for (const TEpuEnergiesectorData *sector : sectoren) {
+                    for (const TEpuScheidingsConstructieData *c : Constructies(*sector)) {
+                        if (c->GetOrientatie() == referentie)
+                            hiu += c->GetLD() + c->GetLS(m);
+                    }
+                }
+            }
+            aor->SetHue(m, hue);
+            aor->SetHiu(m, hiu);
+            aor->SetReductiefactorB(m, hue + hiu != 0.0 ? hue / (hiu + hue) : 0.0);
+        }
+    }
+    for (const TEpuEnergiesectorData *sector : sectoren) {
+        for (TEpuScheidingsConstructieData *c : Constructies(*sector)) {
+            const TEpuAorData *aor =
+                GrenstAanAor(root, *c) ? root.GetAORs()->GetItemsRef(c->GetOrientatie()) : nullptr;
+            for (int m = 1; m <= 12; ++m)
+                c->SetReductiefactorB(m, aor != nullptr ? aor->GetReductiefactorB(m) : 0.0);
+        }
+    }
+}
+
+void BerekenEpuHU(const TEpuProjectData &root)
+{
+    const bool uitgebreid = Uitgebreid(root);
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const TConstructies constructies = Constructies(*sector);
+        const int32_t eigen = ReferentieVan(*sector);
+        std::vector<bool> draagt(constructies.size(), false);
+        for (std::size_t i = 0; uitgebreid && i < constructies.size(); ++i) {
+            const int32_t r = constructies[i]->GetOrientatie();
+            if (!AorBestaat(root, r) || GetEpuAorSector(root, r) != eigen)
+                continue;
+            draagt[i] =
+                std::none_of(constructies.begin(), constructies.begin() + static_cast<std::ptrdiff_t>(i),
+                             [r](const TEpuScheidingsConstructieData *c) { return c->GetOrientatie() == r; });
+        }
+        double sectorJaar = 0.0;
+        for (int m = 1; m <= 12; ++m) {
+            double som = 0.0;
+            for (std::size_t i = 0; i < constructies.size(); ++i) {
+                double hu = 0.0;
+                if (draagt[i]) {
+                    const TEpuAorData *aor = root.GetAORs()->GetItemsRef(constructies[i]->GetOrientatie());
+                    hu = aor->GetReductiefactorB(m) * aor->GetHiu(m);
+                }
+                constructies[i]->SetHU(m, hu);
+                som += hu;
+            }
+            sector->SetHU(m, som);
+            sectorJaar += som;
+        }
+        sector->SetHU(0, sectorJaar);
+        for (TEpuScheidingsConstructieData *c : constructies) {
+            double jaar = 0.0;
+            for (int m = 1; m <= 12; ++m)
+                jaar += c->GetHU(m);
+            c->SetHU(0, jaar);
+        }
+    }
+}
+
+// HT and the monthly transmission losses of heating and cooling.
+template <class Object>
+void ZetHTEnQt(Object &o, double ld, double ti, void (Object::*zetVerw)(int, double),
+               void (Object::*zetKoel)(int, double))
+{
+    double ht0 = 0.0, verw0 = 0.0, koel0 = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        const double ht = ld + o.GetLS(m) + o.GetHU(m);
+        o.SetHT(m, ht);
+        const double verw = std::max((ti - kThetaE[m]) * ht * kMJPerMaand, 0.0);
+        const double koel = ht * (24 - kThetaE[m]) * kMJPerMaand;
+        (o.*zetVerw)(m, verw);
+        (o.*zetKoel)(m, koel);
+        ht0 += ht;
+        verw0 += verw;
+        koel0 += koel;
+    }
+    o.SetHT(0, ht0);
+    (o.*zetVerw)(0, verw0);
+    (o.*zetKoel)(0, koel0);
+}
+
+void BerekenEpuHTEnQt(const TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const double ti = sector->GetTi();
+        for (TEpuScheidingsConstructieData *c : Constructies(*sector))
+            ZetHTEnQt(*c, c->GetLD(), ti, &TEpuScheidingsConstructieData::SetQtVerw,
+                      &TEpuScheidingsConstructieData::SetQtKoel);
+        ZetHTEnQt(*sector, sector->GetLD(), ti, &TEpuEnergiesectorData::SetQtrVerw,
+                  &TEpuEnergiesectorData::SetQtrKoel);
+    }
+}
+
+void BerekenEpuDWaardeEnAverlies(const TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        double averlies = 0.0;
+        for (TEpuScheidingsConstructieData *c : Constructies(*sector)) {
+            const int32_t o = c->GetOrientatie();
+            double d = 0.0;
+            if ((o >= -10 && o <= 0) || o == -13 || AorBestaat(root, o))
+                d = 1.0;
+            else if (o == -11 || o == -12)
+                d = 0.7;
+            c->Setd_waarde(d);
+            averlies += d * c->GetOppervlak();
+        }
+        sector->SetAverlies(averlies);
+    }
+}
+
+// ---- Step 8, solar gains ----
+
+void BerekenEpuBeschaduwing(const TEpuProjectData &root)
+{
+    const bool nen5128 = root.GetSchaduwBepaling() == sbEpuNEN5128;
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        for (const TEpuScheidingsConstructieData *c : Constructies(*sector)) {
+            for (TEpuTransparantDeel *deel : Items(c->GetTranspDelen())) {
+                if (!IsBuiten(*c)) {
+                    deel->SetBeschaduwingsFactor(0);
+                } else if (nen5128) {
+                    // Shading type 0: only the angles entered count, never the default angles of type 10.
+                    const TSchaduwHoeken belemmering = {deel->GetBelemmering1(), deel->GetBelemmering2(),
+                                                        deel->GetBelemmering3(), deel->GetBelemmering4()};
+                    const TSchaduwHoeken overstek = {deel->GetOverstek1(), deel->GetOverstek2(),
+                                                     deel->GetOverstek3(), deel->GetOverstek4()};
+                    deel->SetFactorNEN5128(GetSchaduwfactorVerw(0, belemmering, overstek,
+                                                                1 - c->GetOrientatie(), deel->GetHelling()));
+                    deel->SetBeschaduwingsFactor(deel->GetFactorNEN5128());
+                } else {
+                    deel->SetBeschaduwingsFactor(deel->GetFactorNEN1068());
+                }
+            }
+        }
+    }
+}
+
+bool IsKoelmaand(int m)
+{
+    return m >= 5 && m <= 9;
+}
+
+void BerekenEpuZonwering(const TEpuProjectData &root)
+{
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        for (const TEpuScheidingsConstructieData *c : Constructies(*sector)) {
+            for (TEpuTransparantDeel *deel : Items(c->GetTranspDelen())) {
+                const int code = deel->GetZonwering();
+                for (int m = 1; m <= 12; ++m) {
+                    double fzw = 0.0, fzk = 0.0;
+                    if (IsBuiten(*c)) {
+                        const double factor = code >= 2 ? 1.0 : (IsKoelmaand(m) && code == 1 ? 0.35 : 0.5);
+                        (IsKoelmaand(m) ? fzk : fzw) = factor;
+                    }
+                    deel->SetFzw(m, fzw);
+                    deel->SetFzk(m, fzk);
+                }
+            }
+        }
+    }
+}
+
+// Sets o's 0..12 from a monthly value, its year the sum.
+template <class Object, class Waarde>
+void ZetMaanden(Object &o, void (Object::*zet)(int, double), Waarde waarde)
+{
+    double jaar = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        const double w = waarde(m);
+        (o.*zet)(m, w);
+        jaar += w;
+    }
+    (o.*zet)(0, jaar);
+}
+
+void BerekenEpuQzont(const TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const TConstructies constructies = Constructies(*sector);
+        for (TEpuScheidingsConstructieData *c : constructies) {
+            const auto delen = Items(c->GetTranspDelen());
+            for (TEpuTransparantDeel *deel : delen) {
+                const double zta = deel->GetZTA() < 1e-4 ? 0.0 : deel->GetZTA();
+                ZetMaanden(*deel, &TEpuTransparantDeel::SetQzont, [&](int m) {
+                    if (!IsBuiten(*c))
+                        return 0.0;
+                    return (deel->GetFzw(m) + deel->GetFzk(m)) * deel->GetBeschaduwingsFactor() *
+                           GetEpuInstraling(m, -c->GetOrientatie()) * zta * deel->GetA() *
+                           (1 - deel->GetFKozijn());
+                });
+            }
+            ZetMaanden(*c, &TEpuScheidingsConstructieData::SetQzont, [&](int m) {
+                double som = 0.0;
+                for (const TEpuTransparantDeel *deel : delen)
+                    som += deel->GetQzont(m);
+                return som;
+            });
+        }
+        for (int m = 0; m <= 12; ++m) {
+            double som = 0.0;
+            for (const TEpuScheidingsConstructieData *c : constructies)
+                som += c->GetQzont(m);
+            sector->SetQzont(m, som);
+            sector->SetQzon(m, sector->GetQzonZe(m) + som);
+        }
+    }
+}
+
+void BerekenEpuQzonnt(const TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const TConstructies constructies = Constructies(*sector);
+        double buitenOppervlak = 0.0;
+        for (const TEpuScheidingsConstructieData *c : constructies) {
+            if (c->GetOrientatie() >= -10 && c->GetOrientatie() <= 0)
+                buitenOppervlak += c->GetOppervlak();
+        }
+        // Opaque parts gain sun only where the envelope exceeds 1.2 times the heated floor area.
+        const bool zon = sector->GetAgVerw() * 1.2 < buitenOppervlak;
+        for (TEpuScheidingsConstructieData *c : constructies) {
+            const auto delen = Items(c->GetDichteDelen());
+            for (TEpuDichtDeel *deel : delen) {
+                ZetMaanden(*deel, &TEpuDichtDeel::SetQzonnt, [&](int m) {
+                    if (!zon || !IsBuiten(*c))
+                        return 0.0;
+                    return deel->GetU() * GetEpuInstraling(m, -c->GetOrientatie()) * 0.045 * deel->GetA();
+                });
+            }
+            for (int m = 0; m <= 12; ++m) {
+                double som = 0.0;
+                for (const TEpuDichtDeel *deel : delen)
+                    som += deel->GetQzonnt(m);
+                c->SetQzonnt(m, som);
+            }
+        }
+        for (int m = 0; m <= 12; ++m) {
+            double som = 0.0;
+            for (const TEpuScheidingsConstructieData *c : constructies)
+                som += c->GetQzonnt(m);
+            sector->SetQzonnt(m, som);
+        }
+    }
+}
+
+// Monthly irradiation [MJ/m²], rows the months 1..12, columns the classes 0 (horizontal) .. 8 (SE).
+constexpr double kEpuInstraling[12][9] = {
+    {43, 41, 41, 39, 39, 39, 39, 39, 40},          {117, 143, 126, 73, 49, 48, 48, 58, 105},
+    {254, 265, 243, 167, 100, 89, 93, 130, 199},   {373, 307, 305, 244, 161, 123, 139, 194, 256},
+    {503, 309, 355, 353, 269, 184, 213, 275, 302}, {574, 315, 381, 417, 343, 229, 236, 297, 319},
+    {504, 290, 339, 348, 277, 192, 209, 261, 285}, {489, 366, 374, 334, 238, 161, 196, 287, 349},
+    {295, 273, 294, 248, 162, 107, 110, 153, 212}, {166, 203, 175, 104, 66, 64, 65, 87, 152},
+    {63, 73, 64, 40, 33, 33, 33, 36, 58},          {35, 22, 22, 22, 22, 22, 22, 22, 22},
+};
+
+} // namespace
+
+double GetEpuInstraling(int maand, int klasse)
+{
+    if (maand < 1 || maand > 12 || klasse < 0 || klasse > 8)
+        return 0.0;
+    return kEpuInstraling[maand - 1][klasse];
+}
+
+double BerekenEpuUVanRc(const TEpuProjectData &root, int32_t orientatie, int32_t orientatieExtra, double hkr,
+                        double rc)
+{
+    double rsi = 0.0, rse = 0.0;
+    if (orientatie == 0) {
+        rsi = 0.10, rse = 0.04;
+    } else if (orientatie >= -8 && orientatie <= -1) {
+        rsi = 0.13, rse = 0.04;
+    } else if (orientatie == -9) {
+        rsi = 0.17, rse = 0.04;
+    } else if (orientatie == -10 || orientatie == -11) {
+        rsi = 0.13, rse = 0.13;
+    } else if (orientatie == -12) {
+        rsi = 0.17, rse = 0.17;
+    } else if (orientatie == -13) {
+        rsi = 0.13, rse = 0.04;
+    } else if (AorBestaat(root, orientatie) && orientatieExtra >= 0 && orientatieExtra <= 2) {
+        constexpr std::array<double, 3> kRsi = {0.10, 0.13, 0.17}; // above, façade, below
+        rsi = kRsi[static_cast<std::size_t>(orientatieExtra)];
+        rse = Uitgebreid(root) ? rsi : 0.04;
+    }
+    const double r =
+        orientatie == -11 || orientatie == -12 ? rsi + rc + (10 - hkr) / 2 + hkr / 3 : rc + rsi + rse;
+    return r != 0.0 ? RoundDecimals(2, 1 / r) : 0.0;
+}
+
+double GetEpuGrondfactor(int maand, double ti)
+{
+    if (maand < 1 || maand > 12)
+        return 0.0;
+    const double t = RoundHalfEven(ti);
+    const double thetaE = kThetaE[static_cast<std::size_t>(maand)];
+    if (!IsKoelmaand(maand)) {
+        if (t == 13)
+            return 3 / (13 - thetaE);
+        if (t == 19)
+            return 9 / (19 - thetaE);
+        if (t == 22)
+            return 12 / (22 - thetaE);
+        return 0.0;
+    }
+    if (t == 13)
+        return 9 / (19 - thetaE);
+    if (t == 19 || t == 22)
+        return 14 / (24 - thetaE);
+    return 0.0;
+}
+
+int32_t GetEpuAorSector(const TEpuProjectData &root, int32_t aorReferentie)
+{
+    if (!AorBestaat(root, aorReferentie))
+        return 0;
+    const TEpuEnergiesectorData *beste = nullptr;
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const TConstructies constructies = Constructies(*sector);
+        if (std::none_of(constructies.begin(), constructies.end(),
+                         [aorReferentie](const auto *c) { return c->GetOrientatie() == aorReferentie; }))
+            continue;
+        if (beste == nullptr || sector->GetTi() > beste->GetTi() ||
+            (sector->GetTi() == beste->GetTi() && sector->GetAgVerw() > beste->GetAgVerw()))
+            beste = sector;
+    }
+    return beste != nullptr ? ReferentieVan(*beste) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 7: the solar heat of the heating collectors, per sector they serve.
+
+void BerekenEpuQzonZe(TEpuProjectData &root)
+{
+    const auto collectoren = Items(root.GetCollectorenVerwarming());
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const int32_t referentie = ReferentieVan(*sector);
+        for (int m = 0; m <= 12; ++m) {
+            double som = 0.0;
+            for (const TEpuCollectorVerwarmingData *collector : collectoren) {
+                if (collector->GetReferenceSector() == referentie)
+                    som += collector->GetQzonZe(m);
+            }
+            sector->SetQzonZe(m, som);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 8: the envelope of the adjacent unheated spaces and the sectors, each sub-step over the spaces first.
+
+void BerekenEpuScheidingsconstructies(TEpuProjectData &root)
+{
+    BerekenEpuHkr(root);
+    BerekenEpuU(root);
+    BerekenEpuBeschaduwing(root);
+    BerekenEpuZonwering(root);
+    BerekenEpuQzont(root);
+    BerekenEpuQzonnt(root);
+    BerekenEpuLD(root);
+    BerekenEpuLS(root);
+    BerekenEpuHueHiuB(root); // Hue, Hiu, then the reduction factor b
+    BerekenEpuHU(root);
+    BerekenEpuHTEnQt(root);
+    BerekenEpuDWaardeEnAverlies(root);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 9: the lighting energy by both methods; the root's choice decides later which one counts.
+
+namespace {
+
+// The control factor of the artificial light by its code; 6 and up have none.
+double FRegelKunstlicht(int code)
+{
+    constexpr std::array<double, 6> kFactor = {0.75, 0.8, 0.7, 1.0, 0.9, 0.9};
+    return code >= 0 && code < 6 ? kFactor[static_cast<std::size_t>(code)] : 0.0;
+}
+
+// The sectors with the functions that lie in them.
+template <class Doe> void VoorElkeSector(const TEpuProjectData &root, Doe doe)
+{
+    for (TEpuKlimatiseringssysteemData *systeem : Systemen(root)) {
+        for (TEpuEnergiesectorData *sector : Sectoren(*systeem))
+            doe(*systeem, *sector, FunctiesVanSector(*systeem, *sector));
+    }
+}
+
+void BerekenEpuVerlichtingForfaitair(TEpuProjectData &root)
+{
+    VoorElkeSector(root, [](const TEpuKlimatiseringssysteemData &, TEpuEnergiesectorData &sector,
+                            const TFuncties &functies) {
+        TEpuVerlichtingsData *v = sector.GetVerlichting();
+        if (v == nullptr)
+            return;
+        const double a = sector.GetAgVerw();
+        double som = 0.0;
+        for (const TEpuGebouwfunctieData *functie : functies)
+            som += functie->GetEverl() * functie->GetAgVerw();
+        v->SetEvl(EpuDeel(som, a));
+        v->SetFregelKunstl(FRegelKunstlicht(v->GetRegelingVerlichting()));
+        v->SetQprimVlForfaitair(a * v->GetEvl() * v->GetFregelKunstl() * 3.6 / kEtaEl);
+    });
+}
+
+void BerekenEpuVerlichtingWerkelijk(TEpuProjectData &root)
+{
+    VoorElkeSector(root, [&root](const TEpuKlimatiseringssysteemData &, TEpuEnergiesectorData &sector,
+                                 const TFuncties &functies) {
+        TEpuVerlichtingsData *v = sector.GetVerlichting();
+        if (v == nullptr)
+            return;
+        const double a = sector.GetAgVerw();
+        double td = 0.0, ta = 0.0, a5 = 0.0;
+        for (const TEpuGebouwfunctieData *functie : functies) {
+            td += functie->GetTDag() * functie->GetAgVerw();
+            ta += functie->GetTAvond() * functie->GetAgVerw();
+            const int nummer = functie->GetGebouwfunctie();
+            if (nummer == 5 || nummer == 6 || nummer == kKlinisch)
+                a5 += functie->GetAgVerw();
+        }
+        double tDag = 0.0, tAvond = 0.0, fAvond = 0.0;
+        if (EpuPositief(a)) {
+            tDag = td / a;
+            tAvond = ta / a;
+            // Care with beds and the like burn their light longer in the evening.
+            fAvond = 0.8 * a >= a5 ? 0.5 : 0.8;
+        }
+        if (root.GetOpenVersion()) {
+            tDag = v->GetOpenTDag();
+            tAvond = v->GetOpenTAvond();
+        }
+        v->SetFAvond(fAvond);
+        v->SetTDag(tDag);
+        v->SetTAvond(tAvond);
+
+        TEpuVerlichtingsSectorenData *lijst = v->GetVerlichtingssectoren();
+        if (lijst == nullptr)
+            return;
+        if (lijst->Count() == 0) {
+            auto *nieuw = lijst->CreateChild<TEpuVerlichtingsSectorData>();
+            nieuw->SetReference(root.NextReference());
+            nieuw->SetRegelingVerlichting(3);
+            nieuw->SetAVerlichting(a);
+            nieuw->SetADaglicht(0);
+        } else if (lijst->Count() == 1 && EpuOngeveerNul(lijst->GetItems(0)->GetAVerlichting())) {
+            lijst->GetItems(0)->SetAVerlichting(a);
+        }
+        const double p = v->GetVermogenRound();
+        const double f = v->GetAaanwezigheid();
+        double qprim = 0.0;
+        for (TEpuVerlichtingsSectorData *l : Items(lijst)) {
+            l->SetAKunstlicht(std::max(l->GetAVerlichting() - l->GetADaglicht(), 0.0));
+            const int code = l->GetRegelingVerlichting();
+            constexpr std::array<double, 6> kDaglicht = {0.75, 0.6, 0.55, 1.0, 0.9, 0.75};
+            if (code < 6) {
+                l->SetFRegelDaglicht(kDaglicht[static_cast<std::size_t>(code)]);
+                l->SetFRegelKunstlicht(FRegelKunstlicht(code));
+            } else if (code == 6) {
+                l->SetFRegelDaglicht(std::clamp(l->GetFRegelDaglicht(), 0.0, 1.0));
+                l->SetFRegelKunstlicht(std::clamp(l->GetFRegelKunstlicht(), 0.0, 1.0));
+            }
+            double eDag = 0.0, eKunst = 0.0, eAvond = 0.0;
+            if (l->GetAVerlichting() > 0 && EpuPositief(a)) {
+                eDag = l->GetFRegelDaglicht() * p * l->GetADaglicht() / a * tDag * f;
+                eKunst = f * tDag * p * l->GetFRegelKunstlicht() * l->GetAKunstlicht() / a;
+                eAvond = p * fAvond * tAvond * l->GetAVerlichting() / a;
+            }
+            l->SetEDag(eDag);
+            l->SetEKunst(eKunst);
+            l->SetEAvond(eAvond);
+            l->SetEvl(eKunst + eDag + eAvond);
+            l->SetQprimVl(l->GetEvl() * 3.6 / kEtaEl);
+            qprim += l->GetQprimVl();
+        }
+        v->SetQprimVlWerkelijk(qprim);
+    });
+}
+
+} // namespace
+
+void BerekenEpuVerlichting(TEpuProjectData &root)
+{
+    BerekenEpuVerlichtingForfaitair(root);
+    BerekenEpuVerlichtingWerkelijk(root);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 10: the effective heat capacity of each sector.
+
+void BerekenEpuCapaciteit(TEpuProjectData &root)
+{
+    const TEpuCapaciteitGebouwData *gebouw = root.GetCapaciteitGebouw();
+    const bool werkelijk = gebouw != nullptr && gebouw->GetMethode() == cbEpuWerkelijk;
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        TEpuCapaciteitSectorData *capaciteit = sector->GetCapaciteit();
+        if (capaciteit == nullptr)
+            continue;
+        const TEpuCapaciteitSectorData *bron =
+            gebouw != nullptr && gebouw->GetNiveau() == cbGebouw ? gebouw : capaciteit;
+        double perM2 = 0.0;
+        switch (10 * bron->GetVloer() + bron->GetPlafond()) {
+        case 0:
+        case 1:
+            perM2 = 55;
+            break;
+        case 10:
+            perM2 = 110;
+            break;
+        case 11:
+        case 20:
+            perM2 = 180;
+            break;
+        case 21:
+            perM2 = 360;
+            break;
+        default:
+            break;
+        }
+        capaciteit->SetCEenvoudig(perM2 * sector->GetAgVerw());
+        double materialen = 0.0;
+        for (const TEpuCapaciteitMateriaalData *materiaal : Items(capaciteit->GetMaterialen()))
+            materialen += materiaal->GetCapaciteit();
+        capaciteit->SetCUitgebreid(materialen);
+        capaciteit->SetC(werkelijk ? materialen : capaciteit->GetCEenvoudig());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 11: the infiltration of each sector, from the building's inputs or the sector's own.
+
+namespace {
+
+// Specific infiltration rate by permeability class 0..6 and building-height class 0..2.
+constexpr double kUvInf[7][3] = {{0.15, 0.15, 0.15}, {0.15, 0.15, 0.18}, {0.15, 0.16, 0.30},
+                                 {0.15, 0.22, 0.42}, {0.20, 0.29, 0.54}, {0.26, 0.38, 0.72},
+                                 {0.50, 0.75, 1.35}};
+
+double UvInfLuchtvolumestroom(const TEpuInfiltratieSectorData &invoer)
+{
+    const double q = invoer.GetQv10KarM2();
+    int klasse = 5;
+    if (EpuOngeveerNul(q))
+        klasse = 6;
+    else if (q < 0.2)
+        klasse = 0;
+    else if (q < 0.4)
+        klasse = 1;
+    else if (q < 0.6)
+        klasse = 2;
+    else if (q < 0.8)
+        klasse = 3;
+    else if (q < 1.0)
+        klasse = 4;
+    const int h = invoer.GetGebouwhoogte();
+    if (h > 2)
+        RangeCheckError();
+    return kUvInf[klasse][h];
+}
+
+double UvInfScheidingsconstructie(const TEpuInfiltratieSectorData &invoer, double oppervlak, bool natuurlijk)
+{
+    const double naden = invoer.GetNaadlengte() != 0 ? 0.1 : 0.05;
+    const int kier = invoer.GetKierklasse();
+    double kieren = 0.0;
+    switch (invoer.GetLengteklasse()) {
+    case 0:
+        kieren = kier == 3 ? 0.1 : 0.0;
+        break;
+    case 1:
+        kieren = kier <= 3 ? 0.1 * (kier + 1) : 0.0;
+        break;
+    case 2:
+        kieren = kier <= 3 ? 0.2 * (kier + 1) : 0.0;
+        break;
+    default:
+        break;
+    }
+    const double toevoer = natuurlijk ? 0.1 : 0.0;
+    double deuren = 0.0;
+    if (oppervlak > 0)
+        deuren = 20 * invoer.GetDeurenZonderTochtsluis() / oppervlak +
+                 5 * invoer.GetDeurenMetTochtsluis() / oppervlak;
+    double hoogte = 0.7;
+    if (invoer.GetGebouwhoogte() == 1)
+        hoogte = 1.0;
+    else if (invoer.GetGebouwhoogte() == 2)
+        hoogte = 1.8;
+    const double uvInf = RoundDecimals(2, (naden + kieren + toevoer + deuren) * hoogte - 0.0049);
+    return std::max(uvInf, 0.15);
+}
+
+} // namespace
+
+void BerekenEpuInfiltratie(TEpuProjectData &root)
+{
+    const TEpuInfiltratieGebouwData *gebouw = root.GetInfiltratieGebouw();
+    const bool perSector = gebouw == nullptr || gebouw->GetMethode() == ibSector;
+    const bool constructie = root.GetBerekeningInfil() == biScheidingsconstructie;
+    const TSystemen systemen = Systemen(root);
+    const bool ergensNatuurlijk = std::any_of(systemen.begin(), systemen.end(), [](const auto *systeem) {
+        return systeem->GetKeuzeLuchttoevoer() == 0;
+    });
+    VoorElkeSector(root, [&](const TEpuKlimatiseringssysteemData &systeem, TEpuEnergiesectorData &sector,
+                             const TFuncties &) {
+        TEpuInfiltratieSectorData *infiltratie = sector.GetInfiltratie();
+        if (infiltratie == nullptr)
+            return;
+        const TEpuInfiltratieSectorData &invoer =
+            perSector ? *infiltratie : static_cast<const TEpuInfiltratieSectorData &>(*gebouw);
+        double uvInf = 0.0;
+        if (!constructie)
+            uvInf = UvInfLuchtvolumestroom(invoer);
+        else if (perSector)
+            uvInf =
+                UvInfScheidingsconstructie(invoer, sector.GetAgVerw(), systeem.GetKeuzeLuchttoevoer() == 0);
+        else
+            uvInf = UvInfScheidingsconstructie(invoer, root.GetAgVerw(), ergensNatuurlijk);
+        infiltratie->SetUvInf(uvInf);
+    });
+}
+void BerekenEpuVentilatie(TEpuProjectData &) {}
+void BerekenEpuOpwekkingVerw(TEpuProjectData &) {}
+void BerekenEpuOpwekkingKoel(TEpuProjectData &) {}

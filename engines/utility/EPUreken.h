@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 class TEpuProjectData;
 class TEpuEisData;
@@ -93,3 +94,20 @@ void BerekenEpuQpresToel(TEpuProjectData &root);
 // The EPC of a building of one function, whether the building has several, and whether it meets the
 // requirement (Resultaten.Voldoet, also answered).
 bool BerekenEpuEpc(TEpuProjectData &root);
+
+// Parts of steps 7 to 14.
+// The U-value [W/m²K] of an opaque part from its Rc and, for floors on the ground or above a crawl space,
+// its height Hkr; by the orientation code of its construction, rounded to 2 decimals, 0 when the
+// resistance is 0. Towards an adjacent unheated space the surface resistances follow the position
+// (OrientatieExtra) and the root's thermal-bridge method; a missing space has none.
+double BerekenEpuUVanRc(const TEpuProjectData &root, int32_t orientatie, int32_t orientatieExtra, double hkr,
+                        double rc);
+// The ground factor of a month 1..12 at an indoor temperature: only 13, 19 and 22 °C (Ti rounded half to
+// even) have one; any other temperature or month gives 0.
+double GetEpuGrondfactor(int maand, double ti);
+// The Reference of the energy sector that carries the loss of an adjacent unheated space: of the sectors
+// with a construction towards it, the warmest, then the largest; 0 for a missing space or without one.
+int32_t GetEpuAorSector(const TEpuProjectData &root, int32_t aorReferentie);
+// The monthly irradiation [MJ/m²] of the envelope's solar gains, by month 1..12 and orientation class
+// 0 (horizontal), 1 (S) .. 8 (SE); 0 outside these.
+double GetEpuInstraling(int maand, int klasse);

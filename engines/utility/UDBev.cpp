@@ -3,7 +3,12 @@
 
 double TEpuBevochtigingsSysteemData::GetAVocht() const
 {
-    switch (FKeuzeVochtterug) {
+    return AVochtBijTerugwinning(FKeuzeVochtterug);
+}
+
+double AVochtBijTerugwinning(int vochtterugwinning)
+{
+    switch (vochtterugwinning) {
     case 0:
         return 4.0;
     case 1:

@@ -30,5 +30,9 @@ public:
     using TEpList<TEpuBevochtigingsSysteemData>::TEpList;
 };
 
+// The moisture figure of a humidification system by its moisture recovery, in both engines: 4 without
+// (0), 9.5 for 1 or 2, else 0.
+double AVochtBijTerugwinning(int vochtterugwinning);
+
 // Registers the humidification classes for streaming.
 void RegisterUDBevClasses();

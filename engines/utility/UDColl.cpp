@@ -1,6 +1,8 @@
 // UDColl.cpp
 #include "engines/utility/UDColl.h"
 
+#include "engines/utility/EPOrientatie.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -12,62 +14,23 @@ constexpr std::array<double, 12> kQzonHor = {43, 117, 254, 373, 503, 574, 504, 4
 // The share of that irradiation a heating collector yields.
 constexpr double kRendementCollectorVerwarming = 0.5;
 
-constexpr uint8_t kZuid = 1;
-constexpr uint8_t kZuidOost = 8;
-
-bool IsGericht(uint8_t orientatie)
-{
-    return orientatie >= kZuid && orientatie <= kZuidOost;
-}
-
-// The mirrored orientation by axis, for the orientations 1..8 in that order.
-constexpr std::array<std::array<uint8_t, 8>, 4> kGespiegeld = {{
-    {1, 8, 7, 6, 5, 4, 3, 2},
-    {7, 6, 5, 4, 3, 2, 1, 8},
-    {5, 4, 3, 2, 1, 8, 7, 6},
-    {3, 2, 1, 8, 7, 6, 5, 4},
-}};
+// The PV type of a field outside the range the yield figures fit.
+constexpr uint8_t kSysteemTypeBuitenBereik = 4;
 
 // Whether turning the building turns an object of this orientation.
 bool DraaitMee(uint8_t orientatie, bool inclCollectoren)
 {
-    return inclCollectoren && IsGericht(orientatie);
+    return inclCollectoren && IsWindrichting(orientatie);
 }
 
-// 45 degrees per step: Z becomes ZO, ZW becomes Z, ..., ZO becomes O.
 uint8_t Gedraaid(uint8_t orientatie, uint8_t aantalStappen)
 {
-    for (int stap = 0; stap < aantalStappen; ++stap)
-        orientatie = orientatie == kZuid ? kZuidOost : static_cast<uint8_t>(orientatie - 1);
-    return orientatie;
+    return static_cast<uint8_t>(DraaiOrientatie(orientatie, aantalStappen));
 }
 
 uint8_t Gespiegeld(uint8_t orientatie, int mirrorLine)
 {
-    if (mirrorLine < 0 || mirrorLine >= static_cast<int>(kGespiegeld.size()))
-        return orientatie;
-    return kGespiegeld[static_cast<std::size_t>(mirrorLine)][static_cast<std::size_t>(orientatie - 1)];
-}
-
-// The PV type of a field outside the range the yield figures fit.
-constexpr uint8_t kSysteemTypeBuitenBereik = 4;
-constexpr int16_t kMinimaleHelling = 10;
-
-// The largest tilt the yield figures fit for an orientation; 0 for the orientations they do not limit.
-int16_t MaximaleHelling(uint8_t orientatie)
-{
-    switch (orientatie) {
-    case 1:
-        return 70;
-    case 2:
-    case 8:
-        return 55;
-    case 3:
-    case 7:
-        return 30;
-    default:
-        return 0;
-    }
+    return static_cast<uint8_t>(SpiegelOrientatie(orientatie, mirrorLine));
 }
 
 } // namespace
@@ -135,15 +98,14 @@ void TEpuPvCelData::Mirror(int mirrorLine, bool inclCollectoren)
     if (!DraaitMee(FOrientatie, inclCollectoren))
         return;
     FOrientatie = Gespiegeld(FOrientatie, mirrorLine);
-    std::swap(FBelemmering1, FBelemmering4);
-    std::swap(FBelemmering2, FBelemmering3);
+    SpiegelSectoren(FBelemmering1, FBelemmering2, FBelemmering3, FBelemmering4);
     AfterTurning();
 }
 
 void TEpuPvCelData::AfterTurning()
 {
     // The yield figures know no field facing north.
-    if (FOrientatie >= 4 && FOrientatie <= 6) {
+    if (IsPvNoordelijk(FOrientatie)) {
         FSysteemType = kSysteemTypeBuitenBereik;
         FRFpv = 0.0;
     }
@@ -152,12 +114,7 @@ void TEpuPvCelData::AfterTurning()
 
 void TEpuPvCelData::CheckSysteemType()
 {
-    if (FSysteemType == kSysteemTypeBuitenBereik)
-        return;
-    const int16_t maximaal = MaximaleHelling(FOrientatie);
-    if (maximaal == 0)
-        return;
-    if (FHelling < kMinimaleHelling || FHelling > maximaal)
+    if (FSysteemType != kSysteemTypeBuitenBereik && !PastPvHelling(FOrientatie, FHelling))
         FSysteemType = kSysteemTypeBuitenBereik;
 }
 

@@ -1,6 +1,8 @@
 // UDConstr.cpp
 #include "engines/utility/UDConstr.h"
 
+#include "engines/utility/EPOrientatie.h"
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -44,14 +46,6 @@ bool IsGevel(int32_t orientatie)
 {
     return orientatie >= kGevelZO && orientatie <= kGevelZ;
 }
-
-// The mirrored façade by axis, for the façades -8..-1 in that order.
-constexpr std::array<std::array<int32_t, 8>, 4> kGespiegeld = {{
-    {-2, -3, -4, -5, -6, -7, -8, -1},
-    {-8, -1, -2, -3, -4, -5, -6, -7},
-    {-6, -7, -8, -1, -2, -3, -4, -5},
-    {-4, -5, -6, -7, -8, -1, -2, -3},
-}};
 
 const TOrientatieTekst *VasteOrientatie(int32_t code)
 {
@@ -219,25 +213,21 @@ QString TEpuScheidingsConstructieData::GetOrientatieShortStr() const
 
 void TEpuScheidingsConstructieData::Rotate(uint8_t aantalStappen, bool /*inclCollectoren*/)
 {
-    for (int stap = 0; stap < aantalStappen && IsGevel(FOrientatie); ++stap)
-        FOrientatie = FOrientatie == kGevelZ ? kGevelZO : FOrientatie + 1;
+    if (IsGevel(FOrientatie))
+        FOrientatie = -DraaiOrientatie(-FOrientatie, aantalStappen);
 }
 
 void TEpuScheidingsConstructieData::Mirror(int mirrorLine, bool /*inclCollectoren*/)
 {
     if (!IsGevel(FOrientatie))
         return;
-    if (mirrorLine >= 0 && mirrorLine < static_cast<int>(kGespiegeld.size()))
-        FOrientatie =
-            kGespiegeld[static_cast<std::size_t>(mirrorLine)][static_cast<std::size_t>(FOrientatie + 8)];
+    FOrientatie = -SpiegelOrientatie(-FOrientatie, mirrorLine);
     if (FTranspDelen == nullptr)
         return;
     for (int i = 0; i < FTranspDelen->Count(); ++i) {
         TEpuTransparantDeel &deel = *FTranspDelen->GetItems(i);
-        std::swap(deel.FBelemmering1, deel.FBelemmering4);
-        std::swap(deel.FBelemmering2, deel.FBelemmering3);
-        std::swap(deel.FOverstek1, deel.FOverstek4);
-        std::swap(deel.FOverstek2, deel.FOverstek3);
+        SpiegelSectoren(deel.FBelemmering1, deel.FBelemmering2, deel.FBelemmering3, deel.FBelemmering4);
+        SpiegelSectoren(deel.FOverstek1, deel.FOverstek2, deel.FOverstek3, deel.FOverstek4);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "controls/C_Edit.h"
 #include "core/VdActions.h"
 #include "core/VdException.h"
+#include "core/VdMessages.h"
 #include "core/VdTreeWalker.h"
 #include "model/VdGebouw.h"
 #include "model/VdProject.h"
@@ -227,7 +228,8 @@ TEST_F(ProjectCommands, AnErrorWhileClosingIsShownAndTheWindowStaysOpen)
         EXPECT_FALSE(FForm->close());
         ASSERT_EQ(dialogs.AskedMessages().size(), 1);
         EXPECT_EQ(dialogs.AskedMessages()[0].MessageType, TMessageType::MtError);
-        EXPECT_EQ(dialogs.AskedMessages()[0].Body, U("Het project kan niet worden gelezen."));
+        EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+                  kLeadCommandFailed + QStringLiteral("\n\n") + U("Het project kan niet worden gelezen."));
     }
     ASSERT_NE(FForm->Project(), nullptr);
     EXPECT_EQ(Wijk(0)->GetDescription(), U("Wijk 1"));

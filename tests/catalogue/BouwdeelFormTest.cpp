@@ -9,6 +9,7 @@
 #include "controls/C_Panel.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdMessages.h"
 #include "support/MaterialTestCatalogue.h"
 #include "support/ScriptedDialogs.h"
 
@@ -696,6 +697,16 @@ TEST_F(BouwdeelForm, DamagedClipboardDataAddsNoLine)
     TDak_UI *dak = AddPart<TDak_UI>();
     EXPECT_ANY_THROW(PasteFromClipboardBouwDeelMats(dak->GetBouwDeelmatList()));
     EXPECT_TRUE(dak->GetBouwDeelmatList().IsEmpty());
+
+    // Pasted as the person does it: the message says why, and the part stays as it was.
+    Show(dak);
+    TScriptedDialogs dialogs;
+    dialogs.Press(QStringLiteral("OK"));
+    Form.GetBtnPlakken()->click();
+    EXPECT_TRUE(dak->GetBouwDeelmatList().IsEmpty());
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_TRUE(dialogs.AskedMessages()[0].Body.startsWith(kLeadPasteFailed))
+        << dialogs.AskedMessages()[0].Body.toStdString();
 }
 
 TEST_F(BouwdeelForm, PastedLinesWhoseProductIsMissingArriveWithoutProduct)

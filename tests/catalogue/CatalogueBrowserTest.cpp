@@ -6,6 +6,7 @@
 #include "controls/VdDialogs.h"
 #include "core/VdSqlite.h"
 
+#include "support/ManualViewer.h"
 #include "support/NmdTestCatalogue.h"
 
 #include <QApplication>
@@ -592,10 +593,11 @@ TEST(ShippedCatalogueBrowser, ListsEveryOfferedProductOnceAndFindsByElement)
             << code.toStdString();
 }
 
-// Not part of the suite: shows the browser on the shipped sample for a person to look at, e.g.
-// test_catalogue --gtest_also_run_disabled_tests --gtest_filter=*ShowBrowserOnTheSample
-TEST(ShippedCatalogueBrowser, DISABLED_ShowBrowserOnTheSample)
+// A viewer, not part of the suite: shows the browser on the shipped sample for a person to look at, e.g.
+// VD_SHOW_FORMS=1 test_catalogue --gtest_filter=*ShowBrowserOnTheSample
+TEST(ShippedCatalogueBrowser, ShowBrowserOnTheSample)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TShadowPriceScope prices;
     TnmdCatalogus catalogue(ShippedCatalogueFile());
     catalogue.Load();

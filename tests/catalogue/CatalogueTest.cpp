@@ -5,6 +5,8 @@
 
 #include "support/NmdTestCatalogue.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -519,20 +521,78 @@ TEST_F(CatalogueFixture, MissingFilesAreNamedAndNotCreated)
     EXPECT_EQ(VdDataInstance, nullptr);
 }
 
-TEST_F(CatalogueFixture, DatabaseErrorsReachTheCaller)
+TEST_F(CatalogueFixture, DatabaseErrorsReachTheCallerUnderADutchLeadLine)
 {
+    const QString lead = QStringLiteral("De productcatalogus %1 kan niet worden gebruikt.\n\n")
+                             .arg(QDir::toNativeSeparators(FFiles.CatalogueFile()));
     FFiles.WriteShadowPrices();
-    {
-        TSQLiteDatabase db(FFiles.CatalogueFile(), TSQLiteDatabase::TOpenMode::ReadWriteCreate);
-        db.ExecSQL(QStringLiteral("CREATE TABLE Eenheid (code TEXT, weergave TEXT)"));
+    // Not a database at all, for the catalogue and for its prices: SQLite's own text follows the lead
+    // line.
+    const auto writeJunk = [](const QString &file) {
+        QFile junk(file);
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        junk.write(QByteArray(4096, 'x'));
+    };
+    writeJunk(FFiles.CatalogueFile());
+    try {
+        TnmdCatalogus catalogue(FFiles.CatalogueFile());
+        ADD_FAILURE() << "a catalogue of junk was made";
+    } catch (const ENmdCatalogusError &e) {
+        EXPECT_EQ(e.Message(), lead + QStringLiteral("file is not a database"));
     }
-    // The prepared part queries need their tables.
-    EXPECT_THROW(TnmdCatalogus{FFiles.CatalogueFile()}, ESQLiteException);
-
-    FFiles.WriteCatalogue(QStringLiteral("DROP TABLE Basisprofiel;"));
-    TnmdCatalogus catalogue(FFiles.CatalogueFile());
-    EXPECT_THROW(catalogue.Load(), ESQLiteException);
+    FFiles.WriteCatalogue();
+    writeJunk(FFiles.ShadowPriceFile());
+    try {
+        TnmdCatalogus catalogue(FFiles.CatalogueFile());
+        ADD_FAILURE() << "prices of junk were read";
+    } catch (const ENmdCatalogusError &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Het bestand met schaduwprijzen %1 kan niet worden gebruikt.\n\n"
+                                 "file is not a database")
+                      .arg(QDir::toNativeSeparators(FFiles.ShadowPriceFile())));
+    }
+    EXPECT_EQ(VdDataInstance, nullptr);
 }
+
+// A catalogue that lacks a table or column the calculation reads is refused when it loads, naming what is
+// missing, instead of failing the first project.
+struct TMissingPartCase {
+    const char *Sql;
+    const char *Missing;
+};
+
+class CatalogueForTheMethod : public CatalogueFixture,
+                              public ::testing::WithParamInterface<TMissingPartCase> {};
+
+TEST_P(CatalogueForTheMethod, IsRefusedWhenItLacksWhatTheCalculationReads)
+{
+    FFiles.WriteCatalogue(QString::fromLatin1(GetParam().Sql));
+    FFiles.WriteShadowPrices();
+    try {
+        TnmdCatalogus catalogue(FFiles.CatalogueFile());
+        ADD_FAILURE() << "opened";
+    } catch (const ENmdCatalogusError &e) {
+        EXPECT_TRUE(
+            e.Message().startsWith(QStringLiteral("De productcatalogus %1 kan niet worden gebruikt.\n\n")
+                                       .arg(QDir::toNativeSeparators(FFiles.CatalogueFile()))))
+            << e.what();
+        EXPECT_TRUE(e.Message().contains(QString::fromLatin1(GetParam().Missing))) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogueForTheMethod,
+    ::testing::Values(
+        TMissingPartCase{"DROP TABLE Afval;", "tabel Afval"},
+        TMissingPartCase{"DROP TABLE Profielmilieueffect;", "tabel Profielmilieueffect"},
+        TMissingPartCase{"DROP TABLE Milieucategorie;", "tabel Milieucategorie"},
+        TMissingPartCase{"DROP TABLE Basisprofiel;", "tabel Basisprofiel"},
+        TMissingPartCase{"DROP TABLE Productonderdeelhoeveelheid;", "tabel Productonderdeelhoeveelheid"},
+        TMissingPartCase{"DROP TABLE Productonderdeel; DROP TABLE Productvariant;",
+                         "tabel Productonderdeel, tabel Productvariant"},
+        TMissingPartCase{"ALTER TABLE Afval DROP COLUMN stortprofiel_id;", "kolom Afval.stortprofiel_id"},
+        TMissingPartCase{"ALTER TABLE Milieucategorie DROP COLUMN is_indicator;",
+                         "kolom Milieucategorie.is_indicator"}));
 
 TEST_F(CatalogueFixture, ACatalogueOnAGivenDatabaseLeavesItOpen)
 {

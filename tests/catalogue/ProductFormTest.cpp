@@ -7,6 +7,7 @@
 #include "controls/C_TOLVERNTable.h"
 #include "controls/VdDialogs.h"
 
+#include "support/ManualViewer.h"
 #include "support/NmdTestCatalogue.h"
 
 #include <QApplication>
@@ -334,10 +335,11 @@ TEST(ProductCompositionForm, EditsOnlyWhatMayBeModified)
               QStringLiteral("Bereken waarden volgens productsamenstelling"));
 }
 
-// Not part of the suite: shows the form docked beside a panel for a person to look at, e.g.
-// test_catalogue --gtest_also_run_disabled_tests --gtest_filter=*ShowProductFormOnTheSample
-TEST(ShippedProductForm, DISABLED_ShowProductFormOnTheSample)
+// A viewer, not part of the suite: shows the form docked beside a panel for a person to look at, e.g.
+// VD_SHOW_FORMS=1 test_catalogue --gtest_filter=*ShowProductFormOnTheSample
+TEST(ShippedProductForm, ShowProductFormOnTheSample)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TShadowPriceScope prices;
     TnmdCatalogus catalogue(ShippedCatalogueFile());
     catalogue.Load();

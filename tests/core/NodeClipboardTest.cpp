@@ -3,6 +3,7 @@
 
 #include "core/VdDataNode.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdMessages.h"
 #include "core/VdNodeLinks.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
@@ -271,13 +272,25 @@ TEST(NodeClipboard, AnEmptyOrForeignClipboardPastesNothing)
     EXPECT_FALSE(ClipboardHoldsNode());
 }
 
-TEST(NodeClipboard, AnUnreadablePayloadRaisesAndLeavesTheNewNode)
+TEST(NodeClipboard, AnUnreadablePayloadChangesNothingAndSaysSo)
 {
     ClipProject p;
     const QByteArray payload = NodeClipboardPayload(*p.g1);
-    PutOnClipboard(NodeClipboardMimeType(), payload.left(payload.size() - 20));
-    EXPECT_THROW(p.w2->PasteFromClipBoard(false), EVdException);
-    EXPECT_EQ(p.w2->GetKidList().Count(), 1);
+    // Cut off inside the node (the node made for it goes again), inside the headers, and not ours at all.
+    for (const QByteArray &bad :
+         {payload.left(payload.size() - 20), payload.left(6), QByteArray("<gebouw/>")}) {
+        PutOnClipboard(NodeClipboardMimeType(), bad);
+        TScriptedDialogs dialogs;
+        dialogs.Press(QStringLiteral("OK"));
+        p.w2->PasteFromClipBoard(false);
+        EXPECT_TRUE(p.w2->GetKidList().IsEmpty());
+        ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+        EXPECT_EQ(dialogs.AskedMessages()[0].MessageType, TMessageType::MtError);
+        EXPECT_TRUE(dialogs.AskedMessages()[0].Body.startsWith(kLeadPasteFailed))
+            << dialogs.AskedMessages()[0].Body.toStdString();
+    }
+    EXPECT_EQ(p.w1->GetKidList().Count(), 2);
+    EXPECT_EQ(p.project.GetKidList().Count(), 2);
 }
 
 TEST(NodeClipboard, AFailedCopyLeavesTheClipboardAsItWas)

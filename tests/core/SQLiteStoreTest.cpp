@@ -119,6 +119,29 @@ TEST_F(SectionStore, TablesAreDeclaredAsProjectFilesExpect)
               (QStringList{QStringLiteral("idx_Section"), QStringLiteral("idx_Section_Property")}));
 }
 
+TEST_F(SectionStore, AWriterMakesTheTablesAnewWhateverAFileBroughtUnderTheirNames)
+{
+    // Tables a file brought: a typed value column that would turn "0012" into 12, and a required column
+    // of its own that no row of ours fills.
+    db.ExecScript(QStringLiteral(
+        "CREATE TABLE Section (section_id INTEGER PRIMARY KEY, parent_section_id INTEGER, ordinal INTEGER, "
+        "section_head TEXT, section_name TEXT, eigen TEXT NOT NULL);"
+        "CREATE TABLE Section_Property (section_id INTEGER, ordinal INTEGER, property_name TEXT, "
+        "property_value INTEGER NOT NULL, property_type TEXT NOT NULL, verplicht TEXT NOT NULL);"));
+    {
+        TSQLiteWriter writer(db);
+        writer.StartSection(QStringLiteral("TProject"), QString());
+        writer.WriteString(QStringLiteral("0012"), QStringLiteral("Nr"));
+        writer.EndSection();
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT property_value FROM Section_Property")),
+              QStringList{QStringLiteral("0012")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM pragma_table_info('Section')")),
+              QStringList{QStringLiteral("5")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM pragma_table_info('Section_Property')")),
+              QStringList{QStringLiteral("5")});
+}
+
 TEST_F(SectionStore, TreeWithEveryValueKindRoundTrips)
 {
     const RWSampleTree written;

@@ -1,6 +1,10 @@
 #include "core/VdIdDispatch.h"
 
+#include "core/VdException.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 // The dispatcher is one global of the run; each test uses groups of its own so that the order in which
 // tests run does not matter.
@@ -35,6 +39,15 @@ TEST(IdDispatch, AfterLoadingTheNextNodeGetsTheHighestIdPlusTwo)
     const int highestNodeId = 57;
     TIdDispatch::SetHighId(highestNodeId + 1, 905);
     EXPECT_EQ(TIdDispatch::GetId(905), 59);
+}
+
+TEST(IdDispatch, AGroupAtTheTopOfTheRangeHasNoIdLeft)
+{
+    TIdDispatch::SetHighId(std::numeric_limits<int>::max() - 1, 906);
+    EXPECT_EQ(TIdDispatch::GetId(906), std::numeric_limits<int>::max());
+    EXPECT_THROW(TIdDispatch::GetId(906), ERangeError);
+    // The counter stays where it was: nothing wrapped round to a negative id.
+    EXPECT_THROW(TIdDispatch::GetId(906), ERangeError);
 }
 
 TEST(IdDispatch, TheIdentifierListKeepsGroupsSortedWithTheirCounters)

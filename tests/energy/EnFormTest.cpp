@@ -13,6 +13,7 @@
 #include "energy/VdEnWerkelijkGebruik.h"
 #include "energy/VdResDataEn.h"
 #include "support/FormInput.h"
+#include "support/ManualViewer.h"
 #include "support/NodeStreamBytes.h"
 
 #include <QApplication>
@@ -314,11 +315,12 @@ TEST(EnMIGWarning, ExistingBuildingsAppliancesShowNone)
     EXPECT_EQ(Control<QLabel>(h.Forms.Apparatuur, "lblApparatuur")->text(), QStringLiteral("Apparatuur"));
 }
 
-// Not a test: shows one filled form (run under the screenshot tool with --gtest_also_run_disabled_tests
+// Not a test: shows one filled form (run under the screenshot tool with VD_SHOW_FORMS=1 and
 // --gtest_filter=EnFormShow.*; VD_SHOW_FORM names the case of the form table, VD_SHOW_MIG marks the result
 // for the index calculation, VD_SHOW_READONLY makes the component read-only).
-TEST(EnFormShow, DISABLED_ShowsAFilledForm)
+TEST(EnFormShow, ShowsAFilledForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     const QString name = qEnvironmentVariable("VD_SHOW_FORM", QStringLiteral("GebGebruik"));
     for (const TFormCase &c : FormCases()) {
         if (name != QLatin1String(c.Name))

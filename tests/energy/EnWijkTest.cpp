@@ -179,6 +179,20 @@ TEST_F(EnWijk, SumsBuildingsAndAddsStreetLightingAndDrainage)
     EXPECT_EQ(r.GetGJArrayU(), TDoubleArray{12.0});
 }
 
+TEST_F(EnWijk, HouseholdsBeyondTheIntegerRangeAreCountedExactly)
+{
+    // Counts the forms allow, whose product and sums do not fit 32 bits.
+    for (int i = 0; i < 2; ++i) {
+        TFakeGebouw *won = AddGebouw(true, QStringLiteral("Flat %1").arg(i));
+        won->Buildings = 100000;
+        won->Households = 30000;
+    }
+    Module->Calculate();
+    // 150 kWh for each of the 6 000 000 000 households.
+    EXPECT_DOUBLE_EQ(Result().GetVerlichBemaling(), 150.0 * 6e9);
+    EXPECT_GT(Result().GetKwhEl(), 0.0);
+}
+
 TEST_F(EnWijk, CalculatingAgainRebuildsTheResultInsteadOfAddingToIt)
 {
     TFakeGebouw *won = AddGebouw(true, QStringLiteral("A"));

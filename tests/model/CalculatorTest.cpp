@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"SELECT round(1.005, 2)", 1.0}, // 100.4999... in doubles
                       RoundCase{"SELECT round(1.2345, 1.2)", 1.23}, RoundCase{"SELECT round(0.125, 2)", 0.13},
                       RoundCase{"SELECT round(7, 0)", 7.0}, RoundCase{"SELECT round(1234.5, -1)", 1230.0},
+                      // beyond the 32-bit range: rounded in floating point, never a range error
+                      RoundCase{"SELECT round(1e9, 2)", 1e9},
+                      RoundCase{"SELECT round(-36000000000.125, 2)", -36000000000.13},
+                      RoundCase{"SELECT round(3.6e20, 2)", 3.6e20},
+                      RoundCase{"SELECT round(1e300, 10)", 1e300},
+                      RoundCase{"SELECT round(12345.678, -400)", 0.0},
                       RoundCase{"SELECT round(NULL, 2)", QVariant()},
                       RoundCase{"SELECT round(2.5, NULL)", QVariant()},
                       // SQLite's own one-argument round stays
@@ -180,8 +187,50 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RoundFunctionErrors,
     ::testing::Values(RoundErrorCase{"SELECT round('abc', 2)", "Invalid value type (3) for round(X)"},
                       RoundErrorCase{"SELECT round(x'00', 2)", "Invalid value type (4) for round(X)"},
-                      RoundErrorCase{"SELECT round(2.5, 'x')", "Invalid value type (3) for round(,Y)"},
-                      RoundErrorCase{"SELECT round(1e9, 2)", "Range check error"}));
+                      RoundErrorCase{"SELECT round(2.5, 'x')", "Invalid value type (3) for round(,Y)"}));
+
+TEST_F(Calculator, TheWorkedExamplesCatalogueHasAllTheCheckAsksFor)
+{
+    EXPECT_TRUE(TProjectCalculator::MissingCatalogueParts(*project, QStringLiteral("nmd")).isEmpty());
+    project->ExecSQL(QStringLiteral("DROP TABLE nmd.Afval"));
+    project->ExecSQL(QStringLiteral("ALTER TABLE nmd.Product DROP COLUMN productnaam"));
+    EXPECT_EQ(TProjectCalculator::MissingCatalogueParts(*project, QStringLiteral("nmd")),
+              (QStringList{QStringLiteral("tabel Afval"), QStringLiteral("kolom Product.productnaam")}));
+}
+
+TEST(MethodCatalogue, WhatTheCheckAsksForIsAllTheScriptsRead)
+{
+    // A catalogue made from nothing but the check's own answers: the tables it names, with exactly the
+    // columns it names. The scripts run on it, so they read nothing the check would let a catalogue lack.
+    TSQLiteDatabase db(QStringLiteral(":memory:"));
+    db.Attach(QStringLiteral(":memory:"), QStringLiteral("nmd"));
+    const QString schema = QStringLiteral("nmd");
+    for (const QString &missing : TProjectCalculator::MissingCatalogueParts(db, schema)) {
+        ASSERT_TRUE(missing.startsWith(QStringLiteral("tabel "))) << missing.toStdString();
+        db.ExecSQL(QStringLiteral("CREATE TABLE nmd.%1 (plaatshouder)").arg(missing.mid(6)));
+    }
+    QMap<QString, QStringList> columns;
+    for (const QString &missing : TProjectCalculator::MissingCatalogueParts(db, schema)) {
+        ASSERT_TRUE(missing.startsWith(QStringLiteral("kolom "))) << missing.toStdString();
+        const QStringList parts = missing.mid(6).split(QLatin1Char('.'));
+        columns[parts[0]] << parts[1];
+    }
+    ASSERT_FALSE(columns.isEmpty());
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        db.ExecSQL(QStringLiteral("DROP TABLE nmd.%1").arg(it.key()));
+        db.ExecSQL(
+            QStringLiteral("CREATE TABLE nmd.%1 (%2)").arg(it.key(), it.value().join(QStringLiteral(", "))));
+    }
+    EXPECT_TRUE(TProjectCalculator::MissingCatalogueParts(db, schema).isEmpty());
+
+    db.ExecScript(QString::fromUtf8(kCalculationTables));
+    db.ExecSQL(QStringLiteral("INSERT INTO Building VALUES (1, 'Woning', 100, 50, 7)"));
+    db.ExecSQL(QStringLiteral("INSERT INTO Building_Product (building_id, product_code, quantity, data_id) "
+                              "VALUES (1, 'P1', 2, 8)"));
+    TProjectCalculator calculator(db, 0);
+    EXPECT_NO_THROW(calculator.Prepare());
+    EXPECT_NO_THROW(calculator.Execute());
+}
 
 TEST_F(Calculator, WorkedExampleOfTheDeterminationMethod)
 {

@@ -16,12 +16,17 @@
 #include "model/VdGebouwW.h"
 #include "model/VdWijk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +315,101 @@ TEST_F(Project, AReadOnlyTargetStaysUntouchedAndTheFailureIsReported)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("oud"));
     EXPECT_TRUE(project.GetFilename().isEmpty());
+}
+
+TEST_F(Project, ASaveGoesThroughALinkToTheFileItPointsAt)
+{
+    const QString real = FDir.filePath(QStringLiteral("echt.lumo"));
+    const QString link = FDir.filePath(QStringLiteral("snelkoppeling.lumo"));
+    {
+        QFile old(real);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("oud");
+    }
+    ASSERT_TRUE(QFile::link(real, link));
+    TProject project;
+    FurnishedDwelling(project);
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(project.SaveToFile(link));
+    // The link stays a link, the project keeps its name, and the file behind it holds the project.
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(project.GetFilename(), link);
+    ASSERT_TRUE(project.SaveToFile(QString()));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    TProject loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(real));
+    EXPECT_EQ(Wijk(loaded)->GetProjectGebouwCount(), 1);
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::System).size(), 2);
+}
+
+TEST_F(Project, WhatAKilledSaveLeftBehindIsRemovedByTheNextSave)
+{
+    const QString file = FDir.filePath(QStringLiteral("p.lumo"));
+    TProject project;
+    FurnishedDwelling(project);
+    ASSERT_TRUE(project.SaveToFile(file));
+    // A save killed while copying: half a temporary file and its journal.
+    for (const char *name : {"p.~01", "p.~01-journal"}) {
+        QFile stale(FDir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(1000, 's'));
+    }
+    ASSERT_TRUE(project.SaveToFile(file));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("p.lumo")});
+    TProject loaded;
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_EQ(Wijk(loaded)->GetProjectGebouwCount(), 1);
+}
+
+// The effective user of the process, another one for the life of the object.
+class TOtherUser {
+public:
+    explicit TOtherUser(uid_t uid) : FSaved(::geteuid()) { FChanged = ::seteuid(uid) == 0; }
+    ~TOtherUser()
+    {
+        if (FChanged)
+            EXPECT_EQ(::seteuid(FSaved), 0);
+    }
+    bool Changed() const { return FChanged; }
+
+private:
+    uid_t FSaved;
+    bool FChanged = false;
+};
+
+TEST_F(Project, AnotherUsersFileInAWritableFolderIsNotReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making another user's file needs the administrator";
+    // A folder everyone may write in, holding the administrator's project that only he may write.
+    QFile::setPermissions(FDir.path(), QFile::permissions(FDir.path()) | QFileDevice::ExeOther);
+    const QString folder = FDir.filePath(QStringLiteral("gedeeld"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QString file = QDir(folder).filePath(QStringLiteral("van een ander.lumo"));
+    {
+        QFile other(file);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("oud");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    TProject project;
+    FurnishedDwelling(project);
+    TScriptedDialogs dialogs;
+    dialogs.Press(QStringLiteral("OK"));
+    {
+        const TOtherUser nobody(65534);
+        ASSERT_TRUE(nobody.Changed());
+        EXPECT_FALSE(project.SaveToFile(file));
+    }
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(dialogs.AskedMessages()[0].Body,
+              QStringLiteral("Bestand %1 is een Alleen-lezen bestand.").arg(file));
+    QFile other(file);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("oud"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(Project, AMissingOrDamagedFileLeavesANewProject)

@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                          const QString file = w.Path(QStringLiteral("kapot.zip"));
                          QFile out(file);
                          EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-                         out.write(QByteArray("PK\x03\x04 dit is geen zip-archief", 30));
+                         out.write(QByteArray("PK\x03\x04 dit is geen zip-archief"));
                          return file;
                      },
                      "beschadigd"},

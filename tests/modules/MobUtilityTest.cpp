@@ -313,15 +313,31 @@ TEST(MobUtilityForm, CombosOfferTheChoiceListsInOrder)
     EXPECT_EQ(f.Control<TtolvernComboBox>("cbxOmgGebouw")->count(), 6);
 }
 
-TEST(MobUtilityForm, ANodeThatGoesReleasesTheForm)
+TEST(MobUtilityForm, ANodeThatGoesTakesOnlyItsOwnBindingOfTheForm)
 {
     Tfrm_MobU form;
-    {
-        UtilityFixture f;
-        f.Module->Form = &form;
-        f.Module->SetActions();
-    }
     auto *combo = form.findChild<TtolvernComboBox *>(QStringLiteral("cbxGebrAuto"));
-    Q_EMIT combo->activated(0); // must not reach the freed node
-    SUCCEED();
+    auto *ritten = form.findChild<TTolvernDoubleEdit *>(QStringLiteral("edtRittenAuto"));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(ritten, nullptr);
+    auto kept = std::make_unique<UtilityFixture>();
+    kept->Module->Form = &form;
+    {
+        // Bound first, then the kept node binds: the one that goes leaves the kept node's binding alone.
+        UtilityFixture gone;
+        gone.Module->Form = &form;
+        gone.Module->SetActions();
+        kept->Module->SetActions();
+    }
+    combo->setCurrentIndex(1); // "noodzakelijk voor beroepsuitoefening"
+    Q_EMIT combo->activated(1);
+    EXPECT_EQ(kept->Module->GetAnswers().GebrAuto, 1);
+    EXPECT_NEAR(ritten->GetValue(), 0.2846 + 0.0412, 1e-9);
+
+    // With the last bound node gone a change reaches no node: nothing fills the form again.
+    kept.reset();
+    ritten->setText(QStringLiteral("7"));
+    combo->setCurrentIndex(0);
+    Q_EMIT combo->activated(0);
+    EXPECT_EQ(ritten->text(), QStringLiteral("7"));
 }

@@ -21,6 +21,8 @@ const PdfWord *FindWord(const std::vector<PdfWord> &words, const QString &text, 
     }
     return nullptr;
 }
+// A pointer into the words of a temporary list would dangle as soon as the list is gone.
+const PdfWord *FindWord(std::vector<PdfWord> &&words, const QString &text, int page = 0) = delete;
 
 double PxToPt(int px)
 {
@@ -275,7 +277,9 @@ TEST_P(HeaderPicture, KeepsItsRoundedRatioAndPushesTheRightPartLeft)
     probe.SetFont(job.HeaderFooter().HeaderFont());
     const int charHeight = probe.TextHeight();
     const int logoWidth = c.ratio * 2 * charHeight + charHeight / 3;
-    const PdfWord *right = FindWord(PdfWords(file), QStringLiteral("Rechts"));
+    // The words stay while the pointer into them is used.
+    const auto words = PdfWords(file);
+    const PdfWord *right = FindWord(words, QStringLiteral("Rechts"));
     ASSERT_NE(right, nullptr);
     EXPECT_NEAR(right->XMax, PxToPt(job.FinishPoint().x() - logoWidth), 1.0);
 }

@@ -10,6 +10,7 @@
 #include "results/VdFResEn_Wijk.h"
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMilieuEffecten.h"
+#include "support/ManualViewer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -491,10 +492,11 @@ TEST_F(ResEnWijkForm, TheChartGetsTheIndexPerBuildingAndTheListsEmpty)
 }
 
 // Not a test: shows a filled building energy form (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=ResEnShow.*; VD_SHOW_TAB picks the tab, VD_SHOW_WIDTH the
+// VD_SHOW_FORMS=1 and --gtest_filter=ResEnShow.*; VD_SHOW_TAB picks the tab, VD_SHOW_WIDTH the
 // width, VD_SHOW_MIG a new utility building with its index pair).
-TEST(ResEnShow, DISABLED_ShowsAFilledBuildingForm)
+TEST(ResEnShow, ShowsAFilledBuildingForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResEn_Geb form;
     Tfrm_ResMilieuEffect effects;
@@ -516,8 +518,9 @@ TEST(ResEnShow, DISABLED_ShowsAFilledBuildingForm)
     ShowForInspection(form, form.PageControl(), 1100, 700);
 }
 
-TEST(ResEnShow, DISABLED_ShowsAFilledNeighbourhoodForm)
+TEST(ResEnShow, ShowsAFilledNeighbourhoodForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResEn_Wijk form;
     Tfrm_ResMilieuEffect effects;

@@ -8,6 +8,7 @@
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMilieuEffecten.h"
 #include "results/VdFResWijk.h"
+#include "support/ManualViewer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -239,9 +240,10 @@ TEST(ResWijkForm, FillsMaterialsEnergyAndWaterButNoMobility)
 }
 
 // Not a test: shows a filled building form (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=ResGebouwShow.*).
-TEST(ResGebouwShow, DISABLED_ShowsAFilledBuildingForm)
+// VD_SHOW_FORMS=1 and --gtest_filter=ResGebouwShow.*).
+TEST(ResGebouwShow, ShowsAFilledBuildingForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResGebouw form;
     Tfrm_ResMilieuEffect effects;

@@ -7,6 +7,7 @@
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMat_Geb.h"
 #include "results/VdFResMilieuEffecten.h"
+#include "support/ManualViewer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -185,9 +186,10 @@ TEST_F(ResMatGebForm, GridRolesPairTheMIBAndMIGTables)
 }
 
 // Not a test: shows a filled materials form (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=ResMatGebShow.*).
-TEST(ResMatGebShow, DISABLED_ShowsAFilledMaterialsForm)
+// VD_SHOW_FORMS=1 and --gtest_filter=ResMatGebShow.*).
+TEST(ResMatGebShow, ShowsAFilledMaterialsForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResMat_Geb form;
     Tfrm_ResMilieuEffect effects;

@@ -7,6 +7,7 @@
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMat_Wijk.h"
 #include "results/VdFResMilieuEffecten.h"
+#include "support/ManualViewer.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -165,9 +166,10 @@ TEST_F(ResMatWijkForm, GridRolesFollowTheTableOrder)
 }
 
 // Not a test: shows a filled neighbourhood materials form (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=ResMatWijkShow.*).
-TEST(ResMatWijkShow, DISABLED_ShowsAFilledNeighbourhoodForm)
+// VD_SHOW_FORMS=1 and --gtest_filter=ResMatWijkShow.*).
+TEST(ResMatWijkShow, ShowsAFilledNeighbourhoodForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResMat_Wijk form;
     Tfrm_ResMilieuEffect effects;

@@ -8,6 +8,7 @@
 #include "results/VdFResMilieuEffecten.h"
 #include "results/VdFResMob_Geb.h"
 #include "results/VdFResMob_Wijk.h"
+#include "support/ManualViewer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -251,10 +252,11 @@ TEST_F(ResMobWijkForm, AnEmptyNeighbourhoodShowsDashesForTheIndex)
     EXPECT_TRUE(ShowsNoNumberFault(form.rzStrGrdTotals()));
 }
 
-// Not tests: show filled mobility forms (run under the screenshot tool with --gtest_also_run_disabled_tests
+// Not tests: show filled mobility forms (run under the screenshot tool with VD_SHOW_FORMS=1 and
 // --gtest_filter=ResMobShow.*; VD_SHOW_TAB picks the tab, VD_SHOW_WIDTH the width, VD_SHOW_W a dwelling).
-TEST(ResMobShow, DISABLED_ShowsAFilledBuildingForm)
+TEST(ResMobShow, ShowsAFilledBuildingForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResMob_Geb form;
     Tfrm_ResMilieuEffect effects;
@@ -271,8 +273,9 @@ TEST(ResMobShow, DISABLED_ShowsAFilledBuildingForm)
     ShowForInspection(form, form.PageControl(), 1250, 640);
 }
 
-TEST(ResMobShow, DISABLED_ShowsAFilledNeighbourhoodForm)
+TEST(ResMobShow, ShowsAFilledNeighbourhoodForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResMob_Wijk form;
     Tfrm_ResMilieuEffect effects;

@@ -8,6 +8,7 @@
 #include "results/VdFResMilieuEffecten.h"
 #include "results/VdFResWat_Geb.h"
 #include "results/VdFResWat_Wijk.h"
+#include "support/ManualViewer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -312,10 +313,11 @@ TEST_F(ResWatWijkForm, TheChartGetsTheIndexPerBuildingAndTheListsEmpty)
     EXPECT_TRUE(form.UBouwDescrList().isEmpty());
 }
 
-// Not tests: show filled water forms (run under the screenshot tool with --gtest_also_run_disabled_tests
+// Not tests: show filled water forms (run under the screenshot tool with VD_SHOW_FORMS=1 and
 // --gtest_filter=ResWatShow.*; VD_SHOW_TAB picks the tab, VD_SHOW_WIDTH the width, VD_SHOW_MIG the pair).
-TEST(ResWatShow, DISABLED_ShowsAFilledBuildingForm)
+TEST(ResWatShow, ShowsAFilledBuildingForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResWat_Geb form;
     Tfrm_ResMilieuEffect effects;
@@ -335,8 +337,9 @@ TEST(ResWatShow, DISABLED_ShowsAFilledBuildingForm)
     ShowForInspection(form, form.PageControl(), 1100, 640);
 }
 
-TEST(ResWatShow, DISABLED_ShowsAFilledNeighbourhoodForm)
+TEST(ResWatShow, ShowsAFilledNeighbourhoodForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TUnitPriceScope prices;
     Tfrm_ResWat_Wijk form;
     Tfrm_ResMilieuEffect effects;

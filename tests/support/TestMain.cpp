@@ -1,17 +1,19 @@
 // The test main of every test program: forms need an application object, and tests run offscreen.
-#include <QApplication>
+#include "controls/VdErrorBarrier.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     qputenv("VD_NO_SPLASH", "1");
     // Number texts follow the Dutch conventions in every test, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    QApplication app(argc, argv);
+    // The program's own application object, so the tests go through its event barrier too.
+    TVdApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

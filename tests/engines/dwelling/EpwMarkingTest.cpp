@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"EqualFloorArea", [](TFullTree &t) { Zone(t)->SetAg(0); }, true},
         MarkingCase{"OtherFloorArea", [](TFullTree &t) { Zone(t)->SetAg(40); }, false},
         MarkingCase{"Cooled", [](TFullTree &t) { Zone(t)->SetGebruikKoeling(true); }, false},
-        MarkingCase{"HeatingInstallation", [](TFullTree &t) { Zone(t)->SetGebruikVerwarmingsInstallatie(5); },
+        MarkingCase{"HeatingInstallation", [](TFullTree &t) { Zone(t)->SetGebruikVerwarmingsInstallatie(6); },
                     false},
         MarkingCase{"ZoneName",
                     [](TFullTree &t) { Zone(t)->SetOmschrijving(QStringLiteral("Begane grond")); }, true},

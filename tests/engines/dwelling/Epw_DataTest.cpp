@@ -35,14 +35,38 @@ TEST(EpwRoot, ANewRootHoldsTheDefaultTree)
         EXPECT_EQ(constructies->GetItems(i)->GetBegrenzing(), grenzen[i]);
         EXPECT_EQ(constructies->GetItems(i)->GetReference(), i + 1);
     }
-    EXPECT_EQ(root.GetReference()->GetLastReference(), 4);
+    EXPECT_EQ(zone->GetGebruikVerwarmingsInstallatie(), 5);
+    EXPECT_EQ(zone->GetGebruikVentilatieSysteem(), 0);
+    ASSERT_EQ(root.GetVerwarmingssystemen()->Count(), 1);
+    const TEpwVerwarmingsInstallatie *verwarming = root.GetVerwarmingssystemen()->GetItems(0);
+    EXPECT_EQ(verwarming->GetCode(), QStringLiteral("1"));
+    EXPECT_EQ(verwarming->GetOmschrijving(), QStringLiteral("Verwarming 1"));
+    EXPECT_EQ(verwarming->GetReference(), 5);
+    ASSERT_EQ(root.GetWarmtapwatersystemen()->Count(), 1);
+    const TEpwWarmtapwaterInstallatie *tapwater = root.GetWarmtapwatersystemen()->GetItems(0);
+    EXPECT_EQ(tapwater->GetCode(), QStringLiteral("1"));
+    EXPECT_EQ(tapwater->GetOmschrijving(), QStringLiteral("Tapwater 1"));
+    EXPECT_EQ(tapwater->GetReference(), 6);
+    ASSERT_EQ(root.GetVentilatieSystemen()->Count(), 1);
+    const TEpwVentilatieSysteem *ventilatie = root.GetVentilatieSystemen()->GetItems(0);
+    EXPECT_EQ(ventilatie->GetCode(), QStringLiteral("1"));
+    EXPECT_EQ(ventilatie->GetOmschrijving(), QStringLiteral("Ventilatie 1"));
+    EXPECT_EQ(ventilatie->GetReference(), 7);
+    EXPECT_EQ(root.GetReference()->GetLastReference(), 7);
+    for (const TEpBaseData *leeg : std::initializer_list<const TEpBaseData *>{
+             root.GetVentilatoren(), root.GetZonnecollectoren(), root.GetPvCellen(),
+             root.GetZonnecollectorenReg(), root.GetKoeling(), root.GetBevochtigingssystemen()})
+        EXPECT_EQ(leeg->ComponentCount(), 0);
 
     // The children in the order of the stream, each named like the property that holds it.
     QStringList names;
     for (const TEpComponent *child : root.Components())
         names << child->GetName();
     EXPECT_EQ(names, QStringList({"Reference", "ProjectGegevens", "GegevensZones", "InfiltratieData",
-                                  "CapaciteitData", "CO2emissie", "Resultaten"}));
+                                  "CapaciteitData", "Verwarmingssystemen", "Warmtapwatersystemen",
+                                  "VentilatieSystemen", "Ventilatoren", "Zonnecollectoren", "PvCellen",
+                                  "ZonnecollectorenReg", "Koeling", "Bevochtigingssystemen", "BijdrageWkk",
+                                  "CO2emissie", "Resultaten"}));
     EXPECT_NE(root.GetInfiltratieData()->GetInfiltratieWoning(), nullptr);
     EXPECT_NE(root.GetCapaciteitData()->GetCapaciteitWoning(), nullptr);
     EXPECT_FALSE(root.GetCalculated());
@@ -59,13 +83,23 @@ const char *const kNewRootText = R"(object TEpwProjectData
   GegevensZones = GegevensZones
   InfiltratieData = InfiltratieData
   CapaciteitData = CapaciteitData
+  Verwarmingssystemen = Verwarmingssystemen
+  Warmtapwatersystemen = Warmtapwatersystemen
+  VentilatieSystemen = VentilatieSystemen
+  Ventilatoren = Ventilatoren
+  Zonnecollectoren = Zonnecollectoren
+  PvCellen = PvCellen
+  ZonnecollectorenReg = ZonnecollectorenReg
+  Koeling = Koeling
+  Bevochtigingssystemen = Bevochtigingssystemen
+  BijdrageWkk = BijdrageWkk
   CO2emissie = CO2emissie
   Resultaten = Resultaten
   LastPrintMode = 0
   object Reference: TReferenceData
     Version = 256
     Reference = 0
-    LastReference = 4
+    LastReference = 7
   end
   object ProjectGegevens: TEpwProjectGegevensData
     Version = 256
@@ -90,7 +124,7 @@ const char *const kNewRootText = R"(object TEpwProjectData
       Ventilatie = Ventilatie
       InfiltratieZone = InfiltratieZone
       CapaciteitZone = CapaciteitZone
-      GebruikVerwarmingsInstallatie = 0
+      GebruikVerwarmingsInstallatie = 5
       GebruikVentilatieSysteem = 0
       GebruikBevochtigingsInstallatie = 0
       GebruikKoeling = False
@@ -232,6 +266,141 @@ const char *const kNewRootText = R"(object TEpwProjectData
       BouwKwaliteit = 0
     end
   end
+  object Verwarmingssystemen: TEpwVerwarmingData
+    Version = 256
+    Reference = 0
+    object TEpwVerwarmingsInstallatie
+      Version = 256
+      Reference = 5
+      Code = '1'
+      Omschrijving = 'Verwarming 1'
+      ReferenceTapwater = 0
+      Preferent = Preferent
+      NietPreferent = NietPreferent
+      Hulpenergie = Hulpenergie
+      MeerdereToestellen = False
+      Bemetering = True
+      Afleverset = False
+      LeveringOpAfstand = False
+      Leidingen = False
+      Doublet = False
+      MethodeNdistr = mnvForfaitair
+      TypeVerwarmingslichaam = 3
+      Buffervat = False
+      object Preferent: TPreferentType
+        Version = 256
+        Reference = 0
+        Toestel = 0
+        ToestelType = 0
+        AanvoerTemp = 0
+        BronWarmtepomp = 0
+        VermogenWkk = 0
+        TypeKwal = 0
+        BronCO2 = 0
+      end
+      object NietPreferent: TPreferentType
+        Version = 256
+        Reference = 0
+        Toestel = 0
+        ToestelType = 0
+        AanvoerTemp = 0
+        BronWarmtepomp = 0
+        VermogenWkk = 0
+        TypeKwal = 0
+        BronCO2 = 0
+      end
+      object Hulpenergie: TEpwHulpenergieData
+        Version = 256
+        Reference = 0
+        AantalWaakvlam = 0
+        Ventilator = False
+        Elektronica = False
+        PompAanwezig = False
+        PompRegeling = False
+        WpPompAanwezig = False
+        WpPompRegeling = False
+        Buffervat = False
+        WkkPompBinnen = False
+        WkkPompBuiten = False
+        PompBuiten = False
+        UseBijlageL = False
+      end
+    end
+  end
+  object Warmtapwatersystemen: TEpwWarmtapwaterData
+    Version = 256
+    Reference = 0
+    MethodeWarmwaterBepaling = wbEpwAansluitpunten
+    object TEpwWarmtapwaterInstallatie
+      Version = 256
+      Reference = 6
+      Code = '1'
+      Omschrijving = 'Tapwater 1'
+      Toesteltype = ttIndividueel
+      Opwekkingstoestel = 0
+      Additioneeltoestel = 0
+      ReferenceVerwarming = 0
+      ToepassingsKlasse = 0
+      BronCO2 = 0
+      BronCO2Add = 0
+      BerekeningsMethode = bmForfaitair
+      LeidinglengtenForfaitair = True
+      AantalAansluitpuntenBadr = 0
+      AantalAansluitpuntenAanr = 0
+      AanrechtInwDiameter = 1
+      DwtwAanwezig = False
+      DwtwTypeAanlsuiting = 0
+    end
+  end
+  object VentilatieSystemen: TEpwVentilatieData
+    Version = 256
+    Reference = 0
+    object TEpwVentilatieSysteem
+      Version = 256
+      Reference = 7
+      Code = '1'
+      Omschrijving = 'Ventilatie 1'
+      Ventilatievoorziening = 0
+      Warmteterugwinning = 0
+      VoorverwarmingLucht = 0
+      UitschakelingBewoners = 0
+      ToevoerInZomer = 0
+      BypassAanwezig = 0
+      WpBoilerAanwezig = False
+      TypeVentilator = 0
+    end
+  end
+  object Ventilatoren: TEpwVentilatorenData
+    Version = 256
+    Reference = 0
+    MethodeVentilatorBepaling = vbEpwForfaitair
+  end
+  object Zonnecollectoren: TEpwZonnecollectorenData
+    Version = 256
+    Reference = 0
+  end
+  object PvCellen: TEpwPvCellenData
+    Version = 256
+    Reference = 0
+  end
+  object ZonnecollectorenReg: TEpwZonnecollectorenRegData
+    Version = 256
+    Reference = 0
+  end
+  object Koeling: TEpwKoelingData
+    Version = 256
+    Reference = 0
+    TypeKoelsysteem = 0
+    VrijeKoeling = False
+  end
+  object Bevochtigingssystemen: TEpwBevochtigingData
+    Version = 256
+    Reference = 0
+  end
+  object BijdrageWkk: TEpwBijdrageWkk
+    Version = 256
+    Reference = 0
+  end
   object CO2emissie: TEpwCO2emissie
     Version = 256
     Reference = 0
@@ -253,7 +422,7 @@ TEST(EpwRoot, TheTextFormOfANewRootIsTheGoldenText)
     auto *clone = dynamic_cast<TEpwProjectData *>(copy.get());
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->GetOwner(), nullptr);
-    EXPECT_EQ(clone->GetReference()->GetLastReference(), 4);
+    EXPECT_EQ(clone->GetReference()->GetLastReference(), 7);
     EXPECT_EQ(TextOf(*clone), QString::fromUtf8(kNewRootText));
 }
 
@@ -297,7 +466,7 @@ TEST(EpwRoot, ARootReadBackHasTheTreeItWasWrittenWith)
     EXPECT_EQ(read->GetGegevensZones()->GetKoudebrugMethode(), kmKoudebrugUitgebreid);
     EXPECT_EQ(read->GetProjectGegevens()->GetGebouwGegevens(), QStringList({"Rijwoning", "hoek"}));
     EXPECT_EQ(read->GetLastPrintMode(), 3);
-    EXPECT_EQ(read->GetReference()->GetLastReference(), 4);
+    EXPECT_EQ(read->GetReference()->GetLastReference(), 7);
     EXPECT_EQ(FirstZone(*read)->GetScheidingsconstructies()->GetItems(2)->GetReference(), 3);
     EXPECT_EQ(TextOf(*read), TextOf(root));
 }
@@ -484,11 +653,11 @@ TEST(EpwReferences, EachRootNumbersFromItsOwnSource)
     zone->SetReference(zone->NextReference());
     const TEpwScheidingsconstructiesData *constructies = zone->GetScheidingsconstructies();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(constructies->GetItems(i)->GetReference(), 5 + i);
-    EXPECT_EQ(zone->GetReference(), 8);
-    EXPECT_EQ(first.GetReference()->GetLastReference(), 8);
-    EXPECT_EQ(second.GetReference()->GetLastReference(), 4);
-    EXPECT_EQ(second.GetReference()->GetNextReference(), 5);
+        EXPECT_EQ(constructies->GetItems(i)->GetReference(), 8 + i);
+    EXPECT_EQ(zone->GetReference(), 11);
+    EXPECT_EQ(first.GetReference()->GetLastReference(), 11);
+    EXPECT_EQ(second.GetReference()->GetLastReference(), 7);
+    EXPECT_EQ(second.GetReference()->GetNextReference(), 8);
 }
 
 TEST(EpwRegistration, ASecondCallIsHarmless)

@@ -37,9 +37,9 @@ TEST(EpwZone, ANewZoneHasThreeConstructionsWithConsecutiveReferences)
     auto *zone = root.GetGegevensZones()->CreateChild<TEpwZone>();
     const TEpwScheidingsconstructiesData *constructies = zone->GetScheidingsconstructies();
     ASSERT_EQ(constructies->Count(), 3);
-    EXPECT_EQ(constructies->GetItems(0)->GetReference(), 5);
-    EXPECT_EQ(constructies->GetItems(1)->GetReference(), 6);
-    EXPECT_EQ(constructies->GetItems(2)->GetReference(), 7);
+    EXPECT_EQ(constructies->GetItems(0)->GetReference(), 8);
+    EXPECT_EQ(constructies->GetItems(1)->GetReference(), 9);
+    EXPECT_EQ(constructies->GetItems(2)->GetReference(), 10);
     EXPECT_EQ(zone->GetNsysKoel(), 0.9);
     EXPECT_EQ(zone->GetSoortZone(), tzEpwVerwarmd);
     QStringList names;

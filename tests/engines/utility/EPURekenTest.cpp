@@ -5,26 +5,13 @@
 #include "engines/utility/EPU_DATA.h"
 #include "engines/utility/EPUutil.h"
 
+#include "EpuRekenTree.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-int32_t ReferenceOf(const TEpBaseData &object)
-{
-    return static_cast<const TEpEngineObject &>(object).GetReference();
-}
-
-TEpuKlimatiseringssysteemData &SysteemA(const TEpuProjectData &root)
-{
-    return *root.GetKlimatiseringssystemen()->GetItems(0);
-}
-
-TEpuEnergiesectorData &Sector1(const TEpuProjectData &root)
-{
-    return *SysteemA(root).GetSectoren()->GetItems(0);
-}
 
 // The office function of the default tree, in sector 1.
 TEpuGebouwfunctieData &Kantoor(const TEpuProjectData &root)
@@ -67,17 +54,6 @@ const TEpuEisData &Tabel(const TEpuProjectData &root)
 {
     return *root.GetProjectGegevens()->GekozenEisentabel();
 }
-
-// The tree as the driver sees it: calculating, so result getters answer at once and input setters store
-// without starting a calculation.
-class Calculating {
-public:
-    explicit Calculating(TEpuProjectData &root) : FRoot(root) { FRoot.SetCalculating(true); }
-    ~Calculating() { FRoot.SetCalculating(false); }
-
-private:
-    TEpuProjectData &FRoot;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "EpTestTree.h"
 #include "EpuDefaultTree.h"
 
+#include "engines/utility/EPStreamText.h"
 #include "engines/utility/EPU_DATA.h"
 #include "engines/utility/EPUreken.h"
 
@@ -230,7 +231,7 @@ class EpuCleaning : public ::testing::TestWithParam<CleanCase> {};
 TEST_P(EpuCleaning, OldValuesGetABlankAndQuotedTextStays)
 {
     const CleanCase &c = GetParam();
-    EXPECT_EQ(EpuCleanOldPropertyLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.cleaned));
+    EXPECT_EQ(EpCleanOldPropertyLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.cleaned));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,7 @@
+// WdKoel.cpp
+#include "engines/dwelling/WdKoel.h"
+
+void RegisterWdKoelClasses()
+{
+    RegisterEpClasses<TEpwKoelmachine, TEpwKoelingData>();
+}

@@ -1,0 +1,7 @@
+// Wdwkk.cpp
+#include "engines/dwelling/Wdwkk.h"
+
+void RegisterWdwkkClasses()
+{
+    RegisterEpClasses<TEpwBijdrageWkk>();
+}

@@ -1,0 +1,78 @@
+// EPOrientatie.h
+#pragma once
+
+#include <utility>
+
+// Turning and mirroring a building, in both engines. Orientation codes 1..8 are Z, ZW, W, NW, N, NO, O, ZO
+// (steps of 45 degrees clockwise from south; a façade towards outside air -1..-8 is the same negated);
+// every other code (0 horizontal, 9 below ...) never turns.
+
+inline bool IsWindrichting(int orientatie)
+{
+    return orientatie >= 1 && orientatie <= 8;
+}
+
+// The four mirror lines: 0 keeps Z and N, 1 keeps NW and ZO, 2 keeps W and O, 3 keeps ZW and NO.
+inline bool IsSpiegellijn(int lijn)
+{
+    return lijn >= 0 && lijn <= 3;
+}
+
+// a mod 8 in 0..7, also for a negative a (where C++'s % would give a negative remainder).
+inline int Modulo8(int a)
+{
+    const int rest = a % 8;
+    return rest < 0 ? rest + 8 : rest;
+}
+
+// The orientation after turning the building by steps of 45 degrees from south towards east: Z → ZO → O →
+// NO → N → NW → W → ZW → Z. Codes outside 1..8 stay.
+inline int DraaiOrientatie(int orientatie, int stappen)
+{
+    return IsWindrichting(orientatie) ? Modulo8(orientatie - 1 - stappen) + 1 : orientatie;
+}
+
+// The orientation after mirroring the building in a mirror line 0..3: k becomes ((1 − k + 6 × line) mod 8)
+// + 1. Codes outside 1..8, and every code for another line, stay.
+inline int SpiegelOrientatie(int orientatie, int lijn)
+{
+    if (!IsWindrichting(orientatie) || !IsSpiegellijn(lijn))
+        return orientatie;
+    return Modulo8(1 - orientatie + 6 * lijn) + 1;
+}
+
+// Mirroring exchanges the first shading sector with the fourth and the second with the third.
+template <class T> void SpiegelSectoren(T &sector1, T &sector2, T &sector3, T &sector4)
+{
+    std::swap(sector1, sector4);
+    std::swap(sector2, sector3);
+}
+
+// A PV field turned or mirrored into a direction whose yield figures do not fit it does not count: the
+// figures know no field towards NW, N or NO, and for Z, ZW and ZO, W and O only the tilts from 10 degrees
+// up to 70, 55 and 30.
+inline bool IsPvNoordelijk(int orientatie)
+{
+    return orientatie >= 4 && orientatie <= 6;
+}
+
+inline bool PastPvHelling(int orientatie, int helling)
+{
+    int hoogste = 0;
+    switch (orientatie) {
+    case 1:
+        hoogste = 70;
+        break;
+    case 2:
+    case 8:
+        hoogste = 55;
+        break;
+    case 3:
+    case 7:
+        hoogste = 30;
+        break;
+    default:
+        return true;
+    }
+    return helling >= 10 && helling <= hoogste;
+}
