@@ -192,4 +192,20 @@ TEST(EpwBeschaduwing, AWindowTowardsASunspaceOfAnUnknownOrientationStopsTheCalcu
     EXPECT_GT(c->GetQzonVerw(0), 0);
 }
 
+TEST(EpwBeschaduwing, AWindowFacingDownCalculates)
+{
+    TEpwProjectData root(nullptr);
+    TEpwZone *zone = root.GetGegevensZones()->GetItems(0);
+    zone->SetAg(60);
+    auto *c = zone->GetScheidingsconstructies()->CreateChild<TEpwScheidingsconstructieData>();
+    c->SetBegrenzing(-9);
+    auto *raam = c->GetTranspDelen()->CreateChild<TEpwTransparantDeel>();
+    raam->SetA(2);
+    raam->SetHelling(180);
+    EXPECT_NO_THROW(root.GetResultaten()->GetEpc());
+    EXPECT_TRUE(root.GetCalculated());
+    const TSchaduwHoeken geen = {0, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(raam->GetRverw(), CalcSchaduwfactorVerw(0, geen, geen, 1, 180));
+}
+
 } // namespace
