@@ -1702,6 +1702,18 @@ namespace {
 // differ.
 double NopwVerwVanSector(const TEpuProjectData &root, const TEpuEnergiesectorData &sector);
 
+// The value of a class: that of the first class whose upper bound (exclusive) the figure lies below, or the
+// value beyond the last bound.
+template <std::size_t N>
+double KlasseWaarde(double x, const std::array<std::pair<double, double>, N> &klassen, double daarboven)
+{
+    for (const auto &[grens, waarde] : klassen) {
+        if (x < grens)
+            return waarde;
+    }
+    return daarboven;
+}
+
 // The cooling system that serves a sector; nullptr for none.
 const TEpuKoelsysteemData *KoelsysteemVan(const TEpuProjectData &root, const TEpuEnergiesectorData &sector)
 {
@@ -1751,19 +1763,14 @@ double Nwtw(int keuze, double ingevoerd)
     }
 }
 
-// The mechanical specific rate [dm³/s per m²] of the class of the largest rate: each class ends below its
-// bound; from 9.6 on it is 10.
+// The mechanical specific rate [dm³/s per m²] of the class of the largest rate.
 double UvMVanKlasse(double uvMmax)
 {
     constexpr std::array<std::pair<double, double>, 20> kKlassen = {
         {{0.2, 0.0}, {0.4, 0.3}, {0.6, 0.5}, {0.8, 0.7}, {1.2, 1.0}, {1.6, 1.4}, {2.0, 1.8},
          {2.4, 2.2}, {2.8, 2.6}, {3.2, 3.0}, {3.6, 3.4}, {4.0, 3.8}, {4.5, 4.2}, {5.1, 4.8},
          {5.7, 5.4}, {6.4, 6.0}, {7.2, 6.8}, {8.0, 7.6}, {8.8, 8.4}, {9.6, 9.2}}};
-    for (const auto &[grens, waarde] : kKlassen) {
-        if (uvMmax < grens)
-            return waarde;
-    }
-    return 10.0;
+    return KlasseWaarde(uvMmax, kKlassen, 10.0);
 }
 
 // The night ventilation for cooling by its choice; other codes keep the entered rate.
@@ -1978,23 +1985,9 @@ bool IsElektrisch(const TEpuVerwarmingsToestelData *toestel)
 // power. A combined-heat-and-power unit runs as a base load and gives at most 0.6.
 double FprefVanAandeel(double r, bool wkk)
 {
-    if (r < 0.05)
-        return 0.0;
-    if (r < 0.1)
-        return 0.25;
-    if (r < 0.2)
-        return 0.48;
-    if (wkk)
-        return 0.6;
-    if (r < 0.3)
-        return 0.79;
-    if (r < 0.4)
-        return 0.93;
-    if (r < 0.6)
-        return 0.97;
-    if (r < 0.8)
-        return 0.98;
-    return 1.0;
+    constexpr std::array<std::pair<double, double>, 7> kKlassen = {
+        {{0.05, 0.0}, {0.1, 0.25}, {0.2, 0.48}, {0.3, 0.79}, {0.4, 0.93}, {0.6, 0.97}, {0.8, 0.98}}};
+    return wkk && r >= 0.2 ? 0.6 : KlasseWaarde(r, kKlassen, 1.0);
 }
 
 // What step 13 finds for one heating system.
@@ -2154,17 +2147,9 @@ TEpuKoelvermogens BerekenEpuKoelvermogens(const TEpuProjectData &root)
 
 double GetEpuAlfaKoelKlasse(double x)
 {
-    if (x < 0)
-        return 0.0;
-    if (x < 0.1)
-        return 0.1;
-    if (x < 0.2)
-        return 0.2;
-    if (x < 0.3)
-        return 0.5;
-    if (x < 0.5)
-        return 0.8;
-    return 1.0;
+    constexpr std::array<std::pair<double, double>, 5> kKlassen = {
+        {{0.0, 0.0}, {0.1, 0.1}, {0.2, 0.2}, {0.3, 0.5}, {0.5, 0.8}}};
+    return KlasseWaarde(x, kKlassen, 1.0);
 }
 
 double GetEpuNopwCombinatie(double nopwNiet, double nopwPref, double alfa)
