@@ -244,7 +244,8 @@ public:
     // as the reference of the building here (asRef true, a refusal is reported). Every node read takes a
     // fresh id. Nothing when the clipboard holds no node. A payload that cannot be read whole (cut off,
     // damaged, or put there by another program) changes nothing: the node made for it goes again and the
-    // message dialog says so.
+    // message dialog says so. A whole paste ends with the calculation from this node; when it fails, the
+    // pasted node goes again too.
     void PasteFromClipBoard(bool asRef);
     // Makes, at this paste place, the node that a copy of class aClassName is read into and answers it;
     // null where such a node cannot go. Base: null. The project, the neighbourhood and the building

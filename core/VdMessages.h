@@ -31,6 +31,8 @@ inline const QString kLeadOutOfMemory =
     QStringLiteral("Er is niet genoeg geheugen om de opdracht uit te voeren.");
 inline const QString kLeadPasteFailed = QStringLiteral(
     "Plakken is mislukt: de gegevens op het klembord zijn onvolledig of komen niet uit dit programma.");
+inline const QString kLeadPasteNotCalculated = QStringLiteral(
+    "Plakken is mislukt: met het geplakte onderdeel kan niet worden gerekend. Er is niets veranderd.");
 
 // A lead line and its detail as the message dialog shows them; either alone when the other is empty.
 QString LeadAndDetail(const QString &lead, const QString &detail);

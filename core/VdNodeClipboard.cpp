@@ -5,6 +5,7 @@
 #include "controls/VdErrorBarrier.h"
 #include "core/VdDataNode.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdMessages.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
 
@@ -135,7 +136,26 @@ void TDataNode::PasteFromClipBoard(bool asRef)
         ShowCurrentFailure(kLeadPasteFailed);
         return;
     }
-    TDataNode *show = target->AfterPasteFromClipBoard(this);
+    // The paste is whole only when the project calculates with it: a copy the calculation fails on would
+    // fail every later edit too, so it goes again and the project is calculated as it was.
+    TDataNode *show = nullptr;
+    QString failure;
+    try {
+        show = target->AfterPasteFromClipBoard(this);
+        CalculateAll();
+    } catch (...) {
+        failure = LeadAndDetail(kLeadPasteNotCalculated, CurrentFailureText());
+    }
+    if (!failure.isEmpty()) {
+        try {
+            DiscardPasteTarget(target);
+            CalculateAll();
+        } catch (...) {
+            failure = LeadAndDetail(failure, CurrentFailureText());
+        }
+        MessageDialogError(QString(), failure, {QStringLiteral("OK")});
+        return;
+    }
     if (!show)
         return;
     show->FillTreeView(nullptr);

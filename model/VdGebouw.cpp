@@ -394,9 +394,9 @@ void TGebouwScenario::CutGebouwInTree(QObject *sender)
 
 void TGebouwScenario::PasteGebouwInTree(QObject *)
 {
+    // The paste calculates itself, and takes the copy out again when that fails.
     if (INodeClipboard *clipboard = GetNodeClipboard())
         clipboard->PasteFromClipBoard(*this, false);
-    CalculateAll();
 }
 
 const QStringList &TGebouwScenario::CollectMaatregelen()

@@ -667,9 +667,9 @@ void TWijk_UI::CopyInTree(QObject *)
 
 void TWijk_UI::PasteInTree(QObject *)
 {
+    // The paste calculates itself, and takes the copy out again when that fails.
     if (INodeClipboard *clipboard = GetNodeClipboard())
         clipboard->PasteFromClipBoard(*this, false);
-    CalculateAll();
 }
 
 void TWijk_UI::DeleteInTree(QObject *)

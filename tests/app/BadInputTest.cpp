@@ -13,6 +13,7 @@
 #include "core/VdMessages.h"
 #include "core/VdNodeClipboard.h"
 #include "core/VdSqlite.h"
+#include "core/VdTreeWalker.h"
 #include "model/VdFWizardNMD.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
@@ -459,6 +460,73 @@ INSTANTIATE_TEST_SUITE_P(
         TPasteCase{"ForeignBytes",
                    [](const QByteArray &) { return QByteArray("{\"gebouw\": \"van elders\"}"); }}),
     [](const ::testing::TestParamInfo<TPasteCase> &info) { return std::string(info.param.Name); });
+
+// A paste the calculation fails on is taken out whole, of a building as of a neighbourhood.
+struct TFailingPasteCase {
+    const char *Name;
+    bool Neighbourhood;
+};
+
+void PrintTo(const TFailingPasteCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class FailingPaste : public BadInput, public ::testing::WithParamInterface<TFailingPasteCase> {
+protected:
+    int Copies() const
+    {
+        return GetParam().Neighbourhood ? Project()->GetWijkCount() : Wijk()->GetGebouwList().Count();
+    }
+};
+
+TEST_P(FailingPaste, TakesThePastedNodeOutAgainAndChangesNothing)
+{
+    TGebouw *building = FurnishedBuilding(U("Rijwoning"));
+    const double figure = ProgramFigure(building);
+    if (GetParam().Neighbourhood)
+        Select(Wijk());
+    else
+        Select(building->GetOntwerp());
+    Command("actBewCopy");
+    FWindow->ActionListUpdate();
+    ASSERT_EQ(Copies(), 1);
+    // Whatever makes the calculation fail on the copy: here the project database refuses every building
+    // newer than the ones there are now.
+    Project()->GetDB().ExecSQL(
+        QStringLiteral("CREATE TEMP TRIGGER weiger_kopie BEFORE INSERT ON main.Building "
+                       "WHEN NEW.data_id > %1 BEGIN SELECT RAISE(ABORT, 'rekenfout in "
+                       "de kopie'); END")
+            .arg(GetTreeHighId(Project())));
+    FDialogs.Press(QStringLiteral("OK"));
+    Command("actBewPast");
+
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors()[0].startsWith(kLeadPasteNotCalculated)) << Errors()[0].toStdString();
+    EXPECT_TRUE(Errors()[0].contains(U("rekenfout in de kopie"))) << Errors()[0].toStdString();
+    EXPECT_EQ(Copies(), 1);
+    ASSERT_EQ(Project()->GetWijkCount(), 1);
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 1);
+    EXPECT_EQ(Building(0), building);
+    EXPECT_EQ(Wijk()->GetOntwerp()->GetKidList().Count(), Wijk()->GetReferentie()->GetKidList().Count());
+    EXPECT_NEAR(ProgramFigure(building), figure, 1e-9 * figure);
+    Select(building->GetOntwerp());
+    ExpectFigureShown(building);
+
+    // Without the fault the same paste goes through.
+    Project()->GetDB().ExecSQL(QStringLiteral("DROP TRIGGER temp.weiger_kopie"));
+    Command("actBewPast");
+    EXPECT_EQ(Errors().size(), 1);
+    EXPECT_EQ(Copies(), 2);
+    ExpectNextProjectSavesAndOpens();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingPaste,
+                         ::testing::Values(TFailingPasteCase{"Building", false},
+                                           TFailingPasteCase{"Neighbourhood", true}),
+                         [](const ::testing::TestParamInfo<TFailingPasteCase> &info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(BadInput, AnExampleWhoseCalculationFailsIsNotKept)
 {
