@@ -94,9 +94,24 @@ protected:
     }
 };
 
-// Every result that steps 32 to 36 write holds a finite number.
+// Every streamed real of an object and of everything below it (the inputs the steps correct among them).
+void ExpectStreamedRealsFinite(const TEpComponent &object)
+{
+    for (const TEpPropInfo &property : object.ClassInfo().Properties()) {
+        if (property.Kind == TEpPropKind::Real) {
+            const double x = property.Get(object).Real;
+            EXPECT_TRUE(std::isfinite(x))
+                << object.ClassName().toStdString() << "." << property.Name.toStdString() << " = " << x;
+        }
+    }
+    for (const TEpComponent *child : object.Components())
+        ExpectStreamedRealsFinite(*child);
+}
+
+// Every streamed real of the tree, and every result that steps 32 to 36 write, holds a finite number.
 void ExpectFinite(const TEpuProjectData &root)
 {
+    ExpectStreamedRealsFinite(root);
     auto finite = [](double x, const char *wat) { EXPECT_TRUE(std::isfinite(x)) << wat << " = " << x; };
     for (int s = 0; s < root.GetKlimatiseringssystemen()->Count(); ++s) {
         const TEpuKlimatiseringssysteemData &klimaat = *root.GetKlimatiseringssystemen()->GetItems(s);
