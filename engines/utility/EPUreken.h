@@ -7,6 +7,7 @@
 class TEpuProjectData;
 class TEpuEisData;
 class TEpuEisFunctieData;
+class TEpuKlimatiseringssysteemData;
 
 // The calculation of the utility-building engine: 36 steps over a filled root, each a free function that
 // reads the tree and the results of the steps before it and leaves its own results in the tree. The driver
@@ -111,3 +112,8 @@ int32_t GetEpuAorSector(const TEpuProjectData &root, int32_t aorReferentie);
 // The monthly irradiation [MJ/m²] of the envelope's solar gains, by month 1..12 and orientation class
 // 0 (horizontal), 1 (S) .. 8 (SE); 0 outside these.
 double GetEpuInstraling(int maand, int klasse);
+
+// Parts of steps 15 to 31.
+// The system efficiency of cooling that a cold store charged by the heat recovery works with: by the
+// system's heat and cold transport and individual control; 0 without cooling.
+double GetEpuKoudeLadenNsys(const TEpuKlimatiseringssysteemData &systeem);
