@@ -773,3 +773,27 @@ TEST_F(EpuStap, TheHeatDemandSubtractsTheUtilisedGains)
     EXPECT_NEAR(Sector().GetQVerwBehVertrek(1), maand, 1e-9);
     EXPECT_NEAR(Sector().GetQVerwBehVertrek(0), 12 * maand, 1e-9);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// The driver
+
+TEST(EpuStappen15tm31, TheCalculationRunsThemInTheirPlaces)
+{
+    TEpuProjectData root(nullptr);
+    SysteemA(root).GetFuncties()->GetItems(0)->SetAgVerw(100);
+    root.Calculate();
+    // Heat carried by water: the heating pumps of 100 m² count fully.
+    EXPECT_NEAR(root.GetResultaten()->GetQprimPomp(), 100 * 8 / kEtaEl, 1e-9);
+    const TEpuEnergiesectorData &sector = Sector1(root);
+    EXPECT_GT(sector.GetQiKoel(), 0); // the office's persons and appliances
+    EXPECT_DOUBLE_EQ(sector.GetQiVerw(), 0.8 * sector.GetQiKoel());
+    double koel = 0.0, verw = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_TRUE(std::isfinite(sector.GetNbKoel(m))) << m;
+        EXPECT_TRUE(std::isfinite(sector.GetNbVerw(m))) << m;
+        koel += sector.GetQKoelBehVertrek(m);
+        verw += sector.GetQVerwBehVertrek(m);
+    }
+    EXPECT_DOUBLE_EQ(sector.GetQKoelBehVertrek(0), koel);
+    EXPECT_DOUBLE_EQ(sector.GetQVerwBehVertrek(0), verw);
+}
