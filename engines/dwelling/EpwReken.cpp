@@ -1398,23 +1398,610 @@ void BerekenQzomComf(TEpwProjectData &project)
 }
 
 // =========================================================================================================
-// Installations, tap water, fans, lighting, cooling, humidification, PV, cogeneration and CO2: until they
-// are built these steps leave the tree as it is.
+// Heating installations, solar collectors, auxiliary energy and hot tap water (steps 29 to 42).
 
-void BerekenQbehTap(TEpwProjectData &) {}
+namespace {
+
+std::vector<TEpwVerwarmingsInstallatie *> Verwarmingen(const TEpwProjectData &project)
+{
+    return Items(project.GetVerwarmingssystemen());
+}
+
+std::vector<TEpwWarmtapwaterInstallatie *> Tapwatersystemen(const TEpwProjectData &project)
+{
+    return Items(project.GetWarmtapwatersystemen());
+}
+
+std::vector<TEpwZonnecollector *> Collectoren(const TEpwProjectData &project)
+{
+    return Items(project.GetZonnecollectoren());
+}
+
+// The installation that a reference names; nullptr for 0 and for a reference that names none, so a
+// collector or zone naming a missing installation calculates as one naming none.
+TEpwVerwarmingsInstallatie *VerwarmingVan(const TEpwProjectData &project, int32_t referentie)
+{
+    const TEpwVerwarmingData *lijst = project.GetVerwarmingssystemen();
+    return referentie != 0 && lijst != nullptr ? lijst->GetItemsRef(referentie) : nullptr;
+}
+
+TEpwWarmtapwaterInstallatie *TapwaterVan(const TEpwProjectData &project, int32_t referentie)
+{
+    const TEpwWarmtapwaterData *lijst = project.GetWarmtapwatersystemen();
+    return referentie != 0 && lijst != nullptr ? lijst->GetItemsRef(referentie) : nullptr;
+}
+
+// The appliance kind of the preferred generator; 0 when the stream left it out.
+int ToestelVan(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const TPreferentType *preferent = installatie.GetPreferent();
+    return preferent != nullptr ? preferent->GetToestel() : 0;
+}
+
+int AanvoerTempVan(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const TPreferentType *preferent = installatie.GetPreferent();
+    return preferent != nullptr ? preferent->GetAanvoerTemp() : 0;
+}
+
+bool InBereik(int x, int van, int tot)
+{
+    return x >= van && x <= tot;
+}
+
+// An efficiency rounded down to a multiple of 0.025, keeping an exact multiple that arithmetic left just
+// below.
+double AfNaar0025(double x)
+{
+    return std::trunc(x * 40 + 0.0001) * 0.025;
+}
+
+// The collective appliances whose delivery set or distribution serves tap water: 5 and 8 to 13.
+bool IsCollectiefLeverend(int toestel)
+{
+    return toestel == 5 || InBereik(toestel, 8, 13);
+}
+
+// The heat arrives at a high supply temperature: cogeneration, external delivery, or 5 or 13 of class 2.
+bool IsHogeAanvoer(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    return InBereik(toestel, 9, 12) || ((toestel == 5 || toestel == 13) && AanvoerTempVan(installatie) == 2);
+}
+
+// An additional generator code of a whole hundred (200, 400, 600) means there is none.
+bool HeeftAdditioneel(const TEpwWarmtapwaterInstallatie &installatie)
+{
+    return installatie.GetAdditioneeltoestel() % 100 != 0;
+}
+
+TEpwWarmtapwaterBepaling TapMethode(const TEpwProjectData &project)
+{
+    const TEpwWarmtapwaterData *lijst = project.GetWarmtapwatersystemen();
+    return lijst != nullptr ? lijst->GetMethodeWarmwaterBepaling() : wbEpwAansluitpunten;
+}
+
+bool HeeftGeenBadkamer(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &installatie)
+{
+    return TapMethode(project) == wbEpwOppervlak ? OngeveerNul(installatie.GetOppervlakBadr())
+                                                 : installatie.GetAantalAansluitpuntenBadr() == 0;
+}
+
+} // namespace
+
+// ---- Step 29 ----
+
+void BerekenQbehTap(TEpwProjectData &project)
+{
+    constexpr double kTapPerM2 = 68.0; // MJ per m² a year
+    double som = 0.0;
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQbehTap(IsVerwarmd(*zone) ? zone->GetAg() * kTapPerM2 : 0.0);
+        som += zone->GetQbehTap();
+    }
+    if (TEpwWarmtapwaterData *lijst = project.GetWarmtapwatersystemen())
+        lijst->SetQbehTap(som);
+}
+
 void BerekenZonnecollectorOpvang(TEpwProjectData &) {}
 void BerekenNsysVerw(TEpwProjectData &) {}
 void BerekenQwbBrutoVerw(TEpwProjectData &) {}
-void BerekenTapRendementen(TEpwProjectData &) {}
-void BerekenQwbBrutoTap(TEpwProjectData &) {}
+
+// ---- Step 33 ----
+
+namespace {
+
+constexpr std::array<double, 8> kLeidingBadkamer{1.0, 0.95, 0.9, 0.86, 0.82, 0.78, 0.75, 0.72};
+constexpr std::array<std::array<double, 8>, 3> kLeidingAanrecht{{
+    {1.0, 0.86, 0.75, 0.67, 0.6, 0.55, 0.5, 0.46},
+    {1.0, 0.79, 0.65, 0.55, 0.48, 0.43, 0.38, 0.35},
+    {1.0, 0.69, 0.53, 0.43, 0.36, 0.31, 0.27, 0.24},
+}};
+
+// The distance class of a pipe: below 2 m, 4 m, ... 14 m, and 14 m or more.
+double Leidingrendement(const std::array<double, 8> &rij, double afstand)
+{
+    for (int i = 0; i < 7; ++i)
+        if (afstand < 2.0 * (i + 1))
+            return rij[i];
+    return rij[7];
+}
+
+// The installation's share of the kitchen or bathroom demand by the areas or connection points.
+double Aandeel(double eigen, double som)
+{
+    return som > 0 ? eigen / som : 0.0;
+}
+
+double BerekenNleidTap(const TEpwProjectData &project, TEpwWarmtapwaterInstallatie &installatie)
+{
+    const bool forfaitair = installatie.GetLeidinglengtenForfaitair();
+    installatie.SetNleidBadr(forfaitair ? 0.86
+                                        : Leidingrendement(kLeidingBadkamer, installatie.GetAfstandBadr()));
+    if (installatie.GetAanrechtInwDiameter() > 2 || installatie.GetAanrechtInwDiameter() < 0)
+        installatie.SetAanrechtInwDiameter(1);
+    const int diameter = installatie.GetAanrechtInwDiameter();
+    if (forfaitair)
+        installatie.SetNleidAanr(diameter == 2 ? 0.36 : 0.48);
+    else
+        installatie.SetNleidAanr(Leidingrendement(kLeidingAanrecht[diameter], installatie.GetAfstandAanr()));
+
+    double g = 1.0;
+    double f = 1.0;
+    const auto installaties = Tapwatersystemen(project);
+    if (installaties.size() > 1) {
+        const bool oppervlak = TapMethode(project) == wbEpwOppervlak;
+        auto aanrecht = [oppervlak](const TEpwWarmtapwaterInstallatie &i) {
+            return oppervlak ? i.GetOppervlakAanr() : double(i.GetAantalAansluitpuntenAanr());
+        };
+        auto badkamer = [oppervlak](const TEpwWarmtapwaterInstallatie &i) {
+            return oppervlak ? i.GetOppervlakBadr() : double(i.GetAantalAansluitpuntenBadr());
+        };
+        double somAanrecht = 0.0;
+        double somBadkamer = 0.0;
+        for (const TEpwWarmtapwaterInstallatie *i : installaties) {
+            somAanrecht += aanrecht(*i);
+            somBadkamer += badkamer(*i);
+        }
+        g = Aandeel(aanrecht(installatie), somAanrecht);
+        f = Aandeel(badkamer(installatie), somBadkamer);
+    }
+    const double qbeh = project.GetWarmtapwatersystemen()->GetQbehTap();
+    installatie.SetQwbTapAanr(qbeh * 0.2 * g);
+    installatie.SetQwbTapBadr(qbeh * 0.8 * f);
+    installatie.SetQwbTap(installatie.GetQwbTapAanr() + installatie.GetQwbTapBadr());
+
+    if (installatie.GetNleidBadr() <= 0 || installatie.GetNleidAanr() <= 0)
+        return 0.0;
+    const double h = installatie.GetQwbTapBadr() / installatie.GetNleidBadr() +
+                     installatie.GetQwbTapAanr() / installatie.GetNleidAanr();
+    return h > 0 ? installatie.GetQwbTap() / h : 0.0;
+}
+
+// The last heating installation of the appliances 5 and 8 to 13 that passes a test; nullptr for none.
+template <class Test>
+const TEpwVerwarmingsInstallatie *LaatsteCollectieve(const TEpwProjectData &project, Test test)
+{
+    const TEpwVerwarmingsInstallatie *laatste = nullptr;
+    for (const TEpwVerwarmingsInstallatie *v : Verwarmingen(project))
+        if (IsCollectiefLeverend(ToestelVan(*v)) && test(*v))
+            laatste = v;
+    return laatste;
+}
+
+double BerekenNconvTap(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &installatie)
+{
+    if (installatie.GetToesteltype() == ttIndividueel || !project.GetVerwarmingssystemen()->HasAfleverset())
+        return 1.0;
+    const TEpwVerwarmingsInstallatie *levering =
+        LaatsteCollectieve(project, [](const TEpwVerwarmingsInstallatie &v) { return v.GetAfleverset(); });
+    return levering != nullptr && IsHogeAanvoer(*levering) ? 0.75 : 0.85;
+}
+
+double BerekenNcircTap(const TEpwWarmtapwaterInstallatie &installatie)
+{
+    const double a = installatie.GetNconvTap() * installatie.GetNleidTap();
+    if (a <= 0)
+        return 0.0;
+    const double d = installatie.GetQwbTap() / a;
+    const double c = d + installatie.GetLcirc() * 300;
+    return c > 0 ? d / c : 0.0;
+}
+
+double BerekenNdistrTap(const TEpwProjectData &project, TEpwWarmtapwaterInstallatie &installatie)
+{
+    bool opAfstand = false;
+    for (const TEpwVerwarmingsInstallatie *v : Verwarmingen(project)) {
+        const int toestel = ToestelVan(*v);
+        if ((toestel == 5 || InBereik(toestel, 8, 11) || toestel == 13) && v->GetLeveringOpAfstand())
+            opAfstand = true;
+    }
+    if (installatie.GetOpwekkingstoestel() < 300 || !opAfstand)
+        installatie.SetBerekeningsMethode(bmForfaitair);
+
+    if (installatie.GetBerekeningsMethode() == bmUitgebreid) {
+        const double l = (installatie.GetPwdAlg() * installatie.GetLwdAlg() +
+                          installatie.GetPwdInd() * installatie.GetLwdInd()) *
+                         (installatie.GetOwdGem() - installatie.GetOwdExtern()) * 31.54;
+        const double c = installatie.GetNleidTap() * installatie.GetNconvTap() * installatie.GetNcircTap();
+        const double d = c > 0 ? installatie.GetQwbTap() / c : 0.0;
+        return d + l > 0 ? d / (d + l) : 0.0;
+    }
+
+    const bool collectief = installatie.GetToesteltype() == ttCollectief;
+    const TEpwVerwarmingsInstallatie *levering =
+        LaatsteCollectieve(project, [collectief](const TEpwVerwarmingsInstallatie &v) {
+            return v.GetAfleverset() || collectief;
+        });
+    if (levering == nullptr)
+        return 1.0;
+    if (levering->GetLeveringOpAfstand() && levering->GetAfleverset())
+        return IsHogeAanvoer(*levering) ? 0.8 : 0.9;
+    if (!levering->GetAfleverset() && collectief)
+        return 0.75;
+    return 1.0;
+}
+
+// Generator codes outside the hundreds of the installation's type fall back to the first of them.
+void CorrigeerTapCodes(TEpwWarmtapwaterInstallatie &installatie)
+{
+    int eerste = 101; // main codes from here up to the next hundred, additional codes 100 higher
+    switch (installatie.GetToesteltype()) {
+    case ttIndividueel:
+        eerste = 101;
+        break;
+    case ttCollectief:
+        eerste = 301;
+        break;
+    case ttAfleverset:
+        eerste = 501;
+        break;
+    }
+    const int32_t toestel = installatie.GetOpwekkingstoestel();
+    if (toestel < eerste || toestel >= eerste + 99)
+        installatie.SetOpwekkingstoestel(eerste);
+    const int32_t geen = eerste + 99; // the whole hundred of the additional codes
+    const int32_t additioneel = installatie.GetAdditioneeltoestel();
+    if (installatie.GetToesteltype() == ttAfleverset || additioneel < geen || additioneel >= geen + 100)
+        installatie.SetAdditioneeltoestel(geen);
+}
+
+} // namespace
+
+void BerekenTapRendementen(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        CorrigeerTapCodes(*installatie);
+        const int32_t referentie = installatie->GetReferenceVerwarming();
+        const TEpwVerwarmingsInstallatie *verwarming = VerwarmingVan(project, referentie);
+        const bool extern_ = verwarming != nullptr && InBereik(ToestelVan(*verwarming), 11, 12);
+        if (referentie != 0 || installatie->GetToesteltype() != ttCollectief)
+            installatie->SetLcirc(0);
+        installatie->SetNleidTap(BerekenNleidTap(project, *installatie));
+        installatie->SetNconvTap(BerekenNconvTap(project, *installatie));
+        installatie->SetNcircTap(BerekenNcircTap(*installatie));
+        installatie->SetNdistrTap(BerekenNdistrTap(project, *installatie));
+        if (extern_ && referentie != 0) {
+            installatie->SetNconvTap(0.8);
+            installatie->SetNcircTap(1.0);
+        }
+        installatie->SetNsysTap(installatie->GetNleidTap() * installatie->GetNconvTap() *
+                                installatie->GetNcircTap() * installatie->GetNdistrTap());
+    }
+}
+
+// ---- Step 34 ----
+
+void BerekenQwbBrutoTap(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        const double nsys = installatie->GetNsysTap();
+        installatie->SetQwbBrutoTap(nsys > 0 ? installatie->GetQwbTap() / nsys : 0.0);
+    }
+}
+
 void BerekenQzeVerw(TEpwProjectData &) {}
-void BerekenQzeTap(TEpwProjectData &) {}
+
+// ---- Step 36 ----
+
+namespace {
+
+// Gross demand over caught solar energy of a tap-water installation; 0 without one or without energy.
+double TapVerhouding(const TEpwWarmtapwaterInstallatie *installatie)
+{
+    if (installatie == nullptr || installatie->GetQzeTapOpv() <= 0)
+        return 0.0;
+    return installatie->GetQwbBrutoTap() / installatie->GetQzeTapOpv();
+}
+
+} // namespace
+
+double NzeTapTabel(double rt)
+{
+    if (rt < 0.38)
+        return 0.63 * rt;
+    if (rt < 0.8)
+        return Interpoleer(rt, 0.38, 0.8, 0.24, 0.3);
+    if (rt < 1.2)
+        return Interpoleer(rt, 0.8, 1.2, 0.3, 0.36);
+    if (rt < 1.6)
+        return Interpoleer(rt, 1.2, 1.6, 0.36, 0.4);
+    return 0.4;
+}
+
+void BerekenQzeTap(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project))
+        installatie->SetQzeTap(0);
+    for (TEpwZonnecollector *collector : Collectoren(project)) {
+        TEpwWarmtapwaterInstallatie *tap = TapwaterVan(project, collector->GetWarmtapwatersysteem());
+        collector->SetNzetapUser(collector->GetNzetapUser());
+        collector->SetNzeTap(collector->GetNzetapUser() > 0
+                                 ? collector->GetNzetapUser()
+                                 : VoorkeursreeksAf(NzeTapTabel(TapVerhouding(tap))));
+        collector->SetQzeTap(collector->GetQzeTapOpv() * collector->GetNzeTap());
+        if (tap != nullptr)
+            tap->SetQzeTap(tap->GetQzeTap() + collector->GetQzeTap());
+    }
+}
+
 void BerekenNopwVerw(TEpwProjectData &) {}
-void BerekenNopwTap(TEpwProjectData &) {}
-void BerekenDouchewtw(TEpwProjectData &) {}
+
+// ---- Step 38 ----
+
+namespace {
+
+constexpr std::array<double, 4> kCtapPunten{6500, 9000, 11500, 14000}; // demand per kitchen, MJ
+constexpr std::array<std::array<double, 4>, 4> kCtapGas{{
+    {1.0, 1.0, 1.0, 1.0},
+    {0.9, 1.0, 1.0, 1.0},
+    {0.85, 0.925, 1.0, 1.0},
+    {0.8, 0.867, 0.933, 1.0},
+}};
+constexpr std::array<std::array<double, 4>, 4> kCtap108{{
+    {1.0, 1.0, 1.0, 1.0},
+    {0.6, 1.0, 1.0, 1.0},
+    {0.49, 0.81, 1.0, 1.0},
+    {0.45, 0.75, 0.92, 1.0},
+}};
+constexpr std::array<double, 4> kCtapAdditioneel{1.0, 0.72, 0.72, 0.68};
+
+int KlasseVan(TEpwWarmtapwaterInstallatie &installatie)
+{
+    installatie.SetToepassingsKlasse(std::clamp(installatie.GetToepassingsKlasse(), 0, 3));
+    return installatie.GetToepassingsKlasse();
+}
+
+void BerekenCtap(const TEpwProjectData &project, TEpwWarmtapwaterInstallatie &installatie)
+{
+    installatie.SetCtapPref(1.0);
+    installatie.SetCtapNPref(0);
+    const int32_t toestel = installatie.GetOpwekkingstoestel();
+    const int32_t ch = HeeftAdditioneel(installatie) ? installatie.GetAdditioneeltoestel() : toestel;
+    const bool gas = InBereik(ch, 102, 106) || ch == 110 || ch == 111;
+    const bool gasAdd = InBereik(ch, 202, 206) || ch == 210;
+    if (!(gas || toestel == 108 || gasAdd) || HeeftGeenBadkamer(project, installatie))
+        return;
+
+    double a = installatie.GetQwbBrutoTap();
+    if (TapMethode(project) == wbEpwOppervlak) {
+        const double ag = project.GetResultaten()->GetAgVerw();
+        if (ag > 0)
+            a = a * installatie.GetOppervlakAanr() / ag;
+    } else if (installatie.GetAantalAansluitpuntenAanr() != 0) {
+        a /= installatie.GetAantalAansluitpuntenAanr();
+    }
+    if (gas)
+        installatie.SetCtapPref(Ctap(kCtapPunten, kCtapGas[KlasseVan(installatie)], a));
+    if (toestel == 108)
+        installatie.SetCtapPref(Ctap(kCtapPunten, kCtap108[KlasseVan(installatie)], gasAdd ? a * 0.8 : a));
+    if (gasAdd)
+        installatie.SetCtapNPref(kCtapAdditioneel[KlasseVan(installatie)]);
+}
+
+double NOpwVerwVan(const TEpwVerwarmingsInstallatie *installatie)
+{
+    return installatie != nullptr ? installatie->GetNOpwVerw() : 0.0;
+}
+
+} // namespace
+
+double Ctap(const std::array<double, 4> &punten, const std::array<double, 4> &waarden, double a)
+{
+    if (a <= punten.front())
+        return waarden.front();
+    for (size_t i = 1; i < punten.size(); ++i)
+        if (a <= punten[i])
+            return Interpoleer(a, punten[i - 1], punten[i], waarden[i - 1], waarden[i]);
+    return waarden.back();
+}
+
+double OpwekkingsrendementTap(int32_t code, double vcoll, double vwkk, double ingevoerd, double cbron,
+                              double ctap)
+{
+    double n = 0.0;
+    switch (code) {
+    case 101:
+    case 201:
+        n = 0.3;
+        break;
+    case 102:
+    case 202:
+        n = 0.4 * ctap;
+        break;
+    case 103:
+    case 203:
+        n = 0.625 * ctap;
+        break;
+    case 104:
+    case 204:
+        n = 0.5 * ctap;
+        break;
+    case 105:
+    case 205:
+        n = 0.6 * ctap;
+        break;
+    case 106:
+    case 206:
+        n = 0.675 * ctap;
+        break;
+    case 107:
+    case 109:
+    case 303:
+        n = 0.546;
+        break;
+    case 108:
+    case 304:
+        n = 0.858;
+        break;
+    case 110:
+    case 210:
+    case 307:
+    case 407:
+        n = 0.2925;
+        break;
+    case 111:
+        n = vwkk * 0.8 * ctap;
+        break;
+    case 112:
+    case 211:
+    case 309:
+    case 408:
+    case 503:
+        n = ingevoerd;
+        break;
+    case 301:
+    case 401:
+        n = 0.5;
+        break;
+    case 302:
+    case 402:
+        n = vcoll * 0.9;
+        break;
+    case 306:
+        n = 0.78;
+        break;
+    case 308:
+        n = vwkk * 0.9;
+        break;
+    case 501:
+        n = vwkk;
+        break;
+    case 502:
+        n = 1.0;
+        break;
+    default:
+        return 0.0;
+    }
+    switch (code) {
+    case 107:
+    case 108:
+    case 109:
+    case 110:
+    case 112:
+    case 210:
+    case 211:
+    case 303:
+    case 304:
+    case 306:
+    case 307:
+    case 309:
+    case 407:
+    case 408:
+    case 503:
+        n = AfNaar0025(n);
+        break;
+    default:
+        break;
+    }
+    if (code == 108 || code == 110 || code == 210)
+        n *= ctap;
+    if (code == 109 || code == 304 || code == 306)
+        n *= cbron;
+    return n;
+}
+
+void BerekenNopwTap(TEpwProjectData &project)
+{
+    const auto installaties = Tapwatersystemen(project);
+    for (TEpwWarmtapwaterInstallatie *installatie : installaties)
+        BerekenCtap(project, *installatie);
+
+    const TEpwVerwarmingData &verwarmingen = *project.GetVerwarmingssystemen();
+    const double vwkk = NOpwVerwVan(verwarmingen.GetWarmtekracht());
+    for (TEpwWarmtapwaterInstallatie *installatie : installaties) {
+        const double vcoll = installatie->GetOpwekkingstoestel() == 302
+                                 ? NOpwVerwVan(verwarmingen.GetCollectieveVerwarming())
+                                 : 0.0;
+        installatie->SetNopwTapKwal(std::clamp(installatie->GetNopwTapKwal(), 0.0, 9.999));
+        installatie->SetNopwTapKwalAdd(std::clamp(installatie->GetNopwTapKwalAdd(), 0.0, 9.999));
+        const double cbron = installatie->GetCbron();
+        installatie->SetNopwTapPref(OpwekkingsrendementTap(installatie->GetOpwekkingstoestel(), vcoll, vwkk,
+                                                           installatie->GetNopwTapKwal(), cbron,
+                                                           installatie->GetCtapPref()));
+        installatie->SetNopwTapNPref(OpwekkingsrendementTap(installatie->GetAdditioneeltoestel(), vcoll, vwkk,
+                                                            installatie->GetNopwTapKwalAdd(), cbron,
+                                                            installatie->GetCtapNPref()));
+        installatie->SetNopwTap(HeeftAdditioneel(*installatie) ? 0.8 * installatie->GetNopwTapPref() +
+                                                                     0.2 * installatie->GetNopwTapNPref()
+                                                               : installatie->GetNopwTapPref());
+    }
+}
+
+// ---- Step 39 ----
+
+void BerekenDouchewtw(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        installatie->SetQDWTWtap(0);
+        installatie->SetCbehTapD(0.6);
+        installatie->SetCdwtwTapT(0.9);
+        switch (installatie->GetDwtwTypeAanlsuiting()) {
+        case 1:
+            installatie->SetCdwtwRTapConf(0.85);
+            break;
+        case 2:
+            installatie->SetCdwtwRTapConf(0.75);
+            break;
+        default:
+            installatie->SetDwtwTypeAanlsuiting(0);
+            installatie->SetCdwtwRTapConf(1.0);
+            break;
+        }
+        installatie->SetNdwtwTap(AfNaar0025(installatie->GetNdwtwTap()));
+        if (HeeftGeenBadkamer(project, *installatie))
+            installatie->SetDwtwAanwezig(false);
+        if (installatie->GetDwtwAanwezig())
+            installatie->SetQDWTWtap(installatie->GetQwbTap() * installatie->GetCbehTapD() *
+                                     installatie->GetNdwtwTap() * installatie->GetCdwtwTapT() *
+                                     installatie->GetCdwtwRTapConf());
+    }
+}
+
 void BerekenQprimVerw(TEpwProjectData &) {}
 void BerekenHulpenergie(TEpwProjectData &) {}
-void BerekenQprimTap(TEpwProjectData &) {}
+
+// ---- Step 42 ----
+
+void BerekenQprimTap(TEpwProjectData &project)
+{
+    double som = 0.0;
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        installatie->SetQprimTap(0);
+        const double netto =
+            installatie->GetQwbBrutoTap() - installatie->GetQzeTap() - installatie->GetQDWTWtap();
+        if (GreaterWithin(netto, 0.0, kTolerantie))
+            installatie->SetQprimTap(RondAf(netto / std::max(installatie->GetNopwTap(), 0.001), 0));
+        som += installatie->GetQprimTap();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimTap(som);
+}
+
+// =========================================================================================================
+// Fans, lighting, cooling, humidification, PV, cogeneration and CO2: until they are built these steps
+// leave the tree as it is.
+
 void BerekenVentilatoren(TEpwProjectData &) {}
 void BerekenVerlichting(TEpwProjectData &) {}
 void BerekenKoeling(TEpwProjectData &) {}

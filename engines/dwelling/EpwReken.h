@@ -1,6 +1,7 @@
 // EpwReken.h
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class TEpwProjectData;
@@ -132,3 +133,20 @@ double Qv10Kar(const TEpwProjectData &project, const TEpwZone &zone);
 // The supply air flow of the dwelling: the heat-pump boilers' surplus and every heated zone's on a
 // ventilation system, at least 0.6 × Ag (0.52 × Ag for a balanced system, unless vast).
 double TotaleToevoer(const TEpwProjectData &project, bool vast, double c1);
+
+// ---------------------------------------------------------------------------------------------------------
+// Tables of the installation and tap-water steps.
+
+// The generation efficiency of a tap-water generator code: the table value (with the collective heating's
+// and the first cogeneration's efficiencies vcoll and vwkk, the entered efficiency of a quality
+// declaration and the correction ctap), then for heat pumps, quality declarations and electric boilers
+// rounded down to a multiple of 0.025, then multiplied by ctap (108, 110, 210) or the source factor cbron
+// (109, 304, 306). An unknown code gives 0.
+double OpwekkingsrendementTap(int32_t code, double vcoll, double vwkk, double ingevoerd, double cbron,
+                              double ctap);
+// A correction factor of a gas water heater at a demand per kitchen a [MJ]: the first value below the first
+// point, the last above the last, interpolated in between.
+double Ctap(const std::array<double, 4> &punten, const std::array<double, 4> &waarden, double a);
+// The efficiency of a solar collector for tap water at a ratio of gross demand to caught energy, before the
+// rounding down to the preferred series.
+double NzeTapTabel(double rt);
