@@ -1480,6 +1480,14 @@ TEpwWarmtapwaterBepaling TapMethode(const TEpwProjectData &project)
     return lijst != nullptr ? lijst->GetMethodeWarmwaterBepaling() : wbEpwAansluitpunten;
 }
 
+// Gross demand over caught solar energy of a tap-water installation; 0 without one or without energy.
+double TapVerhouding(const TEpwWarmtapwaterInstallatie *installatie)
+{
+    if (installatie == nullptr || installatie->GetQzeTapOpv() <= 0)
+        return 0.0;
+    return installatie->GetQwbBrutoTap() / installatie->GetQzeTapOpv();
+}
+
 bool HeeftGeenBadkamer(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &installatie)
 {
     return TapMethode(project) == wbEpwOppervlak ? OngeveerNul(installatie.GetOppervlakBadr())
@@ -1502,9 +1510,216 @@ void BerekenQbehTap(TEpwProjectData &project)
         lijst->SetQbehTap(som);
 }
 
-void BerekenZonnecollectorOpvang(TEpwProjectData &) {}
-void BerekenNsysVerw(TEpwProjectData &) {}
-void BerekenQwbBrutoVerw(TEpwProjectData &) {}
+// ---- Step 30 ----
+
+namespace {
+
+constexpr std::array<int, 7> kStookseizoen{1, 2, 3, 4, 10, 11, 12};
+
+template <class Collector> TSchaduwHoeken BelemmeringenVan(const Collector &c)
+{
+    return {c.GetBelemmering1(), c.GetBelemmering2(), c.GetBelemmering3(), c.GetBelemmering4()};
+}
+
+template <class Collector> TSchaduwHoeken OverstekkenVan(const Collector &c)
+{
+    return {c.GetOverstek1(), c.GetOverstek2(), c.GetOverstek3(), c.GetOverstek4()};
+}
+
+// The irradiation of a collector's plane over the whole year [MJ/m²].
+double JaarInstraling(int code, double helling)
+{
+    double som = 0.0;
+    for (int m = 1; m <= 12; ++m)
+        som += Instraling(m, code, helling);
+    return som;
+}
+
+} // namespace
+
+void BerekenZonnecollectorOpvang(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *verwarming : Verwarmingen(project))
+        verwarming->SetQzeVerwOpv(0);
+    for (TEpwWarmtapwaterInstallatie *tap : Tapwatersystemen(project))
+        tap->SetQzeTapOpv(0);
+    for (TEpwZonnecollector *collector : Collectoren(project)) {
+        const int code = collector->GetOrientatie() + 1;
+        const double helling = collector->GetHelling();
+        const TSchaduwHoeken belemmering = BelemmeringenVan(*collector);
+        const TSchaduwHoeken overstek = OverstekkenVan(*collector);
+        double stookseizoen = 0.0;
+        for (int m : kStookseizoen)
+            stookseizoen += Instraling(m, code, helling);
+        collector->SetQzonTotTap(JaarInstraling(code, helling));
+        collector->SetQzonTotVerw(stookseizoen);
+
+        collector->SetRzeVerw(
+            GetSchaduwfactorVerw(collector->GetBeschaduwing(), belemmering, overstek, code, helling));
+        collector->SetQzeVerwOpv(0);
+        if (TEpwVerwarmingsInstallatie *verwarming =
+                VerwarmingVan(project, collector->GetVerwarmingssysteem())) {
+            if (verwarming->CanEnterZonneCollector()) {
+                collector->SetQzeVerwOpv(collector->GetRzeVerw() * collector->GetAze() * stookseizoen);
+                verwarming->SetQzeVerwOpv(verwarming->GetQzeVerwOpv() + collector->GetQzeVerwOpv());
+            } else {
+                collector->SetVerwarmingssysteem(0);
+            }
+        }
+
+        collector->SetRjaar(
+            CalcSchaduwfactorJaar(collector->GetBeschaduwing(), belemmering, overstek, code, helling));
+        collector->SetQzeTapOpv(0);
+        if (TEpwWarmtapwaterInstallatie *tap = TapwaterVan(project, collector->GetWarmtapwatersysteem())) {
+            collector->SetQzeTapOpv(collector->GetRjaar() * collector->GetAze() * collector->GetQzonTotTap());
+            tap->SetQzeTapOpv(tap->GetQzeTapOpv() + collector->GetQzeTapOpv());
+        }
+    }
+}
+
+// ---- Step 31 ----
+
+namespace {
+
+double QbehVerwVanInstallatie(const TEpwProjectData &project, int32_t referentie)
+{
+    double som = 0.0;
+    for (const TEpwZone *zone : Zones(project))
+        if (zone->GetGebruikVerwarmingsInstallatie() == referentie)
+            som += zone->GetQbehVerw(0);
+    return som;
+}
+
+double QbehKoelVanInstallatie(const TEpwProjectData &project, int32_t referentie)
+{
+    double som = 0.0;
+    for (const TEpwZone *zone : Zones(project))
+        if (zone->GetGebruikVerwarmingsInstallatie() == referentie)
+            som += zone->GetQbehKoel(0);
+    return som;
+}
+
+bool IsWarmtepompToestel(int toestel)
+{
+    return InBereik(toestel, 6, 8);
+}
+
+// The heat losses of pipes laid in detail [MJ]: per part the pipe figure times its length, times the
+// temperature difference of shared and outside sections, with the factor of the pipe kind.
+double Leidingverlies(double pAlg, double lAlg, double pInd, double lInd, double oGem, double oExtern,
+                      double factor)
+{
+    return (pAlg * lAlg + pInd * lInd) * (oGem - oExtern) * factor;
+}
+
+double BerekenNafgifte(TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    const bool bemeterd = IsIndividueel(installatie) || installatie.GetBemetering();
+    double n = 1.0;
+    if (toestel == 1 || toestel == 2) {
+        installatie.SetTypeVerwarmingslichaam(3);
+    } else {
+        if (toestel == 3)
+            installatie.SetTypeVerwarmingslichaam(3);
+        if (!InBereik(toestel, 1, 13))
+            n = 1.0;
+        else if (!bemeterd)
+            n = 0.85;
+        else if (installatie.GetTypeVerwarmingslichaam() == 2)
+            n = 0.975;
+        else if (installatie.GetTypeVerwarmingslichaam() == 3)
+            n = 0.95;
+    }
+    if (installatie.GetBuffervat())
+        n = std::max(n - 0.03, 0.0);
+    return n;
+}
+
+double BerekenNcircVerw(const TEpwVerwarmingsInstallatie &installatie, double q)
+{
+    if (IsIndividueel(installatie))
+        return 1.0;
+    const int toestel = ToestelVan(installatie);
+    const double e =
+        IsWarmtepompToestel(toestel) || toestel == 12 || AanvoerTempVan(installatie) == 1 ? 1.0 : 0.95;
+    double f = 0.8;
+    if (toestel == 12 || installatie.GetLeidingen()) {
+        f = 1.0;
+    } else if (installatie.GetMethodeNdistr() == mnvUitgebreid &&
+               (toestel == 5 || toestel == 8 || toestel == 10 || toestel == 11 || toestel == 13)) {
+        const double l = Leidingverlies(installatie.GetPcircAlg(), installatie.GetLcircAlg(),
+                                        installatie.GetPcircInd(), installatie.GetLcircInd(),
+                                        installatie.GetOcircGem(), installatie.GetOcircExtern(), 18.32);
+        const double ne = installatie.GetNafgifteVerw() * e;
+        if (OngeveerNul(l))
+            f = 1.0;
+        else if (!OngeveerNul(ne) && !OngeveerNul(q / ne + l))
+            f = (q / ne) / (q / ne + l);
+    }
+    return e * f;
+}
+
+double BerekenNdistrVerw(const TEpwVerwarmingsInstallatie &installatie, double q)
+{
+    if (!installatie.GetLeveringOpAfstand())
+        return 1.0;
+    const int toestel = ToestelVan(installatie);
+    if (installatie.GetMethodeNdistr() == mnvUitgebreid &&
+        (toestel == 5 || toestel == 8 || toestel == 10 || toestel == 13)) {
+        const double l = Leidingverlies(installatie.GetPwdAlg(), installatie.GetLwdAlg(),
+                                        installatie.GetPwdInd(), installatie.GetLwdInd(),
+                                        installatie.GetOwdGem(), installatie.GetOwdExtern(), 18.32);
+        const double cn = installatie.GetNcircVerw() * installatie.GetNafgifteVerw();
+        if (OngeveerNul(l) || OngeveerNul(cn) || OngeveerNul(q / cn + l))
+            return 1.0;
+        return (q / cn) / (q / cn + l);
+    }
+    if (!installatie.GetAfleverset())
+        return 0.75;
+    return IsWarmtepompToestel(toestel) || AanvoerTempVan(installatie) == 1 ? 0.9 : 0.85;
+}
+
+} // namespace
+
+bool IsIndividueel(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    if (toestel == 13)
+        return !installatie.GetLeveringOpAfstand() && !installatie.GetAfleverset() &&
+               !installatie.GetBemetering() && installatie.GetLeidingen();
+    return InBereik(toestel, 1, 4) || toestel == 6 || toestel == 7;
+}
+
+void BerekenNsysVerw(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        const double q = QbehVerwVanInstallatie(project, ReferentieVan(*installatie));
+        installatie->SetNafgifteVerw(BerekenNafgifte(*installatie));
+        installatie->SetNcircVerw(BerekenNcircVerw(*installatie, q));
+        installatie->SetNdistrVerw(BerekenNdistrVerw(*installatie, q));
+        installatie->SetNsysVerw(RondAf(
+            installatie->GetNcircVerw() * installatie->GetNafgifteVerw() * installatie->GetNdistrVerw(), 3));
+    }
+}
+
+// ---- Step 32 ----
+
+void BerekenQwbBrutoVerw(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project))
+        installatie->SetQwbBrutoVerw(0);
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQbehVerwBruto(0);
+        TEpwVerwarmingsInstallatie *installatie =
+            VerwarmingVan(project, zone->GetGebruikVerwarmingsInstallatie());
+        if (!IsVerwarmd(*zone) || zone->GetGebruikVerwarmingsInstallatie() <= 0 || installatie == nullptr ||
+            installatie->GetNsysVerw() <= 0)
+            continue;
+        zone->SetQbehVerwBruto(zone->GetQbehVerw(0) / installatie->GetNsysVerw());
+        installatie->SetQwbBrutoVerw(installatie->GetQwbBrutoVerw() + zone->GetQbehVerwBruto());
+    }
+}
 
 // ---- Step 33 ----
 
@@ -1699,21 +1914,81 @@ void BerekenQwbBrutoTap(TEpwProjectData &project)
     }
 }
 
-void BerekenQzeVerw(TEpwProjectData &) {}
-
-// ---- Step 36 ----
+// ---- Step 35 ----
 
 namespace {
 
-// Gross demand over caught solar energy of a tap-water installation; 0 without one or without energy.
-double TapVerhouding(const TEpwWarmtapwaterInstallatie *installatie)
+constexpr std::array<double, 6> kNzeRt{0.0, 0.25, 0.4, 0.6, 0.8, 1.0};
+constexpr std::array<double, 7> kNzeRv{0.0, 0.3, 0.5, 1.0, 1.5, 2.0, 2.5};
+constexpr std::array<std::array<double, 7>, 6> kNzeVerw{{
+    {0.0, 0.0, 0.1, 0.2, 0.3, 0.35, 0.4},
+    {0.0, 0.0, 0.1, 0.2, 0.3, 0.35, 0.4},
+    {0.0, 0.0, 0.08, 0.18, 0.25, 0.3, 0.35},
+    {0.0, 0.0, 0.05, 0.15, 0.2, 0.25, 0.3},
+    {0.0, 0.0, 0.0, 0.05, 0.1, 0.1, 0.15},
+    {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+}};
+
+// The index i of the interval [punten[i], punten[i + 1]] that holds x, for an x within the points.
+template <size_t N> size_t Interval(const std::array<double, N> &punten, double x)
 {
-    if (installatie == nullptr || installatie->GetQzeTapOpv() <= 0)
+    size_t i = 0;
+    while (i + 2 < N && x > punten[i + 1])
+        ++i;
+    return i;
+}
+
+// Gross heat demand over caught solar energy of a heating installation; 0 without one or without energy.
+double VerwVerhouding(const TEpwVerwarmingsInstallatie *installatie)
+{
+    if (installatie == nullptr || installatie->GetQzeVerwOpv() <= 0)
         return 0.0;
-    return installatie->GetQwbBrutoTap() / installatie->GetQzeTapOpv();
+    return installatie->GetQwbBrutoVerw() / installatie->GetQzeVerwOpv();
 }
 
 } // namespace
+
+double NzeVerwTabel(double rt, double rv)
+{
+    rt = std::clamp(rt, kNzeRt.front(), kNzeRt.back());
+    rv = std::clamp(rv, kNzeRv.front(), kNzeRv.back());
+    const size_t i = Interval(kNzeRt, rt);
+    const size_t j = Interval(kNzeRv, rv);
+    auto langsRv = [&](size_t rij) {
+        return Interpoleer(rv, kNzeRv[j], kNzeRv[j + 1], kNzeVerw[rij][j], kNzeVerw[rij][j + 1]);
+    };
+    return Interpoleer(rt, kNzeRt[i], kNzeRt[i + 1], langsRv(i), langsRv(i + 1));
+}
+
+void BerekenQzeVerw(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        installatie->SetQzeVerw(0);
+        installatie->SetQzeVerwDirect(0);
+    }
+    for (TEpwZonnecollector *collector : Collectoren(project)) {
+        const TEpwWarmtapwaterInstallatie *tap = TapwaterVan(project, collector->GetWarmtapwatersysteem());
+        TEpwVerwarmingsInstallatie *verwarming = VerwarmingVan(project, collector->GetVerwarmingssysteem());
+        collector->SetNzeverwUser(collector->GetNzeverwUser());
+        collector->SetNzeVerw(
+            collector->GetNzeverwUser() > 0
+                ? collector->GetNzeverwUser()
+                : VoorkeursreeksAf(NzeVerwTabel(TapVerhouding(tap), VerwVerhouding(verwarming))));
+        collector->SetQzeVerw(collector->GetQzeVerwOpv() * collector->GetNzeVerw());
+        if (verwarming == nullptr)
+            continue;
+        const double bijdrage = collector->GetQzeVerw();
+        verwarming->SetQzeVerw(verwarming->GetQzeVerw() + bijdrage);
+        // A direct contribution enters after the system losses, so it counts as that much more demand met.
+        if (!collector->GetDirecteBijdrage())
+            verwarming->SetQzeVerwDirect(verwarming->GetQzeVerwDirect() + bijdrage);
+        else if (verwarming->GetNsysVerw() > 0)
+            verwarming->SetQzeVerwDirect(verwarming->GetQzeVerwDirect() +
+                                         bijdrage / verwarming->GetNsysVerw());
+    }
+}
+
+// ---- Step 36 ----
 
 double NzeTapTabel(double rt)
 {
@@ -1744,7 +2019,268 @@ void BerekenQzeTap(TEpwProjectData &project)
     }
 }
 
-void BerekenNopwVerw(TEpwProjectData &) {}
+// ---- Step 37 ----
+
+namespace {
+
+constexpr std::array<std::array<double, 12>, 3> kPreferentFactor{{
+    {0, 0, 0, 0, 0.5, 0.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    {0, 0.15, 0.29, 0.44, 0.59, 0.88, 0.91, 0.92, 0.94, 0.95, 0.97, 0.98},
+    {0, 0.15, 0.3, 0.45, 0.6, 0.6, 0.6, 0.6, 0.6, 0.6, 0.6, 0.6},
+}};
+constexpr std::array<double, 11> kBetaGrenzen{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+
+// The efficiency of regeneration collectors by the tap-water ratio, flat from 5 on.
+constexpr std::array<double, 8> kRegX{0, 0.25, 0.6, 0.8, 1, 1.6, 2, 5};
+constexpr std::array<double, 8> kRegK{0.58, 0.56, 0.51, 0.48, 0.46, 0.43, 0.41, 0.35};
+
+// The tap-water installation of the first collector that names an existing one; nullptr for none.
+const TEpwWarmtapwaterInstallatie *TapVanEersteCollector(const TEpwProjectData &project)
+{
+    for (const TEpwZonnecollector *collector : Collectoren(project))
+        if (const TEpwWarmtapwaterInstallatie *tap =
+                TapwaterVan(project, collector->GetWarmtapwatersysteem()))
+            return tap;
+    return nullptr;
+}
+
+bool IsWarmtepompTapcode(int32_t code)
+{
+    return code == 109 || code == 304 || code == 306;
+}
+
+// The source factor of a heat pump on the ground: the heat put back into the ground (free cooling and
+// regeneration collectors) against the heat the heat pumps take from it.
+double GrondbronCbron(const TEpwProjectData &project, const TEpwVerwarmingsInstallatie &installatie)
+{
+    const TEpwKoelingData *koeling = project.GetKoeling();
+    const double a = koeling != nullptr && koeling->GetVrijeKoeling()
+                         ? QbehKoelVanInstallatie(project, ReferentieVan(installatie))
+                         : 0.0;
+    const TEpwWarmtapwaterInstallatie *tap = TapVanEersteCollector(project);
+    if (tap == nullptr)
+        return 1.0;
+    const double r = ZonnecollectorRegBijdrage(project, *tap);
+    if (OngeveerNul(a + r))
+        return 1.0;
+    const int32_t code = tap->GetOpwekkingstoestel();
+    const double e = code == 109 ? 0.546 : (code == 304 || code == 306 ? 0.78 : 0.0);
+    const double f = e > 0 ? (tap->GetQwbBrutoTap() - tap->GetQzeTap()) * (1 - 0.39 / e) : 0.0;
+    const double g = OpwekkingsrendementVerw(*installatie.GetPreferent(), 1.0, 0.0); // a heat pump has one
+    const double h =
+        g > 0 ? (installatie.GetQwbBrutoVerw() - installatie.GetQzeVerw()) * (1 - 0.39 / g) : 0.0;
+    // A solar share above its demand makes h or f negative, so their sum can vanish: then no bonus.
+    const double l = (h > 0 || f > 0) && !OngeveerNul(h + f) ? (a + r) / (h + f) : 0.0;
+    if (l < 0.5)
+        return 1.0;
+    return l >= 0.75 ? 1.04 : 1.02;
+}
+
+void BerekenCbron(TEpwProjectData &project)
+{
+    double cb = 1.0;
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        installatie->SetCbron(1.0);
+        TPreferentType *preferent = installatie->GetPreferent();
+        if (preferent == nullptr || !IsWarmtepompToestel(preferent->GetToestel()))
+            continue;
+        if (preferent->GetBronWarmtepomp() == 0)
+            preferent->SetBronWarmtepomp(1);
+        if (preferent->GetBronWarmtepomp() == 1)
+            installatie->SetCbron(GrondbronCbron(project, *installatie));
+        else if (preferent->GetBronWarmtepomp() == 2 && installatie->GetDoublet())
+            installatie->SetCbron(1.04);
+        if (installatie->GetCbron() != 1.0)
+            cb = installatie->GetCbron();
+    }
+    // Only the first heat-pump installation for tap water shares the source; every other counts 1.
+    bool eerste = true;
+    for (TEpwWarmtapwaterInstallatie *tap : Tapwatersystemen(project)) {
+        const bool deelt = eerste && IsWarmtepompTapcode(tap->GetOpwekkingstoestel());
+        tap->SetCbron(deelt ? cb : 1.0);
+        eerste = eerste && !deelt;
+    }
+}
+
+// The efficiency of a generator that a stream may have left out (then none, 0); an existing one keeps it.
+double GeneratorRendement(TPreferentType *toestel, double cbron)
+{
+    if (toestel == nullptr)
+        return 0.0;
+    toestel->SetNopwVerw(OpwekkingsrendementVerw(*toestel, cbron, toestel->GetNopwVerw()));
+    return toestel->GetNopwVerw();
+}
+
+void BerekenOpwekking(TEpwVerwarmingsInstallatie &installatie)
+{
+    installatie.SetBeta(1.0);
+    installatie.Setf_pref(1.0);
+    TPreferentType *preferent = installatie.GetPreferent();
+    const double cbron = installatie.GetCbron();
+    if (!installatie.GetMeerdereToestellen()) {
+        installatie.SetNOpwVerw(preferent != nullptr
+                                    ? OpwekkingsrendementVerw(*preferent, cbron, installatie.GetNOpwVerw())
+                                    : 0.0);
+        return;
+    }
+    const double np = GeneratorRendement(preferent, cbron);
+    const double nn = GeneratorRendement(installatie.GetNietPreferent(), cbron);
+    const int toestel = ToestelVan(installatie);
+    if (toestel == 9) {
+        installatie.Setf_pref(0.6);
+        installatie.SetNOpwVerw(nn != 0 ? 1 / (0.6 / np + 0.4 / nn) : 0.0);
+        return;
+    }
+    const double vermogen = preferent != nullptr ? preferent->GetVermogen() : 0.0;
+    if (installatie.GetQwbBrutoVerw() > 0)
+        installatie.SetBeta(vermogen * 1000 / (installatie.GetQwbBrutoVerw() * 0.5));
+    const int typeKwal = preferent != nullptr ? preferent->GetTypeKwal() : 0;
+    installatie.Setf_pref(OngeveerNul(vermogen) ? 0.15
+                                                : PreferentFactor(toestel, typeKwal, installatie.GetBeta()));
+    const double f = installatie.Getf_pref();
+    installatie.SetNOpwVerw(np > 0 && nn > 0 ? 1 / (f / np + (1 - f) / nn) : 0.0);
+}
+
+} // namespace
+
+double OpwekkingsrendementVerw(const TPreferentType &toestel, double cb, double ingevoerd)
+{
+    const int type = toestel.GetToestelType();
+    const int at = toestel.GetAanvoerTemp();
+    const int bw = toestel.GetBronWarmtepomp();
+    // The efficiency by supply-temperature class 1 or 2; 0 for another.
+    auto naarAt = [at](double at1, double at2) { return at == 1 ? at1 : (at == 2 ? at2 : 0.0); };
+    // A heat pump by source 1, 2 (both with the source factor) or 3.
+    auto warmtepomp = [bw, cb](double bw1, double bw2, double bw3) {
+        return bw == 1 ? bw1 * cb : (bw == 2 ? bw2 * cb : (bw == 3 ? bw3 : 0.0));
+    };
+    double n = 0.0;
+    switch (toestel.GetToestel()) {
+    case 1:
+        return 0.65;
+    case 2:
+        return 0.39;
+    case 3: {
+        constexpr std::array<double, 5> kKetel{0.75, 0.8, 0.9, 0.925, 0.95};
+        return InBereik(type, 1, 5) ? kKetel[type - 1] : 0.0;
+    }
+    case 4:
+        switch (type) {
+        case 1:
+            return 0.75;
+        case 2:
+            return 0.8;
+        case 3:
+            return naarAt(0.925, 0.9);
+        case 4:
+            return naarAt(0.95, 0.925);
+        case 5:
+            return naarAt(0.975, 0.95);
+        default:
+            return 0.0;
+        }
+    case 5:
+        switch (type) {
+        case 1:
+            return 0.7;
+        case 2:
+            return 0.75;
+        case 3:
+            return naarAt(0.875, 0.85);
+        case 4:
+            return naarAt(0.9, 0.875);
+        case 5:
+            return naarAt(0.925, 0.9);
+        default:
+            return 0.0;
+        }
+    case 6:
+    case 8:
+        n = naarAt(warmtepomp(1.482, 1.755, 1.443), warmtepomp(1.326, 1.599, 1.287));
+        break;
+    case 7:
+        n = naarAt(warmtepomp(1.716, 1.95, 1.482), warmtepomp(1.599, 1.794, 1.365));
+        break;
+    case 9:
+        return 1.2;
+    case 10: {
+        constexpr std::array<double, 5> kWkk{0.57, 0.54, 0.5, 0.44, 0.4};
+        const int klasse = toestel.GetVermogenWkk();
+        return InBereik(klasse, 1, 5) ? kWkk[klasse - 1] : 0.0;
+    }
+    case 11:
+        return 1.0;
+    case 12:
+        return 1.1;
+    case 13:
+        n = ingevoerd;
+        break;
+    default:
+        return 0.0;
+    }
+    return AfNaar0025(n);
+}
+
+double PreferentFactor(int toestel, int typeKwal, double beta)
+{
+    int rij = 0;
+    switch (toestel) {
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+        rij = 1;
+        break;
+    case 6:
+    case 7:
+    case 8:
+        rij = 2;
+        break;
+    case 9:
+    case 10:
+        rij = 3;
+        break;
+    case 13:
+        rij = typeKwal;
+        break;
+    default:
+        break;
+    }
+    // Without a row of the table the preferred generator serves it all.
+    if (!InBereik(rij, 1, 3))
+        return 1.0;
+    size_t kolom = 0;
+    while (kolom < kBetaGrenzen.size() && beta >= kBetaGrenzen[kolom])
+        ++kolom;
+    return kPreferentFactor[rij - 1][kolom];
+}
+
+double ZonnecollectorRegBijdrage(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &tap)
+{
+    double s = 0.0;
+    for (const TEpwZonnecollectorReg *reg : Items(project.GetZonnecollectorenReg())) {
+        const int code = reg->GetOrientatie() + 1;
+        const double helling = reg->GetHelling();
+        s += GetSchaduwfactorKoel(reg->GetBeschaduwing(), BelemmeringenVan(*reg), OverstekkenVan(*reg), code,
+                                  helling) *
+             reg->GetAze() * JaarInstraling(code, helling);
+    }
+    const double x = TapVerhouding(&tap);
+    double k = kRegK.back();
+    for (size_t i = 1; i < kRegX.size(); ++i)
+        if (x < kRegX[i]) {
+            k = Interpoleer(x, kRegX[i - 1], kRegX[i], kRegK[i - 1], kRegK[i]);
+            break;
+        }
+    return k * s;
+}
+
+void BerekenNopwVerw(TEpwProjectData &project)
+{
+    BerekenCbron(project);
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project))
+        BerekenOpwekking(*installatie);
+}
 
 // ---- Step 38 ----
 
@@ -1977,8 +2513,133 @@ void BerekenDouchewtw(TEpwProjectData &project)
     }
 }
 
-void BerekenQprimVerw(TEpwProjectData &) {}
-void BerekenHulpenergie(TEpwProjectData &) {}
+// ---- Step 40 ----
+
+void BerekenQprimVerw(TEpwProjectData &project)
+{
+    double som = 0.0;
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        installatie->SetQprimVerw(0);
+        if (AgVanInstallatie(project, ReferentieVan(*installatie)) > 0) {
+            // Solar heat beyond the demand saves nothing more: the primary energy is never a credit.
+            const double netto = installatie->GetQwbBrutoVerw() - installatie->GetQzeVerwDirect();
+            installatie->SetQprimVerw(
+                RondAf(std::max(0.0, netto / std::max(installatie->GetNOpwVerw(), 0.001)), 0));
+        }
+        som += installatie->GetQprimVerw();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimVerw(RondAf(som, 0));
+
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQzeVerw(0);
+        zone->SetQprimVerw(0);
+        const int32_t referentie = zone->GetGebruikVerwarmingsInstallatie();
+        const TEpwVerwarmingsInstallatie *installatie = VerwarmingVan(project, referentie);
+        if (!IsVerwarmdMetOppervlak(*zone) || installatie == nullptr)
+            continue;
+        const double s = zone->GetAg() / AgVanInstallatie(project, referentie);
+        zone->SetQzeVerw(installatie->GetQzeVerw() * s);
+        zone->SetQprimVerw(installatie->GetQprimVerw() * s);
+    }
+}
+
+// ---- Step 41 ----
+
+namespace {
+
+// Electricity [kWh] to primary energy [MJ].
+constexpr double kPrimairPerKWh = 3.6 / 0.39;
+
+// A buffer vessel of a heat pump: preferred appliance 6, 7 or 13, or a second generator 6 or 7.
+bool HeeftWarmtepompBuffer(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    const TPreferentType *tweede = installatie.GetNietPreferent();
+    const int tweedeToestel = tweede != nullptr ? tweede->GetToestel() : 0;
+    return toestel == 6 || toestel == 7 || toestel == 13 || tweedeToestel == 6 || tweedeToestel == 7;
+}
+
+// The auxiliary appliances that external delivery does not have, and the pipe length and pump
+// characteristic that only some installations may use.
+void CorrigeerHulpenergie(const TEpwVerwarmingsInstallatie &installatie, TEpwHulpenergieData &h)
+{
+    const int toestel = ToestelVan(installatie);
+    if (toestel == 11 || toestel == 12) {
+        h.SetAantalWaakvlam(0);
+        h.SetVentilator(false);
+        h.SetElektronica(false);
+        h.SetPompAanwezig(false);
+        h.SetPompRegeling(false);
+        h.SetPompBuiten(false);
+        h.SetWpPompAanwezig(false);
+        h.SetWpPompRegeling(false);
+        h.SetBuffervat(false);
+    }
+    if (toestel != 10)
+        h.SetLwdTot(0);
+    if (!IsIndividueel(installatie))
+        h.SetUseBijlageL(false);
+}
+
+double BerekenHulpEl(const TEpwVerwarmingsInstallatie &installatie, TEpwHulpenergieData &h, double a)
+{
+    if (h.GetUseBijlageL()) {
+        const double cb = h.GetC() * h.GetBnom();
+        if (!OngeveerNul(cb))
+            return RondAf(installatie.GetQprimVerw() * h.GetB() / cb + h.GetA() * h.Getn(), 0);
+        return 0.0;
+    }
+    const int toestel = ToestelVan(installatie);
+    if (!(toestel == 9 || toestel == 10) || installatie.GetBeta() < 0.2) {
+        if (h.GetPompAanwezig())
+            h.SetQhulpPompEl(h.GetQhulpPompEl() + (h.GetPompRegeling() ? 1.1 : 2.2) * a);
+        if (h.GetWpPompAanwezig())
+            h.SetQhulpPompEl(h.GetQhulpPompEl() + (h.GetWpPompRegeling() ? 1.1 : 2.2) * a);
+        if (h.GetVentilator())
+            h.SetQhulpVentEl(0.56 * a);
+        if (h.GetElektronica())
+            h.SetQhulpElEl(0.88 * a);
+    }
+    if (installatie.GetLeveringOpAfstand())
+        h.SetQhulpPompEl(h.GetQhulpPompEl() + h.GetLwdTot() * a * (installatie.GetAfleverset() ? 0.61 : 0.3));
+    else if (toestel == 10)
+        h.SetQhulpPompEl(h.GetQhulpPompEl() + (installatie.GetAfleverset() ? 2.2 : 1.1) * a);
+    if (h.GetBuffervat() && HeeftWarmtepompBuffer(installatie))
+        h.SetQhulpBuffervatEl(0.36 * a);
+    return RondAf(h.GetQhulpVentEl() + h.GetQhulpElEl() + h.GetQhulpPompEl() + h.GetQhulpBuffervatEl(), 0);
+}
+
+} // namespace
+
+void BerekenHulpenergie(TEpwProjectData &project)
+{
+    double som = 0.0;
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        TEpwHulpenergieData *h = installatie->GetHulpenergie();
+        if (h == nullptr)
+            continue;
+        const double a = AgVanInstallatie(project, ReferentieVan(*installatie));
+        h->SetQhulpPompEl(0);
+        h->SetQhulpVentEl(0);
+        h->SetQhulpElEl(0);
+        h->SetQhulpBuffervatEl(0);
+        h->SetQhulpVerwEl(0);
+        h->SetQhulpVerwGas(0);
+        h->SetQprimHulpVerw(0);
+        if (OngeveerNul(a))
+            continue;
+        CorrigeerHulpenergie(*installatie, *h);
+        h->SetQhulpVerwEl(BerekenHulpEl(*installatie, *h, a));
+        const int toestel = ToestelVan(*installatie);
+        if (!(toestel == 9 || toestel == 10) || installatie->GetBeta() < 0.2)
+            h->SetQhulpVerwGas(h->GetAantalWaakvlam() * 2500.0);
+        h->SetQprimHulpVerw(h->GetQhulpVerwEl() * kPrimairPerKWh + h->GetQhulpVerwGas());
+        som += h->GetQprimHulpVerw();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimHulpVerw(som);
+}
 
 // ---- Step 42 ----
 
