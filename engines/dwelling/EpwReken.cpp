@@ -2154,6 +2154,14 @@ double OpwekkingsrendementVerw(const TPreferentType &toestel, double cb, double 
     auto warmtepomp = [bw, cb](double bw1, double bw2, double bw3) {
         return bw == 1 ? bw1 * cb : (bw == 2 ? bw2 * cb : (bw == 3 ? bw3 : 0.0));
     };
+    // A boiler by its type 1 to 5, types 3 to 5 by their supply-temperature class 1 or 2 as well.
+    using TKetelTabel = std::array<std::array<double, 2>, 5>;
+    auto ketel = [type, &naarAt](const TKetelTabel &tabel) {
+        if (!InBereik(type, 1, 5))
+            return 0.0;
+        const auto &rij = tabel[type - 1];
+        return type <= 2 ? rij[0] : naarAt(rij[0], rij[1]);
+    };
     double n = 0.0;
     switch (toestel.GetToestel()) {
     case 1:
@@ -2165,35 +2173,9 @@ double OpwekkingsrendementVerw(const TPreferentType &toestel, double cb, double 
         return InBereik(type, 1, 5) ? kKetel[type - 1] : 0.0;
     }
     case 4:
-        switch (type) {
-        case 1:
-            return 0.75;
-        case 2:
-            return 0.8;
-        case 3:
-            return naarAt(0.925, 0.9);
-        case 4:
-            return naarAt(0.95, 0.925);
-        case 5:
-            return naarAt(0.975, 0.95);
-        default:
-            return 0.0;
-        }
+        return ketel({{{0.75, 0.75}, {0.8, 0.8}, {0.925, 0.9}, {0.95, 0.925}, {0.975, 0.95}}});
     case 5:
-        switch (type) {
-        case 1:
-            return 0.7;
-        case 2:
-            return 0.75;
-        case 3:
-            return naarAt(0.875, 0.85);
-        case 4:
-            return naarAt(0.9, 0.875);
-        case 5:
-            return naarAt(0.925, 0.9);
-        default:
-            return 0.0;
-        }
+        return ketel({{{0.7, 0.7}, {0.75, 0.75}, {0.875, 0.85}, {0.9, 0.875}, {0.925, 0.9}}});
     case 6:
     case 8:
         n = naarAt(warmtepomp(1.482, 1.755, 1.443), warmtepomp(1.326, 1.599, 1.287));
