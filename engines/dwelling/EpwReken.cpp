@@ -1805,7 +1805,9 @@ const TEpwVerwarmingsInstallatie *LaatsteCollectieve(const TEpwProjectData &proj
 
 double BerekenNconvTap(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &installatie)
 {
-    if (installatie.GetToesteltype() == ttIndividueel || !project.GetVerwarmingssystemen()->HasAfleverset())
+    const TEpwVerwarmingData *verwarmingen = project.GetVerwarmingssystemen();
+    if (installatie.GetToesteltype() == ttIndividueel || verwarmingen == nullptr ||
+        !verwarmingen->HasAfleverset())
         return 1.0;
     const TEpwVerwarmingsInstallatie *levering =
         LaatsteCollectieve(project, [](const TEpwVerwarmingsInstallatie &v) { return v.GetAfleverset(); });
@@ -1888,14 +1890,14 @@ void BerekenTapRendementen(TEpwProjectData &project)
         CorrigeerTapCodes(*installatie);
         const int32_t referentie = installatie->GetReferenceVerwarming();
         const TEpwVerwarmingsInstallatie *verwarming = VerwarmingVan(project, referentie);
-        const bool extern_ = verwarming != nullptr && InBereik(ToestelVan(*verwarming), 11, 12);
+        const bool externeLevering = verwarming != nullptr && InBereik(ToestelVan(*verwarming), 11, 12);
         if (referentie != 0 || installatie->GetToesteltype() != ttCollectief)
             installatie->SetLcirc(0);
         installatie->SetNleidTap(BerekenNleidTap(project, *installatie));
         installatie->SetNconvTap(BerekenNconvTap(project, *installatie));
         installatie->SetNcircTap(BerekenNcircTap(*installatie));
         installatie->SetNdistrTap(BerekenNdistrTap(project, *installatie));
-        if (extern_ && referentie != 0) {
+        if (externeLevering && referentie != 0) {
             installatie->SetNconvTap(0.8);
             installatie->SetNcircTap(1.0);
         }
@@ -2444,11 +2446,11 @@ void BerekenNopwTap(TEpwProjectData &project)
     for (TEpwWarmtapwaterInstallatie *installatie : installaties)
         BerekenCtap(project, *installatie);
 
-    const TEpwVerwarmingData &verwarmingen = *project.GetVerwarmingssystemen();
-    const double vwkk = NOpwVerwVan(verwarmingen.GetWarmtekracht());
+    const TEpwVerwarmingData *verwarmingen = project.GetVerwarmingssystemen();
+    const double vwkk = verwarmingen != nullptr ? NOpwVerwVan(verwarmingen->GetWarmtekracht()) : 0.0;
     for (TEpwWarmtapwaterInstallatie *installatie : installaties) {
-        const double vcoll = installatie->GetOpwekkingstoestel() == 302
-                                 ? NOpwVerwVan(verwarmingen.GetCollectieveVerwarming())
+        const double vcoll = installatie->GetOpwekkingstoestel() == 302 && verwarmingen != nullptr
+                                 ? NOpwVerwVan(verwarmingen->GetCollectieveVerwarming())
                                  : 0.0;
         installatie->SetNopwTapKwal(std::clamp(installatie->GetNopwTapKwal(), 0.0, 9.999));
         installatie->SetNopwTapKwalAdd(std::clamp(installatie->GetNopwTapKwalAdd(), 0.0, 9.999));
