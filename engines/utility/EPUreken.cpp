@@ -31,15 +31,6 @@ constexpr double kMaxAverlies = 2000;
 using TSystemen = std::vector<TEpuKlimatiseringssysteemData *>;
 using TFuncties = std::vector<TEpuGebouwfunctieData *>;
 
-// The items of a list in their order; none for a missing list.
-template <class TList> auto Items(const TList *lijst)
-{
-    std::vector<decltype(lijst->GetItems(0))> items;
-    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-        items.push_back(lijst->GetItems(i));
-    return items;
-}
-
 TSystemen Systemen(const TEpuProjectData &root)
 {
     return Items(root.GetKlimatiseringssystemen());
