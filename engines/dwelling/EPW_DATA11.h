@@ -100,14 +100,7 @@ private:
     // fields.
     template <class Visit> void ForEachTurning(Visit visit)
     {
-        const auto each = [&visit](auto *list) {
-            if (list != nullptr)
-                for (int i = 0; i < list->Count(); ++i)
-                    visit(*list->GetItems(i));
-        };
-        each(FGegevensZones);
-        each(FZonnecollectoren);
-        each(FPvCellen);
+        EpForEachItem(visit, FGegevensZones, FZonnecollectoren, FPvCellen);
     }
 
     int32_t FRevision = 0;

@@ -193,41 +193,24 @@ void TEpwZone11::GetBegrenzingStr(TStringList &list) const
 
 void TEpwZone11::Rotate(uint8_t aantalStappen, bool inclCollectoren)
 {
-    if (FScheidingsconstructies != nullptr)
-        for (int i = 0; i < FScheidingsconstructies->Count(); ++i)
-            FScheidingsconstructies->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
+    EpForEachItem([&](auto &constructie) { constructie.Rotate(aantalStappen, inclCollectoren); },
+                  FScheidingsconstructies);
 }
 
 void TEpwZone11::Mirror(uint8_t mirrorLine, bool inclCollectoren)
 {
-    if (FScheidingsconstructies != nullptr)
-        for (int i = 0; i < FScheidingsconstructies->Count(); ++i)
-            FScheidingsconstructies->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
+    EpForEachItem([&](auto &constructie) { constructie.Mirror(mirrorLine, inclCollectoren); },
+                  FScheidingsconstructies);
 }
 
 int16_t TEpwZonesData11::GetVerwarmdCount() const
 {
-    int16_t count = 0;
-    for (int i = 0; i < Count(); ++i)
-        if (GetItems(i)->GetSoortZone() == tzEpwVerwarmd)
-            ++count;
-    return count;
+    return EpwVerwarmdCount(*this);
 }
 
 TEpwZone11 *TEpwZonesData11::GetVerwarmdItems(int16_t index) const
 {
-    if (index < 0)
-        return nullptr;
-    int16_t seen = 0;
-    for (int i = 0; i < Count(); ++i) {
-        TEpwZone11 *zone = GetItems(i);
-        if (zone->GetSoortZone() != tzEpwVerwarmd)
-            continue;
-        if (seen == index)
-            return zone;
-        ++seen;
-    }
-    return nullptr;
+    return EpwVerwarmdItem(*this, index);
 }
 
 void RegisterWDZones11Classes()

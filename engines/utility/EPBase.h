@@ -244,6 +244,16 @@ public:
     }
 };
 
+// Calls proc on every item of each list given, list by list in order; a list that is absent has none.
+template <class Proc, class... TLists> void EpForEachItem(Proc &&proc, TLists *...lists)
+{
+    const auto each = [&proc](auto *list) {
+        for (int i = 0; list != nullptr && i < list->Count(); ++i)
+            proc(*list->GetItems(i));
+    };
+    (each(lists), ...);
+}
+
 // Binds the object properties of every engine object of a tree to its children again, as after loading:
 // after a failed read they name the children read so far.
 void RelinkTree(TEpComponent &root);

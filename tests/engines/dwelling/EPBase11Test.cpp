@@ -224,9 +224,9 @@ TEST(EpBase11, TheNextReferencePastTheLargestIntegerOverflows)
     root.GetReference()->SetLastReference(40); // ignored outside loading
     EXPECT_EQ(root.GetReference()->GetLastReference(), 6);
 
-    QString text = TextOf11(root);
+    QString text = TextOf(root);
     text.replace(QStringLiteral("LastReference = 6"), QStringLiteral("LastReference = 2147483646"));
-    LoadInto11(root, BinaryOfText11(text));
+    LoadInto11(root, BinaryOfText(text));
     EXPECT_EQ(root.NextReference(), std::numeric_limits<int32_t>::max());
     EXPECT_THROW(root.NextReference(), EIntOverflow);
     EXPECT_EQ(root.GetReference()->GetLastReference(), std::numeric_limits<int32_t>::max());

@@ -78,7 +78,7 @@ TEST(Epw11Root, ANewRootHoldsTheDefaultTree)
 TEST(Epw11Root, TheStreamNamesTheRootsPropertiesInOrderWithTheReferenceSourceLast)
 {
     TEpwProjectData11 root(nullptr);
-    const QString text = TextOf11(root);
+    const QString text = TextOf(root);
     const QString head = text.left(text.indexOf(QStringLiteral("  object ")));
     EXPECT_EQ(head, QStringLiteral("object TEpwProjectData11\n"
                                    "  Version = 256\n"
@@ -114,12 +114,12 @@ TEST(Epw11Root, SaveLoadAndSaveGiveTheSameText)
     root.GetVentilatoren()->CreateChild<TEpwVentilator11>()->SetAantal(2);
     root.GetPvCellen()->CreateChild<TEpwPvCel11>()->SetOrientatie(3);
     root.GetProjectGegevens()->SetGebouwGegevens({QStringLiteral("rij"), QStringLiteral("1965")});
-    const QString text = TextOf11(root);
+    const QString text = TextOf(root);
     EXPECT_EQ(root.GetRevision(), 1);
 
     TEpwProjectData11 read(nullptr);
-    LoadInto11(read, BinaryOf11(root));
-    EXPECT_EQ(TextOf11(read), text);
+    LoadInto11(read, BinaryOf(root));
+    EXPECT_EQ(TextOf(read), text);
     EXPECT_EQ(FirstZone11(read)->GetAg(), 82.5);
     EXPECT_EQ(Gevel11(read)->GetTranspDelen()->GetItems(0)->GetURaam()->GetUGlasHulp()->GetTypeGlas(), 2);
     EXPECT_EQ(read.GetReference()->GetLastReference(), 6);
@@ -143,7 +143,7 @@ TEST(Epw11Root, EveryValueOtherThanTheStoredDefaultSurvivesTheStream)
     FirstZone11(root)->GetVentilatie()->SetUitschakelingBewoners(0);
 
     TEpwProjectData11 read(nullptr);
-    LoadInto11(read, BinaryOf11(root));
+    LoadInto11(read, BinaryOf(root));
     EXPECT_EQ(read.GetProjectGegevens()->GetEpc_eis(), 0);
     EXPECT_EQ(read.GetProjectGegevens()->GetProjectOmschrijving(), QString());
     const TEpwTransparantDeel11 *raamGelezen = Gevel11(read)->GetTranspDelen()->GetItems(0);
@@ -159,7 +159,7 @@ TEST(Epw11Root, EveryValueOtherThanTheStoredDefaultSurvivesTheStream)
 
     // At the stored default the value is left out, and a reader gives it back.
     TEpwProjectData11 nieuw(nullptr);
-    const QString text = TextOf11(nieuw);
+    const QString text = TextOf(nieuw);
     EXPECT_FALSE(text.contains(QStringLiteral("Epc_eis")));
     EXPECT_FALSE(text.contains(QStringLiteral("ProjectOmschrijving")));
 }
@@ -170,7 +170,7 @@ TEST(Epw11Root, AZoneReadFromAStreamHasFreshSavingRecords)
     TEpwBesparing11 *besparing = FirstZone11(root)->GetBesparing1();
     besparing->SoortBesp = tbSerre;
     besparing->AantalBouwlagen = 2;
-    LoadInto11(root, BinaryOf11(root));
+    LoadInto11(root, BinaryOf(root));
     EXPECT_EQ(FirstZone11(root)->GetBesparing1()->SoortBesp, tbGeen);
     EXPECT_EQ(FirstZone11(root)->GetBesparing1()->AantalBouwlagen, 0);
 }
@@ -178,13 +178,13 @@ TEST(Epw11Root, AZoneReadFromAStreamHasFreshSavingRecords)
 TEST(Epw11Root, AnObjectOfAnotherVersionIsRefused)
 {
     TEpwProjectData11 root(nullptr);
-    QString text = TextOf11(root);
+    QString text = TextOf(root);
     const qsizetype zone = text.indexOf(QStringLiteral("object TEpwZone11"));
     ASSERT_GT(zone, 0);
     text.replace(text.indexOf(QStringLiteral("Version = 256"), zone), 13, QStringLiteral("Version = 257"));
     TEpwProjectData11 read(nullptr);
     try {
-        LoadInto11(read, BinaryOfText11(text));
+        LoadInto11(read, BinaryOfText(text));
         FAIL() << "version 257 accepted";
     } catch (const EInvalidDataVersion &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Ongeldige dataversie"));
@@ -197,10 +197,10 @@ TEST(Epw11Root, AnObjectOfAnotherVersionIsRefused)
 TEST(Epw11Root, AStreamOfAnotherEnginesRootIsRefused)
 {
     TEpwProjectData11 root(nullptr);
-    QString text = TextOf11(root);
+    QString text = TextOf(root);
     text.replace(QStringLiteral("object TEpwProjectData11"), QStringLiteral("object TEpwProjectData"));
     TEpwProjectData11 read(nullptr);
-    EXPECT_THROW(LoadInto11(read, BinaryOfText11(text)), EVdException);
+    EXPECT_THROW(LoadInto11(read, BinaryOfText(text)), EVdException);
 }
 
 TEST(Epw11Root, CloneGivesAnEqualTreeWithoutOwnerAndMarksTheSource)
@@ -213,7 +213,7 @@ TEST(Epw11Root, CloneGivesAnEqualTreeWithoutOwnerAndMarksTheSource)
     auto *copy = dynamic_cast<TEpwProjectData11 *>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetOwner(), nullptr);
-    EXPECT_EQ(TextOf11(*copy), TextOf11(root));
+    EXPECT_EQ(TextOf(*copy), TextOf(root));
     EXPECT_FALSE(root.GetCalculated());
 
     // A branch copied is its own root.
