@@ -13,10 +13,18 @@
 #include "energy/VdFEnApparatuur.h"
 #include "energy/VdFEnApparatuurW.h"
 #include "energy/VdFEnBouwGegU.h"
+#include "energy/VdFEnBouwGegWN.h"
+#include "energy/VdFEnBouwGegWO.h"
+#include "energy/VdFEnClimU.h"
+#include "energy/VdFEnClimW.h"
 #include "energy/VdFEnCorr.h"
 #include "energy/VdFEnGebGebruik.h"
 #include "energy/VdFEnKeuze.h"
+#include "energy/VdFEnNdistrSys.h"
 #include "energy/VdFEnPVWind.h"
+#include "energy/VdFEnTapWtrU.h"
+#include "energy/VdFEnTapWtrW.h"
+#include "energy/VdFEnToevCap.h"
 #include "energy/VdFEnVerlichting.h"
 #include "energy/VdFEnWerklkGebr.h"
 #include "energy/VdFEnWijkEpl.h"
@@ -71,6 +79,8 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_UGebouw>(frm_UGebouw);
     Make<Tfrm_WGebouw>(frm_WGebouw);
     Make<Tfrm_EnVerlichtingU>(frm_EnVerlichtingU);
+    Make<Tfrm_TapWaterW>(frm_TapWaterW);
+    Make<Tfrm_TapWaterU>(frm_TapWaterU);
     Make<Tfrm_GebGebruik>(frm_GebGebruik);
     Make<Tfrm_PVWind>(frm_PVWind);
     Make<Tfrm_EnApparatuur>(frm_EnApparatuur);
@@ -79,6 +89,11 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_EnNPR2917>(frm_EnNPR2917);
     Make<Tfrm_EnWijkEpl>(frm_EnWijkEpl);
     Make<Tfrm_WerklkGebr>(frm_WerklkGebr);
+    Make<Tfrm_ClimateW>(frm_ClimateW);
+    Make<Tfrm_ClimateUO>(frm_ClimateUO);
+    Make<Tfrm_ClimateUN>(frm_ClimateUN);
+    Make<Tfrm_BouwkGegWN>(frm_BouwkGegWN);
+    Make<Tfrm_BouwkGegWO>(frm_BouwkGegWO);
     Make<Tfrm_BouwkGegU>(frm_BouwkGegU);
     Make<Tfrm_EnCorrecties>(frm_EnCorrecties);
     Make<Tfrm_WatRainW>(frm_WatRainW);
@@ -108,6 +123,9 @@ TApplicationForms::TApplicationForms()
     Make<Tfrm_ResWat_Geb>(frm_ResWat_Geb);
     Make<Tfrm_ResWat_Wijk>(frm_ResWat_Wijk);
     Make<Tfrm_ResMilieuEffect>(frm_ResMilieuEffect);
+    // The dialogs of the climate forms.
+    Make<Tfrm_NdistrSys>(frm_NdistrSys);
+    Make<Tfrm_ToevCap>(frm_ToevCap);
     Make<Tfrm_EnApparatuurW>(frm_EnApparatuurW);
     static TNodeClipboardAdapter clipboard;
     SetNodeClipboard(&clipboard);

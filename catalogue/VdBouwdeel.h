@@ -240,10 +240,12 @@ public:
     TBouwdeel *FindSoort(TBouwdeelSoort soort) const;
 
     TBouwdeel *Fundering() const { return FindSoort(TBouwdeelSoort::Fundering); }
-    TBouwdeel *Gevels() const { return FindSoort(TBouwdeelSoort::Gevels); }
+    // The first facade part, null when none.
+    TBouwdeel *GetGevels() const { return FindSoort(TBouwdeelSoort::Gevels); }
     TBouwdeel *Binnenwanden() const { return FindSoort(TBouwdeelSoort::Binnenwanden); }
     TBouwdeel *Vloeren() const { return FindSoort(TBouwdeelSoort::Vloeren); }
-    TBouwdeel *Daken() const { return FindSoort(TBouwdeelSoort::Daken); }
+    // The first roof part, null when none.
+    TBouwdeel *GetDaken() const { return FindSoort(TBouwdeelSoort::Daken); }
     TBouwdeel *Installaties() const { return FindSoort(TBouwdeelSoort::Installaties); }
     TBouwdeel *Inrichting() const { return FindSoort(TBouwdeelSoort::Inrichting); }
 

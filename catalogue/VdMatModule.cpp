@@ -303,12 +303,14 @@ std::unique_ptr<TStringList> TMatModule_GebW::DefineMaatregelen()
     auto measures = TMatModule::DefineMaatregelen();
     const TBouwdeelList &parts = GetBouwDeelList();
     CheckShellMeasure(parts.Vloeren(), TUMethode::Rc, kGrensIsolatie, kMaatregelVloerisolatie, *measures);
-    CheckShellMeasure(parts.Daken(), TUMethode::Rc, kGrensIsolatie, kMaatregelDakisolatie, *measures);
-    CheckShellMeasure(parts.Gevels(), TUMethode::Rc, kGrensIsolatie, kMaatregelGevelisolatie, *measures);
-    if (!CheckShellMeasure(parts.Gevels(), TUMethode::Glas, kGrensGlasEnDeur, kMaatregelHRBeglazing,
+    CheckShellMeasure(parts.GetDaken(), TUMethode::Rc, kGrensIsolatie, kMaatregelDakisolatie, *measures);
+    CheckShellMeasure(parts.GetGevels(), TUMethode::Rc, kGrensIsolatie, kMaatregelGevelisolatie, *measures);
+    if (!CheckShellMeasure(parts.GetGevels(), TUMethode::Glas, kGrensGlasEnDeur, kMaatregelHRBeglazing,
                            *measures))
-        CheckShellMeasure(parts.Daken(), TUMethode::Glas, kGrensGlasEnDeur, kMaatregelHRBeglazing, *measures);
-    CheckShellMeasure(parts.Gevels(), TUMethode::Dicht, kGrensGlasEnDeur, kMaatregelDeurisolatie, *measures);
+        CheckShellMeasure(parts.GetDaken(), TUMethode::Glas, kGrensGlasEnDeur, kMaatregelHRBeglazing,
+                          *measures);
+    CheckShellMeasure(parts.GetGevels(), TUMethode::Dicht, kGrensGlasEnDeur, kMaatregelDeurisolatie,
+                      *measures);
     return measures;
 }
 

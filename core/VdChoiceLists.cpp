@@ -305,7 +305,7 @@ const TStringList TapwaterOpwekkingList = Positions(
      QStringLiteral("gasboiler"), QStringLiteral("geiser"), QStringLiteral("HR-ketel met CV-boiler"),
      QStringLiteral("HR-combi"), QStringLiteral("warmtekracht"), QStringLiteral("warmtepomp"),
      QStringLiteral("externe warmtelevering"), QStringLiteral("anders, elektrisch"),
-     QStringLiteral("anders, gas"), QStringLiteral("anders, warmte")}); // read by nothing outside this unit
+     QStringLiteral("anders, gas"), QStringLiteral("anders, warmte")});
 const TStringList TapwaterToestelList =
     Coded({{QStringLiteral("gasgestookt warmwater- of combitoestel"), 21},
            {QStringLiteral("gasgestookt warmwatertoestel CW"), 13},
@@ -491,8 +491,7 @@ const TStringList KoelOpwekkingList = Positions(
      QStringLiteral("absorptiekoeling op warmtelevering"), QStringLiteral("absorptiekoeling op warmtekracht"),
      QStringLiteral("koude-opslag"), QStringLiteral("warmtepomp in zomerbedrijf i.c.m. koudeopslag "),
      QStringLiteral("vrije koeling"), QStringLiteral("anders, gasgestookt"),
-     QStringLiteral("anders, elektrisch"),
-     QStringLiteral("anders, warmte")}); // read by nothing outside this unit
+     QStringLiteral("anders, elektrisch"), QStringLiteral("anders, warmte")});
 const TStringList KoelOpwekkingUList = Pick(KoelOpwekkingList, {0, 1, 4, 5, 7, 8, 9});
 const TStringList KoelAfgifteList = Positions({QStringLiteral("geen"), QStringLiteral("water"),
                                                QStringLiteral("water+lucht"), QStringLiteral("lucht")});

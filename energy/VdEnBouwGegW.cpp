@@ -1,7 +1,14 @@
 // VdEnBouwGegW.cpp
 #include "energy/VdEnBouwGegW.h"
 
+#include "catalogue/NmdCatalog.h"
+#include "catalogue/VdMatModule.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnModule.h"
+#include "energy/VdFEnBouwGegWN.h"
+#include "energy/VdFEnBouwGegWO.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -176,9 +183,166 @@ void TEnBouwGegWO::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 TEnBouwGegWN_UI::TEnBouwGegWN_UI(TDataNode *parent) : TEnBouwGegWN(parent)
 {
     SetCanChangeDescription(false);
+    Form = frm_BouwkGegWN.data();
+}
+
+void TEnBouwGegWN_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_BouwkGegWN *>(Form.data());
+    if (!form)
+        return;
+    TEnBouwGegWN::FillForm();
+    form->SetPeriMeter(GetPeriMeter());
+    for (int o = 0; o < kWindOrientatieCount; ++o) {
+        const auto orientatie = static_cast<TWindOrientatie>(o);
+        form->SetSchaduwW(orientatie, GetSchaduwW(orientatie));
+        form->SetZonwerW(orientatie, GetZonwerW(orientatie));
+    }
+}
+
+bool TEnBouwGegWN_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_BouwkGegWN *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetPeriMeter(form->GetPeriMeter());
+    for (int o = 0; o < kWindOrientatieCount; ++o) {
+        const auto orientatie = static_cast<TWindOrientatie>(o);
+        SetSchaduwW(orientatie, form->GetSchaduwW(orientatie, GetSchaduwW(orientatie)));
+        SetZonwerW(orientatie, form->GetZonwerW(orientatie, GetZonwerW(orientatie)));
+    }
+    return true;
 }
 
 TEnBouwGegWO_UI::TEnBouwGegWO_UI(TDataNode *parent) : TEnBouwGegWO(parent)
 {
     SetCanChangeDescription(false);
+    Form = frm_BouwkGegWO.data();
+}
+
+namespace {
+
+// The building parts of the materials module of the scenario that holds the energy module; null without.
+TBouwdeelList *BouwdeelListOf(const TEnAlgemeen &component)
+{
+    const TEnModule *module = component.GetEnModule();
+    TDataNode *scenario = module ? module->GetParent() : nullptr;
+    if (!scenario)
+        return nullptr;
+    for (TDataNode *kid : scenario->GetKidList())
+        if (auto *materials = dynamic_cast<TMatModule *>(kid))
+            return &materials->GetBouwDeelList();
+    return nullptr;
+}
+
+// A glass line of the envelope: a U value and a product that lets light through.
+bool IsGlasRegel(const TBouwDeelMat &line)
+{
+    const TnmdProduct *product = line.GetProduct();
+    return line.GetUVal() != 0.0 && line.GetSchil() && product && product->GetZTA() > 0.01;
+}
+
+// The part's glass lines as rows; answers their number.
+int AddGlasRegels(const TBouwdeel *part, TBouwdeelMatGridDataArray &rows)
+{
+    if (!part)
+        return 0;
+    int count = 0;
+    for (const auto &line : part->GetBouwDeelmatList()) {
+        if (!IsGlasRegel(*line))
+            continue;
+        TBouwdeelMatGridData row;
+        row.ID = line->GetID();
+        row.Code = line->GetProduct()->GetProductCodeAsString();
+        row.Name = line->GetProduct()->GetNaam();
+        row.Hoeveelheid = line->GetHoeveelheid();
+        row.Begrenzing = line->GetBegrenzing();
+        row.GlasGrenzendAan = line->GetGlasGrenzendAan();
+        rows.push_back(std::move(row));
+        ++count;
+    }
+    return count;
+}
+
+// Each row's "bordering on" to the part's line with the row's id.
+void WriteGlasGrenzendAan(TBouwdeel *part, const TBouwdeelMatGridData *rows, int count)
+{
+    if (!part)
+        return;
+    for (const TBouwdeelMatGridData *row = rows; row != rows + count; ++row)
+        for (const auto &line : part->GetBouwDeelmatList())
+            if (line->GetID() == row->ID)
+                line->SetGlasGrenzendAan(row->GlasGrenzendAan);
+}
+
+} // namespace
+
+void TEnBouwGegWO_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_BouwkGegWO *>(Form.data());
+    if (!form)
+        return;
+    // The read-only state first: the measures' rules then decide what stays editable.
+    TEnBouwGegWO::FillForm();
+    form->SetKierdichting(GetKierdichting());
+    form->SetTypeWoningKD(GetWoningTypeKD());
+    form->SetDakTypeKD(GetDakTypeKD());
+    const TBesparing &b1 = GetBesparing1();
+    form->SetBesp1Type(b1.GetBesparingsType());
+    form->SetBesp1Orientatie(b1.GetBsOrientatie());
+    form->SetBesp1Voorverw(b1.GetVoorverwVentLucht());
+    form->SetBesp1Bouwlagen(b1.GetAantalBouwlagen());
+    form->SetBesp1Breedte(b1.GetBespBreedte());
+    form->SetBesp1Glas(b1.GetGlasInGevel());
+    const TBesparing &b2 = GetBesparing2();
+    form->SetBesp2Type(b2.GetBesparingsType());
+    form->SetBesp2Orientatie(b2.GetBsOrientatie());
+    form->SetBesp2Voorverw(b2.GetVoorverwVentLucht());
+    form->SetBesp2Bouwlagen(b2.GetAantalBouwlagen());
+    form->SetBesp2Breedte(b2.GetBespBreedte());
+    form->SetBesp2Glas(b2.GetGlasInGevel());
+
+    TBouwdeelMatGridDataArray rows;
+    FGevMats = FDakMats = 0;
+    if (const TBouwdeelList *parts = BouwdeelListOf(*this)) {
+        FGevMats = AddGlasRegels(parts->GetGevels(), rows);
+        FDakMats = AddGlasRegels(parts->GetDaken(), rows);
+    }
+    form->SetGridData(std::move(rows));
+}
+
+bool TEnBouwGegWO_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_BouwkGegWO *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetKierdichting(form->GetKierdichting(GetKierdichting()));
+    SetWoningTypeKD(form->GetTypeWoningKD(GetWoningTypeKD()));
+    SetDakTypeKD(form->GetDakTypeKD(GetDakTypeKD()));
+    TBesparing &b1 = GetBesparing1();
+    b1.SetBesparingsType(static_cast<TBsType>(form->GetBesp1Type(b1.GetBesparingsType())));
+    b1.SetBsOrientatie(form->GetBesp1Orientatie(b1.GetBsOrientatie()));
+    b1.SetVoorverwVentLucht(form->GetBesp1Voorverw(b1.GetVoorverwVentLucht()));
+    b1.SetAantalBouwlagen(form->GetBesp1Bouwlagen(b1.GetAantalBouwlagen()));
+    b1.SetBespBreedte(form->GetBesp1Breedte(b1.GetBespBreedte()));
+    b1.SetGlasInGevel(form->GetBesp1Glas(b1.GetGlasInGevel()));
+    TBesparing &b2 = GetBesparing2();
+    b2.SetBesparingsType(static_cast<TBsType>(form->GetBesp2Type(b2.GetBesparingsType())));
+    b2.SetBsOrientatie(form->GetBesp2Orientatie(b2.GetBsOrientatie()));
+    b2.SetVoorverwVentLucht(form->GetBesp2Voorverw(b2.GetVoorverwVentLucht()));
+    b2.SetAantalBouwlagen(form->GetBesp2Bouwlagen(b2.GetAantalBouwlagen()));
+    b2.SetBespBreedte(form->GetBesp2Breedte(b2.GetBespBreedte()));
+    b2.SetGlasInGevel(form->GetBesp2Glas(b2.GetGlasInGevel()));
+
+    if (const TBouwdeelList *parts = BouwdeelListOf(*this)) {
+        const TBouwdeelMatGridDataArray &rows = form->GetGridData();
+        const int gevels = std::min(FGevMats, static_cast<int>(rows.size()));
+        WriteGlasGrenzendAan(parts->GetGevels(), rows.data(), gevels);
+        WriteGlasGrenzendAan(parts->GetDaken(), rows.data() + gevels, static_cast<int>(rows.size()) - gevels);
+    }
+    return true;
 }

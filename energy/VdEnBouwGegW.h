@@ -94,12 +94,32 @@ private:
     std::unique_ptr<TBesparing> FBesparing2 = std::make_unique<TBesparing>();
 };
 
+// Bound to Tfrm_BouwkGegWN.
 class TEnBouwGegWN_UI : public TEnBouwGegWN {
 public:
     explicit TEnBouwGegWN_UI(TDataNode *parent);
+
+    void FillForm() override;
+    bool ReadForm() override;
 };
 
+// Bound to Tfrm_BouwkGegWO, which also carries the glass lines of the dwelling's facades and roofs.
 class TEnBouwGegWO_UI : public TEnBouwGegWO {
 public:
     explicit TEnBouwGegWO_UI(TDataNode *parent);
+
+    // The values, the measures, then the glass lines of the facade part and of the roof part of the
+    // scenario's materials module: the lines with a U value whose product lets light through (ZTA above
+    // 0.01) and that belong to the envelope.
+    void FillForm() override;
+    // Validates first; the glass lines' "bordering on" goes back to the lines with the same id.
+    bool ReadForm() override;
+
+    // The glass lines found by the last filling, of the facades and of the roofs.
+    int GetGevMats() const { return FGevMats; }
+    int GetDakMats() const { return FDakMats; }
+
+private:
+    int FGevMats = 0;
+    int FDakMats = 0;
 };

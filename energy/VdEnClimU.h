@@ -4,6 +4,18 @@
 #include "energy/VdEnClimW.h"
 #include "energy/VdEnergy.h"
 
+// Classifications of a utility heat generator code: cogeneration (7-10, 21) and heat pump (4-6, 15,
+// 22-25).
+bool IsWarmteKrachtU(int warmteOpwekking);
+bool IsWarmtePompU(int warmteOpwekking);
+// The "anders" heat generators (12-14) and cold generators (7-9), whose efficiency the user enters.
+bool IsAndersWarmteU(int warmteOpwekking);
+bool IsAndersKoelingU(int koeling);
+
+// The thermal conversion factor of a cogeneration heat generator (codes 7-10 and 21), which is also
+// the efficiency of absorption cooling on it; 0 for any other generator.
+double ThermischeOmzetting(int warmteOpwekking);
+
 // Climate installations of a utility building: ventilation and its turn-down, heat recovery, heat and
 // cold generation with their transport media, the air-handling unit's supply capacity, the fans and the
 // distribution efficiency of the heating.
@@ -61,7 +73,8 @@ public:
     bool GetLeveringOpAfst() const { return FLeveringOpAfst; }
     void SetLeveringOpAfst(bool value) { FLeveringOpAfst = value; }
     double GetNsys() const { return FNsys; }
-    void SetNsys(double value) { FNsys = value; }
+    // Stores Nsys and shows it on the new-building form when that form shows this component.
+    void SetNsys(double value);
     bool GetNsysMethodForfaitair() const { return FNsysMethodForfaitair; }
     void SetNsysMethodForfaitair(bool value) { FNsysMethodForfaitair = value; }
     TNsysLeidingen &GetNsysLeidingen() { return FNsysLeidingen; }
@@ -72,8 +85,19 @@ public:
     bool GetWarmptePomp() const;
     bool GetWarmteLevering() const;
 
+    // The heating post of `mj` primary MJ with its carrier by the heat generator: electricity for the
+    // electric generators and heat pumps, gas for the boilers, cogeneration and gas-fired heat pumps,
+    // heat for external delivery and "anders, warmte"; none for the codes that name no generator.
+    TEnGebrArray GetResultsVerw(double mj) const;
+    // The cooling post of `mj` primary MJ with its carrier by the cold generator.
+    TEnGebrArray GetResultsKoel(double mj) const;
+
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+
+protected:
+    // Shows a new Nsys on the form that shows this component. Base: no form.
+    virtual void ShowNsysOnForm() {}
 
 private:
     int FVentVoorz = 2;
@@ -104,17 +128,42 @@ private:
     TNsysLeidingen FNsysLeidingen;
 };
 
+class Tfrm_ClimateU;
+
+// The climate component with its fixed description; each kind binds its own form.
 class TEnGroupClimateU_UI : public TEnGroupClimateU {
 public:
     explicit TEnGroupClimateU_UI(TDataNode *parent);
+    ~TEnGroupClimateU_UI() override;
+
+protected:
+    // Binds the form's heat-generator change to WarmteOpwekkingChange.
+    void BindWarmteOpwekkingChange();
+    Tfrm_ClimateU *ClimateForm() const;
 };
 
+// Bound to Tfrm_ClimateUN.
 class TEnGroupClimateUN_UI : public TEnGroupClimateU_UI {
 public:
     explicit TEnGroupClimateUN_UI(TDataNode *parent);
+    ~TEnGroupClimateUN_UI() override;
+
+    void FillForm() override;
+    // Validates first; every value back, Nsys last.
+    bool ReadForm() override;
+    // The form's Nsys change shows what the calculation made of Nsys and the generation efficiency.
+    void SetActions() override;
+
+protected:
+    void ShowNsysOnForm() override;
 };
 
+// Bound to Tfrm_ClimateUO, which has no supply capacity: the stored one stays.
 class TEnGroupClimateUO_UI : public TEnGroupClimateU_UI {
 public:
     explicit TEnGroupClimateUO_UI(TDataNode *parent);
+
+    void FillForm() override;
+    bool ReadForm() override;
+    void SetActions() override;
 };

@@ -2,6 +2,7 @@
 #include "energy/VdEnClimW.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdFEnClimW.h"
 
 void TNsysLeidingen::Write(IWriter &writer) const
 {
@@ -119,7 +120,60 @@ TEnGroupClimateW_UI::TEnGroupClimateW_UI(TDataNode *parent) : TEnGroupClimateW(p
 {
     SetDescription(QStringLiteral("Klimaatsysteem"));
     SetCanChangeDescription(false);
+    Form = frm_ClimateW.data();
 }
+
+TEnGroupClimateW_UI::~TEnGroupClimateW_UI()
+{
+    if (auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data()))
+        form->OnWarmteOpwekkingChange.Release(this);
+}
+
+void TEnGroupClimateW_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data());
+    if (!form)
+        return;
+    TEnGroupClimateW::FillForm();
+    form->SetNsysHelpContext(GetHelpContext());
+    form->SetVentVoorz(GetVentVoorz());
+    form->SetTypeElektMotor(GetTypeElektMotor());
+    form->SetWtw(GetWtw());
+    form->SetWarmteOpwekking(GetWarmteOpwekking());
+    form->SetAanvoerTemp(GetAanvoerTemp());
+    form->SetTypeVerwLichamen(GetTypeVerwLichamen());
+    form->SetWaakVlamCnt(GetWaakVlamCnt());
+    if (GetWtw() == 6)
+        form->SetNWtw(GetNWtw());
+}
+
+bool TEnGroupClimateW_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetVentVoorz(form->GetVentVoorz());
+    SetTypeElektMotor(form->GetTypeElektMotor());
+    SetWtw(form->GetWtw());
+    SetWarmteOpwekking(form->GetWarmteOpwekking());
+    SetAanvoerTemp(form->GetAanvoerTemp());
+    SetTypeVerwLichamen(form->GetTypeVerwLichamen());
+    SetWaakVlamCnt(form->GetWaakVlamCnt());
+    SetNWtw(form->GetNWtw());
+    SetNOpwWarmte(form->GetNOpwWarmte());
+    return true;
+}
+
+void TEnGroupClimateW_UI::SetActions()
+{
+    TEnGroupClimateW::SetActions();
+    if (auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data()))
+        form->OnWarmteOpwekkingChange.Bind([this](QObject *sender) { WarmteOpwekkingChange(sender); }, this);
+}
+
+// ---- New dwellings ------------------------------------------------------------------------------------
 
 TEnGroupClimateWN_UI::TEnGroupClimateWN_UI(TDataNode *parent) : TEnGroupClimateW_UI(parent)
 {
@@ -127,10 +181,95 @@ TEnGroupClimateWN_UI::TEnGroupClimateWN_UI(TDataNode *parent) : TEnGroupClimateW
     SetHelpContext(1206);
 }
 
+TEnGroupClimateWN_UI::~TEnGroupClimateWN_UI()
+{
+    if (auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data()))
+        form->OnNsysChanged.Release(this);
+}
+
+void TEnGroupClimateWN_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data());
+    if (!form)
+        return;
+    form->ShowNieuwbouw(true);
+    TEnGroupClimateW_UI::FillForm();
+    form->SetNOpwWarmte(GetNOpwWarmte());
+    form->SetKoeling(GetKoeling());
+    form->SetLeveringOpAfst(GetLeveringOpAfst());
+    form->SetNsys(GetNsys());
+    form->SetNsysLeidingen(GetNsysLeidingen());
+    form->SetNsysMethodForfaitair(GetNsysMethodForfaitair());
+}
+
+bool TEnGroupClimateWN_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data());
+    if (!TEnGroupClimateW_UI::ReadForm())
+        return false;
+    if (!form)
+        return true;
+    SetLeveringOpAfst(form->GetLeveringOpAfst());
+    SetNsysMethodForfaitair(form->GetNsysMethodForfaitair());
+    GetNsysLeidingen() = form->GetNsysLeidingen();
+    SetNsys(form->GetNsys());
+    SetKoeling(form->GetKoeling());
+    return true;
+}
+
+void TEnGroupClimateWN_UI::SetActions()
+{
+    TEnGroupClimateW_UI::SetActions();
+    if (auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data()))
+        form->OnNsysChanged.Bind(
+            [this](QObject *) {
+                if (auto *shown = qobject_cast<Tfrm_ClimateW *>(Form.data()))
+                    shown->ShowCalculated(GetNOpwWarmte(), GetNsys());
+            },
+            this);
+}
+
+// ---- Existing dwellings -------------------------------------------------------------------------------
+
 TEnGroupClimateWO_UI::TEnGroupClimateWO_UI(TDataNode *parent) : TEnGroupClimateW_UI(parent)
 {
     SetWarmteOpwekking(104);
     SetHelpContext(1213);
+}
+
+void TEnGroupClimateWO_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data());
+    if (!form)
+        return;
+    form->ShowNieuwbouw(false);
+    // "overig" keeps the efficiency in the edit: this dwelling's own, not the one shown before.
+    form->SetNOpwWarmte(GetNOpwWarmte());
+    TEnGroupClimateW_UI::FillForm();
+    form->SetIndvBemetering(GetIndvBemetering());
+    form->SetLeidOnverwRuimte(GetLeidOnverwRuimte());
+    form->SetLeidIsolatie(GetLeidIsolatie());
+    form->SetPompSchak(GetPompSchak());
+    form->SetElecOntsteking(GetElecOntsteking());
+    form->SetBinnenTSchil(GetBinnenTSchil());
+    form->SetOptmAfreg(GetOptmAfreg());
+}
+
+bool TEnGroupClimateWO_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_ClimateW *>(Form.data());
+    if (!TEnGroupClimateW_UI::ReadForm())
+        return false;
+    if (!form)
+        return true;
+    SetIndvBemetering(form->GetIndvBemetering());
+    SetLeidOnverwRuimte(form->GetLeidOnverwRuimte());
+    SetLeidIsolatie(form->GetLeidIsolatie());
+    SetPompSchak(form->GetPompSchak());
+    SetElecOntsteking(form->GetElecOntsteking());
+    SetBinnenTSchil(form->GetBinnenTSchil());
+    SetOptmAfreg(form->GetOptmAfreg());
+    return true;
 }
 
 void TEnGroupClimateWO_UI::ReadFromStream(IReader &reader, const TCookie &magicCookie)

@@ -105,19 +105,38 @@ private:
     bool FOptmAfreg = false;
 };
 
+// The climate component with its fixed description, bound to Tfrm_ClimateW.
 class TEnGroupClimateW_UI : public TEnGroupClimateW {
 public:
     explicit TEnGroupClimateW_UI(TDataNode *parent);
+    ~TEnGroupClimateW_UI() override;
+
+    // What both kinds put on the form and read back; the kinds add their own before and after.
+    void FillForm() override;
+    bool ReadForm() override;
+    // The form's heat-generation change reads the form back and tells the module.
+    void SetActions() override;
 };
 
+// New dwellings: cooling, heat delivery at a distance and the system efficiency, which the calculation
+// changes and the form shows again after each change.
 class TEnGroupClimateWN_UI : public TEnGroupClimateW_UI {
 public:
     explicit TEnGroupClimateWN_UI(TDataNode *parent);
+    ~TEnGroupClimateWN_UI() override;
+
+    void FillForm() override;
+    bool ReadForm() override;
+    void SetActions() override;
 };
 
+// Existing dwellings: the installation checks.
 class TEnGroupClimateWO_UI : public TEnGroupClimateW_UI {
 public:
     explicit TEnGroupClimateWO_UI(TDataNode *parent);
+
+    void FillForm() override;
+    bool ReadForm() override;
 
     // The stream, then the heat generations of files before version 120 in the existing-dwelling codes.
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

@@ -452,6 +452,17 @@ void TEnModule_UO::CreateComponents()
     AddComponent<TEnCorrecties_UI>(1236);
 }
 
+int TEnModule_UO::BegrenzingVanVDNaarEPAUIndex(int aIndex)
+{
+    return aIndex >= 1 && aIndex <= 4 ? aIndex + 3 : aIndex >= 5 && aIndex <= 8 ? aIndex - 5 : 8;
+}
+
+double TEnModule_UO::GetThermischeOmzettingsgetallen() const
+{
+    const auto *climate = dynamic_cast<const TEnGroupClimateU *>(GetClimate());
+    return climate ? ThermischeOmzetting(climate->GetWarmteOpwekking()) : 0.0;
+}
+
 void TEnModule_UO::DefRekenMeth()
 {
     SetRekenMethode(rmWerkGebrU);

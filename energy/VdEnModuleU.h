@@ -103,6 +103,12 @@ public:
     // The actual yearly use plus the corrections as the total under the actual-use method.
     void Calculate() override;
 
+    // The existing-dwelling engine's orientation code of an orientation item (1 north .. 8 north-east):
+    // 4 .. 7 for north to west, 0 .. 3 for south-west to north-east; 8 for anything else.
+    static int BegrenzingVanVDNaarEPAUIndex(int aIndex);
+    // The thermal conversion factor of the climate's cogeneration unit; 0 for any other heat generator.
+    double GetThermischeOmzettingsgetallen() const;
+
 protected:
     TEnRekenMethode OwnRekenMethode(TEnRekenMethode) const override { return rmWerkGebrU; }
 };

@@ -2,12 +2,26 @@
 #include "energy/VdEnTapWtrU.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdEnClimU.h"
+#include "energy/VdEnModule.h"
+#include "energy/VdFEnTapWtrU.h"
+
+bool IsAndersTapWaterU(int tapWaterOpw)
+{
+    return tapWaterOpw >= 10 && tapWaterOpw <= 12;
+}
 
 TEnGroupTapWaterU::TEnGroupTapWaterU(TDataNode *parent) : TEnGroupTapWater(parent) {}
 
+TEnGebrArray TEnGroupTapWaterU::GetResults(double mj) const
+{
+    return EnergyPostByCode(mj, FTapWaterOpw, {0, 8, 10}, {1, 2, 3, 4, 5, 6, 7, 11}, {9, 12});
+}
+
 void TEnGroupTapWaterU::SetTapWtrStringsTGVWarmteOpw(int warmteOpwekking)
 {
-    const bool warmteKracht = (warmteOpwekking >= 7 && warmteOpwekking <= 10) || warmteOpwekking == 21;
+    const bool warmteKracht = IsWarmteKrachtU(warmteOpwekking);
+    ShowWarmteKrachtItem(warmteKracht);
     if (!warmteKracht && FTapWaterOpw == 7)
         FTapWaterOpw = 0;
 }
@@ -49,6 +63,65 @@ TEnGroupTapWaterU_UI::TEnGroupTapWaterU_UI(TDataNode *parent) : TEnGroupTapWater
 {
     SetDescription(QStringLiteral("Warmtapwater"));
     SetCanChangeDescription(false);
+    Form = frm_TapWaterU.data();
+}
+
+namespace {
+
+// The climate of the module that holds the tap water; null without one.
+const TEnGroupClimateU *ClimateOf(const TEnAlgemeen &tapWater)
+{
+    const TEnModule *module = tapWater.GetEnModule();
+    return module ? dynamic_cast<const TEnGroupClimateU *>(module->GetClimate()) : nullptr;
+}
+
+} // namespace
+
+void TEnGroupTapWaterU_UI::FillForm()
+{
+    auto *form = qobject_cast<Tfrm_TapWaterU *>(Form.data());
+    if (!form)
+        return;
+    // The one form serves every utility building: its list may still be that of another building.
+    if (const TEnGroupClimateU *climate = ClimateOf(*this))
+        form->SetWarmteKrachtItem(climate->GetWarmteKracht());
+    form->SetOppZonnColl(GetOppZonnColl());
+    form->SetHellingZonnColl(GetHellingZonnColl());
+    form->SetOrientatie(GetOrientatie());
+    form->SetDistrSystem(GetDistrSystem());
+    form->SetPercTapwZonnColl(GetPercTapwZonnColl());
+    form->SetPercVerwZonnColl(GetPercVerwZonnColl());
+    form->SetNTapToestel(GetNTapToestel());
+    form->SetAfleverset(GetAfleverset());
+    TEnGroupTapWaterU::FillForm();
+    form->SetTapWaterOpw(GetTapWaterOpw());
+    if (IsAndersTapWaterU(GetTapWaterOpw()))
+        form->SetNTapToestel(GetNTapToestel());
+}
+
+bool TEnGroupTapWaterU_UI::ReadForm()
+{
+    auto *form = qobject_cast<Tfrm_TapWaterU *>(Form.data());
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetOppZonnColl(form->GetOppZonnColl());
+    SetNTapToestel(form->GetNTapToestel());
+    SetHellingZonnColl(form->GetHellingZonnColl());
+    SetTapWaterOpw(form->GetTapWaterOpw());
+    SetOrientatie(form->GetOrientatie());
+    SetDistrSystem(form->GetDistrSystem());
+    SetPercTapwZonnColl(form->GetPercTapwZonnColl());
+    SetPercVerwZonnColl(form->GetPercVerwZonnColl());
+    SetAfleverset(form->GetAfleverset());
+    return true;
+}
+
+void TEnGroupTapWaterU_UI::ShowWarmteKrachtItem(bool present)
+{
+    if (auto *form = qobject_cast<Tfrm_TapWaterU *>(Form.data()))
+        form->SetWarmteKrachtItem(present);
 }
 
 TEnGroupTapWaterUN_UI::TEnGroupTapWaterUN_UI(TDataNode *parent) : TEnGroupTapWaterU_UI(parent)
@@ -56,7 +129,25 @@ TEnGroupTapWaterUN_UI::TEnGroupTapWaterUN_UI(TDataNode *parent) : TEnGroupTapWat
     SetHelpContext(1222);
 }
 
+void TEnGroupTapWaterUN_UI::FillForm()
+{
+    TEnGroupTapWaterU_UI::FillForm();
+    auto *form = qobject_cast<Tfrm_TapWaterU *>(Form.data());
+    if (!form)
+        return;
+    form->ShowNieuwbouw(true);
+    const TEnGroupClimateU *climate = ClimateOf(*this);
+    form->SetAfleversetEnabled(climate && (climate->GetWarmteLevering() || climate->GetLeveringOpAfst()));
+}
+
 TEnGroupTapWaterUO_UI::TEnGroupTapWaterUO_UI(TDataNode *parent) : TEnGroupTapWaterU_UI(parent)
 {
     SetHelpContext(1232);
+}
+
+void TEnGroupTapWaterUO_UI::FillForm()
+{
+    TEnGroupTapWaterU_UI::FillForm();
+    if (auto *form = qobject_cast<Tfrm_TapWaterU *>(Form.data()))
+        form->ShowNieuwbouw(false);
 }

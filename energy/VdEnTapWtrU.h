@@ -3,6 +3,9 @@
 
 #include "energy/VdEnergy.h"
 
+// The "anders" tap-water generators (10-12), whose efficiency the user enters.
+bool IsAndersTapWaterU(int tapWaterOpw);
+
 // Hot tap water of a utility building: the generator with its efficiency, the distribution, the delivery
 // set and the solar collectors for tap water.
 class TEnGroupTapWaterU : public TEnGroupTapWater {
@@ -30,12 +33,19 @@ public:
     int GetPercVerwZonnColl() const { return FPercVerwZonnColl; }
     void SetPercVerwZonnColl(int value) { FPercVerwZonnColl = value; }
 
+    // The tap-water post of `mj` primary MJ with its carrier by the generator.
+    TEnGebrArray GetResults(double mj) const;
+
     // The climate's heat generator changed: without cogeneration the cogeneration generator (7) is no
     // choice any more and becomes electric (0).
     void SetTapWtrStringsTGVWarmteOpw(int warmteOpwekking);
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+
+protected:
+    // Offers the generator "warmtekracht" on the form or takes it away. Base: no form.
+    virtual void ShowWarmteKrachtItem(bool /*present*/) {}
 
 private:
     int FTapWaterOpw = 0;
@@ -52,14 +62,29 @@ private:
 class TEnGroupTapWaterU_UI : public TEnGroupTapWaterU {
 public:
     explicit TEnGroupTapWaterU_UI(TDataNode *parent);
+
+    // The form's generator list as this building's climate allows it, the values, the read-only state,
+    // then the generator with its default efficiency; an "anders" generator shows the stored one.
+    // Filling changes no stored value.
+    void FillForm() override;
+    bool ReadForm() override;
+
+protected:
+    void ShowWarmteKrachtItem(bool present) override;
 };
 
+// New buildings: collectors for tap water only; the delivery set can be chosen with heat from outside.
 class TEnGroupTapWaterUN_UI : public TEnGroupTapWaterU_UI {
 public:
     explicit TEnGroupTapWaterUN_UI(TDataNode *parent);
+
+    void FillForm() override;
 };
 
+// Existing buildings: collectors for tap water and heating with their shares; no delivery set.
 class TEnGroupTapWaterUO_UI : public TEnGroupTapWaterU_UI {
 public:
     explicit TEnGroupTapWaterUO_UI(TDataNode *parent);
+
+    void FillForm() override;
 };

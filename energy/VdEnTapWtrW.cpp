@@ -1,7 +1,9 @@
 // VdEnTapWtrW.cpp
 #include "energy/VdEnTapWtrW.h"
 
+#include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdFEnTapWtrW.h"
 
 namespace {
 
@@ -80,6 +82,45 @@ TEnGroupTapWaterW_UI::TEnGroupTapWaterW_UI(TDataNode *parent) : TEnGroupTapWater
 {
     SetDescription(QStringLiteral("Warmtapwater"));
     SetCanChangeDescription(false);
+    Form = frm_TapWaterW.data();
+}
+
+Tfrm_TapWaterW *TEnGroupTapWaterW_UI::TapWaterForm() const
+{
+    return qobject_cast<Tfrm_TapWaterW *>(Form.data());
+}
+
+void TEnGroupTapWaterW_UI::FillForm()
+{
+    Tfrm_TapWaterW *form = TapWaterForm();
+    if (!form)
+        return;
+    FillTapWaterToestelList();
+    form->SetNTapToestel(GetNTapToestel());
+    form->SetZonnCollTbv(GetZonnCollTbv());
+    form->SetOppZonnColl(GetOppZonnColl());
+    form->SetOrientatie(GetOrientatie());
+    form->SetHellingZonnColl(GetHellingZonnColl());
+    form->SetTapWaterOpw(GetTapWaterOpw());
+    TEnGroupTapWaterW::FillForm();
+    form->SetZonnCollectoren(GetZonnCollectoren());
+}
+
+bool TEnGroupTapWaterW_UI::ReadForm()
+{
+    Tfrm_TapWaterW *form = TapWaterForm();
+    if (!form)
+        return true;
+    if (!form->Validate())
+        return false;
+    SetTapWaterOpw(form->GetTapWaterOpw());
+    SetNTapToestel(form->GetNTapToestel());
+    SetZonnCollectoren(form->GetZonnCollectoren());
+    SetZonnCollTbv(form->GetZonnCollTbv());
+    SetOppZonnColl(form->GetOppZonnColl());
+    SetHellingZonnColl(form->GetHellingZonnColl());
+    SetOrientatie(form->GetOrientatie());
+    return true;
 }
 
 TEnGroupTapWaterWN_UI::TEnGroupTapWaterWN_UI(TDataNode *parent) : TEnGroupTapWaterW_UI(parent)
@@ -87,6 +128,50 @@ TEnGroupTapWaterWN_UI::TEnGroupTapWaterWN_UI(TDataNode *parent) : TEnGroupTapWat
     SetTapWaterOpw(13);
     SetHellingZonnColl(0);
     SetHelpContext(1207);
+}
+
+QList<int> TEnGroupTapWaterWN_UI::VerwijderdeToestellen(int verwToestel)
+{
+    if (IsWarmteKracht(verwToestel))
+        return {9, 18};
+    if (verwToestel == 11)
+        return {};
+    if (verwToestel >= 17 && verwToestel <= 19)
+        return {9, 20};
+    return {9, 18, 20};
+}
+
+void TEnGroupTapWaterWN_UI::FillTapWaterToestelList()
+{
+    if (Tfrm_TapWaterW *form = TapWaterForm())
+        form->FillTapWaterToestelList(TapwaterToestelList, VerwijderdeToestellen(GetVerwToestel()));
+}
+
+void TEnGroupTapWaterWN_UI::FillForm()
+{
+    Tfrm_TapWaterW *form = TapWaterForm();
+    if (!form)
+        return;
+    form->ShowNieuwbouw(true);
+    TEnGroupTapWaterW_UI::FillForm();
+    form->SetCWKlasse(GetCWKlasse());
+    form->SetAanrechtCnt(GetAanrechtCnt());
+    form->SetBadruimteCnt(GetBadruimteCnt());
+    form->SetLengteCircLeid(GetLengteCircLeid());
+    form->SetAfleversetState(GetAfleversetVoorTapwater());
+}
+
+bool TEnGroupTapWaterWN_UI::ReadForm()
+{
+    if (!TEnGroupTapWaterW_UI::ReadForm())
+        return false;
+    if (Tfrm_TapWaterW *form = TapWaterForm()) {
+        SetCWKlasse(form->GetCWKlasse());
+        SetAanrechtCnt(form->GetAanrechtCnt());
+        SetBadruimteCnt(form->GetBadruimteCnt());
+        SetLengteCircLeid(form->GetLengteCircLeid());
+    }
+    return true;
 }
 
 bool TEnGroupTapWaterWN_UI::WPAanwezig() const
@@ -135,4 +220,45 @@ TEnGroupTapWaterWO_UI::TEnGroupTapWaterWO_UI(TDataNode *parent) : TEnGroupTapWat
     SetHelpContext(1214);
     SetTapWaterOpw(22);
     SetHellingZonnColl(0);
+}
+
+void TEnGroupTapWaterWO_UI::FillTapWaterToestelList()
+{
+    if (Tfrm_TapWaterW *form = TapWaterForm())
+        form->FillTapWaterToestelList(TapwaterToestelEPAList);
+}
+
+void TEnGroupTapWaterWO_UI::FillForm()
+{
+    Tfrm_TapWaterW *form = TapWaterForm();
+    if (!form)
+        return;
+    form->ShowNieuwbouw(false);
+    TEnGroupTapWaterW_UI::FillForm();
+    form->SetKeukenBoiler(GetKeukenBoiler());
+    form->SetVaatwasser(GetVaatwasser());
+    form->SetBad(GetBad());
+    form->SetDouche(GetDouche());
+    form->SetBepLeid(GetBepLeid());
+    form->SetWatBespDouchkop(GetWatBespDouchkop());
+    form->SetCircLeid(GetCircLeid());
+    form->SetIsoCircLeid(GetIsoCircLeid());
+    form->SetAfleversetState(false);
+}
+
+bool TEnGroupTapWaterWO_UI::ReadForm()
+{
+    if (!TEnGroupTapWaterW_UI::ReadForm())
+        return false;
+    if (Tfrm_TapWaterW *form = TapWaterForm()) {
+        SetKeukenBoiler(form->GetKeukenBoiler());
+        SetVaatwasser(form->GetVaatwasser());
+        SetBad(form->GetBad());
+        SetDouche(form->GetDouche());
+        SetBepLeid(form->GetBepLeid());
+        SetWatBespDouchkop(form->GetWatBespDouchkop());
+        SetCircLeid(form->GetCircLeid());
+        SetIsoCircLeid(form->GetIsoCircLeid());
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 
 #include "energy/VdEnergy.h"
 
+#include <QList>
+
 // Hot tap water of a dwelling: the tap-water appliance with its efficiency or comfort class, the kitchen
 // and bathroom connection points, the circulation pipe, the sanitary appliances of existing dwellings and
 // an optional solar collector.
@@ -84,9 +86,22 @@ private:
     double FHabitantCnt = 0.0;
 };
 
+class Tfrm_TapWaterW;
+
+// The tap-water component with its fixed description, bound to Tfrm_TapWaterW.
 class TEnGroupTapWaterW_UI : public TEnGroupTapWaterW {
 public:
     explicit TEnGroupTapWaterW_UI(TDataNode *parent);
+
+    // The kind's appliances, lists and panels, then the values both kinds share, the read-only state
+    // and the collectors; the kinds add their own values last.
+    void FillForm() override;
+    bool ReadForm() override;
+    // Puts the kind's appliances on the form.
+    virtual void FillTapWaterToestelList() = 0;
+
+protected:
+    Tfrm_TapWaterW *TapWaterForm() const;
 };
 
 class TEnGroupTapWaterWN_UI : public TEnGroupTapWaterW_UI {
@@ -100,6 +115,15 @@ public:
     void UpdateTapwNavVerwarming(int aVerwToestel, bool aLevOpAfstand);
 
     bool GetAfleversetVoorTapwater() const { return FAfleversetVoorTapwater; }
+
+    // The appliances TapwaterToestelList offers, less those that do not go with the heat generation.
+    void FillTapWaterToestelList() override;
+    void FillForm() override;
+    bool ReadForm() override;
+    // The appliance codes that a heat generation leaves out: cogeneration external delivery and the
+    // combi heat pump, a heat pump external delivery and cogeneration, external delivery none, any other
+    // generation all three.
+    static QList<int> VerwijderdeToestellen(int verwToestel);
     int GetVerwToestel() const { return FVerwToestel; }
     bool GetLevOpAfstand() const { return FLevOpAfstand; }
 
@@ -112,4 +136,9 @@ private:
 class TEnGroupTapWaterWO_UI : public TEnGroupTapWaterW_UI {
 public:
     explicit TEnGroupTapWaterWO_UI(TDataNode *parent);
+
+    // Every appliance of TapwaterToestelEPAList.
+    void FillTapWaterToestelList() override;
+    void FillForm() override;
+    bool ReadForm() override;
 };

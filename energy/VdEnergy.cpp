@@ -5,7 +5,43 @@
 #include "controls/BaseForm.h"
 #include "energy/VdEnModule.h"
 
+#include <algorithm>
 #include <typeinfo>
+
+TEnGebrArray EnergyPost(double mj, std::optional<TOpwekking> carrier)
+{
+    TEnGebrArray post{};
+    post[0] = mj;
+    if (!carrier)
+        return post;
+    switch (*carrier) {
+    case owGas:
+        post[2] = MJToM3Gas(mj);
+        break;
+    case owWarmte:
+        post[3] = MJToGJ(mj);
+        break;
+    default:
+        post[1] = MJPrimToKWh(mj);
+        break;
+    }
+    return post;
+}
+
+TEnGebrArray EnergyPostByCode(double mj, int code, std::initializer_list<int> electricity,
+                              std::initializer_list<int> gas, std::initializer_list<int> heat)
+{
+    const auto holds = [code](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    if (holds(electricity))
+        return EnergyPost(mj, owElectriciteit);
+    if (holds(gas))
+        return EnergyPost(mj, owGas);
+    if (holds(heat))
+        return EnergyPost(mj, owWarmte);
+    return EnergyPost(mj, std::nullopt);
+}
 
 TEnAlgemeen::TEnAlgemeen(TDataNode *parent) : TDataNode(parent)
 {

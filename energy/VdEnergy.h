@@ -7,8 +7,19 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <optional>
+
 class TEpBaseData;
 class TEnModule;
+
+// A post of `mj` primary MJ and the amount of its one energy carrier (kWh electricity, m³ gas or GJ
+// heat); without a carrier only the MJ are filled.
+TEnGebrArray EnergyPost(double mj, std::optional<TOpwekking> carrier);
+// The post of `mj` primary MJ whose carrier follows a generator code: electricity when `electricity`
+// holds the code, gas when `gas` does, heat when `heat` does, none otherwise.
+TEnGebrArray EnergyPostByCode(double mj, int code, std::initializer_list<int> electricity,
+                              std::initializer_list<int> gas, std::initializer_list<int> heat);
 
 // The base of every input component of an energy module: the building's use function and the fill of
 // the module's engine project. The component's result data is a plain result, never filled.
@@ -74,6 +85,14 @@ public:
     void SetOnWarmteOpwChangedForTapWat(TNotifyEvent value)
     {
         FOnWarmteOpwChangedForTapWat = std::move(value);
+    }
+
+    // The form's heat-generation handler: reads the form back, then tells the module, which brings the
+    // tap water in line.
+    void WarmteOpwekkingChange(QObject * /*sender*/ = nullptr)
+    {
+        ReadForm();
+        WarmteOpwChanged();
     }
 
 protected:

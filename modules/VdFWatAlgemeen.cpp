@@ -1,6 +1,7 @@
 // VdFWatAlgemeen.cpp
 #include "modules/VdFWatAlgemeen.h"
 
+#include "controls/BaseForm.h"
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "core/VdStringList.h"
@@ -95,6 +96,21 @@ TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, in
     edit->setMaximumWidth(100);
     edit->Loaded();
     return edit;
+}
+
+void SetWatEditable(const TBaseForm &form, TtolvernComboBox *combo, bool editable)
+{
+    combo->SetReadOnly(!editable || form.GetAlleenLezen());
+}
+
+void SetWatEditable(const TBaseForm &form, TValidateEdit *edit, bool editable)
+{
+    edit->SetReadOnly(!editable || form.GetAlleenLezen());
+}
+
+void SetWatEnabled(const TBaseForm &form, QWidget *control, bool enabled)
+{
+    control->setEnabled(enabled && !form.GetAlleenLezen());
 }
 
 void FillWatChoiceCombo(QComboBox *combo, const TStringList &list)

@@ -14,7 +14,9 @@ class QString;
 class QWidget;
 class TStringList;
 class TTolvernDoubleEdit;
+class TBaseForm;
 class TTolvernIntegerEdit;
+class TValidateEdit;
 class TtolvernComboBox;
 
 // What the input forms of the modules share: their controls, combo boxes over a start-up choice list, the
@@ -40,6 +42,12 @@ TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decima
                                 double maxValue, double emptyValue);
 // A whole-number edit 100 pixels wide at most, its limits set and loaded.
 TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, int minValue, int maxValue);
+
+// Editable (enabled) or not, and never more than the form's read-only state allows: the rules of a form
+// that make a control editable do not undo a read-only form.
+void SetWatEditable(const TBaseForm &form, TtolvernComboBox *combo, bool editable);
+void SetWatEditable(const TBaseForm &form, TValidateEdit *edit, bool editable);
+void SetWatEnabled(const TBaseForm &form, QWidget *control, bool enabled);
 
 // Fills the combo with the list's texts in order; each item carries the list item's code.
 void FillWatChoiceCombo(QComboBox *combo, const TStringList &list);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1691,6 +1692,571 @@ void BerekenEpuInfiltratie(TEpuProjectData &root)
         infiltratie->SetUvInf(uvInf);
     });
 }
-void BerekenEpuVentilatie(TEpuProjectData &) {}
-void BerekenEpuOpwekkingVerw(TEpuProjectData &) {}
-void BerekenEpuOpwekkingKoel(TEpuProjectData &) {}
+// ---------------------------------------------------------------------------------------------------------
+// Step 12: the air flows of each sector, its heat recovery and its monthly ventilation losses.
+
+namespace {
+
+// The heating generation efficiency that step 13 gives a sector in this run. Ventilation needs it before
+// step 13 has written it, and a value left by an earlier run would make a fresh tree and a recalculated one
+// differ.
+double NopwVerwVanSector(const TEpuProjectData &root, const TEpuEnergiesectorData &sector);
+
+// The value of a class: that of the first class whose upper bound (exclusive) the figure lies below, or the
+// value beyond the last bound.
+template <std::size_t N>
+double KlasseWaarde(double x, const std::array<std::pair<double, double>, N> &klassen, double daarboven)
+{
+    for (const auto &[grens, waarde] : klassen) {
+        if (x < grens)
+            return waarde;
+    }
+    return daarboven;
+}
+
+// The cooling system that serves a sector; nullptr for none.
+const TEpuKoelsysteemData *KoelsysteemVan(const TEpuProjectData &root, const TEpuEnergiesectorData &sector)
+{
+    const TEpuKoelingData *koeling = root.GetKoeling();
+    return koeling != nullptr && koeling->GetKoelmachines() != nullptr
+               ? koeling->GetKoelmachines()->GetItemsRef(sector.GetRefKoeling())
+               : nullptr;
+}
+
+int ToestelCode(const TEpuKoeltoestelData *toestel)
+{
+    return toestel != nullptr ? toestel->GetToestel() : 0;
+}
+
+// The code of a cooling system's second machine as step 14 leaves it: a first machine of its own
+// efficiency (6) stands alone. Step 12 reads it before step 14 clears it.
+int TweedeKoeltoestel(const TEpuKoelsysteemData &systeem)
+{
+    return ToestelCode(systeem.GetEersteToestel()) == 6 ? 0 : ToestelCode(systeem.GetTweedeToestel());
+}
+
+// The control factor of the ventilation by the outside-air code; above 7 it stays as it is.
+double FregelVent(int buitenlucht, double huidig)
+{
+    constexpr std::array<double, 8> kFactor = {0, 0.8, 0.6, 0.4, 0.8, 0.6, 0.4, 1.0};
+    return buitenlucht < 8 ? kFactor[static_cast<std::size_t>(buitenlucht)] : huidig;
+}
+
+// The heat-recovery efficiency by its choice; 5 is the entered figure rounded down to 0.05, above 5 the
+// figure stays as it is.
+double Nwtw(int keuze, double ingevoerd)
+{
+    switch (keuze) {
+    case 0:
+        return 0.0;
+    case 1:
+        return 0.65;
+    case 2:
+    case 3:
+        return 0.6;
+    case 4:
+        return 0.7;
+    case 5:
+        return EpuRondOmlaag005(ingevoerd);
+    default:
+        return ingevoerd;
+    }
+}
+
+// The mechanical specific rate [dm³/s per m²] of the class of the largest rate.
+double UvMVanKlasse(double uvMmax)
+{
+    constexpr std::array<std::pair<double, double>, 20> kKlassen = {
+        {{0.2, 0.0}, {0.4, 0.3}, {0.6, 0.5}, {0.8, 0.7}, {1.2, 1.0}, {1.6, 1.4}, {2.0, 1.8},
+         {2.4, 2.2}, {2.8, 2.6}, {3.2, 3.0}, {3.6, 3.4}, {4.0, 3.8}, {4.5, 4.2}, {5.1, 4.8},
+         {5.7, 5.4}, {6.4, 6.0}, {7.2, 6.8}, {8.0, 7.6}, {8.8, 8.4}, {9.6, 9.2}}};
+    return KlasseWaarde(uvMmax, kKlassen, 10.0);
+}
+
+// The night ventilation for cooling by its choice; other codes keep the entered rate.
+double UvNKoel(int keuze, double ingevoerd)
+{
+    switch (keuze) {
+    case 0:
+        return 0.0;
+    case 1:
+        return 0.5;
+    case 2:
+        return 2.0;
+    default:
+        return ingevoerd;
+    }
+}
+
+void BerekenEpuVentilatieSector(const TEpuProjectData &root, const TEpuKlimatiseringssysteemData &systeem,
+                                TEpuEnergiesectorData &sector, const TFuncties &functies)
+{
+    TEpuVentilatieData *v = sector.GetVentilatie();
+    double hventVerw = 0.0;
+    double hventKoel = 0.0;
+    if (v != nullptr) {
+        const int s = systeem.GetKeuzeLuchttoevoer();
+        const int e = systeem.GetKeuzeLuchtafvoer();
+        const double ag = sector.GetAgVerw();
+        const double ak = sector.GetAgKoel();
+        const double fvent = v->GetFvent();
+
+        v->SetUvInf(sector.GetInfiltratie() != nullptr ? sector.GetInfiltratie()->GetUvInf() : 0.0);
+        if (s == 0)
+            v->SetBuitenlucht(0);
+        else if ((e == 1 && v->GetBuitenlucht() == 0) || (e == 0 && v->GetBuitenlucht() < 4))
+            v->SetBuitenlucht(7);
+        v->SetFregelVent(FregelVent(v->GetBuitenlucht(), v->GetFregelVent()));
+
+        // Heat recovery needs both a mechanical supply and a mechanical exhaust.
+        if (s != 1 || e != 1)
+            v->SetKeuzeWtw(0);
+        v->SetNwtw(Nwtw(v->GetKeuzeWtw(), v->GetNwtw()));
+        if (v->GetKeuzeWtw() == 5) {
+            if (v->GetEHulpVorstEl() > 0 || v->GetPHulpWTW() > 0) {
+                v->SetQhulpWtwEl(v->GetPHulpWTW() > 0 && fvent > 0
+                                     ? (fvent * v->GetPHulpWTW() * 8760 + v->GetEHulpVorstEl()) * 3.6 / kEtaEl
+                                     : 0.0);
+            }
+            v->SetQhulpWtwTh(
+                v->GetQHulpVorst() > 0 ? EpuDeel(v->GetQHulpVorst(), NopwVerwVanSector(root, sector)) : 0.0);
+        } else {
+            v->SetQhulpWtwEl(0);
+            v->SetQhulpWtwTh(0);
+        }
+
+        // Cold charging: a cold storage among the sector's cooling machines.
+        const TEpuKoelsysteemData *koel = KoelsysteemVan(root, sector);
+        const bool koudeLaden =
+            koel != nullptr && (ToestelCode(koel->GetEersteToestel()) == 4 || TweedeKoeltoestel(*koel) == 4);
+        v->SetKoudeLaden(koudeLaden);
+        v->SetNwtwKl(koudeLaden ? 0.4 : 0.0);
+
+        double qvMin = 0.0;
+        for (const TEpuGebouwfunctieData *functie : functies) {
+            if (!functie->GetIsAlgemeneRuimte())
+                qvMin += functie->GetUvMin() * 0.8 * functie->GetAgVerw();
+        }
+        v->SetQvMin(qvMin);
+        const double uvMin = EpuDeel(qvMin, ag);
+        v->SetUvMin(uvMin);
+        if (s == 0)
+            v->SetQvMWerk(0);
+        v->SetUvMmax(EpuDeel(v->GetQvMWerk(), ag));
+        // A natural supply with mechanical exhaust extracts just the minimum.
+        const double uvM = s != 0 || e != 1 ? UvMVanKlasse(v->GetUvMmax()) : uvMin;
+        v->SetUvM(uvM);
+
+        double uvNVerw = uvMin;
+        double uvME = 0.0;
+        if (s != 0 || e != 0) {
+            const double fregel = v->GetFregelVent();
+            uvNVerw = uvMin > uvM ? uvMin - uvM : 0.0;
+            if (uvMin <= uvM * fregel)
+                uvME = uvM * fregel;
+            else
+                uvME = uvMin > uvM ? uvM : uvMin;
+        }
+        v->SetUvNVerw(uvNVerw);
+        v->SetUvME(uvME);
+
+        if (!systeem.GetKoelingAanwezig())
+            v->SetKeuzeUvNKoel(0);
+        v->SetUvNKoel(UvNKoel(v->GetKeuzeUvNKoel(), v->GetUvNKoel()));
+        v->SetUvKoel((uvM + v->GetUvNKoel()) * fvent);
+        hventKoel = v->GetUvKoel() * 1.2 * ak;
+        v->SetHventKoel(hventKoel);
+
+        const double eta = koudeLaden && v->GetNwtw() < v->GetNwtwKl() ? v->GetNwtwKl() : v->GetNwtw();
+        v->SetUvVerw(((1 - eta) * uvME + uvNVerw) * fvent + v->GetUvInf());
+        hventVerw = v->GetUvVerw() * 1.2 * ag;
+        v->SetHventVerw(hventVerw);
+    }
+
+    const double ti = sector.GetTi();
+    ZetMaanden(sector, &TEpuEnergiesectorData::SetQventVerw,
+               [&](int m) { return std::max((ti - kThetaE[m]) * hventVerw * kMJPerMaand, 0.0); });
+    // A mechanical supply brings its air in at the supply temperature, a natural one at the outdoor one.
+    const std::array<double, 13> &toevoer = systeem.GetKeuzeLuchttoevoer() != 0 ? kThetaSup : kThetaE;
+    ZetMaanden(sector, &TEpuEnergiesectorData::SetQventKoel,
+               [&](int m) { return hventKoel * (24 - toevoer[m]) * kMJPerMaand; });
+}
+
+} // namespace
+
+void BerekenEpuVentilatie(TEpuProjectData &root)
+{
+    VoorElkeSector(root, [&root](const TEpuKlimatiseringssysteemData &systeem, TEpuEnergiesectorData &sector,
+                                 const TFuncties &functies) {
+        BerekenEpuVentilatieSector(root, systeem, sector, functies);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 13: the generation efficiency of each heating system and of the sectors it serves.
+
+double GetEpuNopwWarmtepomp(const TEpuVerwarmingsToestelData &toestel)
+{
+    // Coefficients by temperature class 1..3 (rows) and source 1..4 (columns).
+    constexpr double kElektrisch[3][4] = {{3.4, 6.1, 4.7, 4.1}, {3.1, 5.1, 4.2, 3.7}, {2.8, 4.4, 3.6, 3.3}};
+    constexpr double kGas[3][4] = {{1.6, 2.6, 2.1, 1.9}, {1.5, 2.2, 1.9, 1.8}, {1.4, 2.0, 1.8, 1.7}};
+    const int t = toestel.GetWarmtepompType() >= 3 ? 1 : toestel.GetWarmtepompType();
+    const int theta = toestel.GetWarmtepompTemp() >= 4 ? 1 : toestel.GetWarmtepompTemp();
+    const int bron = toestel.GetWarmtepompBron() >= 5 ? 1 : toestel.GetWarmtepompBron();
+    if (t == 0 || theta == 0 || bron == 0)
+        return 0.0;
+    const auto i = static_cast<std::size_t>(theta - 1);
+    const auto j = static_cast<std::size_t>(bron - 1);
+    // An electric heat pump's coefficient counts in primary energy.
+    return EpuRondOmlaag0025(t == 1 ? kElektrisch[i][j] * kEtaEl : kGas[i][j]);
+}
+
+double GetEpuNopwHrKetel(const TEpuVerwarmingsToestelData &toestel, double agVerw)
+{
+    const int t = toestel.GetHrKetelType() > 3 ? 1 : toestel.GetHrKetelType();
+    const int theta = toestel.GetHrKetelTemp() > 2 ? 1 : toestel.GetHrKetelTemp();
+    const bool groot = agVerw >= 500;
+    switch (10 * t + theta) {
+    case 11:
+    case 22:
+        return groot ? 0.875 : 0.925;
+    case 12:
+        return groot ? 0.85 : 0.9;
+    case 21:
+    case 32:
+        return groot ? 0.9 : 0.95;
+    case 31:
+        return groot ? 0.925 : 0.975;
+    default:
+        return 0.0;
+    }
+}
+
+double GetEpuNopwVerwToestel(const TEpuProjectData &root, const TEpuVerwarmingsToestelData &toestel,
+                             double agVerw)
+{
+    switch (toestel.GetToestel()) {
+    case 1:
+        return kEtaEl;
+    case 2:
+        return 0.65;
+    case 3:
+        return 0.8;
+    case 4:
+        return GetEpuNopwWarmtepomp(toestel);
+    case 5: {
+        constexpr std::array<double, 5> kWkType = {0.57, 0.54, 0.5, 0.44, 0.4};
+        const int type = toestel.GetWkType();
+        return type >= 1 && type <= 5 ? kWkType[static_cast<std::size_t>(type - 1)] : 0.0;
+    }
+    case 6: {
+        // Heat by third parties: the open version counts it as delivered without loss.
+        if (root.GetOpenVersion())
+            return 1.0;
+        const int type = toestel.GetDerdenType();
+        if (type == 1 || type == 2)
+            return 1.0;
+        return type >= 3 && type <= 5 ? 1.1 : 0.0;
+    }
+    case 7:
+        return agVerw >= 500 ? 0.7 : 0.75;
+    case 8:
+        return agVerw >= 500 ? 0.75 : 0.8;
+    case 9:
+        return GetEpuNopwHrKetel(toestel, agVerw);
+    case 10:
+        return 0.5;
+    case 11:
+        return EpuRondOmlaag0025(toestel.GetNopwVerw());
+    default:
+        return 0.0;
+    }
+}
+
+namespace {
+
+bool IsElektrisch(const TEpuVerwarmingsToestelData *toestel)
+{
+    return toestel != nullptr &&
+           (toestel->GetToestel() == 1 || (toestel->GetToestel() == 4 && toestel->GetWarmtepompType() == 1));
+}
+
+// The share of the heat that the preferred generator gives, by the class of its share r in the installed
+// power. A combined-heat-and-power unit runs as a base load and gives at most 0.6.
+double FprefVanAandeel(double r, bool wkk)
+{
+    constexpr std::array<std::pair<double, double>, 7> kKlassen = {
+        {{0.05, 0.0}, {0.1, 0.25}, {0.2, 0.48}, {0.3, 0.79}, {0.4, 0.93}, {0.6, 0.97}, {0.8, 0.98}}};
+    return wkk && r >= 0.2 ? 0.6 : KlasseWaarde(r, kKlassen, 1.0);
+}
+
+// What step 13 finds for one heating system.
+struct TOpwekkingVerw {
+    double AgVerw = 0.0;
+    double NopwPreferent = 0.0;
+    double NopwNietPreferent = 0.0;
+    double NopwVerw = 0.0;
+    double Fpref = 0.0;
+    double FractieEl = 0.0;
+};
+
+TOpwekkingVerw OpwekkingVerw(const TEpuProjectData &root, const TEpuVerwarmingsSysteemData &systeem)
+{
+    TOpwekkingVerw o;
+    const int32_t referentie = ReferentieVan(systeem);
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        if (sector->GetRefVerwarming() == referentie)
+            o.AgVerw += sector->GetAgVerw();
+    }
+    const TEpuVerwarmingsToestelData *pref = systeem.GetPreferent();
+    const TEpuVerwarmingsToestelData *tweede = systeem.GetNietPreferent();
+    o.NopwPreferent = pref != nullptr ? GetEpuNopwVerwToestel(root, *pref, o.AgVerw) : 0.0;
+    o.NopwNietPreferent = tweede != nullptr ? GetEpuNopwVerwToestel(root, *tweede, o.AgVerw) : 0.0;
+
+    if (!systeem.GetMeerdereToestellen()) {
+        o.NopwVerw = o.NopwPreferent;
+        o.Fpref = 1.0;
+        o.FractieEl = IsElektrisch(pref) ? 1.0 : 0.0;
+        return o;
+    }
+    const bool wkk = pref != nullptr && pref->GetToestel() == 5;
+    const double pPref = pref != nullptr ? pref->GetVermogen() : 0.0;
+    const double pTweede = tweede != nullptr ? tweede->GetVermogen() : 0.0;
+    if (EpuOngeveerNul(pPref) || EpuOngeveerNul(pTweede))
+        o.Fpref = wkk ? 0.15 : 0.0;
+    else
+        o.Fpref = FprefVanAandeel(EpuDeel(pPref, pPref + pTweede), wkk);
+    if (o.NopwPreferent > 0 && o.NopwNietPreferent > 0) {
+        // The harmonic mean of the two efficiencies, weighted by their shares of the heat.
+        const double x = (1 - o.Fpref) / o.NopwNietPreferent + o.Fpref / o.NopwPreferent;
+        o.NopwVerw = RoundDecimals(2, EpuDeel(1, x) + 1e-9);
+        o.FractieEl = (IsElektrisch(pref) ? o.Fpref : 0.0) + (IsElektrisch(tweede) ? 1 - o.Fpref : 0.0);
+    }
+    return o;
+}
+
+const TEpuVerwarmingsSysteemData *VerwarmingVan(const TEpuProjectData &root,
+                                                const TEpuEnergiesectorData &sector)
+{
+    const TEpuVerwarmingsSystemenData *systemen = root.GetVerwarmingssystemen();
+    return systemen != nullptr ? systemen->GetItemsRef(sector.GetRefVerwarming()) : nullptr;
+}
+
+double NopwVerwVanSector(const TEpuProjectData &root, const TEpuEnergiesectorData &sector)
+{
+    const TEpuVerwarmingsSysteemData *systeem = VerwarmingVan(root, sector);
+    return systeem != nullptr ? OpwekkingVerw(root, *systeem).NopwVerw : 0.0;
+}
+
+} // namespace
+
+void BerekenEpuOpwekkingVerw(TEpuProjectData &root)
+{
+    for (TEpuVerwarmingsSysteemData *systeem : Items(root.GetVerwarmingssystemen())) {
+        const TOpwekkingVerw o = OpwekkingVerw(root, *systeem);
+        systeem->SetQhulp(systeem->GetAantalWaakvlammen() * 2500.0);
+        systeem->SetAgVerw(o.AgVerw);
+        if (TEpuVerwarmingsToestelData *pref = systeem->GetPreferent())
+            pref->SetNopwVerw(o.NopwPreferent);
+        if (TEpuVerwarmingsToestelData *tweede = systeem->GetNietPreferent())
+            tweede->SetNopwVerw(o.NopwNietPreferent);
+        systeem->SetNopwVerw(o.NopwVerw);
+        systeem->SetFpref(o.Fpref);
+        systeem->SetFractieEl(o.FractieEl);
+    }
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        const TEpuVerwarmingsSysteemData *systeem = VerwarmingVan(root, *sector);
+        sector->SetNopwVerw(systeem != nullptr ? systeem->GetNopwVerw() : 0.0);
+        sector->SetFractieOpwVerwEl(systeem != nullptr ? systeem->GetFractieEl() : 0.0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 14: the generation efficiency of each cooling system and of the sectors it serves.
+
+double GetEpuNopwKoelToestel(const TEpuProjectData &root, const TEpuKoeltoestelData &toestel)
+{
+    switch (toestel.GetToestel()) {
+    case 1:
+        return 4 * kEtaEl;
+    case 2: {
+        // Absorption on delivered heat: the open version counts the heat as delivered without loss.
+        double factor = 1.0;
+        const int levering = toestel.GetWarmtelevering();
+        if (!root.GetOpenVersion() && levering >= 1 && levering <= 3)
+            factor = 1.1;
+        else if (!root.GetOpenVersion() && levering >= 5)
+            factor = 0.0;
+        return 0.7 * factor;
+    }
+    case 3: {
+        constexpr std::array<double, 5> kWarmtekracht = {0.57, 0.54, 0.5, 0.44, 0.4};
+        const int wk = toestel.GetWarmtekracht();
+        return wk <= 4 ? kWarmtekracht[static_cast<std::size_t>(wk)] : 0.0;
+    }
+    case 4:
+        return 12 * kEtaEl;
+    case 5:
+        return 5 * kEtaEl;
+    case 6:
+        return EpuRondOmlaag0025(toestel.GetNopwKoel());
+    default:
+        return 0.0;
+    }
+}
+
+double TEpuKoelvermogens::VanToestel(int code) const
+{
+    switch (code) {
+    case 1:
+        return P1;
+    case 2:
+    case 3:
+        return P23;
+    case 4:
+        return P4;
+    case 5:
+        return P5;
+    default:
+        return 0.0;
+    }
+}
+
+TEpuKoelvermogens BerekenEpuKoelvermogens(const TEpuProjectData &root)
+{
+    TEpuKoelvermogens p;
+    const TEpuKoelingData *koeling = root.GetKoeling();
+    const double ak = root.GetAgKoelTot();
+    if (koeling == nullptr || !(ak > 0))
+        return p;
+    auto som = [](const auto *lijst, auto vermogen) {
+        double s = 0.0;
+        for (const auto *machine : Items(lijst))
+            s += RoundUpToSeries(vermogen(*machine)) * machine->GetAantal();
+        return s;
+    };
+    auto vermogen = [](const TEpuMachineVermogenData &m) { return m.GetVermogen(); };
+    p.P1 = 4 * som(koeling->GetMachinesCompressie(), vermogen) / ak;
+    p.P23 = som(koeling->GetMachinesAbsorptie(), vermogen) / ak;
+    p.P4 = 41800 *
+           som(koeling->GetMachinesOpslag(), [](const TEpuMachineOpslagData &m) { return m.GetPhiBron(); }) /
+           ak;
+    p.P5 = 11 * som(koeling->GetMachinesWarmtepomp(), vermogen) / ak;
+    return p;
+}
+
+double GetEpuAlfaKoelKlasse(double x)
+{
+    constexpr std::array<std::pair<double, double>, 5> kKlassen = {
+        {{0.0, 0.0}, {0.1, 0.1}, {0.2, 0.2}, {0.3, 0.5}, {0.5, 0.8}}};
+    return KlasseWaarde(x, kKlassen, 1.0);
+}
+
+double GetEpuNopwCombinatie(double nopwNiet, double nopwPref, double alfa)
+{
+    // A machine without efficiency drops out of the sum, so the other's share stands for the whole.
+    double g = 0.0;
+    if (!EpuOngeveerNul(nopwPref))
+        g += alfa / nopwPref;
+    if (!EpuOngeveerNul(nopwNiet))
+        g += (1 - alfa) / nopwNiet;
+    return EpuOngeveerNul(g) ? 0.0 : RoundDecimals(2, 1 / g);
+}
+
+namespace {
+
+bool IsElektrisch(const TEpuKoeltoestelData &toestel)
+{
+    const int code = toestel.GetToestel();
+    return code == 1 || code == 4 || code == 5;
+}
+
+bool IsAbsorptie(int code)
+{
+    return code == 2 || code == 3;
+}
+
+void BerekenEpuOpwekkingKoelSysteem(const TEpuProjectData &root, const TEpuKoelvermogens &vermogens,
+                                    TEpuKoelsysteemData &systeem,
+                                    const std::vector<TEpuEnergiesectorData *> &sectoren)
+{
+    TEpuKoeltoestelData *eerste = systeem.GetEersteToestel();
+    TEpuKoeltoestelData *tweede = systeem.GetTweedeToestel();
+    if (eerste == nullptr || tweede == nullptr)
+        return;
+    double agKoel = 0.0;
+    for (const TEpuEnergiesectorData *sector : sectoren)
+        agKoel += sector->GetAgKoel();
+    systeem.SetAgKoel(agKoel);
+    tweede->SetToestel(static_cast<uint8_t>(TweedeKoeltoestel(systeem)));
+    eerste->SetNopwKoel(GetEpuNopwKoelToestel(root, *eerste));
+    tweede->SetNopwKoel(GetEpuNopwKoelToestel(root, *tweede));
+    systeem.SetMeerdereToestellen(tweede->GetToestel() != 0);
+
+    if (!systeem.GetMeerdereToestellen()) {
+        systeem.SetNopwKoel(eerste->GetNopwKoel());
+        systeem.SetAlfaKoel(1);
+        for (TEpuEnergiesectorData *sector : sectoren) {
+            sector->SetNopwKoel(eerste->GetNopwKoel());
+            sector->SetFractieOpwKoelEl(IsElektrisch(*eerste) ? 1.0 : 0.0);
+        }
+        return;
+    }
+
+    // An absorption machine beside a compression machine always runs first; otherwise the better one.
+    const int c1 = eerste->GetToestel();
+    const int c2 = tweede->GetToestel();
+    bool tweedePreferent = tweede->GetNopwKoel() > eerste->GetNopwKoel();
+    if (IsAbsorptie(c2) && c1 == 1)
+        tweedePreferent = true;
+    else if (IsAbsorptie(c1) && c2 == 1)
+        tweedePreferent = false;
+    const TEpuKoeltoestelData &pref = tweedePreferent ? *tweede : *eerste;
+    const TEpuKoeltoestelData &niet = tweedePreferent ? *eerste : *tweede;
+    const double nPref = pref.GetNopwKoel();
+    const double nNiet = niet.GetNopwKoel();
+    const double pPref = vermogens.VanToestel(pref.GetToestel());
+    const double pNiet = vermogens.VanToestel(niet.GetToestel());
+    // The class of the preferred machine's share of the capacity over a cooled area.
+    auto alfa = [&](double ag) {
+        double x = (pNiet + pPref) * ag;
+        if (EpuPositief(x))
+            x = pPref * ag / x;
+        return GetEpuAlfaKoelKlasse(x);
+    };
+    systeem.SetAlfaKoel(alfa(agKoel));
+    systeem.SetNopwKoel(GetEpuNopwCombinatie(nNiet, nPref, systeem.GetAlfaKoel()));
+    for (TEpuEnergiesectorData *sector : sectoren) {
+        const double a = alfa(sector->GetAgKoel());
+        sector->SetNopwKoel(GetEpuNopwCombinatie(nNiet, nPref, a));
+        // Two machines that use no electricity keep the 0 that every sector starts this run with.
+        if (IsElektrisch(pref) && IsElektrisch(niet))
+            sector->SetFractieOpwKoelEl(1);
+        else if (!IsElektrisch(pref) && IsElektrisch(niet))
+            sector->SetFractieOpwKoelEl(1 - a);
+        else if (IsElektrisch(pref) && !IsElektrisch(niet))
+            sector->SetFractieOpwKoelEl(a);
+    }
+}
+
+} // namespace
+
+void BerekenEpuOpwekkingKoel(TEpuProjectData &root)
+{
+    const TEpuKoelvermogens vermogens = BerekenEpuKoelvermogens(root);
+    const std::vector<TEpuEnergiesectorData *> alle = AlleSectoren(root);
+    // Every sector starts from nothing, so a sector that no system serves, or one served by machines that use
+    // no electricity, never keeps a value of an earlier run.
+    for (TEpuEnergiesectorData *sector : alle) {
+        sector->SetNopwKoel(0);
+        sector->SetFractieOpwKoelEl(0);
+    }
+    const TEpuKoelingData *koeling = root.GetKoeling();
+    for (TEpuKoelsysteemData *systeem : Items(koeling != nullptr ? koeling->GetKoelmachines() : nullptr)) {
+        std::vector<TEpuEnergiesectorData *> sectoren;
+        std::copy_if(
+            alle.begin(), alle.end(), std::back_inserter(sectoren),
+            [&](const TEpuEnergiesectorData *s) { return s->GetRefKoeling() == ReferentieVan(*systeem); });
+        BerekenEpuOpwekkingKoelSysteem(root, vermogens, *systeem, sectoren);
+    }
+}

@@ -7,6 +7,8 @@
 class TEpuProjectData;
 class TEpuEisData;
 class TEpuEisFunctieData;
+class TEpuVerwarmingsToestelData;
+class TEpuKoeltoestelData;
 
 // The calculation of the utility-building engine: 36 steps over a filled root, each a free function that
 // reads the tree and the results of the steps before it and leaves its own results in the tree. The driver
@@ -111,3 +113,32 @@ int32_t GetEpuAorSector(const TEpuProjectData &root, int32_t aorReferentie);
 // The monthly irradiation [MJ/m²] of the envelope's solar gains, by month 1..12 and orientation class
 // 0 (horizontal), 1 (S) .. 8 (SE); 0 outside these.
 double GetEpuInstraling(int maand, int klasse);
+
+// The generation efficiency of a heating appliance by its code, for a system serving a heated area [m²];
+// in the open version heat by third parties counts 1.0.
+double GetEpuNopwVerwToestel(const TEpuProjectData &root, const TEpuVerwarmingsToestelData &toestel,
+                             double agVerw);
+// A heat pump's efficiency by type, temperature class and source, rounded down to 0.025; 0 when one is 0.
+double GetEpuNopwWarmtepomp(const TEpuVerwarmingsToestelData &toestel);
+// A high-efficiency boiler's efficiency by type and temperature class; a system of 500 m² or more gets less.
+double GetEpuNopwHrKetel(const TEpuVerwarmingsToestelData &toestel, double agVerw);
+// The generation efficiency of a cooling appliance by its code; in the open version an absorption machine
+// on delivered heat counts that heat 1.0.
+double GetEpuNopwKoelToestel(const TEpuProjectData &root, const TEpuKoeltoestelData &toestel);
+
+// The cooling capacities per m² of the building's cooled area, by kind of machine, each machine's power
+// rounded up to the preferred series.
+struct TEpuKoelvermogens {
+    double P1 = 0.0;  // compression
+    double P23 = 0.0; // absorption
+    double P4 = 0.0;  // cold storage
+    double P5 = 0.0;  // heat pump
+    // The capacity that counts for a cooling appliance code; 0 for codes without one.
+    double VanToestel(int code) const;
+};
+TEpuKoelvermogens BerekenEpuKoelvermogens(const TEpuProjectData &root);
+// The share class of the preferred cooling machine from its share of the capacity.
+double GetEpuAlfaKoelKlasse(double x);
+// The combined efficiency of two cooling machines, the preferred one taking share alfa: the weighted harmonic
+// mean, rounded to 2 decimals; a machine of efficiency 0 is left out of the sum, and 0 when both are.
+double GetEpuNopwCombinatie(double nopwNiet, double nopwPref, double alfa);

@@ -43,7 +43,7 @@ protected:
         RestoreDataHome();
     }
 
-    TBouwdeel *Gevels() const { return FBuilding->GetMatModule()->GetBouwDeelList().Gevels(); }
+    TBouwdeel *Gevels() const { return FBuilding->GetMatModule()->GetBouwDeelList().GetGevels(); }
 
     QTemporaryDir FDir;
     QByteArray FSavedDataHome;

@@ -576,8 +576,8 @@ TEST(BuildingPart, PartListFindsPartsByKind)
     EXPECT_EQ(parts.Count(), 2);
     EXPECT_EQ(parts.GetBouwdeel(1), tree.gevels);
     EXPECT_EQ(parts.Fundering(), tree.fundering);
-    EXPECT_EQ(parts.Gevels(), tree.gevels);
-    EXPECT_EQ(parts.Daken(), nullptr);
+    EXPECT_EQ(parts.GetGevels(), tree.gevels);
+    EXPECT_EQ(parts.GetDaken(), nullptr);
     EXPECT_THROW(parts.GetBouwdeel(2), ERangeError);
 }
 

@@ -62,7 +62,7 @@ TEST(MaterialsModule, NewBuildingModuleHoldsSevenEmptyPartsInOrder)
         EXPECT_EQ(parts.GetBouwdeel(i)->GetParent(), module);
         EXPECT_TRUE(parts.GetBouwdeel(i)->GetBouwDeelmatList().IsEmpty());
     }
-    EXPECT_EQ(parts.Daken(), parts.GetBouwdeel(4));
+    EXPECT_EQ(parts.GetDaken(), parts.GetBouwdeel(4));
     auto *result = module->ResultDataAs<TResultDataMatGeb>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->GetBouwDeelDescList(), expected);
@@ -167,11 +167,11 @@ TEST_F(BuildingModule, GeneratingAReferenceEmptiesEveryPart)
 
     // A utility module answers its own five functions and leaves the dwelling ones alone.
     TMatModule_GebU utility(nullptr);
-    AddLine(utility.GetBouwDeelList().Gevels(), Product("EEN1"));
+    AddLine(utility.GetBouwDeelList().GetGevels(), Product("EEN1"));
     utility.GenRefModuleRijtjes(fields);
-    EXPECT_EQ(utility.GetBouwDeelList().Gevels()->GetBouwDeelmatList().Count(), 1);
+    EXPECT_EQ(utility.GetBouwDeelList().GetGevels()->GetBouwDeelmatList().Count(), 1);
     utility.GenRefModuleGezondh(fields);
-    EXPECT_TRUE(utility.GetBouwDeelList().Gevels()->GetBouwDeelmatList().IsEmpty());
+    EXPECT_TRUE(utility.GetBouwDeelList().GetGevels()->GetBouwDeelmatList().IsEmpty());
     EXPECT_EQ(utility.GetRefInvFields()->GetBVO(), 123.0);
 }
 
@@ -220,10 +220,10 @@ TEST_F(BuildingModule, StreamRoundTripRestoresThePartsLines)
     EXPECT_EQ(copy.GetID(), FModule->GetID());
     const TBouwdeelList &parts = copy.GetBouwDeelList();
     ASSERT_EQ(parts.Count(), 7);
-    ASSERT_EQ(parts.Gevels()->GetBouwDeelmatList().Count(), 1);
-    EXPECT_EQ(parts.Gevels()->GetBouwDeelmatList().GetBouwdeelMat(0)->GetProductCode(),
+    ASSERT_EQ(parts.GetGevels()->GetBouwDeelmatList().Count(), 1);
+    EXPECT_EQ(parts.GetGevels()->GetBouwDeelmatList().GetBouwdeelMat(0)->GetProductCode(),
               QStringLiteral("GLAS"));
-    EXPECT_EQ(parts.Gevels()->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid(), 12.0);
+    EXPECT_EQ(parts.GetGevels()->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid(), 12.0);
     ASSERT_EQ(parts.Inrichting()->GetBouwDeelmatList().Count(), 1);
     EXPECT_TRUE(parts.Fundering()->GetBouwDeelmatList().IsEmpty());
 
@@ -232,7 +232,7 @@ TEST_F(BuildingModule, StreamRoundTripRestoresThePartsLines)
     wrong.open(QIODevice::ReadWrite);
     {
         auto writer = TWriterFactory::CreateFromStream(wrong);
-        parts.Gevels()->WriteToStream(*writer);
+        parts.GetGevels()->WriteToStream(*writer);
     }
     wrong.seek(0);
     auto wrongReader = TReaderFactory::CreateFromStream(wrong);
@@ -571,7 +571,7 @@ TEST(MaterialsModule, SearchAndRemovalReachThePartsThroughTheMaker)
     });
     TMatModule_GebW module(nullptr);
     SetBouwdeelMaker(nullptr);
-    ASSERT_NE(dynamic_cast<RecordingPart *>(module.GetBouwDeelList().Daken()), nullptr);
+    ASSERT_NE(dynamic_cast<RecordingPart *>(module.GetBouwDeelList().GetDaken()), nullptr);
 
     bool bConfirm = true;
     bool bQuit = false;

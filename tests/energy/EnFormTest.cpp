@@ -6,9 +6,14 @@
 #include "energy/VdEnApparatuur.h"
 #include "energy/VdEnApparatuurW.h"
 #include "energy/VdEnBouwGegU.h"
+#include "energy/VdEnBouwGegW.h"
+#include "energy/VdEnClimU.h"
+#include "energy/VdEnClimW.h"
 #include "energy/VdEnCorr.h"
 #include "energy/VdEnGebouwGebruik.h"
 #include "energy/VdEnPVWind.h"
+#include "energy/VdEnTapWtrU.h"
+#include "energy/VdEnTapWtrW.h"
 #include "energy/VdEnVerlichting.h"
 #include "energy/VdEnWerkelijkGebruik.h"
 #include "energy/VdResDataEn.h"
@@ -145,6 +150,103 @@ const std::vector<TFormCase> &FormCases()
              n.SetHellingPV(3);
          }),
          "edtOpp", "10", "edtOpp", "100001"},
+        {"ClimateUN", gfKantoor, MakeModule<TEnModule_UN_UI>, KidOf<TEnGroupClimateUN_UI>(),
+         Vary<TEnGroupClimateU>([](TEnGroupClimateU &n) {
+             n.SetToevoerCap(1234.5);
+             n.SetWtw(5);
+             n.SetNWtw(0.8);
+             n.SetWarmteOpwekking(4);
+             n.SetAanvoerTemp(2);
+             n.SetKoeling(8);
+             n.SetNOpwKoeling(2.5);
+             n.SetVentForfait(false);
+             n.SetLeveringOpAfst(true);
+             n.GetNsysLeidingen().LwdInd = 12.5;
+         }),
+         "edtToevoerCap", "1500", "edtNWtw", "2"},
+        {"ClimateUO", gfKantoor, MakeModule<TEnModule_UO_UI>, KidOf<TEnGroupClimateUO_UI>(),
+         Vary<TEnGroupClimateU>([](TEnGroupClimateU &n) {
+             n.SetVentVoorz(1);
+             n.SetGemVentNTijdens(2.5);
+             n.SetWarmteOpwekking(16);
+             n.SetAanvoerTemp(4);
+             n.SetKoeling(3);
+             n.SetNatVentTijdens(2);
+         }),
+         "edtGemVentNTijdens", "3", "edtMaxVentN", "11"},
+        {"TapWaterUN", gfKantoor, MakeModule<TEnModule_UN_UI>, KidOf<TEnGroupTapWaterUN_UI>(),
+         Vary<TEnGroupTapWaterU>([](TEnGroupTapWaterU &n) {
+             n.SetTapWaterOpw(11);
+             n.SetNTapToestel(0.8);
+             n.SetDistrSystem(2);
+             n.SetOppZonnColl(6);
+             n.SetOrientatie(5);
+             n.SetHellingZonnColl(45);
+         }),
+         "edtOpp", "12", "edtHelling", "400"},
+        {"TapWaterUO", gfKantoor, MakeModule<TEnModule_UO_UI>, KidOf<TEnGroupTapWaterUO_UI>(),
+         Vary<TEnGroupTapWaterU>([](TEnGroupTapWaterU &n) {
+             n.SetTapWaterOpw(3);
+             n.SetPercTapwZonnColl(70);
+             n.SetPercVerwZonnColl(30);
+         }),
+         "edtOpp", "2", "edtPercTapwater", "101"},
+        {"BouwkGegWN", gfRijtjes, MakeModule<TEnModule_WN_UI>, KidOf<TEnBouwGegWN_UI>(),
+         Vary<TEnBouwGegWN>([](TEnBouwGegWN &n) {
+             n.SetPeriMeter(36.5);
+             n.SetSchaduwW(woZ, 1);
+             n.SetZonwerW(woN, 0);
+         }),
+         "edtPerimeter", "40", "edtPerimeter", "100000"},
+        {"BouwkGegWO", gfRijtjes, MakeModule<TEnModule_WO_UI>, KidOf<TEnBouwGegWO_UI>(),
+         Vary<TEnBouwGegWO>([](TEnBouwGegWO &n) {
+             n.SetKierdichting(0);
+             n.SetWoningTypeKD(6);
+             n.GetBesparing1().SetBesparingsType(btBalkonAfdichting);
+             n.GetBesparing1().SetGlasInGevel(1);
+             n.GetBesparing2().SetBesparingsType(btSerre);
+         }),
+         nullptr, nullptr, nullptr, nullptr},
+        {"ClimateWN", gfRijtjes, MakeModule<TEnModule_WN_UI>, KidOf<TEnGroupClimateWN_UI>(),
+         Vary<TEnGroupClimateW>([](TEnGroupClimateW &n) {
+             n.SetWtw(6);
+             n.SetNWtw(0.8);
+             n.SetWarmteOpwekking(12);
+             n.SetNOpwWarmte(0.9);
+             n.SetKoeling(true);
+             n.SetLeveringOpAfst(true);
+             n.GetNsysLeidingen().PcircAlg = 0.3;
+         }),
+         "edtNWarmteOpw", "2", "edtNWtw", "2"},
+        {"ClimateWO", gfRijtjes, MakeModule<TEnModule_WO_UI>, KidOf<TEnGroupClimateWO_UI>(),
+         Vary<TEnGroupClimateW>([](TEnGroupClimateW &n) {
+             n.SetVentVoorz(3);
+             n.SetWarmteOpwekking(120);
+             n.SetNOpwWarmte(0.9);
+             n.SetLeidOnverwRuimte(true);
+             n.SetOptmAfreg(true);
+         }),
+         "edtNWarmteOpw", "2", "edtNWarmteOpw", "10"},
+        {"TapWaterWN", gfRijtjes, MakeModule<TEnModule_WN_UI>, KidOf<TEnGroupTapWaterWN_UI>(),
+         Vary<TEnGroupTapWaterW>([](TEnGroupTapWaterW &n) {
+             n.SetTapWaterOpw(10);
+             n.SetNTapToestel(0.5);
+             n.SetLengteCircLeid(12);
+             n.SetZonnCollectoren(true);
+             n.SetOppZonnColl(4);
+             n.SetHellingZonnColl(45);
+             n.SetAanrechtCnt(2);
+         }),
+         "edtLengteCircLeid", "15", "edtHelling", "400"},
+        {"TapWaterWO", gfRijtjes, MakeModule<TEnModule_WO_UI>, KidOf<TEnGroupTapWaterWO_UI>(),
+         Vary<TEnGroupTapWaterW>([](TEnGroupTapWaterW &n) {
+             n.SetTapWaterOpw(27);
+             n.SetZonnCollectoren(true);
+             n.SetZonnCollTbv(10);
+             n.SetOppZonnColl(6);
+             n.SetBad(true);
+         }),
+         "edtOpp", "8", "edtOpp", "1001"},
     };
     return cases;
 }

@@ -8,9 +8,17 @@
 #include "energy/VdFEnApparatuur.h"
 #include "energy/VdFEnApparatuurW.h"
 #include "energy/VdFEnBouwGegU.h"
+#include "energy/VdFEnBouwGegWN.h"
+#include "energy/VdFEnBouwGegWO.h"
+#include "energy/VdFEnClimU.h"
+#include "energy/VdFEnClimW.h"
 #include "energy/VdFEnCorr.h"
 #include "energy/VdFEnGebGebruik.h"
+#include "energy/VdFEnNdistrSys.h"
 #include "energy/VdFEnPVWind.h"
+#include "energy/VdFEnTapWtrU.h"
+#include "energy/VdFEnTapWtrW.h"
+#include "energy/VdFEnToevCap.h"
 #include "energy/VdFEnVerlichting.h"
 #include "energy/VdFEnWerklkGebr.h"
 
@@ -26,6 +34,15 @@ struct TEnForms {
     Tfrm_EnCorrecties Correcties;
     Tfrm_EnApparatuurW ApparatuurW;
     Tfrm_PVWind PVWind;
+    Tfrm_NdistrSys NdistrSys;
+    Tfrm_ToevCap ToevCap;
+    Tfrm_ClimateUN ClimateUN;
+    Tfrm_ClimateUO ClimateUO;
+    Tfrm_TapWaterU TapWaterU;
+    Tfrm_ClimateW ClimateW;
+    Tfrm_TapWaterW TapWaterW;
+    Tfrm_BouwkGegWN BouwkGegWN;
+    Tfrm_BouwkGegWO BouwkGegWO;
 };
 
 template <class TModule> TEnModule *MakeModule(TScenarioStub &scenario)

@@ -45,6 +45,22 @@ inline void PickCode(TtolvernComboBox *combo, int code)
     Pick(combo, combo->findData(code));
 }
 
+// The object of the combo's selected item; -1 for none.
+inline int SelectedCode(const TtolvernComboBox *combo)
+{
+    const QVariant data = combo->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+// The objects of the combo's items, in order.
+inline QList<int> Codes(const TtolvernComboBox *combo)
+{
+    QList<int> codes;
+    for (int i = 0; i < combo->count(); ++i)
+        codes.append(combo->itemData(i).toInt());
+    return codes;
+}
+
 // One key as the keyboard sends it, with the character it types (empty for none).
 inline void Press(QWidget *control, int key, const QString &text = QString())
 {

@@ -90,8 +90,10 @@ TEST_P(EpwLoadRoundTrip, KeepsTheValue)
 
     TEpwProjectData read(nullptr);
     Load(read, BinaryOf(root));
-    EXPECT_TRUE(c.cameBack(read));
+    // The text first: reading a value that the calculation may fill calculates the tree, which corrects
+    // inputs in place.
     EXPECT_EQ(TextOf(read), text);
+    EXPECT_TRUE(c.cameBack(read));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,6 +302,8 @@ TEST(EpwUpdate, AFirstVersionTreeEndsAtTheCurrentVersion)
     Update(root, binary);
     EXPECT_EQ(root.GetDataversie(), QStringLiteral("V2.0"));
     EXPECT_FALSE(root.GetCalculating());
+    // What the update wrote, not what a calculation would make of it.
+    root.SetCalculating(true);
     EXPECT_EQ(root.GetProjectGegevens()->GetEpc_eis(), 1.0);
     ASSERT_EQ(recorder.Meldingen.size(), 1u);
     EXPECT_EQ(

@@ -608,11 +608,12 @@ TEST(EpwCalculation, AFailedCalculationLeavesTheTreeNotCalculated)
     EXPECT_TRUE(root.GetCalculated());
 }
 
-TEST(EpwCalculation, TheEmptyCalculationKeepsTheResults)
+TEST(EpwCalculation, ReadingAResultRunsTheCalculation)
 {
     TEpwProjectData root(nullptr);
     root.GetResultaten()->SetAgVerw(80);
-    EXPECT_EQ(root.GetResultaten()->GetAgVerw(), 80.0);
+    root.GetGegevensZones()->GetItems(0)->SetAg(65);
+    EXPECT_EQ(root.GetResultaten()->GetAgVerw(), 65.0);
     EXPECT_TRUE(root.GetCalculated());
 }
 

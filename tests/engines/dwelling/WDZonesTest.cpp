@@ -69,7 +69,7 @@ TEST(EpwZone, MonthArraysCheckTheirBounds)
 
 TEST(EpwZone, TheTimeConstantIsAlsoReadAsAKoude)
 {
-    TEpwProjectData root(nullptr);
+    TEpwTestRoot root;
     FirstZone(root)->SetT_koude(1.2);
     EXPECT_EQ(FirstZone(root)->GetA_koude(), 1.2);
 }

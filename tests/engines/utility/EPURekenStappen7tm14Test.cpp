@@ -1,6 +1,7 @@
-// The calculation of the utility engine, steps 7 to 11: the collectors' solar heat per sector, the envelope
-// (U-values, thermal bridges, ground and adjacent spaces, transmission, solar gains), lighting, heat capacity
-// and infiltration, each run on a tree whose inputs and earlier results the test sets.
+// The calculation of the utility engine, steps 7 to 14: the collectors' solar heat per sector, the envelope
+// (U-values, thermal bridges, ground and adjacent spaces, transmission, solar gains), lighting, heat
+// capacity, infiltration, ventilation and the generation efficiencies of heating and cooling, each run on a
+// tree whose inputs and earlier results the test sets.
 #include "engines/utility/EPU_DATA.h"
 #include "engines/utility/EPUreken.h"
 #include "engines/utility/EPUutil.h"
@@ -9,6 +10,9 @@
 #include "EpuRekenTree.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -600,4 +604,838 @@ TEST(EpuInfiltratie, TheConstructionMethodAddsItsTermsAndKeepsAMinimum)
     gebouw.SetDeurenZonderTochtsluis(1);
     BerekenEpuInfiltratie(root); // 0.1 + 0.1 natural supply + 20/100 for the door
     EXPECT_DOUBLE_EQ(sector.GetUvInf(), 0.4);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 12
+
+namespace {
+
+TEpuVerwarmingsSysteemData &Verwarming(const TEpuProjectData &root)
+{
+    return *root.GetVerwarmingssystemen()->GetItems(0);
+}
+
+TEpuKoelsysteemData &AddKoelsysteem(TEpuProjectData &root, uint8_t eerste, uint8_t tweede)
+{
+    auto *systeem = root.GetKoeling()->GetKoelmachines()->CreateChild<TEpuKoelsysteemData>();
+    systeem->SetReference(root.NextReference());
+    systeem->GetEersteToestel()->SetToestel(eerste);
+    systeem->GetTweedeToestel()->SetToestel(tweede);
+    return *systeem;
+}
+
+// The office of the default tree: 100 m² in sector 1 at 20 °C, a minimum ventilation of 1 dm³/s per m² (so
+// QvMin 80 and UvMin 0.8), infiltration 0.2 and a ventilation factor of 0.5.
+class EpuVentilatie : public ::testing::Test {
+protected:
+    TEpuProjectData root{nullptr};
+    Calculating calculating{root};
+
+    TEpuGebouwfunctieData &Kantoor() { return *SysteemA(root).GetFuncties()->GetItems(0); }
+    TEpuVentilatieData &V() { return *Sector1(root).GetVentilatie(); }
+
+    void SetUp() override
+    {
+        Kantoor().SetAgVerw(100);
+        Kantoor().SetUvMin(1.0);
+        Sector1(root).SetTi(20);
+        Sector1(root).GetInfiltratie()->SetUvInf(0.2);
+        V().SetFvent(0.5);
+    }
+
+    void Lucht(uint8_t toevoer, uint8_t afvoer)
+    {
+        SysteemA(root).SetKeuzeLuchttoevoer(toevoer);
+        SysteemA(root).SetKeuzeLuchtafvoer(afvoer);
+    }
+};
+
+} // namespace
+
+TEST_F(EpuVentilatie, MechanicalSupplyAndExhaustWithHeatRecoveryAndNightCooling)
+{
+    Lucht(1, 1);
+    SysteemA(root).SetKoelingAanwezig(true); // AgKoel 100
+    V().SetKeuzeWtw(1);
+    V().SetKeuzeUvNKoel(1);
+    V().SetQvMWerk(150); // UvMmax 1.5: class value 1.4
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetUvInf(), 0.2);
+    EXPECT_EQ(V().GetBuitenlucht(), 7);
+    EXPECT_DOUBLE_EQ(V().GetFregelVent(), 1.0);
+    EXPECT_DOUBLE_EQ(V().GetNwtw(), 0.65);
+    EXPECT_DOUBLE_EQ(V().GetQvMin(), 80);
+    EXPECT_DOUBLE_EQ(V().GetUvMin(), 0.8);
+    EXPECT_DOUBLE_EQ(V().GetUvMmax(), 1.5);
+    EXPECT_DOUBLE_EQ(V().GetUvM(), 1.4);
+    EXPECT_DOUBLE_EQ(V().GetUvNVerw(), 0);
+    EXPECT_DOUBLE_EQ(V().GetUvME(), 1.4);
+    EXPECT_DOUBLE_EQ(V().GetUvNKoel(), 0.5);
+    EXPECT_DOUBLE_EQ(V().GetUvKoel(), (1.4 + 0.5) * 0.5);
+    EXPECT_DOUBLE_EQ(V().GetHventKoel(), 0.95 * 1.2 * 100);
+    const double uvVerw = (1 - 0.65) * 1.4 * 0.5 + 0.2;
+    EXPECT_DOUBLE_EQ(V().GetUvVerw(), uvVerw);
+    EXPECT_DOUBLE_EQ(V().GetHventVerw(), uvVerw * 1.2 * 100);
+    const TEpuEnergiesectorData &sector = Sector1(root);
+    EXPECT_DOUBLE_EQ(sector.GetQventVerw(1), (20 - 2.5) * uvVerw * 120 * 2.63);
+    EXPECT_DOUBLE_EQ(sector.GetQventVerw(7), (20 - 17.0) * uvVerw * 120 * 2.63);
+    double jaar = 0;
+    for (int m = 1; m <= 12; ++m)
+        jaar += sector.GetQventVerw(m);
+    EXPECT_DOUBLE_EQ(sector.GetQventVerw(0), jaar);
+    EXPECT_FALSE(V().GetKoudeLaden());
+    EXPECT_DOUBLE_EQ(V().GetNwtwKl(), 0);
+}
+
+TEST_F(EpuVentilatie, TheMechanicalRateTakesTheClassOfTheLargestRate)
+{
+    Lucht(1, 1);
+    struct Case {
+        double qvMWerk, uvM;
+    };
+    for (const Case &c : {Case{0, 0}, Case{19.9, 0}, Case{20, 0.3}, Case{119, 1.0}, Case{120, 1.4},
+                          Case{450, 4.8}, Case{959, 9.2}, Case{960, 10}, Case{5000, 10}}) {
+        V().SetQvMWerk(c.qvMWerk);
+        BerekenEpuVentilatie(root);
+        EXPECT_DOUBLE_EQ(V().GetUvM(), c.uvM) << c.qvMWerk;
+    }
+}
+
+TEST_F(EpuVentilatie, TheHeatRecoveryFollowsItsChoiceOnlyWithMechanicalSupplyAndExhaust)
+{
+    struct Case {
+        uint8_t toevoer, afvoer, keuze;
+        double ingevoerd;
+        uint8_t keuzeNa;
+        double nwtw;
+    };
+    for (const Case &c :
+         {Case{1, 1, 5, 0.78, 5, 0.75}, Case{1, 1, 5, 0.7495, 5, 0.75}, Case{1, 1, 1, 0, 1, 0.65},
+          Case{1, 1, 3, 0, 3, 0.6}, Case{1, 1, 4, 0, 4, 0.7}, Case{1, 1, 6, 0.33, 6, 0.33},
+          Case{1, 0, 5, 0.78, 0, 0}, Case{0, 1, 1, 0, 0, 0}, Case{1, 2, 1, 0, 0, 0}}) {
+        Lucht(c.toevoer, c.afvoer);
+        V().SetKeuzeWtw(c.keuze);
+        V().SetNwtw(c.ingevoerd);
+        BerekenEpuVentilatie(root);
+        EXPECT_EQ(V().GetKeuzeWtw(), c.keuzeNa) << int(c.toevoer) << int(c.afvoer) << int(c.keuze);
+        EXPECT_DOUBLE_EQ(V().GetNwtw(), c.nwtw) << int(c.toevoer) << int(c.afvoer) << int(c.keuze);
+    }
+}
+
+TEST_F(EpuVentilatie, ANaturalSupplyWithMechanicalExhaustExtractsTheMinimumWithoutHeatRecovery)
+{
+    Lucht(0, 1);
+    V().SetBuitenlucht(3);
+    V().SetKeuzeWtw(1);
+    V().SetQvMWerk(150);
+    BerekenEpuVentilatie(root);
+    EXPECT_EQ(V().GetBuitenlucht(), 0);
+    EXPECT_DOUBLE_EQ(V().GetFregelVent(), 0);
+    EXPECT_EQ(V().GetKeuzeWtw(), 0);
+    EXPECT_DOUBLE_EQ(V().GetNwtw(), 0);
+    EXPECT_DOUBLE_EQ(V().GetQvMWerk(), 0);
+    EXPECT_DOUBLE_EQ(V().GetUvM(), V().GetUvMin());
+    EXPECT_DOUBLE_EQ(V().GetUvM(), 0.8);
+    EXPECT_DOUBLE_EQ(V().GetUvME(), 0.8); // not UvM × FregelVent = 0, since UvMin is above that
+    EXPECT_DOUBLE_EQ(V().GetUvNVerw(), 0);
+    EXPECT_DOUBLE_EQ(V().GetUvVerw(), 0.8 * 0.5 + 0.2);
+}
+
+TEST_F(EpuVentilatie, WithoutMechanicalAirTheMinimumComesNaturally)
+{
+    Lucht(0, 0);
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetUvM(), 0);
+    EXPECT_DOUBLE_EQ(V().GetUvME(), 0);
+    EXPECT_DOUBLE_EQ(V().GetUvNVerw(), 0.8);
+    EXPECT_DOUBLE_EQ(V().GetUvVerw(), 0.8 * 0.5 + 0.2);
+}
+
+TEST_F(EpuVentilatie, TheOutsideAirCodeBecomesSevenOnlyWhereThePlainChoiceIsMissing)
+{
+    struct Case {
+        uint8_t toevoer, afvoer, buitenlucht, na;
+        double fregel;
+    };
+    for (const Case &c :
+         {Case{1, 1, 0, 7, 1.0}, Case{1, 1, 2, 2, 0.6}, Case{1, 0, 3, 7, 1.0}, Case{1, 0, 5, 5, 0.6},
+          Case{1, 0, 4, 4, 0.8}, Case{1, 1, 6, 6, 0.4}, Case{0, 1, 5, 0, 0}}) {
+        Lucht(c.toevoer, c.afvoer);
+        V().SetBuitenlucht(c.buitenlucht);
+        BerekenEpuVentilatie(root);
+        EXPECT_EQ(V().GetBuitenlucht(), c.na) << int(c.toevoer) << int(c.afvoer) << int(c.buitenlucht);
+        EXPECT_DOUBLE_EQ(V().GetFregelVent(), c.fregel) << int(c.buitenlucht);
+    }
+}
+
+TEST_F(EpuVentilatie, TheSuppliedAirInSummerIsWarmerUnderAMechanicalSupply)
+{
+    SysteemA(root).SetKoelingAanwezig(true);
+    V().SetKeuzeUvNKoel(1);
+    for (const uint8_t toevoer : {1, 0}) {
+        Lucht(toevoer, 1);
+        BerekenEpuVentilatie(root);
+        const double hventKoel = V().GetHventKoel();
+        ASSERT_GT(hventKoel, 0);
+        const double kelvin = toevoer != 0 ? 24 - 17.0 : 24 - 15.5;
+        EXPECT_DOUBLE_EQ(Sector1(root).GetQventKoel(6), hventKoel * kelvin * 2.63) << int(toevoer);
+    }
+}
+
+TEST_F(EpuVentilatie, ASectorAtZeroDegreesLosesNoVentilationHeat)
+{
+    Lucht(1, 1);
+    Sector1(root).SetTi(0);
+    BerekenEpuVentilatie(root);
+    ASSERT_GT(V().GetHventVerw(), 0);
+    for (int m = 0; m <= 12; ++m)
+        EXPECT_DOUBLE_EQ(Sector1(root).GetQventVerw(m), 0) << m;
+}
+
+TEST_F(EpuVentilatie, NightVentilationCountsOnlyWhereTheSystemCools)
+{
+    Lucht(1, 1);
+    V().SetKeuzeUvNKoel(2);
+    BerekenEpuVentilatie(root);
+    EXPECT_EQ(V().GetKeuzeUvNKoel(), 0);
+    EXPECT_DOUBLE_EQ(V().GetUvNKoel(), 0);
+    EXPECT_DOUBLE_EQ(V().GetHventKoel(), 0); // no cooled area
+    SysteemA(root).SetKoelingAanwezig(true);
+    V().SetKeuzeUvNKoel(3);
+    V().SetUvNKoel(1.25);
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetUvNKoel(), 1.25); // an entered rate
+}
+
+TEST_F(EpuVentilatie, TheAuxiliaryEnergyOfTheHeatRecovery)
+{
+    Lucht(1, 1);
+    V().SetKeuzeWtw(5);
+    V().SetPHulpWTW(0.05);
+    V().SetEHulpVorstEl(100);
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetQhulpWtwEl(), (0.5 * 0.05 * 8760 + 100) * 3.6 / 0.39);
+    V().SetPHulpWTW(0); // frost protection alone counts nothing
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetQhulpWtwEl(), 0);
+    V().SetEHulpVorstEl(0);
+    V().SetQhulpWtwEl(7); // with neither, the entered figure stays
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetQhulpWtwEl(), 7);
+    V().SetKeuzeWtw(1);
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetQhulpWtwEl(), 0);
+}
+
+TEST_F(EpuVentilatie, TheFrostHeatIsDividedByTheHeatingEfficiencyOfThisRun)
+{
+    Lucht(1, 1);
+    V().SetKeuzeWtw(5);
+    V().SetQHulpVorst(1000);
+    TEpuVerwarmingsToestelData &ketel = *Verwarming(root).GetPreferent();
+    ketel.SetToestel(9);
+    ketel.SetHrKetelType(1);
+    ketel.SetHrKetelTemp(1); // 0.925 below 500 m²
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetQhulpWtwTh(), 0); // the sector has no heating system yet
+    Sector1(root).SetRefVerwarming(ReferenceOf(Verwarming(root)));
+    Sector1(root).SetNopwVerw(0.5); // an earlier run's value counts for nothing
+    BerekenEpuVentilatie(root);
+    EXPECT_DOUBLE_EQ(V().GetQhulpWtwTh(), 1000 / 0.925);
+}
+
+TEST_F(EpuVentilatie, ColdStorageChargesTheHeatRecovery)
+{
+    Lucht(1, 1);
+    SysteemA(root).SetKoelingAanwezig(true);
+    TEpuKoelsysteemData &koel = AddKoelsysteem(root, 1, 4);
+    Sector1(root).SetRefKoeling(ReferenceOf(koel));
+    BerekenEpuVentilatie(root);
+    EXPECT_TRUE(V().GetKoudeLaden());
+    EXPECT_DOUBLE_EQ(V().GetNwtwKl(), 0.4);
+    EXPECT_DOUBLE_EQ(V().GetUvVerw(), ((1 - 0.4) * V().GetUvME() + V().GetUvNVerw()) * 0.5 + 0.2);
+    // A first machine of its own efficiency stands alone, so the storage behind it does not count.
+    koel.GetEersteToestel()->SetToestel(6);
+    BerekenEpuVentilatie(root);
+    EXPECT_FALSE(V().GetKoudeLaden());
+    EXPECT_DOUBLE_EQ(V().GetNwtwKl(), 0);
+}
+
+TEST(EpuVentilatieBerekend, ReadingTheMinimumFlowOfAStaleTreeCalculatesTheSumOverTheFunctions)
+{
+    TEpuProjectData root(nullptr);
+    TEpuEnergiesectorData &sector = Sector1(root);
+    TEpuGebouwfunctieData &kantoor = *SysteemA(root).GetFuncties()->GetItems(0);
+    kantoor.SetAgVerw(100);
+    auto functie = [&](uint8_t nummer, double agVerw) {
+        auto *f = SysteemA(root).GetFuncties()->CreateChild<TEpuGebouwfunctieData>();
+        f->SetReference(root.NextReference());
+        f->SetRefSector(ReferenceOf(sector));
+        f->SetGebouwfunctie(nummer);
+        f->SetAgVerw(agVerw);
+        return f;
+    };
+    const TEpuGebouwfunctieData *school = functie(2, 50);
+    functie(12, 20); // a common space has no minimum of its own
+    ASSERT_FALSE(root.GetCalculated());
+    const double qvMin = sector.GetVentilatie()->GetQvMin();
+    EXPECT_TRUE(root.GetCalculated());
+    EXPECT_GT(kantoor.GetUvMin(), 0);
+    EXPECT_GT(school->GetUvMin(), 0);
+    EXPECT_DOUBLE_EQ(qvMin, (kantoor.GetUvMin() * 100 + school->GetUvMin() * 50) * 0.8);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 13
+
+struct VerwToestelCase {
+    const char *naam;
+    uint8_t toestel = 0;
+    double agVerw = 100;
+    uint8_t wpType = 0, wpTemp = 0, wpBron = 0, wkType = 0, derden = 0, hrType = 0, hrTemp = 0;
+    double eigen = 0;
+    double verwacht = 0;
+};
+
+class EpuNopwVerwToestel : public ::testing::TestWithParam<VerwToestelCase> {};
+
+TEST_P(EpuNopwVerwToestel, FollowsTheCodeAndItsTable)
+{
+    const VerwToestelCase &c = GetParam();
+    TEpuProjectData root(nullptr);
+    Calculating calculating(root);
+    TEpuVerwarmingsToestelData &t = *Verwarming(root).GetPreferent();
+    t.SetToestel(c.toestel);
+    t.SetWarmtepompType(c.wpType);
+    t.SetWarmtepompTemp(c.wpTemp);
+    t.SetWarmtepompBron(c.wpBron);
+    t.SetWkType(c.wkType);
+    t.SetDerdenType(c.derden);
+    t.SetHrKetelType(c.hrType);
+    t.SetHrKetelTemp(c.hrTemp);
+    t.SetNopwVerw(c.eigen);
+    EXPECT_NEAR(GetEpuNopwVerwToestel(root, t, c.agVerw), c.verwacht, 1e-12) << c.naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, EpuNopwVerwToestel,
+    ::testing::Values(
+        VerwToestelCase{.naam = "electric", .toestel = 1, .verwacht = 0.39},
+        VerwToestelCase{.naam = "2", .toestel = 2, .verwacht = 0.65},
+        VerwToestelCase{.naam = "3", .toestel = 3, .verwacht = 0.8},
+        // 6.1 × 0.39 = 2.379, rounded down
+        VerwToestelCase{.naam = "electric heat pump",
+                        .toestel = 4,
+                        .wpType = 1,
+                        .wpTemp = 1,
+                        .wpBron = 2,
+                        .verwacht = 2.375},
+        VerwToestelCase{
+            .naam = "gas heat pump", .toestel = 4, .wpType = 2, .wpTemp = 3, .wpBron = 4, .verwacht = 1.7},
+        // codes past the table count as 1: 3.4 × 0.39 = 1.326
+        VerwToestelCase{.naam = "heat pump, codes past the table",
+                        .toestel = 4,
+                        .wpType = 3,
+                        .wpTemp = 4,
+                        .wpBron = 5,
+                        .verwacht = 1.325},
+        VerwToestelCase{
+            .naam = "heat pump without source", .toestel = 4, .wpType = 1, .wpTemp = 1, .verwacht = 0},
+        VerwToestelCase{.naam = "CHP 1", .toestel = 5, .wkType = 1, .verwacht = 0.57},
+        VerwToestelCase{.naam = "CHP 5", .toestel = 5, .wkType = 5, .verwacht = 0.4},
+        VerwToestelCase{.naam = "CHP 6", .toestel = 5, .wkType = 6, .verwacht = 0},
+        VerwToestelCase{.naam = "third parties 2", .toestel = 6, .derden = 2, .verwacht = 1.0},
+        VerwToestelCase{.naam = "third parties 5", .toestel = 6, .derden = 5, .verwacht = 1.1},
+        VerwToestelCase{.naam = "third parties 0", .toestel = 6, .verwacht = 0},
+        VerwToestelCase{.naam = "7 large", .toestel = 7, .agVerw = 500, .verwacht = 0.7},
+        VerwToestelCase{.naam = "7 small", .toestel = 7, .agVerw = 499, .verwacht = 0.75},
+        VerwToestelCase{.naam = "8 large", .toestel = 8, .agVerw = 600, .verwacht = 0.75},
+        VerwToestelCase{.naam = "8 small", .toestel = 8, .agVerw = 400, .verwacht = 0.8},
+        VerwToestelCase{
+            .naam = "HR 11 large", .toestel = 9, .agVerw = 600, .hrType = 1, .hrTemp = 1, .verwacht = 0.875},
+        VerwToestelCase{
+            .naam = "HR 11 small", .toestel = 9, .agVerw = 400, .hrType = 1, .hrTemp = 1, .verwacht = 0.925},
+        VerwToestelCase{.naam = "HR 12", .toestel = 9, .hrType = 1, .hrTemp = 2, .verwacht = 0.9},
+        VerwToestelCase{
+            .naam = "HR 32 large", .toestel = 9, .agVerw = 500, .hrType = 3, .hrTemp = 2, .verwacht = 0.9},
+        VerwToestelCase{.naam = "HR 31", .toestel = 9, .hrType = 3, .hrTemp = 1, .verwacht = 0.975},
+        VerwToestelCase{
+            .naam = "HR codes past the table", .toestel = 9, .hrType = 4, .hrTemp = 3, .verwacht = 0.925},
+        VerwToestelCase{.naam = "HR without type", .toestel = 9, .hrTemp = 1, .verwacht = 0},
+        VerwToestelCase{.naam = "10", .toestel = 10, .verwacht = 0.5},
+        VerwToestelCase{.naam = "own", .toestel = 11, .eigen = 0.93, .verwacht = 0.925},
+        VerwToestelCase{.naam = "own on a step", .toestel = 11, .eigen = 0.95, .verwacht = 0.95},
+        VerwToestelCase{.naam = "none", .toestel = 0, .verwacht = 0},
+        VerwToestelCase{.naam = "past the codes", .toestel = 12, .verwacht = 0}));
+
+namespace {
+
+// The default tree's heating system serving sector 1, whose office has 400 m², with two generators.
+class EpuOpwekkingVerw : public ::testing::Test {
+protected:
+    TEpuProjectData root{nullptr};
+    Calculating calculating{root};
+
+    void SetUp() override
+    {
+        SysteemA(root).GetFuncties()->GetItems(0)->SetAgVerw(400);
+        Sector1(root).SetRefVerwarming(ReferenceOf(Verwarming(root)));
+    }
+    TEpuVerwarmingsToestelData &Pref() { return *Verwarming(root).GetPreferent(); }
+    TEpuVerwarmingsToestelData &Tweede() { return *Verwarming(root).GetNietPreferent(); }
+
+    // A preferred CHP unit of type 1 (0.57) and a second HR boiler (0.925 at 400 m²).
+    void WkkMetKetel(double pWkk, double pKetel)
+    {
+        Verwarming(root).SetMeerdereToestellen(true);
+        Pref().SetToestel(5);
+        Pref().SetWkType(1);
+        Pref().SetVermogen(pWkk);
+        Tweede().SetToestel(9);
+        Tweede().SetHrKetelType(1);
+        Tweede().SetHrKetelTemp(1);
+        Tweede().SetVermogen(pKetel);
+    }
+};
+
+} // namespace
+
+TEST_F(EpuOpwekkingVerw, ACombinedHeatAndPowerUnitGivesAtMostSixTenths)
+{
+    WkkMetKetel(30, 70);
+    BerekenEpuOpwekkingVerw(root);
+    const TEpuVerwarmingsSysteemData &s = Verwarming(root);
+    EXPECT_DOUBLE_EQ(s.GetAgVerw(), 400);
+    EXPECT_DOUBLE_EQ(Pref().GetNopwVerw(), 0.57);
+    EXPECT_DOUBLE_EQ(Tweede().GetNopwVerw(), 0.925);
+    EXPECT_DOUBLE_EQ(s.GetFpref(), 0.6); // r = 0.3 would give 0.93 to any other generator
+    EXPECT_DOUBLE_EQ(s.GetNopwVerw(), 0.67);
+    EXPECT_DOUBLE_EQ(s.GetFractieEl(), 0);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetNopwVerw(), 0.67);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwVerwEl(), 0);
+    Tweede().SetToestel(1); // an electric second generator gives the rest electrically
+    BerekenEpuOpwekkingVerw(root);
+    EXPECT_DOUBLE_EQ(s.GetFractieEl(), 0.4);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwVerwEl(), 0.4);
+}
+
+TEST_F(EpuOpwekkingVerw, ThePreferredShareFollowsTheClassOfItsPower)
+{
+    WkkMetKetel(0, 0);
+    Pref().SetToestel(9); // an HR boiler too, so no CHP ceiling
+    Pref().SetHrKetelType(1);
+    Pref().SetHrKetelTemp(1);
+    struct Case {
+        double pPref, fpref, fprefWkk;
+    };
+    for (const Case &c :
+         {Case{4, 0, 0}, Case{5, 0.25, 0.25}, Case{10, 0.48, 0.48}, Case{20, 0.79, 0.6}, Case{30, 0.93, 0.6},
+          Case{40, 0.97, 0.6}, Case{60, 0.98, 0.6}, Case{79, 0.98, 0.6}, Case{80, 1.0, 0.6}}) {
+        Pref().SetVermogen(c.pPref);
+        Tweede().SetVermogen(100 - c.pPref);
+        Pref().SetToestel(9);
+        BerekenEpuOpwekkingVerw(root);
+        EXPECT_DOUBLE_EQ(Verwarming(root).GetFpref(), c.fpref) << c.pPref;
+        Pref().SetToestel(5);
+        BerekenEpuOpwekkingVerw(root);
+        EXPECT_DOUBLE_EQ(Verwarming(root).GetFpref(), c.fprefWkk) << c.pPref;
+    }
+}
+
+TEST_F(EpuOpwekkingVerw, WithoutPowerOnOneSideOnlyACombinedHeatAndPowerUnitKeepsAShare)
+{
+    WkkMetKetel(50, 0);
+    Pref().SetToestel(2); // 0.65
+    BerekenEpuOpwekkingVerw(root);
+    EXPECT_DOUBLE_EQ(Verwarming(root).GetFpref(), 0);
+    EXPECT_DOUBLE_EQ(Verwarming(root).GetNopwVerw(), 0.93); // the second generator alone: 0.925 + 1e-9
+    Pref().SetToestel(5);
+    BerekenEpuOpwekkingVerw(root);
+    EXPECT_DOUBLE_EQ(Verwarming(root).GetFpref(), 0.15);
+}
+
+TEST_F(EpuOpwekkingVerw, OneGeneratorWithoutEfficiencyLeavesTheSystemWithout)
+{
+    WkkMetKetel(30, 70);
+    Tweede().SetToestel(0);
+    BerekenEpuOpwekkingVerw(root);
+    EXPECT_DOUBLE_EQ(Verwarming(root).GetNopwVerw(), 0);
+    EXPECT_DOUBLE_EQ(Verwarming(root).GetFractieEl(), 0);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetNopwVerw(), 0);
+}
+
+TEST_F(EpuOpwekkingVerw, OneGeneratorGivesItsOwnEfficiency)
+{
+    Pref().SetToestel(4);
+    Pref().SetWarmtepompType(1);
+    Pref().SetWarmtepompTemp(1);
+    Pref().SetWarmtepompBron(2);
+    Verwarming(root).SetAantalWaakvlammen(3);
+    BerekenEpuOpwekkingVerw(root);
+    const TEpuVerwarmingsSysteemData &s = Verwarming(root);
+    EXPECT_DOUBLE_EQ(s.GetNopwVerw(), 2.375);
+    EXPECT_DOUBLE_EQ(s.GetFpref(), 1);
+    EXPECT_DOUBLE_EQ(s.GetFractieEl(), 1); // an electric heat pump
+    EXPECT_DOUBLE_EQ(s.GetQhulp(), 7500);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwVerwEl(), 1);
+    Pref().SetWarmtepompType(2);
+    BerekenEpuOpwekkingVerw(root);
+    EXPECT_DOUBLE_EQ(s.GetFractieEl(), 0);
+}
+
+TEST_F(EpuOpwekkingVerw, ASectorWithoutHeatingSystemGetsNothing)
+{
+    Sector1(root).SetNopwVerw(0.9);
+    Sector1(root).SetFractieOpwVerwEl(1);
+    Sector1(root).SetRefVerwarming(0);
+    BerekenEpuOpwekkingVerw(root);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetNopwVerw(), 0);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwVerwEl(), 0);
+    EXPECT_DOUBLE_EQ(Verwarming(root).GetAgVerw(), 0);
+    EXPECT_DOUBLE_EQ(Verwarming(root).GetNopwVerw(), 0.39); // the default electric generator
+}
+
+TEST_F(EpuOpwekkingVerw, NegativeOrZeroPowersGiveFiniteResults)
+{
+    for (const auto &[pPref, pTweede] :
+         {std::pair{-30.0, 30.0}, std::pair{-30.0, -70.0}, std::pair{0.0, 0.0}}) {
+        WkkMetKetel(pPref, pTweede);
+        BerekenEpuOpwekkingVerw(root);
+        EXPECT_TRUE(std::isfinite(Verwarming(root).GetFpref())) << pPref << " " << pTweede;
+        EXPECT_TRUE(std::isfinite(Verwarming(root).GetNopwVerw())) << pPref << " " << pTweede;
+        EXPECT_GE(Verwarming(root).GetNopwVerw(), 0);
+    }
+}
+
+TEST(EpuOpwekkingVerwBerekend, ReadingAnOwnEfficiencyOfAStaleTreeCalculatesItRoundedDown)
+{
+    TEpuProjectData root(nullptr);
+    TEpuVerwarmingsToestelData &t = *Verwarming(root).GetPreferent();
+    t.SetToestel(11);
+    t.SetNopwVerw(0.93);
+    ASSERT_FALSE(root.GetCalculated());
+    EXPECT_DOUBLE_EQ(t.GetNopwVerw(), 0.925);
+    EXPECT_TRUE(root.GetCalculated());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 14
+
+TEST(EpuNopwKoelToestel, FollowsTheCodeAndItsTable)
+{
+    TEpuProjectData root(nullptr);
+    Calculating calculating(root);
+    TEpuKoeltoestelData &t = *AddKoelsysteem(root, 1, 0).GetEersteToestel();
+    struct Case {
+        uint8_t toestel, levering, wk;
+        double eigen, verwacht;
+    };
+    for (const Case &c :
+         {Case{1, 0, 0, 0, 1.56}, Case{2, 0, 0, 0, 0.7}, Case{2, 2, 0, 0, 0.77}, Case{2, 4, 0, 0, 0.7},
+          Case{2, 5, 0, 0, 0}, Case{3, 0, 0, 0, 0.57}, Case{3, 0, 4, 0, 0.4}, Case{3, 0, 5, 0, 0},
+          Case{4, 0, 0, 0, 4.68}, Case{5, 0, 0, 0, 1.95}, Case{6, 0, 0, 1.23, 1.225}, Case{7, 0, 0, 0, 0},
+          Case{0, 0, 0, 0, 0}}) {
+        t.SetToestel(c.toestel);
+        t.SetWarmtelevering(c.levering);
+        t.SetWarmtekracht(c.wk);
+        t.SetNopwKoel(c.eigen);
+        EXPECT_NEAR(GetEpuNopwKoelToestel(root, t), c.verwacht, 1e-12)
+            << int(c.toestel) << " " << int(c.levering) << " " << int(c.wk);
+    }
+}
+
+TEST(EpuKoelvermogens, RoundEachMachineUpToTheSeriesPerSquareMetreCooled)
+{
+    TEpuProjectData root(nullptr);
+    Calculating calculating(root);
+    TEpuKoelingData &koeling = *root.GetKoeling();
+    auto *compressie = koeling.GetMachinesCompressie()->CreateChild<TEpuMachineCompressieData>();
+    compressie->SetVermogen(97); // 100
+    compressie->SetAantal(2);
+    auto *absorptie = koeling.GetMachinesAbsorptie()->CreateChild<TEpuMachineAbsorptieData>();
+    absorptie->SetVermogen(21); // 22
+    absorptie->SetAantal(1);
+    auto *opslag = koeling.GetMachinesOpslag()->CreateChild<TEpuMachineOpslagData>();
+    opslag->SetPhiBron(0.5);
+    opslag->SetAantal(3);
+    auto *warmtepomp = koeling.GetMachinesWarmtepomp()->CreateChild<TEpuMachineWarmtepompData>();
+    warmtepomp->SetVermogen(10);
+    warmtepomp->SetAantal(1);
+    EXPECT_DOUBLE_EQ(BerekenEpuKoelvermogens(root).P1, 0); // no cooled area
+    root.SetAgKoelTot(200);
+    const TEpuKoelvermogens p = BerekenEpuKoelvermogens(root);
+    EXPECT_DOUBLE_EQ(p.P1, 4 * 200 / 200.0);
+    EXPECT_DOUBLE_EQ(p.P23, 22 / 200.0);
+    EXPECT_DOUBLE_EQ(p.P4, 41800 * RoundUpToSeries(0.5) * 3 / 200);
+    EXPECT_DOUBLE_EQ(p.P5, 11 * 10 / 200.0);
+    EXPECT_DOUBLE_EQ(p.VanToestel(1), p.P1);
+    EXPECT_DOUBLE_EQ(p.VanToestel(2), p.P23);
+    EXPECT_DOUBLE_EQ(p.VanToestel(3), p.P23);
+    EXPECT_DOUBLE_EQ(p.VanToestel(4), p.P4);
+    EXPECT_DOUBLE_EQ(p.VanToestel(5), p.P5);
+    EXPECT_DOUBLE_EQ(p.VanToestel(6), 0);
+}
+
+TEST(EpuAlfaKoel, ClassesOfThePreferredShare)
+{
+    struct Case {
+        double x, alfa;
+    };
+    for (const Case &c : {Case{-0.01, 0}, Case{0, 0.1}, Case{0.1, 0.2}, Case{0.2, 0.5}, Case{0.3, 0.8},
+                          Case{0.49, 0.8}, Case{0.5, 1.0}, Case{1, 1.0}})
+        EXPECT_DOUBLE_EQ(GetEpuAlfaKoelKlasse(c.x), c.alfa) << c.x;
+}
+
+TEST(EpuNopwCombinatie, TheWeightedHarmonicMeanLeavesOutAMachineWithoutEfficiency)
+{
+    // 1 / (0.5 / 0.77 + 0.5 / 1.56) = 1.031
+    EXPECT_DOUBLE_EQ(GetEpuNopwCombinatie(1.56, 0.77, 0.5), 1.03);
+    // The preferred machine has no efficiency: the other's is divided by its share alone and exceeds it.
+    EXPECT_DOUBLE_EQ(GetEpuNopwCombinatie(1.56, 0, 0.5), 3.12);
+    EXPECT_DOUBLE_EQ(GetEpuNopwCombinatie(0, 0.77, 0.2), RoundDecimals(2, 0.77 / 0.2));
+    EXPECT_DOUBLE_EQ(GetEpuNopwCombinatie(1.56, 0, 1), 0);
+    EXPECT_DOUBLE_EQ(GetEpuNopwCombinatie(0, 0, 0.5), 0);
+}
+
+namespace {
+
+// Sector 1 cools its 100 m² office, as does the whole building; the cooling system the test adds serves it.
+class EpuOpwekkingKoel : public ::testing::Test {
+protected:
+    TEpuProjectData root{nullptr};
+    Calculating calculating{root};
+
+    void SetUp() override
+    {
+        SysteemA(root).SetKoelingAanwezig(true);
+        SysteemA(root).GetFuncties()->GetItems(0)->SetAgVerw(100);
+        root.SetAgKoelTot(100);
+    }
+
+    TEpuKoelsysteemData &Systeem(uint8_t eerste, uint8_t tweede)
+    {
+        TEpuKoelsysteemData &systeem = AddKoelsysteem(root, eerste, tweede);
+        Sector1(root).SetRefKoeling(ReferenceOf(systeem));
+        return systeem;
+    }
+
+    void Compressie(double vermogen)
+    {
+        auto *m = root.GetKoeling()->GetMachinesCompressie()->CreateChild<TEpuMachineCompressieData>();
+        m->SetVermogen(vermogen);
+        m->SetAantal(1);
+    }
+    void Absorptie(double vermogen)
+    {
+        auto *m = root.GetKoeling()->GetMachinesAbsorptie()->CreateChild<TEpuMachineAbsorptieData>();
+        m->SetVermogen(vermogen);
+        m->SetAantal(1);
+    }
+};
+
+} // namespace
+
+TEST_F(EpuOpwekkingKoel, AnAbsorptionMachineRunsBeforeACompressionMachineWhateverItsShare)
+{
+    Compressie(100); // P1 = 4
+    Absorptie(10);   // P23 = 0.1: a share of 0.024, class 0.1
+    for (const bool absorptieEerst : {false, true}) {
+        TEpuKoelsysteemData &s = absorptieEerst ? Systeem(2, 1) : Systeem(1, 2);
+        (absorptieEerst ? s.GetEersteToestel() : s.GetTweedeToestel())->SetWarmtelevering(1); // 0.77
+        BerekenEpuOpwekkingKoel(root);
+        EXPECT_TRUE(s.GetMeerdereToestellen());
+        EXPECT_DOUBLE_EQ(s.GetAgKoel(), 100);
+        EXPECT_DOUBLE_EQ(s.GetAlfaKoel(), 0.1) << absorptieEerst;
+        // 1 / (0.1 / 0.77 + 0.9 / 1.56) = 1.415
+        EXPECT_DOUBLE_EQ(s.GetNopwKoel(), 1.41) << absorptieEerst;
+        EXPECT_DOUBLE_EQ(Sector1(root).GetNopwKoel(), 1.41);
+        EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwKoelEl(), 0.9); // the compression machine's share
+    }
+}
+
+TEST_F(EpuOpwekkingKoel, OfTwoOtherMachinesTheBetterOneIsPreferred)
+{
+    auto *opslag = root.GetKoeling()->GetMachinesOpslag()->CreateChild<TEpuMachineOpslagData>();
+    opslag->SetPhiBron(0.002); // 41800 × 0.002 / 100 = 0.836
+    opslag->SetAantal(1);
+    Compressie(100); // 4
+    TEpuKoelsysteemData &s = Systeem(1, 4);
+    BerekenEpuOpwekkingKoel(root);
+    // The cold storage (4.68) is preferred: a share of 0.836 / 4.836, class 0.2.
+    EXPECT_DOUBLE_EQ(s.GetAlfaKoel(), 0.2);
+    EXPECT_DOUBLE_EQ(s.GetNopwKoel(), RoundDecimals(2, 1 / (0.2 / 4.68 + 0.8 / 1.56)));
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwKoelEl(), 1); // both electric
+    s.GetTweedeToestel()->SetToestel(6);
+    s.GetTweedeToestel()->SetNopwKoel(0.5);
+    BerekenEpuOpwekkingKoel(root);
+    // The compression machine is preferred now, with no capacity of its own kind beside it: share 1.
+    EXPECT_DOUBLE_EQ(s.GetAlfaKoel(), 1);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwKoelEl(), 1); // its share, electric
+    s.GetEersteToestel()->SetToestel(2);
+    BerekenEpuOpwekkingKoel(root);
+    // Neither machine uses electricity: nothing of an earlier run stays.
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwKoelEl(), 0);
+}
+
+TEST_F(EpuOpwekkingKoel, AFirstMachineOfItsOwnEfficiencyStandsAloneAndIsNotElectric)
+{
+    TEpuKoelsysteemData &s = Systeem(6, 1);
+    s.GetEersteToestel()->SetNopwKoel(2.01);
+    Sector1(root).SetFractieOpwKoelEl(1);
+    BerekenEpuOpwekkingKoel(root);
+    EXPECT_EQ(s.GetTweedeToestel()->GetToestel(), 0);
+    EXPECT_FALSE(s.GetMeerdereToestellen());
+    EXPECT_DOUBLE_EQ(s.GetNopwKoel(), 2.0);
+    EXPECT_DOUBLE_EQ(s.GetAlfaKoel(), 1);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetNopwKoel(), 2.0);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwKoelEl(), 0);
+}
+
+TEST_F(EpuOpwekkingKoel, APreferredMachineWithoutEfficiencyLeavesTheOtherDividedByItsShare)
+{
+    Compressie(100); // 4
+    Absorptie(30);   // 0.3: a share of 0.07, class 0.1
+    TEpuKoelsysteemData &s = Systeem(1, 3);
+    s.GetTweedeToestel()->SetWarmtekracht(9); // efficiency 0, yet preferred beside compression
+    BerekenEpuOpwekkingKoel(root);
+    EXPECT_DOUBLE_EQ(s.GetTweedeToestel()->GetNopwKoel(), 0);
+    EXPECT_DOUBLE_EQ(s.GetAlfaKoel(), 0.1);
+    EXPECT_DOUBLE_EQ(s.GetNopwKoel(), RoundDecimals(2, 1.56 / 0.9)); // 1.73, above the machine's 1.56
+    EXPECT_DOUBLE_EQ(Sector1(root).GetNopwKoel(), 1.73);
+}
+
+TEST_F(EpuOpwekkingKoel, NegativeOrZeroCapacitiesGiveFiniteResults)
+{
+    Compressie(-100);
+    Absorptie(0);
+    TEpuKoelsysteemData &s = Systeem(1, 2);
+    for (const double agKoelTot : {100.0, 0.0, -50.0}) {
+        root.SetAgKoelTot(agKoelTot);
+        BerekenEpuOpwekkingKoel(root);
+        EXPECT_DOUBLE_EQ(s.GetAlfaKoel(), 0.1) << agKoelTot; // no capacity: the share stays 0
+        EXPECT_TRUE(std::isfinite(s.GetNopwKoel()));
+        EXPECT_TRUE(std::isfinite(Sector1(root).GetNopwKoel()));
+        EXPECT_TRUE(std::isfinite(Sector1(root).GetFractieOpwKoelEl()));
+    }
+}
+
+TEST_F(EpuOpwekkingKoel, ASectorWithoutCoolingSystemKeepsNothingOfAnEarlierRun)
+{
+    Systeem(1, 0);
+    Sector1(root).SetRefKoeling(0);
+    Sector1(root).SetNopwKoel(1.56);
+    Sector1(root).SetFractieOpwKoelEl(1);
+    BerekenEpuOpwekkingKoel(root);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetNopwKoel(), 0);
+    EXPECT_DOUBLE_EQ(Sector1(root).GetFractieOpwKoelEl(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The open version
+
+struct OpenCase {
+    const char *naam;
+    std::function<void(TEpuProjectData &)> zet;
+    std::function<void(TEpuProjectData &)> stap;
+    std::function<double(const TEpuProjectData &)> lees;
+    double dicht, open;
+};
+
+class EpuOpenVersie : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(EpuOpenVersie, TakesTheSuppliedFiguresOnlyWhileSet)
+{
+    const OpenCase &c = GetParam();
+    TEpuProjectData root(nullptr);
+    Calculating calculating(root);
+    c.zet(root);
+    c.stap(root);
+    EXPECT_DOUBLE_EQ(c.lees(root), c.dicht) << c.naam;
+    root.SetOpenVersion(true);
+    c.stap(root);
+    EXPECT_DOUBLE_EQ(c.lees(root), c.open) << c.naam;
+    root.SetOpenVersion(false);
+    c.stap(root);
+    EXPECT_DOUBLE_EQ(c.lees(root), c.dicht) << c.naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EpuOpenVersie,
+    ::testing::Values(
+        OpenCase{"burning hours by day",
+                 [](TEpuProjectData &root) {
+                     TEpuGebouwfunctieData &kantoor = *SysteemA(root).GetFuncties()->GetItems(0);
+                     kantoor.SetAgVerw(100);
+                     kantoor.SetTDag(2000);
+                     Sector1(root).GetVerlichting()->SetOpenTDag(1500);
+                 },
+                 BerekenEpuVerlichting,
+                 [](const TEpuProjectData &root) { return Sector1(root).GetVerlichting()->GetTDag(); }, 2000,
+                 1500},
+        OpenCase{"heat by third parties",
+                 [](TEpuProjectData &root) {
+                     Verwarming(root).GetPreferent()->SetToestel(6);
+                     Verwarming(root).GetPreferent()->SetDerdenType(3);
+                 },
+                 BerekenEpuOpwekkingVerw,
+                 [](const TEpuProjectData &root) { return Verwarming(root).GetNopwVerw(); }, 1.1, 1.0},
+        OpenCase{"absorption on delivered heat",
+                 [](TEpuProjectData &root) {
+                     TEpuKoelsysteemData &s = AddKoelsysteem(root, 2, 0);
+                     s.GetEersteToestel()->SetWarmtelevering(2);
+                 },
+                 BerekenEpuOpwekkingKoel,
+                 [](const TEpuProjectData &root) {
+                     return root.GetKoeling()->GetKoelmachines()->GetItems(0)->GetNopwKoel();
+                 },
+                 0.77, 0.7}));
+
+// ---------------------------------------------------------------------------------------------------------
+// A fresh tree and a recalculated one
+
+namespace {
+
+// Mechanical supply and exhaust with heat recovery of an entered efficiency and frost protection by heat,
+// heated by an HR boiler.
+void VulWtwMetVorst(TEpuProjectData &root)
+{
+    SysteemA(root).GetFuncties()->GetItems(0)->SetAgVerw(100);
+    SysteemA(root).SetKeuzeLuchttoevoer(1);
+    SysteemA(root).SetKeuzeLuchtafvoer(1);
+    TEpuVentilatieData &v = *Sector1(root).GetVentilatie();
+    v.SetKeuzeWtw(5);
+    v.SetNwtw(0.78);
+    v.SetQHulpVorst(1000);
+    v.SetPHulpWTW(0.05);
+    v.SetQvMWerk(150);
+    TEpuVerwarmingsToestelData &ketel = *Verwarming(root).GetPreferent();
+    ketel.SetToestel(9);
+    ketel.SetHrKetelType(1);
+    ketel.SetHrKetelTemp(1);
+    Sector1(root).SetRefVerwarming(ReferenceOf(Verwarming(root)));
+}
+
+} // namespace
+
+TEST(EpuHerberekening, AFreshTreeAndARecalculatedOneGiveTheSameResults)
+{
+    TEpuProjectData vers(nullptr);
+    VulWtwMetVorst(vers);
+    TEpuProjectData tweemaal(nullptr);
+    VulWtwMetVorst(tweemaal);
+    tweemaal.Calculate();
+    tweemaal.SetCalculated(false);
+
+    const TEpuVentilatieData &v = *Sector1(vers).GetVentilatie();
+    const TEpuVentilatieData &w = *Sector1(tweemaal).GetVentilatie();
+    EXPECT_DOUBLE_EQ(v.GetQhulpWtwTh(), 1000 / 0.925);
+    EXPECT_DOUBLE_EQ(w.GetQhulpWtwTh(), v.GetQhulpWtwTh());
+    EXPECT_DOUBLE_EQ(w.GetQhulpWtwEl(), v.GetQhulpWtwEl());
+    EXPECT_DOUBLE_EQ(w.GetNwtw(), 0.75);
+    EXPECT_DOUBLE_EQ(w.GetHventVerw(), v.GetHventVerw());
+    EXPECT_DOUBLE_EQ(Sector1(tweemaal).GetNopwVerw(), Sector1(vers).GetNopwVerw());
+    EXPECT_DOUBLE_EQ(Sector1(tweemaal).GetQHulpWtw(), Sector1(vers).GetQHulpWtw());
+    EXPECT_DOUBLE_EQ(Sector1(tweemaal).GetQPrimVerw(0), Sector1(vers).GetQPrimVerw(0));
+    EXPECT_DOUBLE_EQ(tweemaal.GetResultaten()->GetQpresTot(), vers.GetResultaten()->GetQpresTot());
 }
