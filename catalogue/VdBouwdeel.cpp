@@ -250,6 +250,7 @@ void TBouwDeelMat::ReadFromStream(IReader &reader, const TCookie &)
     reader.ReadBoolean(schil, QStringLiteral("Schilfunctie"));
     reader.ReadInteger(glasGrenzendAan, QStringLiteral("GlasGrenzendAan"));
 
+    FFileID = storedId;
     FBegrenzing = begrenzing;
     FCode = code;
     FOpmerkingen = opmerkingen;

@@ -42,6 +42,9 @@ public:
     void Assign(const TBouwDeelMat &source);
 
     int GetID() const { return FID; }
+    // The id the line had when its file was saved (the file's calculation rows name it); 0 for a line
+    // that was not read from a file.
+    int GetFileID() const { return FFileID; }
     int GetBegrenzing() const { return FBegrenzing; }
     void SetBegrenzing(int value) { FBegrenzing = value; }
     const QString &GetProductCode() const { return FCode; }
@@ -102,6 +105,7 @@ private:
     QString FCode = QStringLiteral("0");
     TDimValues FDimValues{};
     int FID = 0;
+    int FFileID = 0;
     QString FOpmerkingen;
     TnmdProduct *FProduct = nullptr;
     bool FSchil = false;

@@ -582,8 +582,61 @@ private:
 };
 } // namespace
 
+namespace {
+
+// The limit of the running calculation: set by the outermost CalculateAll, kept by the ones inside it.
+struct TCalculationScopeState {
+    const TDataNode *Unit = nullptr;
+    int Depth = 0;
+};
+
+TCalculationScopeState &ScopeState()
+{
+    static TCalculationScopeState state;
+    return state;
+}
+
+class TCalculationScopeGuard {
+public:
+    explicit TCalculationScopeGuard(const TDataNode *entrance)
+    {
+        TCalculationScopeState &state = ScopeState();
+        if (state.Depth++ > 0)
+            return;
+        state.Unit = nullptr;
+        for (const TDataNode *node = entrance; node && !state.Unit; node = node->GetParent())
+            state.Unit = node->GetCalculationUnit();
+    }
+    ~TCalculationScopeGuard()
+    {
+        TCalculationScopeState &state = ScopeState();
+        if (--state.Depth == 0)
+            state.Unit = nullptr;
+    }
+    TCalculationScopeGuard(const TCalculationScopeGuard &) = delete;
+    TCalculationScopeGuard &operator=(const TCalculationScopeGuard &) = delete;
+};
+
+} // namespace
+
+const TDataNode *TDataNode::GetCalculationUnit() const
+{
+    return nullptr;
+}
+
+const TDataNode *TDataNode::CalculationScope()
+{
+    return ScopeState().Unit;
+}
+
+void TDataNode::WidenCalculationScope()
+{
+    ScopeState().Unit = nullptr;
+}
+
 void TDataNode::CalculateAll(QObject *)
 {
+    const TCalculationScopeGuard scope(this);
     // Reading the form must not start a second calculation through the form's own event; the event is
     // bound again however the walk ends, so later edits keep recalculating after a failed calculation.
     std::optional<TDataChangedDetach> detached;

@@ -218,6 +218,9 @@ public:
     // Recalculates this node; the walk has calculated every kid before. Base: clears the result data.
     // Overrides call this and sum their kids or run their engines.
     virtual void Calculate();
+    // The building this node stands for in a tree: a building's scenarios and result node answer their
+    // building, and the building itself; every other node answers null. Base: null.
+    virtual const TDataNode *GetCalculationUnit() const;
 
     // ---- Links that the scenario, neighbourhood and building classes fill ----------------------------
 
@@ -264,10 +267,18 @@ public:
     void ReadFormEvent(QObject *sender = nullptr);
     // Draws a new id from group 1.
     void ReIndentify();
-    // Reads the form back and recalculates the whole project, children before parents. The form's
+    // Reads the form back and recalculates the project, children before parents. The form's
     // data-changed event is detached meanwhile and attached again afterwards, also when a calculation
-    // raises (the exception still reaches the caller).
+    // raises (the exception still reaches the caller). Started at a node of a building, the calculation
+    // covers that building and the nodes above the buildings: an edit inside one building changes no
+    // other building, so theirs stay as they were calculated.
     void CalculateAll(QObject *sender = nullptr);
+    // The building the running calculation is limited to; null when it covers the whole tree or none
+    // runs. A calculation inside a calculation keeps the outer one's limit.
+    static const TDataNode *CalculationScope();
+    // The rest of the running calculation covers the whole tree: for a change that reaches beyond the
+    // building it started in (a building came or went).
+    static void WidenCalculationScope();
     // Sets IsEnergieMixDefault on the result data of a building's or neighbourhood's two sides and of
     // their kids; nothing for other nodes.
     void SetEnergieMixDefaultFlags();

@@ -1,6 +1,8 @@
 // VdSqlite.cpp
 #include "core/VdSqlite.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -8,7 +10,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -714,6 +719,27 @@ void TSQLiteDatabase::BackupToFile(const QString &fileName, const QString &schem
 {
     TSQLiteDatabase target(fileName, TOpenMode::ReadWriteCreate);
     Backup(*this, schema, target, QStringLiteral("main"));
+}
+
+void TSQLiteDatabase::VacuumIntoFile(const QString &fileName, const QString &schema)
+{
+    CheckIdentifier(schema, QStringLiteral("schemanaam"));
+    // On a connection that takes URI names the file name is read as one: give it as a URI, so a name that
+    // looks like one is still the file meant.
+    const QString absolute = QFileInfo(fileName).absoluteFilePath();
+    TSQLiteStatement vacuum =
+        Prepare(QStringLiteral("VACUUM %1 INTO :FileName").arg(QuotedIdentifier(schema)));
+    vacuum.Bind(QStringLiteral(":FileName"),
+                FUri ? QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) : absolute);
+    vacuum.Exec();
+    // SQLite writes the copy without syncing it; a project renamed over the old one must be on the disk.
+    QFile file(absolute);
+    if (!file.open(QIODevice::ReadWrite))
+        throw ESQLiteException(SQLITE_IOERR, QStringLiteral("%1: %2").arg(
+                                                 file.errorString(), QDir::toNativeSeparators(absolute)));
+    if (::fsync(file.handle()) != 0)
+        throw ESQLiteException(SQLITE_IOERR, QStringLiteral("%1: %2").arg(
+                                                 qt_error_string(errno), QDir::toNativeSeparators(absolute)));
 }
 
 void TSQLiteDatabase::RestoreFromFile(const QString &fileName, const QString &schema)

@@ -204,6 +204,10 @@ public:
                        const QString &targetSchema);
     // Writes a schema into the file (made or replaced).
     void BackupToFile(const QString &fileName, const QString &schema = QStringLiteral("main"));
+    // Writes a compacted copy of a schema into a new file (it must not exist, or be empty) and flushes it to
+    // the disk. The copy is built in the file itself: unlike a VACUUM followed by a backup, no second copy of
+    // the database is held in memory.
+    void VacuumIntoFile(const QString &fileName, const QString &schema = QStringLiteral("main"));
     // Replaces a schema's content by the file's.
     void RestoreFromFile(const QString &fileName, const QString &schema = QStringLiteral("main"));
 

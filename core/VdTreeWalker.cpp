@@ -104,6 +104,15 @@ void TCalculateWalker::VisitNode(TDataNode *node)
     node->Calculate();
 }
 
+bool TCalculateWalker::AcceptNode(TDataNode *node)
+{
+    const TDataNode *scope = TDataNode::CalculationScope();
+    if (!scope)
+        return true;
+    const TDataNode *unit = node->GetCalculationUnit();
+    return !unit || unit == scope;
+}
+
 void TGetHighIdTreeWalker::VisitNode(TDataNode *node)
 {
     if (node->GetID() > FHighId)

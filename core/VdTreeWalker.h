@@ -48,13 +48,15 @@ private:
 };
 
 // Calls Calculate on every node, children before parents and the last sibling first, when walked
-// wmDepthFirstBottomUp. An exception in a node's calculation ends the walk and reaches the caller.
+// wmDepthFirstBottomUp. An exception in a node's calculation ends the walk and reaches the caller. While
+// the running calculation is limited to one building, the nodes of the other buildings are passed over.
 class TCalculateWalker : public TTreeWalker {
 public:
     using TTreeWalker::TTreeWalker;
 
 protected:
     void VisitNode(TDataNode *node) override;
+    bool AcceptNode(TDataNode *node) override;
 };
 
 // Finds the highest node id of a tree (at least 1).

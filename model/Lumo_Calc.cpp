@@ -159,13 +159,8 @@ bool CacheMatches(const TCatalogueIdentity &catalogue, const QString &cacheFile)
     if (!QFileInfo::exists(cacheFile))
         return false;
     TSQLiteDatabase cache(cacheFile, TSQLiteDatabase::TOpenMode::ReadOnly);
-    if (!cache.TableExists(QStringLiteral("meta")) || !cache.TableExists(kUnitEffectTable))
-        return false;
-    auto meta = cache.Prepare(QStringLiteral(
-        "SELECT nmd_versie, programmaversie, catalogus_grootte, catalogus_datum FROM meta LIMIT 1"));
-    return meta.Step() && meta.ColumnText(0) == catalogue.Versie &&
-           meta.ColumnText(1) == catalogue.ProgramVersion && meta.ColumnInt64(2) == catalogue.File.size() &&
-           meta.ColumnText(3) == CatalogueModified(catalogue.File);
+    return cache.TableExists(kUnitEffectTable) &&
+           CatalogueIdentityMatches(cache, QStringLiteral("main"), QStringLiteral("meta"), catalogue);
 }
 
 // The calculation reads the prepared table where it is, in the cache attached read-only; its key is the
@@ -205,16 +200,7 @@ void WriteCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, c
                                "effect_per_unit) SELECT product_part_id, category_id, "
                                "effect_per_unit FROM temp.%1 ORDER BY product_part_id, category_id")
                     .arg(kUnitEffectTable));
-            auto meta = project.Prepare(QStringLiteral(
-                "CREATE TABLE newcache.meta AS SELECT :NMDVersie AS nmd_versie, :ProgVersie AS "
-                "programmaversie, "
-                "datetime('now', 'localtime') AS datum_aangemaakt, :Grootte AS catalogus_grootte, "
-                ":Datum AS catalogus_datum"));
-            meta.Bind(QStringLiteral(":NMDVersie"), catalogue.Versie);
-            meta.Bind(QStringLiteral(":ProgVersie"), catalogue.ProgramVersion);
-            meta.Bind(QStringLiteral(":Grootte"), static_cast<qint64>(catalogue.File.size()));
-            meta.Bind(QStringLiteral(":Datum"), CatalogueModified(catalogue.File));
-            meta.Exec();
+            WriteCatalogueIdentity(project, QStringLiteral("newcache"), QStringLiteral("meta"), catalogue);
             transaction.Commit();
         } catch (...) {
             project.Detach(QStringLiteral("newcache"));
@@ -459,6 +445,41 @@ void TProjectCalculator::LogMessage(const QString &text)
 }
 
 // --- The per-user cache -----------------------------------------------------------------------------------
+
+void WriteCatalogueIdentity(TSQLiteDatabase &database, const QString &schema, const QString &table,
+                            const TCatalogueIdentity &catalogue)
+{
+    auto meta = database.Prepare(
+        QStringLiteral(
+            "CREATE TABLE %1.%2 AS SELECT :NMDVersie AS nmd_versie, :ProgVersie AS programmaversie, "
+            "datetime('now', 'localtime') AS datum_aangemaakt, :Grootte AS catalogus_grootte, "
+            ":Datum AS catalogus_datum")
+            .arg(schema, table));
+    meta.Bind(QStringLiteral(":NMDVersie"), catalogue.Versie);
+    meta.Bind(QStringLiteral(":ProgVersie"), catalogue.ProgramVersion);
+    meta.Bind(QStringLiteral(":Grootte"), static_cast<qint64>(catalogue.File.size()));
+    meta.Bind(QStringLiteral(":Datum"), CatalogueModified(catalogue.File));
+    meta.Exec();
+}
+
+bool CatalogueIdentityMatches(TSQLiteDatabase &database, const QString &schema, const QString &table,
+                              const TCatalogueIdentity &catalogue)
+{
+    {
+        auto kind = database.Prepare(
+            QStringLiteral("SELECT type FROM %1.sqlite_schema WHERE name = :Name").arg(schema));
+        kind.Bind(QStringLiteral(":Name"), table);
+        if (!kind.Step() || kind.ColumnText(0) != QLatin1String("table"))
+            return false;
+    }
+    auto meta = database.Prepare(
+        QStringLiteral("SELECT nmd_versie, programmaversie, catalogus_grootte, catalogus_datum, "
+                       "(SELECT count(*) FROM %1.%2) FROM %1.%2 LIMIT 1")
+            .arg(schema, table));
+    return meta.Step() && meta.ColumnInt64(4) == 1 && meta.ColumnText(0) == catalogue.Versie &&
+           meta.ColumnText(1) == catalogue.ProgramVersion && meta.ColumnInt64(2) == catalogue.File.size() &&
+           meta.ColumnText(3) == CatalogueModified(catalogue.File);
+}
 
 void SetCacheProgress(TCacheProgress progress)
 {

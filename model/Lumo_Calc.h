@@ -90,6 +90,15 @@ struct TCatalogueIdentity {
     QString ProgramVersion; // the program's file version as "%d.%d.%d.%d"
 };
 
+// Writes the identity into a new table of one row, schema.table (names of the program's own); an existing
+// table is an error.
+void WriteCatalogueIdentity(TSQLiteDatabase &database, const QString &schema, const QString &table,
+                            const TCatalogueIdentity &catalogue);
+// Whether schema.table is a table of one row that names this catalogue and program. A table that is missing,
+// not a table or of other columns does not match (the last raises ESQLiteException).
+bool CatalogueIdentityMatches(TSQLiteDatabase &database, const QString &schema, const QString &table,
+                              const TCatalogueIdentity &catalogue);
+
 // Makes the prepared table of the method available to the project database's calculation: the per-user
 // cache "Cache.sqlite" in cacheFolder is attached read-only as "cache" when it was made for the same
 // catalogue and program; else the preparation runs (under the busy cursor, with the progress notice),

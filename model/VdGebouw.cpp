@@ -280,6 +280,11 @@ TDataNode *TGebouwScenario::GetResBrooModule(int aModuleIndex)
     return KidAt(GetResBrother(), aModuleIndex);
 }
 
+const TDataNode *TGebouwScenario::GetCalculationUnit() const
+{
+    return FMother;
+}
+
 void TGebouwScenario::Calculate()
 {
     TScenario::Calculate();
@@ -529,6 +534,11 @@ void TGebouwScenario::WijzigenRef(QObject *)
 
 // ---- TResultGebouw
 // -----------------------------------------------------------------------------------------
+
+const TDataNode *TResultGebouw::GetCalculationUnit() const
+{
+    return FMother;
+}
 
 TResultGebouw::TResultGebouw(TDataNode *parent) : TResultscenario(parent)
 {

@@ -43,6 +43,7 @@ public:
     short GetMatAmbition() const { return FMatAmbition; }
     void SetMatAmbition(short value) { FMatAmbition = value; }
     TGebouw *GetMother() const { return FMother; }
+    const TDataNode *GetCalculationUnit() const override;
     void SetMother(TGebouw *value) { FMother = value; }
     const TScenarioCalculatedEvent &GetOnCalculated() const { return FOnCalculated; }
     void SetOnCalculated(TScenarioCalculatedEvent event) { FOnCalculated = std::move(event); }
@@ -188,6 +189,7 @@ public:
     explicit TResultGebouw(TDataNode *parent);
 
     TGebouw *GetMother() const { return FMother; }
+    const TDataNode *GetCalculationUnit() const override;
     void SetMother(TGebouw *value) { FMother = value; }
     TGebouwType GetGebouwType() const { return FGebouwType; }
     // Stores the kind and gives it to every module result node.
@@ -248,6 +250,7 @@ public:
     ~TGebouw() override;
 
     QString ClassName() const override;
+    const TDataNode *GetCalculationUnit() const override { return this; }
 
     // ---- Properties ------------------------------------------------------------------------------------
     TEnRekenMethode GetRekenMethode() const { return FRekenMethode; }

@@ -142,17 +142,17 @@ QString LoadFailureLead(bool headerRead)
     return headerRead ? kLeadProjectNotRead : kLeadFileInvalid;
 }
 
-const QStringList &OwnTables()
+// The calculation's tables, with their results, as a file may keep them for the next opening.
+const QStringList &CalculationTables()
 {
-    static const QStringList tables{QStringLiteral("Section"),
-                                    QStringLiteral("Section_Property"),
-                                    QStringLiteral("Building"),
-                                    QStringLiteral("Building_Product"),
+    static const QStringList tables{QStringLiteral("Building"), QStringLiteral("Building_Product"),
                                     QStringLiteral("Building_Product_Part"),
-                                    QStringLiteral("Building_Product_Result"),
-                                    QStringLiteral("NMD_Log")};
+                                    QStringLiteral("Building_Product_Result")};
     return tables;
 }
+
+// What the file says its results were calculated with: the catalogue and the program.
+const QString kIdentityTable = QStringLiteral("Calculation_Identity");
 
 } // namespace
 
@@ -187,6 +187,7 @@ struct TProject::TFillState {
         TLineRows Content;
         unsigned Pass = 0;
         bool Fresh = true; // its results have not been read back since its rows were written
+        const TGebouw *Building = nullptr;
     };
     std::unordered_map<const TGebouw *, TBuilding> Buildings;
     std::unordered_map<const TBouwDeelMat *, TLine> Lines;
@@ -266,21 +267,26 @@ void TProject::OpenDatabase()
     }
     CreateCalculationTables();
     if (FCatalogueAttached) {
-        const TCatalogueIdentity identity{
+        FIdentity = std::make_unique<TCatalogueIdentity>(TCatalogueIdentity{
             NmdCatalogue->Versie(), QFileInfo(NmdCatalogue->GetDB().FileName()), [] {
                 const TVersionNumber v = TVersionInfo().FileVersionNumber();
                 return QStringLiteral("%1.%2.%3.%4").arg(v.Major).arg(v.Minor).arg(v.Release).arg(v.Build);
-            }()};
+            }()});
         const QString cacheFolder = QDir(TSpecialFolders::GetCSIDLDir(TSpecialFolders::CSIDL_LOCAL_APPDATA))
                                         .filePath(ProgramBaseName() + ProductVersionText);
-        PrepareCalculationCache(*DB, identity, cacheFolder);
+        PrepareCalculationCache(*DB, *FIdentity, cacheFolder);
     }
     PrepareStatements();
 }
 
 void TProject::CreateCalculationTables()
 {
-    DB->ExecScript(QStringLiteral(
+    CreateCalculationTables(*DB);
+}
+
+void TProject::CreateCalculationTables(TSQLiteDatabase &database)
+{
+    database.ExecScript(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS Building ("
         " building_id INTEGER PRIMARY KEY,"
         " description TEXT,"
@@ -361,7 +367,7 @@ void TProject::RenewDatabase()
         // what a file brought must not stay behind for the next save.
         ReleaseStatements();
         DB = std::move(refused);
-        SanitiseLoadedDatabase();
+        SanitiseLoadedDatabase(false);
         throw;
     }
 }
@@ -382,10 +388,47 @@ bool TProject::TablesMatchFill()
                FFill->Lines.size();
 }
 
-void TProject::SanitiseLoadedDatabase()
+bool TProject::StoredCalculationTrusted()
+{
+    if (!FIdentity)
+        return false;
+    try {
+        if (!CatalogueIdentityMatches(*DB, QStringLiteral("main"), kIdentityTable, *FIdentity))
+            return false;
+        // The tables must be exactly what the program makes: no index, view or column of anyone else.
+        static const QStringList own = [] {
+            TSQLiteDatabase reference(QStringLiteral(":memory:"));
+            CreateCalculationTables(reference);
+            reference.ExecScript(TProjectCalculator::ScriptText(QStringLiteral("SQL_RESULTS")));
+            return CalculationSchema(reference);
+        }();
+        return CalculationSchema(*DB) == own;
+    } catch (const EVdException &e) {
+        qCDebug(lcProject) << "Stored results not used:" << e.Message();
+        return false;
+    }
+}
+
+QStringList TProject::CalculationSchema(TSQLiteDatabase &database)
+{
+    QStringList objects;
+    TSQLiteStatement query = database.Prepare(
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_schema WHERE tbl_name IN "
+                       "('Building', 'Building_Product', 'Building_Product_Part', 'Building_Product_Result', "
+                       "'v_Building_Result') COLLATE NOCASE ORDER BY type, name"));
+    while (query.Step())
+        objects << query.ColumnText(0) + QLatin1Char('|') + query.ColumnText(1) + QLatin1Char('|') +
+                       query.ColumnText(2) + QLatin1Char('|') + query.ColumnText(3);
+    return objects;
+}
+
+void TProject::SanitiseLoadedDatabase(bool keepCalculation)
 {
     ForgetFill();
     ReleaseStatements();
+    // Results the file keeps are used when they were calculated with this catalogue and program, in tables
+    // the program made: the tree is matched with them after reading.
+    FStoredCalculation = keepCalculation && StoredCalculationTrusted();
     QStringList drops;
     {
         TSQLiteStatement objects = DB->Prepare(QStringLiteral(
@@ -394,16 +437,30 @@ void TProject::SanitiseLoadedDatabase()
         while (objects.Step()) {
             const QString type = objects.ColumnText(0);
             const QString name = objects.ColumnText(1);
-            // The calculation tables and their results are derived anew from the tree on every calculation:
-            // they are made from our own definitions, whatever the file held.
-            const bool keep = type == QLatin1String("table") &&
-                              (name.compare(QLatin1String("Section"), Qt::CaseInsensitive) == 0 ||
-                               name.compare(QLatin1String("Section_Property"), Qt::CaseInsensitive) == 0);
+            const auto named = [&name](const QString &own) {
+                return name.compare(own, Qt::CaseInsensitive) == 0;
+            };
+            // Otherwise the calculation tables and their results are derived anew from the tree: they are
+            // made from our own definitions, whatever the file held.
+            const bool keep =
+                (type == QLatin1String("table") &&
+                 (named(QStringLiteral("Section")) || named(QStringLiteral("Section_Property")) ||
+                  (FStoredCalculation &&
+                   std::any_of(CalculationTables().begin(), CalculationTables().end(), named)))) ||
+                (type == QLatin1String("view") && FStoredCalculation &&
+                 named(QStringLiteral("v_Building_Result")));
             if (!keep)
                 drops << QStringLiteral("DROP %1 IF EXISTS main.\"%2\"")
                              .arg(type.toUpper(), QString(name).replace('"', "\"\""));
         }
     }
+    DropObjects(drops);
+    CreateCalculationTables();
+    PrepareStatements();
+}
+
+void TProject::DropObjects(QStringList drops)
+{
     DB->SetForeignKeys(false);
     // Triggers first, then views, then tables, so no drop fires or breaks another object.
     std::stable_sort(drops.begin(), drops.end(), [](const QString &a, const QString &b) {
@@ -414,9 +471,36 @@ void TProject::SanitiseLoadedDatabase()
         };
         return rank(a) < rank(b);
     });
-    for (const QString &drop : std::as_const(drops))
-        DB->ExecSQL(drop);
+    try {
+        for (const QString &drop : std::as_const(drops))
+            DB->ExecSQL(drop);
+    } catch (...) {
+        DB->SetForeignKeys(true);
+        throw;
+    }
     DB->SetForeignKeys(true);
+}
+
+void TProject::AdoptStoredCalculation()
+{
+    if (!FStoredCalculation)
+        return;
+    FStoredCalculation = false;
+    bool adopted = false;
+    try {
+        adopted = MatchStoredCalculation();
+    } catch (const EVdException &e) {
+        qCDebug(lcProject) << "Stored results not used:" << e.Message();
+    }
+    if (adopted)
+        return;
+    // The file's rows do not belong to this tree: the first calculation starts from empty tables.
+    ReleaseStatements();
+    DropObjects({QStringLiteral("DROP VIEW IF EXISTS main.v_Building_Result"),
+                 QStringLiteral("DROP TABLE IF EXISTS main.Building_Product_Result"),
+                 QStringLiteral("DROP TABLE IF EXISTS main.Building_Product_Part"),
+                 QStringLiteral("DROP TABLE IF EXISTS main.Building_Product"),
+                 QStringLiteral("DROP TABLE IF EXISTS main.Building")});
     CreateCalculationTables();
     PrepareStatements();
 }
@@ -671,6 +755,9 @@ void TProject::FillCalculationTables()
 {
     TFillState &state = *FFill;
     const bool incremental = state.Valid && TablesMatchFill();
+    // Limited to one building, the fill looks at that building alone: the others' rows still say what
+    // their lines say.
+    const TDataNode *scope = incremental ? CalculationScope() : nullptr;
     // Valid again only when this fill has gone through.
     state.Valid = false;
     bool tracked = true;
@@ -719,6 +806,11 @@ void TProject::FillCalculationTables()
         TGebouwScenario *ontwerp = building->GetOntwerp();
         if (!ontwerp)
             continue;
+        if (scope && scope != building) {
+            if (const auto found = state.Buildings.find(building); found != state.Buildings.end())
+                found->second.Pass = pass;
+            continue;
+        }
         const TFillState::TBuilding wanted{0, ontwerp->GetSurfaceBVO(), ontwerp->GetLevensduurGebouw(),
                                            building->GetID(), pass};
         auto found = state.Buildings.find(building);
@@ -764,7 +856,8 @@ void TProject::FillCalculationTables()
                 if (known == state.Lines.end()) {
                     TLineRows rows = LineRows(*line, buildingRow);
                     const int64_t row = insertLine(rows);
-                    state.Lines.emplace(line.get(), TFillState::TLine{row, std::move(rows), pass, true});
+                    state.Lines.emplace(line.get(),
+                                        TFillState::TLine{row, std::move(rows), pass, true, building});
                 } else if (known->second.Pass == pass) {
                     insertLine(LineRows(*line, buildingRow));
                     tracked = false;
@@ -778,13 +871,14 @@ void TProject::FillCalculationTables()
                     }
                     known->second.Fresh = known->second.Fresh || lifeChanged;
                     known->second.Pass = pass;
+                    known->second.Building = building;
                 }
             }
         }
     }
-    // What left the tree since the last fill.
+    // What left the tree since the last fill; the lines of a building the fill did not look at stay.
     for (auto it = state.Lines.begin(); it != state.Lines.end();) {
-        if (it->second.Pass == pass) {
+        if (it->second.Pass == pass || (scope && it->second.Building != scope)) {
             ++it;
             continue;
         }
@@ -801,6 +895,83 @@ void TProject::FillCalculationTables()
     }
     savepoint.Release();
     state.Valid = tracked;
+}
+
+bool TProject::MatchStoredCalculation()
+{
+    // The tree's buildings and lines by id; ids that are not unique cannot be matched.
+    std::unordered_map<int, TGebouw *> buildings;
+    std::unordered_map<int, std::pair<TBouwDeelMat *, const TGebouw *>> lines;
+    for (TGebouw *building : Buildings()) {
+        TGebouwScenario *ontwerp = building->GetOntwerp();
+        if (!ontwerp)
+            continue;
+        if (!buildings.emplace(building->GetID(), building).second)
+            return false;
+        TMatModule *materials = ontwerp->FirstKidOf<TMatModule>();
+        if (!materials)
+            continue;
+        const TBouwdeelList &parts = materials->GetBouwDeelList();
+        for (int p = 0; p < parts.Count(); ++p)
+            for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList())
+                if (line->GetFileID() != 0 &&
+                    !lines.emplace(line->GetFileID(), std::pair{line.get(), building}).second)
+                    return false;
+    }
+
+    // Every row must belong to its own building or line of the tree; the fill compares their content.
+    TFillState fill;
+    fill.Pass = FFill->Pass;
+    TSQLiteStatement buildingRows = DB->Prepare(
+        QStringLiteral("SELECT building_id, gross_floor_area, useful_life, data_id FROM Building"));
+    while (buildingRows.Step()) {
+        const auto found = buildings.find(buildingRows.ColumnInt(3));
+        if (found == buildings.end() || fill.Buildings.contains(found->second))
+            return false;
+        fill.Buildings[found->second] = {buildingRows.ColumnInt64(0), buildingRows.ColumnDouble(1),
+                                         buildingRows.ColumnInt(2), buildingRows.ColumnInt(3), fill.Pass};
+    }
+    std::unordered_map<int64_t, std::vector<std::pair<int64_t, double>>> partRows;
+    TSQLiteStatement parts = DB->Prepare(QStringLiteral(
+        "SELECT buildingproduct_id, product_part_id, quantity FROM Building_Product_Part ORDER BY id"));
+    while (parts.Step())
+        partRows[parts.ColumnInt64(0)].emplace_back(parts.ColumnInt64(1), parts.ColumnDouble(2));
+    TSQLiteStatement lineRows = DB->Prepare(QStringLiteral(
+        "SELECT buildingproduct_id, building_id, product_code, quantity, dimension1, dimension2, "
+        "product_variant_id, remarks, data_id FROM Building_Product"));
+    while (lineRows.Step()) {
+        const auto found = lines.find(lineRows.ColumnInt(8));
+        if (found == lines.end() || fill.Lines.contains(found->second.first))
+            return false;
+        TLineRows content;
+        const int64_t row = lineRows.ColumnInt64(0);
+        content.BuildingRow = lineRows.ColumnInt64(1);
+        content.Code = lineRows.ColumnText(2);
+        content.Quantity = lineRows.ColumnDouble(3);
+        content.Dim1 = lineRows.ColumnDouble(4);
+        content.Dim2 = lineRows.ColumnDouble(5);
+        if (!lineRows.IsNull(6))
+            content.VariantID = lineRows.ColumnInt64(6);
+        content.Remarks = lineRows.ColumnText(7);
+        // A line read from a file draws a new id: the rows are given it below.
+        content.ID = found->second.first->GetID();
+        if (const auto own = partRows.find(row); own != partRows.end())
+            content.Parts = std::move(own->second);
+        // Its results are read into the line at the first calculation, which calculates none of them.
+        fill.Lines[found->second.first] = {row, std::move(content), fill.Pass, true, found->second.second};
+    }
+    lineRows.Reset();
+    TSQLiteStatement renumber = DB->Prepare(
+        QStringLiteral("UPDATE Building_Product SET data_id = :ID WHERE buildingproduct_id = :BPID"));
+    for (const auto &[line, known] : fill.Lines) {
+        renumber.Bind(QStringLiteral(":ID"), known.Content.ID);
+        renumber.Bind(QStringLiteral(":BPID"), known.Row);
+        renumber.Exec();
+    }
+    FFill->Buildings = std::move(fill.Buildings);
+    FFill->Lines = std::move(fill.Lines);
+    FFill->Valid = true;
+    return true;
 }
 
 void TProject::ReadCalculationResults()
@@ -872,7 +1043,11 @@ void TProject::ReadCalculationResults()
     }
 
     const TLineResult none;
+    // A calculation limited to one building changed nothing of the others: they keep what they hold.
+    const TDataNode *scope = CalculationScope();
     for (TGebouw *building : Buildings()) {
+        if (scope && building != scope)
+            continue;
         TGebouwScenario *ontwerp = building->GetOntwerp();
         TMatModule *materials = ontwerp ? ontwerp->FirstKidOf<TMatModule>() : nullptr;
         if (!materials)
@@ -923,6 +1098,19 @@ void TProject::Calculate()
     if (FCalculated) {
         FCalculated = false;
         return;
+    }
+    if (const TDataNode *scope = CalculationScope()) {
+        // Limited to one building, the calculation stays so while the tables hold what the last fill
+        // wrote and the project the same buildings, that one among them: a building that came or went,
+        // or tables to fill anew, reach further.
+        const QList<TGebouw *> buildings = Buildings();
+        const bool same =
+            FFill->Valid && TablesMatchFill() && size_t(buildings.size()) == FFill->Buildings.size() &&
+            std::all_of(buildings.begin(), buildings.end(),
+                        [this](TGebouw *b) { return FFill->Buildings.contains(b); }) &&
+            std::any_of(buildings.begin(), buildings.end(), [scope](TGebouw *b) { return b == scope; });
+        if (!same)
+            WidenCalculationScope();
     }
     try {
         FillCalculationTables();
@@ -983,6 +1171,27 @@ void TProject::Calculate()
 
 // ---- Files -----------------------------------------------------------------------------------------------
 
+void TProject::ClearSectionStore()
+{
+    // The rows of the last save or load are not needed once the tree holds them. With the foreign keys on,
+    // every row would go alone through the cascades; off, the tables are emptied at once. The switch
+    // takes effect only outside a transaction: inside one the rows still go, one by one.
+    const bool outside = !DB->InTransaction();
+    if (outside)
+        DB->SetForeignKeys(false);
+    try {
+        for (const QString &table : {QStringLiteral("Section_Property"), QStringLiteral("Section")})
+            if (DB->TableExists(table))
+                DB->ExecSQL(QStringLiteral("DELETE FROM %1").arg(table));
+    } catch (...) {
+        if (outside)
+            DB->SetForeignKeys(true);
+        throw;
+    }
+    if (outside)
+        DB->SetForeignKeys(true);
+}
+
 bool TProject::SaveToFile(const QString &aFileName)
 {
     TBusyCursorGuard busy;
@@ -992,12 +1201,17 @@ bool TProject::SaveToFile(const QString &aFileName)
     QString temporary;
     try {
         try {
+            ClearSectionStore();
             TSQLiteTransaction transaction(*DB);
             TSQLiteWriter writer(*DB);
             writer.WriteFileHeader(kCookieVDFL400);
             WriteToStream(writer);
             FCalculated = false;
             Calculate();
+            // What the results were calculated with, so that opening the file can use them.
+            DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(kIdentityTable));
+            if (FIdentity)
+                WriteCatalogueIdentity(*DB, QStringLiteral("main"), kIdentityTable, *FIdentity);
             transaction.Commit();
         } catch (...) {
             // The rollback took the fill back too.
@@ -1014,11 +1228,7 @@ bool TProject::SaveToFile(const QString &aFileName)
         // goes first.
         temporary = TemporaryName(target);
         RemoveWithJournals(temporary);
-        try {
-            DB->ExecSQL(QStringLiteral("VACUUM"));
-        } catch (const EVdException &) {
-        }
-        DB->BackupToFile(temporary);
+        DB->VacuumIntoFile(temporary);
         std::error_code error;
         std::filesystem::rename(std::filesystem::path(temporary.toStdString()),
                                 std::filesystem::path(target.toStdString()), error);
@@ -1102,20 +1312,25 @@ bool TProject::LoadFromFile(const QString &aFileName)
     try {
         DB->RestoreFromFile(aFileName);
         CheckLoadedDatabase();
-        SanitiseLoadedDatabase();
-        TSQLiteReader reader(*DB);
-        reader.ReadFileHeader(cookie);
-        GetCookieVersion(cookie);
-        headerRead = true;
-        TStringList *previous = ::GetLoadMessages();
-        SetLoadMessages(LoadMessages.get());
-        try {
-            ReadFromStream(reader, cookie);
-        } catch (...) {
+        SanitiseLoadedDatabase(true);
+        {
+            // The reader's statements end with it: the store is emptied after.
+            TSQLiteReader reader(*DB);
+            reader.ReadFileHeader(cookie);
+            GetCookieVersion(cookie);
+            headerRead = true;
+            TStringList *previous = ::GetLoadMessages();
+            SetLoadMessages(LoadMessages.get());
+            try {
+                ReadFromStream(reader, cookie);
+            } catch (...) {
+                SetLoadMessages(previous);
+                throw;
+            }
             SetLoadMessages(previous);
-            throw;
         }
-        SetLoadMessages(previous);
+        ClearSectionStore();
+        AdoptStoredCalculation();
         // The next id must still fit: a file whose ids reach the top of the range is not read.
         const int highest = GetTreeHighId(this);
         if (highest >= std::numeric_limits<int>::max() - 1)
@@ -1127,6 +1342,7 @@ bool TProject::LoadFromFile(const QString &aFileName)
         failure = LeadAndDetail(LoadFailureLead(headerRead).arg(aFileName), CurrentFailureText());
     }
     if (!failure.isEmpty()) {
+        FStoredCalculation = false;
         // The new project starts in a database of its own: nothing of the refused file (damaged pages,
         // tables or views of its own) may stay behind to block its calculation or its save. It is there
         // before the message, whose dialog lets other events run.

@@ -12,6 +12,7 @@
 
 class TGebouw;
 class TProject;
+struct TCatalogueIdentity;
 class TSQLiteDatabase;
 class TSQLiteStatement;
 class TStringList;
@@ -103,11 +104,26 @@ protected:
 private:
     void OpenDatabase();
     void CreateCalculationTables();
+    static void CreateCalculationTables(TSQLiteDatabase &database);
     // Removes from a restored file what the program did not put there, and makes the calculation
-    // tables anew, so nothing in a file can change what the calculation does.
-    void SanitiseLoadedDatabase();
-    void PrepareStatements();
+    // tables anew, so nothing in a file can change what the calculation does. With keepCalculation the
+    // calculation tables and their results stay when the file says they were calculated with this
+    // catalogue and program and they are exactly the program's tables; AdoptStoredCalculation then
+    // matches them with the tree read.
+    void SanitiseLoadedDatabase(bool keepCalculation);
+    bool StoredCalculationTrusted();
+    // The definitions of the calculation's tables, indexes and view in the main schema.
+    static QStringList CalculationSchema(TSQLiteDatabase &database);
+    void DropObjects(QStringList drops);
+    // Forgets the fill and finalises the prepared statements, so the calculation tables can be dropped;
+    // PrepareStatements makes them again.
     void ReleaseStatements();
+    // After reading a file whose results were kept: the fill takes the rows as its own when every row
+    // belongs to a building or line of the tree (the first calculation then calculates only what differs);
+    // otherwise the tables are made anew and the first calculation calculates everything.
+    void AdoptStoredCalculation();
+    bool MatchStoredCalculation();
+    void PrepareStatements();
     // Replaces the project database by a new one with only the program's own tables: what a refused
     // file brought (damaged pages, tables of its own) goes with the old one.
     void RenewDatabase();
@@ -120,6 +136,8 @@ private:
     QList<TGebouw *> Buildings() const;
     IProjectWijk *WijkAt(int index) const;
     void ShowLoadMessages();
+    // Empties the section store's tables: before a save writes them anew and after a load has read them.
+    void ClearSectionStore();
 
     std::unique_ptr<TSQLiteDatabase> DB;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuilding;
@@ -135,6 +153,10 @@ private:
     std::unique_ptr<TFillState> FFill;
     bool FCalculated = false;
     bool FCatalogueAttached = false;
+    // The loaded file's calculation tables were kept, to be matched with the tree.
+    bool FStoredCalculation = false;
+    // The catalogue and program the calculation runs with; none without a catalogue.
+    std::unique_ptr<TCatalogueIdentity> FIdentity;
     std::unique_ptr<TStringList> LoadMessages;
     QString DossierNr;
     QStringList LongDescription;

@@ -374,7 +374,6 @@ double CapaciteitPerM2(int bouwKwaliteit)
 double BerekenUVanRc(const TEpwProjectData &project, int32_t begrenzing, int orientatie, double hkr,
                      double rc)
 {
-    // The boundary is tested through a construction of that boundary, which is all the tests read.
     double rsi = 0.0;
     double rse = 0.0;
     const TEpwZonesData *zones = project.GetGegevensZones();
@@ -948,8 +947,8 @@ void BerekenQzonKoel(TEpwProjectData &project)
     BerekenZonwinst(project, &TEpwTransparantDeel::SetQzonKoel, &TEpwTransparantDeel::GetQzonKoel,
                     &TEpwScheidingsconstructieData::SetQzonKoel, &TEpwScheidingsconstructieData::GetQzonKoel,
                     &TEpwZone::SetQzonKoel, [](TEpwTransparantDeel &raam, int code) {
-                        // A fixed sunshade (Zonwering 0) lets through 0.3 of the sun for the share of the
-                        // time that a movable one would be closed.
+                        // Sun protection of code 0 lets through 0.3 of the sun for the share of the time
+                        // it counts as closed; any other code keeps the whole ZTA.
                         const double z = TellendeZTA(raam);
                         const double beschermd = raam.GetZonwering() == 0 ? 0.3 * z : z;
                         const double f = Orientatiefactor(code, raam.GetHelling());

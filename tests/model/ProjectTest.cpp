@@ -14,12 +14,14 @@
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwW.h"
+#include "model/VdWijk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -534,6 +536,17 @@ TEST_F(Project, FiguresOfSeveralBuildingsStayAsComputed)
     }
 }
 
+// The building products the last calculation computed, leaving out lines whose code the catalogue lacks:
+// those never get results and so are looked at every time.
+int CalculatedProducts(TProject &project)
+{
+    return project.GetDB()
+        .QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope s JOIN Building_Product bp "
+                                   "ON bp.buildingproduct_id = s.buildingproduct_id "
+                                   "JOIN nmd.Product p ON p.productcode = bp.product_code"))
+        .toInt();
+}
+
 // Everything the calculation gives a project: each line's effects and prices and each building's figures.
 struct TFigures {
     std::vector<TEnvCosts> Lines;
@@ -584,15 +597,6 @@ TEST_F(Project, AnEditRecalculatesOnlyWhatChangedAndGivesTheFiguresOfAFullCalcul
                 count += each->GetProduct() ? 1 : 0;
         return count;
     };
-    // A line whose code the catalogue lacks never gets results, and so is looked at every time (at no
-    // cost): count the lines with a product.
-    auto calculated = [&project] {
-        return project.GetDB()
-            .QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope s JOIN Building_Product bp "
-                                       "ON bp.buildingproduct_id = s.buildingproduct_id "
-                                       "JOIN nmd.Product p ON p.productcode = bp.product_code"))
-            .toInt();
-    };
 
     struct Edit {
         const char *What;
@@ -619,7 +623,7 @@ TEST_F(Project, AnEditRecalculatesOnlyWhatChangedAndGivesTheFiguresOfAFullCalcul
         SCOPED_TRACE(edit.What);
         edit.Apply();
         project.Calculate();
-        EXPECT_EQ(calculated(), edit.Calculated);
+        EXPECT_EQ(CalculatedProducts(project), edit.Calculated);
         const TFigures incremental = Figures(project);
         // Tables emptied behind the project's back make it fill and calculate everything anew.
         project.GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
@@ -628,6 +632,116 @@ TEST_F(Project, AnEditRecalculatesOnlyWhatChangedAndGivesTheFiguresOfAFullCalcul
             project.GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope")).toInt(),
             project.GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toInt());
         EXPECT_TRUE(incremental == Figures(project));
+    }
+}
+
+// Every figure the three trees of the program's own project show: each node's result data on the design,
+// reference and result side, and each material line's effects.
+struct TShownFigures {
+    std::vector<double> Numbers;
+    QStringList Texts;
+    bool operator==(const TShownFigures &) const = default;
+};
+
+void CollectShown(TDataNode *node, TShownFigures &figures)
+{
+    if (const TResultData *data = node->ResultDataAs<TResultData>()) {
+        figures.Numbers.push_back(data->GetMilieuKostTot());
+        figures.Numbers.push_back(data->GetIndexValue());
+        for (int c = 0; c < kMilieuAspectCount; ++c)
+            figures.Numbers.push_back(data->GetMilieuEffect().GetEffect(TMilieuAspect(c)));
+        figures.Texts << data->GetDescription() << data->GetIndexDescription();
+    }
+    if (auto *part = dynamic_cast<TBouwdeel *>(node))
+        for (const auto &line : part->GetBouwDeelmatList())
+            figures.Numbers.insert(figures.Numbers.end(), line->GetEnvCosts().begin(),
+                                   line->GetEnvCosts().end());
+    for (TDataNode *kid : node->GetKidList())
+        CollectShown(kid, figures);
+}
+
+TShownFigures ShownFigures(TProject &project)
+{
+    TShownFigures figures;
+    QTreeWidget *own = project.GetTreeView();
+    for (const char *name : {"TreeOntwerp", "TreeReferentie", "TreeResultaat"}) {
+        QTreeWidget view;
+        view.setObjectName(QString::fromLatin1(name));
+        project.SetTreeView(&view);
+        CollectShown(&project, figures);
+    }
+    project.SetTreeView(own);
+    return figures;
+}
+
+TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFiguresOfAFullCalculation)
+{
+    TFactory::Register();
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    auto *wijk = static_cast<TWijk *>(project->GetKidList().First());
+    std::vector<TGebouw *> buildings{wijk->InsertWN(), wijk->InsertUN(), wijk->InsertWO(), wijk->InsertWN()};
+    for (size_t b = 0; b < buildings.size(); ++b) {
+        AddLine(buildings[b], TBouwdeelSoort::Fundering, QStringLiteral("FU103"), 10.0 + double(b));
+        AddLine(buildings[b], TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0 * double(b + 1));
+    }
+    project->CalculateAll();
+    auto partOf = [](TGebouw *building, TBouwdeelSoort soort) {
+        return building->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList().FindSoort(soort);
+    };
+    const TShownFigures before = ShownFigures(*project);
+
+    struct Edit {
+        const char *What;
+        std::function<TDataNode *()> Apply; // answers the node whose calculation follows the edit
+    } edits[] = {
+        {"a quantity",
+         [&]() -> TDataNode * {
+             TBouwdeel *part = partOf(buildings[1], TBouwdeelSoort::Gevels);
+             part->GetBouwDeelmatList().GetBouwdeelMat(0)->SetHoeveelheid(250.0);
+             return part;
+         }},
+        {"a new line",
+         [&]() -> TDataNode * {
+             TBouwdeel *part = partOf(buildings[2], TBouwdeelSoort::Daken);
+             part->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>())->SetProductCode("DK501");
+             part->GetBouwDeelmatList().Last()->SetHoeveelheid(30.0);
+             return part;
+         }},
+        {"a building's life",
+         [&]() -> TDataNode * {
+             buildings[0]->GetOntwerp()->SetLevensduurGebouw(40);
+             return buildings[0]->GetOntwerp();
+         }},
+        {"a building's area",
+         [&]() -> TDataNode * {
+             buildings[3]->GetOntwerp()->SetSurfaceBVO(333.0);
+             return buildings[3]->GetOntwerp();
+         }},
+        {"a new building",
+         [&]() -> TDataNode * {
+             TGebouw *added = wijk->InsertWN();
+             AddLine(added, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 5.0);
+             return partOf(added, TBouwdeelSoort::Gevels);
+         }},
+        {"a removed building",
+         [&]() -> TDataNode * {
+             wijk->DeleteBuilding(1, nullptr);
+             return partOf(buildings[0], TBouwdeelSoort::Gevels);
+         }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.What);
+        edit.Apply()->CalculateAll();
+        const TShownFigures incremental = ShownFigures(*project);
+        // Tables emptied behind the project's back make it fill and calculate everything anew.
+        project->GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+        project->CalculateAll();
+        const TShownFigures full = ShownFigures(*project);
+        EXPECT_NE(full, before);
+        EXPECT_EQ(incremental.Texts, full.Texts);
+        ASSERT_EQ(incremental.Numbers.size(), full.Numbers.size());
+        for (size_t i = 0; i < full.Numbers.size(); ++i)
+            ASSERT_EQ(incremental.Numbers[i], full.Numbers[i]) << "figure " << i;
     }
 }
 
@@ -650,6 +764,99 @@ TEST_F(Project, LoadingIntoACalculatedProjectCalculatesTheFileAnew)
     for (size_t b = 0; b < std::size(loaded); ++b)
         EXPECT_DOUBLE_EQ(Materials(loaded[b])->GetMilieuKostTot(), kPinnedBuildings[b].MilieuKostTot)
             << "building " << b;
+}
+
+TEST_F(Project, AFileOpensWithItsStoredResultsAndTheFiguresOfAFullCalculation)
+{
+    const QString file = FDir.filePath(QStringLiteral("bewaard.lumo"));
+    {
+        TProject project;
+        MixedBuildings(project);
+        TScriptedDialogs dialogs;
+        ASSERT_TRUE(project.SaveToFile(file));
+    }
+    TProject loaded;
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    loaded.Calculate();
+    EXPECT_EQ(CalculatedProducts(loaded), 0);
+    const TFigures stored = Figures(loaded);
+    ASSERT_EQ(stored.Buildings.size(), 3 * (2 + kMilieuAspectCount));
+    for (size_t b = 0; b < std::size(kPinnedBuildings); ++b)
+        EXPECT_DOUBLE_EQ(stored.Buildings[b * (2 + kMilieuAspectCount)], kPinnedBuildings[b].MilieuKostTot);
+    // Tables emptied behind the project's back make it fill and calculate everything anew.
+    loaded.GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+    loaded.Calculate();
+    EXPECT_GT(CalculatedProducts(loaded), 0);
+    EXPECT_TRUE(stored == Figures(loaded));
+
+    // An edit after opening calculates that line alone and gives the figures of a full calculation.
+    TProject edited;
+    ASSERT_TRUE(edited.LoadFromFile(file));
+    edited.Calculate();
+    TGebouw *building = Wijk(edited, 1)->GetProjectGebouw(0);
+    building->GetOntwerp()
+        ->FirstKidOf<TMatModule>()
+        ->GetBouwDeelList()
+        .FindSoort(TBouwdeelSoort::Gevels)
+        ->GetBouwDeelmatList()
+        .GetBouwdeelMat(1)
+        ->SetHoeveelheid(33.0);
+    edited.Calculate();
+    EXPECT_EQ(CalculatedProducts(edited), 1);
+    const TFigures incremental = Figures(edited);
+    edited.GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+    edited.Calculate();
+    EXPECT_TRUE(incremental == Figures(edited));
+}
+
+TEST_F(Project, StoredResultsAreNotUsedWithoutTheSameCatalogueProgramAndTables)
+{
+    const QString original = FDir.filePath(QStringLiteral("origineel.lumo"));
+    {
+        TProject project;
+        MixedBuildings(project);
+        TScriptedDialogs dialogs;
+        ASSERT_TRUE(project.SaveToFile(original));
+    }
+    const struct {
+        const char *What;
+        const char *Change;
+    } cases[] = {
+        // A file as the program wrote it before it noted what its results were calculated with.
+        {"no identity", "DROP TABLE Calculation_Identity"},
+        {"another program", "UPDATE Calculation_Identity SET programmaversie = '0.0.0.1'"},
+        {"another catalogue version", "UPDATE Calculation_Identity SET nmd_versie = 'NMD 2.0'"},
+        {"another catalogue file",
+         "UPDATE Calculation_Identity SET catalogus_grootte = catalogus_grootte + 1"},
+        {"two identities", "INSERT INTO Calculation_Identity SELECT * FROM Calculation_Identity"},
+        {"an index of someone else", "CREATE INDEX Vreemd ON Building_Product (quantity)"},
+        {"a row of no line", "UPDATE Building_Product SET data_id = 987654 WHERE buildingproduct_id = "
+                             "(SELECT min(buildingproduct_id) FROM Building_Product)"},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.What);
+        const QString file = FDir.filePath(QStringLiteral("gewijzigd.lumo"));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(original, file));
+        {
+            TSQLiteDatabase changed(file);
+            changed.ExecSQL(QString::fromLatin1(each.Change));
+            // Results that would show if they were used.
+            changed.ExecSQL(QStringLiteral("UPDATE Building_Product_Result SET effect = effect * 2"));
+        }
+        TProject loaded;
+        TScriptedDialogs dialogs;
+        ASSERT_TRUE(loaded.LoadFromFile(file));
+        EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
+        loaded.Calculate();
+        EXPECT_GT(CalculatedProducts(loaded), 0);
+        TGebouw *buildings[] = {Wijk(loaded, 0)->GetProjectGebouw(0), Wijk(loaded, 0)->GetProjectGebouw(1),
+                                Wijk(loaded, 1)->GetProjectGebouw(0)};
+        for (size_t b = 0; b < std::size(buildings); ++b)
+            EXPECT_DOUBLE_EQ(Materials(buildings[b])->GetMilieuKostTot(), kPinnedBuildings[b].MilieuKostTot)
+                << "building " << b;
+    }
 }
 
 TEST(ProjectFileDate, CountsDaysFromTheEndOf1899)
