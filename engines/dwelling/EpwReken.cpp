@@ -28,15 +28,6 @@ bool OngeveerEen(double x)
     return SameWithin(x, 1.0, kTolerantie);
 }
 
-// The items of a list in their order; none for a missing list.
-template <class TList> auto Items(const TList *lijst)
-{
-    std::vector<decltype(lijst->GetItems(0))> items;
-    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-        items.push_back(lijst->GetItems(i));
-    return items;
-}
-
 int32_t ReferentieVan(const TEpBaseData &object)
 {
     return static_cast<const TEpEngineObject &>(object).GetReference();

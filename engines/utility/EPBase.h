@@ -258,5 +258,14 @@ template <class Proc, class... TLists> void EpForEachItem(Proc &&proc, TLists *.
 // after a failed read they name the children read so far.
 void RelinkTree(TEpComponent &root);
 
+// The items of a list object in their order, as the calculations walk them; none for a missing list.
+template <class TList> auto Items(const TList *lijst)
+{
+    std::vector<decltype(lijst->GetItems(0))> items;
+    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
+        items.push_back(lijst->GetItems(i));
+    return items;
+}
+
 // Registers the base classes (TEpBaseData, TReferenceData) for streaming.
 void RegisterEpBaseClasses();

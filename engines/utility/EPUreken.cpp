@@ -31,15 +31,6 @@ constexpr double kMaxAverlies = 2000;
 using TSystemen = std::vector<TEpuKlimatiseringssysteemData *>;
 using TFuncties = std::vector<TEpuGebouwfunctieData *>;
 
-// The items of a list in their order; none for a missing list.
-template <class TList> auto Items(const TList *lijst)
-{
-    std::vector<decltype(lijst->GetItems(0))> items;
-    for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-        items.push_back(lijst->GetItems(i));
-    return items;
-}
-
 TSystemen Systemen(const TEpuProjectData &root)
 {
     return Items(root.GetKlimatiseringssystemen());
@@ -85,6 +76,37 @@ std::vector<TEpuEnergiesectorData *> AlleSectoren(const TEpuProjectData &root)
         sectoren.insert(sectoren.end(), vanSysteem.begin(), vanSysteem.end());
     }
     return sectoren;
+}
+
+std::vector<TEpuVerwarmingsSysteemData *> Verwarmingssystemen(const TEpuProjectData &root)
+{
+    return Items(root.GetVerwarmingssystemen());
+}
+
+std::vector<TEpuKoelsysteemData *> Koelsystemen(const TEpuProjectData &root)
+{
+    return Items(root.GetKoeling() != nullptr ? root.GetKoeling()->GetKoelmachines() : nullptr);
+}
+
+// The systems a sector names by Reference; nullptr when the reference finds none.
+TEpuVerwarmingsSysteemData *VerwarmingVan(const TEpuProjectData &root, const TEpuEnergiesectorData &sector)
+{
+    const TEpuVerwarmingsSystemenData *lijst = root.GetVerwarmingssystemen();
+    return lijst != nullptr ? lijst->GetItemsRef(sector.GetRefVerwarming()) : nullptr;
+}
+
+TEpuKoelsysteemData *KoelingVan(const TEpuProjectData &root, const TEpuEnergiesectorData &sector)
+{
+    const TEpuKoelingData *koeling = root.GetKoeling();
+    const TEpuKoelsystemenData *lijst = koeling != nullptr ? koeling->GetKoelmachines() : nullptr;
+    return lijst != nullptr ? lijst->GetItemsRef(sector.GetRefKoeling()) : nullptr;
+}
+
+TEpuBevochtigingsSysteemData *BevochtigingVan(const TEpuProjectData &root,
+                                              const TEpuEnergiesectorData &sector)
+{
+    const TEpuBevochtigingsSystemenData *lijst = root.GetBevochtigingssystemen();
+    return lijst != nullptr ? lijst->GetItemsRef(sector.GetRefBevochtiging()) : nullptr;
 }
 
 const TEpuEisData *GekozenEisentabel(const TEpuProjectData &root)
@@ -614,25 +636,439 @@ void BerekenEpuNbVerw(TEpuProjectData &) {}
 void BerekenEpuQVerliesVerw(TEpuProjectData &) {}
 void BerekenEpuQWinstVerw(TEpuProjectData &) {}
 void BerekenEpuQVerw(TEpuProjectData &) {}
-void BerekenEpuSysteemrendementen(TEpuProjectData &) {}
-void BerekenEpuTapwater(TEpuProjectData &) {}
-void BerekenEpuPv(TEpuProjectData &) {}
-void BerekenEpuCO2(TEpuProjectData &) {}
 
-// Until the PV limit and the cogeneration credits are built, they are 0.
+// ---------------------------------------------------------------------------------------------------------
+// Steps 32 to 34: the system efficiencies of heating and cooling, tap water and the PV yield; with the cap
+// on the PV credit and the credits of combined heat and power, which step 35 calls.
+
+namespace {
+
+// The heating appliance code of combined heat and power, of heat supplied by third parties, and of an
+// appliance with its own efficiency; the cooling appliance code of an absorption machine on combined heat.
+constexpr uint8_t kToestelWkk = 5;
+constexpr uint8_t kToestelDerden = 6;
+constexpr uint8_t kToestelEigenRendement = 11;
+constexpr uint8_t kKoeltoestelWkk = 3;
+
+// Pipe figure × length × temperature difference into the heat loss of a distribution pipe, in MJ per year.
+constexpr double kLeidingverliesFactor = 18.32;
+// A yearly irradiation of 2800 MJ/m² for the fixed collector and PV yields, of which half counts.
+constexpr double kJaarinstraling = 2800;
+constexpr double kZonneaandeel = 0.5;
+
+// The appliance codes of a heating system's preferent and non-preferent appliance; 0 for a missing one.
+int PreferentToestel(const TEpuVerwarmingsSysteemData &systeem)
+{
+    return systeem.GetPreferent() != nullptr ? systeem.GetPreferent()->GetToestel() : 0;
+}
+
+int NietPreferentToestel(const TEpuVerwarmingsSysteemData &systeem)
+{
+    return systeem.GetNietPreferent() != nullptr ? systeem.GetNietPreferent()->GetToestel() : 0;
+}
+
+// Distribution efficiency of a remote heating system from its circulation and heating pipes, for a sector
+// of heat demand h [MJ] and emission efficiency nAfg. A sector without heat demand, or pipes whose figures
+// make a divisor zero or negative, get 0 for that factor rather than a quotient of nothing.
+double NdistrUitgebreid(const TEpuVerwarmingsSysteemData &systeem, double h, double nAfg)
+{
+    if (!EpuPositief(nAfg))
+        return 0.0;
+    const double q = h / nAfg;
+    const double hc =
+        (systeem.GetPcircAlg() * systeem.GetLcircAlg() + systeem.GetPcircInd() * systeem.GetLcircInd()) *
+        (systeem.GetOcircGem() - systeem.GetOcircExtern()) * kLeidingverliesFactor;
+    const double hw =
+        (systeem.GetPwdAlg() * systeem.GetLwdAlg() + systeem.GetPwdInd() * systeem.GetLwdInd()) *
+        (systeem.GetOwdGem() - systeem.GetOwdExtern()) * kLeidingverliesFactor;
+    return EpuDeel(q, q + hc) * EpuDeel(q, q + hw);
+}
+
+// The distribution and system efficiency of the heating system that serves a sector, written to the system
+// and copied to the sector; the system keeps those of the last sector it serves.
+void ZetVerwarmingsrendement(const TEpuProjectData &root, const TEpuKlimatiseringssysteemData &klimaat,
+                             TEpuEnergiesectorData &sector, double h)
+{
+    sector.SetNsysVerw(0);
+    sector.SetNdistrVerw(0);
+    TEpuVerwarmingsSysteemData *systeem = VerwarmingVan(root, sector);
+    if (systeem == nullptr)
+        return;
+    const double nAfg = klimaat.GetNAfgVerw();
+    double d = 0.75;
+    if (PreferentToestel(*systeem) == kToestelEigenRendement)
+        d = systeem->GetNdistrVerw();
+    else if (!systeem->GetLeveringOpAfstand())
+        d = 1.0;
+    else if (systeem->GetMethodeNdistr() == mnvUitgebreid)
+        d = NdistrUitgebreid(*systeem, h, nAfg);
+    systeem->SetNdistrVerw(d);
+    systeem->SetNsysVerw(RoundDecimals(2, d * nAfg));
+    sector.SetNsysVerw(systeem->GetNsysVerw());
+    sector.SetNdistrVerw(systeem->GetNdistrVerw());
+}
+
+void ZetKoelrendement(const TEpuProjectData &root, const TEpuKlimatiseringssysteemData &klimaat,
+                      TEpuEnergiesectorData &sector)
+{
+    sector.SetNsysKoel(0);
+    sector.SetNdistrKoel(0);
+    if (TEpuKoelsysteemData *systeem = KoelingVan(root, sector)) {
+        systeem->SetNsysKoel(klimaat.GetNAfgKoel());
+        sector.SetNdistrKoel(1);
+        sector.SetNsysKoel(systeem->GetNsysKoel());
+    }
+}
+
+// Emission efficiency 1 / (a + 1 + Fvern / share) [-], rounded to 2 decimals; 0 without a share.
+double Afgifterendement(double a, double fvern, double aandeel)
+{
+    return EpuPositief(aandeel) ? RoundDecimals(2, 1 / (a + 1 + fvern / aandeel)) : 0.0;
+}
+
+// The pipe efficiency of tap water by the distribution-system code.
+double NleidTap(int systeemDistributie)
+{
+    switch (systeemDistributie) {
+    case 0:
+        return 1.0;
+    case 1:
+        return 0.8;
+    case 2:
+    case 3:
+        return 0.6;
+    default:
+        return 0.0;
+    }
+}
+
+// The generation efficiency of the tap-water generator by its code. A supply by third parties corrects a
+// detail code outside 1..5 to 1; every detail code, and the open version, count it at 1.0.
+double NopwTap(const TEpuProjectData &root, TEpuWarmtapwatersysteemData &tapwater)
+{
+    switch (tapwater.GetOpwekkingsToestel()) {
+    case 0:
+        return 0.75 * kEtaEl;
+    case 1:
+    case 8:
+    case 9:
+        return 0.45;
+    case 2:
+    case 3:
+    case 4:
+    case 10:
+        return 0.55;
+    case kToestelWkk: {
+        double nopw = 0.0;
+        for (const TEpuVerwarmingsSysteemData *systeem : Verwarmingssystemen(root)) {
+            if (PreferentToestel(*systeem) == kToestelWkk)
+                nopw = systeem->GetNopwVerw();
+        }
+        return nopw;
+    }
+    case kToestelDerden:
+        if (tapwater.GetDetailleringToestel() < 1 || tapwater.GetDetailleringToestel() > 5)
+            tapwater.SetDetailleringToestel(1);
+        return 1.0;
+    case 7:
+        return 1.4 * kEtaEl;
+    case kToestelEigenRendement:
+        return EpuRondOmlaag0025(tapwater.GetNopwTap());
+    default:
+        return 0.0;
+    }
+}
+
+// The system performance factor of a PV field under the NEN 5128 method, by its system type.
+double RFpvVanSysteemType(const TEpuPvCelData &veld)
+{
+    switch (veld.GetSysteemType()) {
+    case 0:
+        return 0.67;
+    case 1:
+        return 0.7;
+    case 2:
+        return 0.71;
+    case 3:
+        return 0.73;
+    case 4:
+        return veld.GetRFpv();
+    default:
+        return 0.0;
+    }
+}
+
+// The correction of a PV field for its shading factor.
+double CSpvVanRpv(double rpv)
+{
+    if (rpv >= 0.96)
+        return 1.0;
+    if (rpv >= 0.91)
+        return 0.95;
+    if (rpv >= 0.86)
+        return 0.89;
+    if (rpv >= 0.81)
+        return 0.82;
+    return 0.75;
+}
+
+// The yield of one PV field [MJ electric per year, before the primary-energy factor]. The field's
+// orientation byte 0..8 becomes the routines' code 1..9; 255 would leave the byte, a range error.
+double PvOpbrengst(TEpuPvCelData &veld, TEpuPvCellenBepaling bepaling)
+{
+    if (veld.GetOrientatie() == 255)
+        RangeCheckError();
+    const int orientatie = veld.GetOrientatie() + 1;
+    if (bepaling == pbEpuNEN5128) {
+        veld.SetRFpv(RFpvVanSysteemType(veld));
+        double zpv = 0.0;
+        for (int m = 1; m <= 12; ++m)
+            zpv += GetMaandInstraling(m, orientatie, veld.GetHelling());
+        const TSchaduwHoeken belemmering = {veld.GetBelemmering1(), veld.GetBelemmering2(),
+                                            veld.GetBelemmering3(), veld.GetBelemmering4()};
+        const TSchaduwHoeken overstek = {veld.GetOverstek1(), veld.GetOverstek2(), veld.GetOverstek3(),
+                                         veld.GetOverstek4()};
+        // Shading type 0: the year factor is 1, whatever the angles.
+        const double rpv = CalcSchaduwfactorJaar(0, belemmering, overstek, orientatie, veld.GetHelling());
+        veld.SetZpv(zpv);
+        veld.SetRpv(rpv);
+        veld.SetCSpv(CSpvVanRpv(rpv));
+        return veld.GetRFpv() * veld.GetSpv() * veld.GetCSpv() * zpv * rpv * veld.GetApv();
+    }
+    const double zpv = GetOrientatieFactorPv(orientatie, veld.GetHelling());
+    veld.SetZpv(zpv);
+    veld.SetRpv(0);
+    veld.SetCSpv(0);
+    return zpv * kJaarinstraling * veld.GetApv() * veld.GetSpv() * kZonneaandeel;
+}
+
+// The credit of combined heat and power for a produced heat quantity [MJ], by its efficiencies.
+double WkkCompensatie(double qBruto, TEpuWkkRendementen rendement)
+{
+    if (!EpuPositief(rendement.El) || !EpuPositief(rendement.Th / rendement.El))
+        return 0.0;
+    return qBruto / (0.5 * rendement.Th / rendement.El);
+}
+
+void ZetWkkTapwater(const TEpuProjectData &root, TEpuWarmtapwatersysteemData &tapwater)
+{
+    double qBruto = 0.0;
+    TEpuWkkRendementen rendement{0.0, 0.0};
+    if (tapwater.GetOpwekkingsToestel() == kToestelWkk && EpuPositief(tapwater.GetNsysTap())) {
+        qBruto = (tapwater.GetQwbTap() / tapwater.GetNsysTap() - tapwater.GetQzeTap()) * 0.65;
+        for (const TEpuVerwarmingsSysteemData *systeem : Verwarmingssystemen(root)) {
+            const TEpuVerwarmingsToestelData *toestel =
+                PreferentToestel(*systeem) == kToestelWkk       ? systeem->GetPreferent()
+                : NietPreferentToestel(*systeem) == kToestelWkk ? systeem->GetNietPreferent()
+                                                                : nullptr;
+            if (toestel != nullptr) {
+                rendement = GetEpuWkkRendementen(toestel->GetWkType());
+                break;
+            }
+        }
+    }
+    tapwater.SetCompWkQBruto(qBruto);
+    tapwater.SetCompWkEwkEl(rendement.El);
+    tapwater.SetCompWkEwkTh(rendement.Th);
+    tapwater.SetCompWkQprim(WkkCompensatie(qBruto, rendement));
+}
+
+void ZetWkkVerwarming(const TEpuProjectData &root, TEpuEnergiesectorData &sector)
+{
+    double nDistr = 0.0, fPref = 0.0, qBruto = 0.0;
+    TEpuWkkRendementen rendement{0.0, 0.0};
+    const TEpuVerwarmingsSysteemData *systeem = VerwarmingVan(root, sector);
+    if (EpuPositief(sector.GetNsysVerw()) && systeem != nullptr &&
+        PreferentToestel(*systeem) == kToestelWkk && systeem->GetPreferent()->GetWkVermogen() == 1) {
+        nDistr = systeem->GetNdistrVerw();
+        fPref = systeem->GetFpref();
+        rendement = GetEpuWkkRendementen(systeem->GetPreferent()->GetWkType());
+        // The system's distribution efficiency is that of the last sector it serves, which may be 0 while
+        // this sector's is not: then there is no credit.
+        qBruto = EpuDeel(sector.GetQVerwBeh(0) * fPref, nDistr);
+    }
+    sector.SetCompWkVerwNDistr(nDistr);
+    sector.SetCompWkVerwFPref(fPref);
+    sector.SetCompWkVerwEwkEl(rendement.El);
+    sector.SetCompWkVerwEwkTh(rendement.Th);
+    sector.SetCompWkVerwQBruto(qBruto);
+    sector.SetCompWkVerwQprim(WkkCompensatie(qBruto, rendement));
+}
+
+void ZetWkkKoeling(const TEpuProjectData &root, TEpuEnergiesectorData &sector)
+{
+    double qBruto = 0.0;
+    TEpuWkkRendementen rendement{0.0, 0.0};
+    const TEpuKoelsysteemData *systeem = KoelingVan(root, sector);
+    if (EpuPositief(sector.GetNsysKoel()) && systeem != nullptr) {
+        const TEpuKoeltoestelData *eerste = systeem->GetEersteToestel();
+        const TEpuKoeltoestelData *tweede = systeem->GetTweedeToestel();
+        const TEpuKoeltoestelData *toestel =
+            eerste != nullptr && eerste->GetToestel() == kKoeltoestelWkk   ? eerste
+            : tweede != nullptr && tweede->GetToestel() == kKoeltoestelWkk ? tweede
+                                                                           : nullptr;
+        if (toestel != nullptr) {
+            rendement = GetEpuWkkRendementen(toestel->GetWarmtekracht() + 1);
+            qBruto = systeem->GetAlfaKoel() * sector.GetQKoelBeh(0);
+        }
+    }
+    sector.SetCompWkKoelEwkEl(rendement.El);
+    sector.SetCompWkKoelEwkTh(rendement.Th);
+    sector.SetCompWkKoelQBruto(qBruto);
+    sector.SetCompWkKoelQprim(WkkCompensatie(qBruto, rendement));
+}
+
+} // namespace
+
+TEpuWkkRendementen GetEpuWkkRendementen(int wkType)
+{
+    // Electric and thermal efficiency of the types 1 to 5.
+    static constexpr std::array<TEpuWkkRendementen, 5> kRendementen = {
+        {{0.26, 0.57}, {0.27, 0.54}, {0.32, 0.5}, {0.35, 0.44}, {0.36, 0.4}}};
+    if (wkType < 1 || wkType > static_cast<int>(kRendementen.size()))
+        return {0.0, 0.0};
+    return kRendementen[static_cast<std::size_t>(wkType - 1)];
+}
+
+void BerekenEpuSysteemrendementen(TEpuProjectData &root)
+{
+    for (TEpuVerwarmingsSysteemData *systeem : Verwarmingssystemen(root))
+        systeem->SetNsysVerw(0);
+    for (TEpuKoelsysteemData *systeem : Koelsystemen(root))
+        systeem->SetNsysKoel(0);
+    for (TEpuKlimatiseringssysteemData *klimaat : Systemen(root)) {
+        const int wt = klimaat->GetKeuzeWarmtetransport();
+        const bool koeling = klimaat->GetKoelingAanwezig();
+        // Each sector sets the system's emission efficiencies for its own pass; the last sector's stay.
+        for (TEpuEnergiesectorData *sector : Sectoren(*klimaat)) {
+            if (wt >= 3 && wt <= 5)
+                klimaat->SetKeuzeKoudetransport(static_cast<uint8_t>(wt));
+            const double h = sector->GetQVerwBehVertrek(0);
+            double ak = 0.0;
+            if (wt == 5) {
+                ak = koeling ? klimaat->GetNAfgKoel() : 0.0;
+            } else if (wt >= 6) {
+                klimaat->SetNAfgVerw(0);
+            } else {
+                const double k = sector->GetQKoelBehVertrek(0);
+                double f = 0.0, g = 0.0;
+                if (EpuPositief(h + k)) {
+                    f = std::max(h / (h + k), 0.1);
+                    g = std::max(1 - h / (h + k), 0.1);
+                }
+                klimaat->SetNAfgVerw(Afgifterendement(klimaat->GetAverw(), klimaat->GetFvern(), f));
+                ak = koeling ? Afgifterendement(klimaat->GetAkoel(), klimaat->GetFvern(), g) : 0.0;
+            }
+            klimaat->SetNAfgKoel(ak);
+            ZetVerwarmingsrendement(root, *klimaat, *sector, h);
+            ZetKoelrendement(root, *klimaat, *sector);
+        }
+    }
+}
+
+void BerekenEpuTapwater(TEpuProjectData &root)
+{
+    double qwb = 0.0;
+    bool opAfstand = false;
+    for (const TEpuKlimatiseringssysteemData *klimaat : Systemen(root)) {
+        for (TEpuEnergiesectorData *sector : Sectoren(*klimaat)) {
+            double qwbSector = 0.0;
+            if (sector->GetTappuntWarmwater()) {
+                for (const TEpuGebouwfunctieData *functie : FunctiesVanSector(*klimaat, *sector)) {
+                    if (!functie->GetIsAlgemeneRuimte())
+                        qwbSector += functie->GetCwbTap() * functie->GetAgVerw();
+                }
+                const TEpuVerwarmingsSysteemData *verwarming = VerwarmingVan(root, *sector);
+                opAfstand = opAfstand || (verwarming != nullptr && verwarming->GetLeveringOpAfstand());
+            }
+            sector->SetQwbTap(qwbSector);
+            qwb += qwbSector;
+        }
+    }
+    TEpuWarmtapwatersysteemData *tapwater = root.GetWarmtapwatersysteem();
+    if (tapwater == nullptr)
+        return;
+
+    bool afstandOfDerden = false;
+    bool wkk = false;
+    for (const TEpuVerwarmingsSysteemData *systeem : Verwarmingssystemen(root)) {
+        afstandOfDerden = afstandOfDerden || systeem->GetLeveringOpAfstand() ||
+                          PreferentToestel(*systeem) == kToestelDerden;
+        wkk = wkk || PreferentToestel(*systeem) == kToestelWkk;
+    }
+    // A delivery set needs heat from a distance; combined heat and power for tap water needs a heating
+    // system that has it, else the entered efficiency counts.
+    tapwater->SetAfleverset(tapwater->GetAfleverset() && afstandOfDerden);
+    if (tapwater->GetOpwekkingsToestel() == kToestelWkk && !wkk)
+        tapwater->SetOpwekkingsToestel(kToestelEigenRendement);
+
+    tapwater->SetNleidTap(NleidTap(tapwater->GetSysteemDistributie()));
+    tapwater->SetNconv(tapwater->GetAfleverset() ? 0.8 : 1.0);
+    tapwater->SetNdistrTap(opAfstand ? 0.8 : 1.0);
+    tapwater->SetNsysTap(tapwater->GetNdistrTap() * tapwater->GetNconv() * tapwater->GetNleidTap());
+    tapwater->SetNopwTap(NopwTap(root, *tapwater));
+    const double nsys = tapwater->GetNsysTap();
+
+    double qze = 0.0;
+    for (TEpuCollectorTapwaterData *collector : Items(root.GetCollectorenTapwater())) {
+        collector->SetZzeTap(
+            GetOrientatieFactorCollector(collector->GetOrientatie(), collector->GetHelling()));
+        collector->SetQzeTap(EpuPositief(nsys) ? collector->GetZzeTap() * kJaarinstraling *
+                                                     collector->GetAzeTap() * kZonneaandeel
+                                               : 0.0);
+        qze += collector->GetQzeTap();
+    }
+    // The collectors supply at most half of the gross demand.
+    tapwater->SetQzeTap(EpuPositief(nsys) ? std::min(qze, 0.5 * qwb / nsys) : 0.0);
+    const double nopw = tapwater->GetNopwTap();
+    tapwater->SetQprimTap(EpuPositief(nopw) && EpuPositief(nsys) ? (qwb / nsys - tapwater->GetQzeTap()) / nopw
+                                                                 : 0.0);
+    tapwater->SetQwbTap(qwb);
+}
+
+void BerekenEpuPv(TEpuProjectData &root)
+{
+    TEpuPvCellenData *velden = root.GetPvCellen();
+    if (velden == nullptr)
+        return;
+    velden->SetQprimPv(0);
+    for (TEpuPvCelData *veld : Items(velden)) {
+        veld->SetQpv(PvOpbrengst(*veld, velden->GetPvCellenBepaling()) / (kEtaEl * 1000));
+        velden->SetQprimPv(velden->GetQprimPv() + veld->GetQpv());
+    }
+}
+
 void BerekenEpuQprimPvMax(TEpuProjectData &root)
 {
-    if (TEpuPvCellenData *pv = root.GetPvCellen())
-        pv->SetQprimPvMax(0);
+    TEpuPvCellenData *velden = root.GetPvCellen();
+    if (velden == nullptr)
+        return;
+    // The PV credit counts against the electric posts only.
+    double max = 0.0;
+    if (const TEpuResultatenData *resultaten = root.GetResultaten()) {
+        max = resultaten->GetQprimVent() + resultaten->GetQprimPomp() + resultaten->GetQprimVl();
+        const TEpuWarmtapwatersysteemData *tapwater = root.GetWarmtapwatersysteem();
+        const int toestel = tapwater != nullptr ? tapwater->GetOpwekkingsToestel() : -1;
+        if (toestel == 0 || toestel == 7)
+            max += resultaten->GetQprimTap();
+    }
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        max += sector->GetFractieOpwVerwEl() * sector->GetQPrimVerw(0) +
+               sector->GetFractieOpwKoelEl() * sector->GetQPrimKoel(0);
+        const TEpuBevochtigingsSysteemData *bevochtiging = BevochtigingVan(root, *sector);
+        if (bevochtiging != nullptr && bevochtiging->GetKeuzeVoeding() == 1)
+            max += sector->GetQprimBev();
+    }
+    velden->SetQprimPvMax(max);
 }
 
 void BerekenEpuCompensatieWkk(TEpuProjectData &root)
 {
     if (TEpuWarmtapwatersysteemData *tapwater = root.GetWarmtapwatersysteem())
-        tapwater->SetCompWkQprim(0);
+        ZetWkkTapwater(root, *tapwater);
     for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
-        sector->SetCompWkVerwQprim(0);
-        sector->SetCompWkKoelQprim(0);
+        ZetWkkVerwarming(root, *sector);
+        ZetWkkKoeling(root, *sector);
     }
 }
 
@@ -828,6 +1264,239 @@ bool BerekenEpuEpc(TEpuProjectData &root)
     }
     resultaten->SetVoldoet(voldoet);
     return voldoet;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 36: the CO2 source of every appliance and the CO2 emission of the building.
+
+namespace {
+
+// CO2 emitted per MJ of primary energy [kg/MJ], by source 1..5 (index 0 unused).
+constexpr std::array<double, 6> kCO2Factor = {0, 0.0613, 0.0506, 0.094, 0.073, 0.0314};
+// Energy booked on source 3 counts this share there and the rest on source 4.
+constexpr double kAandeelBron3 = 0.7;
+// A humidifier whose energy comes from the heating system of its sector.
+constexpr int kBronVerwarming = -1;
+
+int GeldigeBron(int bron)
+{
+    return bron >= 1 && bron <= 5 ? bron : 2;
+}
+
+// The source of heat supplied by third parties, by the type of the supply.
+int BronVanDerden(int type)
+{
+    switch (type) {
+    case 2:
+        return 1;
+    case 4:
+        return 3;
+    case 5:
+        return 5;
+    default:
+        return 2;
+    }
+}
+
+// The source of an absorption machine, by the heat delivered to it.
+int BronVanWarmtelevering(int warmtelevering)
+{
+    switch (warmtelevering) {
+    case 2:
+        return 3;
+    case 3:
+        return 5;
+    case 4:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+// One post of the CO2 split: its getter and setter by source.
+struct TCO2Post {
+    double (TEpuCO2emissie::*Get)(int) const;
+    void (TEpuCO2emissie::*Set)(int, double);
+};
+
+constexpr TCO2Post kPostVerw{&TEpuCO2emissie::GetQprimVerw, &TEpuCO2emissie::SetQprimVerw};
+constexpr TCO2Post kPostKoel{&TEpuCO2emissie::GetQprimKoel, &TEpuCO2emissie::SetQprimKoel};
+constexpr TCO2Post kPostBev{&TEpuCO2emissie::GetQprimBev, &TEpuCO2emissie::SetQprimBev};
+constexpr TCO2Post kPostTap{&TEpuCO2emissie::GetQprimTap, &TEpuCO2emissie::SetQprimTap};
+
+void Boek(TEpuCO2emissie &co2, TCO2Post post, int bron, double q)
+{
+    auto tel = [&](int i, double v) { (co2.*post.Set)(i, (co2.*post.Get)(i) + v); };
+    if (bron == 3) {
+        tel(3, kAandeelBron3 * q);
+        tel(4, (1 - kAandeelBron3) * q);
+    } else {
+        tel(bron, q);
+    }
+}
+
+// Books energy drawn from a heating system: the preferent appliance's share on its source, the rest on the
+// non-preferent appliance's when the system has both.
+void BoekVerwarming(TEpuCO2emissie &co2, TCO2Post post, const TEpuVerwarmingsSysteemData &systeem, double q)
+{
+    const double fPref = systeem.GetFpref();
+    if (systeem.GetPreferent() != nullptr)
+        Boek(co2, post, systeem.GetPreferent()->GetBronCO2(), fPref * q);
+    if (systeem.GetMeerdereToestellen() && systeem.GetNietPreferent() != nullptr)
+        Boek(co2, post, systeem.GetNietPreferent()->GetBronCO2(), (1 - fPref) * q);
+}
+
+void ZetBronnen(const TEpuProjectData &root)
+{
+    for (const TEpuVerwarmingsSysteemData *systeem : Verwarmingssystemen(root)) {
+        TEpuVerwarmingsToestelData *preferent = systeem->GetPreferent();
+        TEpuVerwarmingsToestelData *tweede = systeem->GetNietPreferent();
+        if (preferent != nullptr)
+            preferent->SetBronCO2(static_cast<uint8_t>(BerekenEpuBronCO2Verw(*preferent)));
+        if (tweede != nullptr) {
+            const int bron = systeem->GetMeerdereToestellen() || preferent == nullptr
+                                 ? BerekenEpuBronCO2Verw(*tweede)
+                                 : preferent->GetBronCO2();
+            tweede->SetBronCO2(static_cast<uint8_t>(bron));
+        }
+    }
+    for (const TEpuKoelsysteemData *systeem : Koelsystemen(root)) {
+        if (TEpuKoeltoestelData *eerste = systeem->GetEersteToestel())
+            eerste->SetBronCO2(static_cast<uint8_t>(BerekenEpuBronCO2Koel(*eerste)));
+        if (TEpuKoeltoestelData *tweede = systeem->GetTweedeToestel()) {
+            const int bron = systeem->GetMeerdereToestellen() ? BerekenEpuBronCO2Koel(*tweede) : 0;
+            tweede->SetBronCO2(static_cast<uint8_t>(bron));
+        }
+    }
+    if (TEpuWarmtapwatersysteemData *tapwater = root.GetWarmtapwatersysteem())
+        tapwater->SetBronCO2Opwekking(static_cast<uint8_t>(BerekenEpuBronCO2Tap(*tapwater)));
+    for (TEpuBevochtigingsSysteemData *bevochtiging : Items(root.GetBevochtigingssystemen()))
+        bevochtiging->SetBronCO2(BerekenEpuBronCO2Bev(*bevochtiging));
+}
+
+} // namespace
+
+int BerekenEpuBronCO2Verw(const TEpuVerwarmingsToestelData &toestel)
+{
+    switch (toestel.GetToestel()) {
+    case 1:
+        return 1;
+    case 4:
+        return GeldigeBron(toestel.GetWarmtepompType());
+    case kToestelDerden:
+        return BronVanDerden(toestel.GetDerdenType());
+    case 10:
+    case 11:
+    case 12:
+        return GeldigeBron(toestel.GetBronCO2());
+    default:
+        return 2;
+    }
+}
+
+int BerekenEpuBronCO2Koel(const TEpuKoeltoestelData &toestel)
+{
+    switch (toestel.GetToestel()) {
+    case 1:
+    case 4:
+    case 5:
+        return 1;
+    case 2: // absorption, by the heat that drives it
+        return BronVanWarmtelevering(toestel.GetWarmtelevering());
+    case 6:
+        return GeldigeBron(toestel.GetBronCO2());
+    default:
+        return 2;
+    }
+}
+
+int BerekenEpuBronCO2Tap(const TEpuWarmtapwatersysteemData &tapwater)
+{
+    switch (tapwater.GetOpwekkingsToestel()) {
+    case 0:
+    case 7:
+        return 1;
+    case kToestelDerden:
+        return BronVanDerden(tapwater.GetDetailleringToestel());
+    case kToestelEigenRendement:
+        return GeldigeBron(tapwater.GetBronCO2Opwekking());
+    default:
+        return 2;
+    }
+}
+
+int BerekenEpuBronCO2Bev(const TEpuBevochtigingsSysteemData &bevochtiging)
+{
+    switch (bevochtiging.GetTypeBevochtiging()) {
+    case 0:
+        return 1;
+    case 2:
+    case 3:
+        return kBronVerwarming;
+    case 4:
+        return bevochtiging.GetBronCO2() == kBronVerwarming ? kBronVerwarming
+                                                            : GeldigeBron(bevochtiging.GetBronCO2());
+    default:
+        return 2;
+    }
+}
+
+void BerekenEpuCO2(TEpuProjectData &root)
+{
+    TEpuCO2emissie *co2 = root.GetCO2emissie() != nullptr ? root.GetCO2emissie() : root.CreateCO2emissie();
+    co2->Clear();
+    ZetBronnen(root);
+
+    if (const TEpuResultatenData *resultaten = root.GetResultaten()) {
+        co2->SetQprimVent(1, resultaten->GetQprimVent());
+        co2->SetQprimVl(1, resultaten->GetQprimVl());
+        co2->SetQprimPomp(1, resultaten->GetQprimPomp());
+        co2->SetQprimPV(1, resultaten->GetQprimPv());
+        co2->SetQprimCompWkk(1, resultaten->GetQprimCompWk());
+    }
+
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        if (sector->GetRefBevochtiging() == 0 || sector->GetRefVerwarming() == 0 || sector->GetAgBev() == 0)
+            continue;
+        const double q = sector->GetQprimBev();
+        const TEpuBevochtigingsSysteemData *bevochtiging = BevochtigingVan(root, *sector);
+        if (bevochtiging != nullptr && bevochtiging->GetBronCO2() != kBronVerwarming) {
+            Boek(*co2, kPostBev, bevochtiging->GetBronCO2(), q);
+        } else if (const TEpuVerwarmingsSysteemData *verwarming = VerwarmingVan(root, *sector)) {
+            BoekVerwarming(*co2, kPostBev, *verwarming, q);
+        }
+    }
+
+    if (const TEpuWarmtapwatersysteemData *tapwater = root.GetWarmtapwatersysteem())
+        Boek(*co2, kPostTap, tapwater->GetBronCO2Opwekking(), tapwater->GetQprimTap());
+
+    for (const TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        if (const TEpuKoelsysteemData *koeling = KoelingVan(root, *sector)) {
+            const double alfa = koeling->GetAlfaKoel();
+            const double q = sector->GetQPrimKoel(0);
+            if (koeling->GetEersteToestel() != nullptr)
+                Boek(*co2, kPostKoel, koeling->GetEersteToestel()->GetBronCO2(), alfa * q);
+            if (koeling->GetMeerdereToestellen() && koeling->GetTweedeToestel() != nullptr)
+                Boek(*co2, kPostKoel, koeling->GetTweedeToestel()->GetBronCO2(), (1 - alfa) * q);
+        }
+        if (const TEpuVerwarmingsSysteemData *verwarming = VerwarmingVan(root, *sector))
+            BoekVerwarming(*co2, kPostVerw, *verwarming, sector->GetQPrimVerw(0));
+    }
+
+    for (int i = 1; i <= 5; ++i) {
+        co2->SetQpresTot(i, co2->GetQprimVerw(i) + co2->GetQprimPomp(i) + co2->GetQprimTap(i) +
+                                co2->GetQprimVent(i) + co2->GetQprimVl(i) + co2->GetQprimKoel(i) +
+                                co2->GetQpresTotWoning(i) + co2->GetQprimBev(i) - co2->GetQprimPV(i) -
+                                co2->GetQprimCompWkk(i));
+        co2->SetCO2(i, kCO2Factor[static_cast<std::size_t>(i)]);
+    }
+    // Source 5 counts at half weight; the residential part brings its own emission.
+    const TEpuWoongebouwData *woon = root.GetWoongebouw();
+    double totaal = co2->GetQpresTot(1) * co2->GetCO2(1) + (woon != nullptr ? woon->GetCO2emissie() : 0.0);
+    for (int i = 2; i <= 4; ++i)
+        totaal += co2->GetQpresTot(i) * co2->GetCO2(i);
+    totaal += 0.5 * co2->GetQpresTot(5) * co2->GetCO2(5);
+    co2->SetCO2(0, totaal);
 }
 
 // =========================================================================================================
@@ -1714,15 +2383,6 @@ double KlasseWaarde(double x, const std::array<std::pair<double, double>, N> &kl
     return daarboven;
 }
 
-// The cooling system that serves a sector; nullptr for none.
-const TEpuKoelsysteemData *KoelsysteemVan(const TEpuProjectData &root, const TEpuEnergiesectorData &sector)
-{
-    const TEpuKoelingData *koeling = root.GetKoeling();
-    return koeling != nullptr && koeling->GetKoelmachines() != nullptr
-               ? koeling->GetKoelmachines()->GetItemsRef(sector.GetRefKoeling())
-               : nullptr;
-}
-
 int ToestelCode(const TEpuKoeltoestelData *toestel)
 {
     return toestel != nullptr ? toestel->GetToestel() : 0;
@@ -1826,7 +2486,7 @@ void BerekenEpuVentilatieSector(const TEpuProjectData &root, const TEpuKlimatise
         }
 
         // Cold charging: a cold storage among the sector's cooling machines.
-        const TEpuKoelsysteemData *koel = KoelsysteemVan(root, sector);
+        const TEpuKoelsysteemData *koel = KoelingVan(root, sector);
         const bool koudeLaden =
             koel != nullptr && (ToestelCode(koel->GetEersteToestel()) == 4 || TweedeKoeltoestel(*koel) == 4);
         v->SetKoudeLaden(koudeLaden);
@@ -2033,13 +2693,6 @@ TOpwekkingVerw OpwekkingVerw(const TEpuProjectData &root, const TEpuVerwarmingsS
         o.FractieEl = (IsElektrisch(pref) ? o.Fpref : 0.0) + (IsElektrisch(tweede) ? 1 - o.Fpref : 0.0);
     }
     return o;
-}
-
-const TEpuVerwarmingsSysteemData *VerwarmingVan(const TEpuProjectData &root,
-                                                const TEpuEnergiesectorData &sector)
-{
-    const TEpuVerwarmingsSystemenData *systemen = root.GetVerwarmingssystemen();
-    return systemen != nullptr ? systemen->GetItemsRef(sector.GetRefVerwarming()) : nullptr;
 }
 
 double NopwVerwVanSector(const TEpuProjectData &root, const TEpuEnergiesectorData &sector)

@@ -9,6 +9,8 @@ class TEpuEisData;
 class TEpuEisFunctieData;
 class TEpuVerwarmingsToestelData;
 class TEpuKoeltoestelData;
+class TEpuWarmtapwatersysteemData;
+class TEpuBevochtigingsSysteemData;
 
 // The calculation of the utility-building engine: 36 steps over a filled root, each a free function that
 // reads the tree and the results of the steps before it and leaves its own results in the tree. The driver
@@ -96,6 +98,21 @@ void BerekenEpuQpresToel(TEpuProjectData &root);
 // The EPC of a building of one function, whether the building has several, and whether it meets the
 // requirement (Resultaten.Voldoet, also answered).
 bool BerekenEpuEpc(TEpuProjectData &root);
+
+// Parts of steps 32 to 36.
+// The electric and thermal efficiency of a combined-heat-and-power type 1..5; any other type has 0 and 0.
+struct TEpuWkkRendementen {
+    double El;
+    double Th;
+};
+TEpuWkkRendementen GetEpuWkkRendementen(int wkType);
+// The CO2 source 1..5 of a heating appliance, a cooling appliance, the tap-water generator and a
+// humidifier, by its code; a code or entered source that leads outside 1..5 gives 2. A humidifier may also
+// give -1: it draws on the heating system that serves its sector.
+int BerekenEpuBronCO2Verw(const TEpuVerwarmingsToestelData &toestel);
+int BerekenEpuBronCO2Koel(const TEpuKoeltoestelData &toestel);
+int BerekenEpuBronCO2Tap(const TEpuWarmtapwatersysteemData &tapwater);
+int BerekenEpuBronCO2Bev(const TEpuBevochtigingsSysteemData &bevochtiging);
 
 // Parts of steps 7 to 14.
 // The U-value [W/m²K] of an opaque part from its Rc and, for floors on the ground or above a crawl space,

@@ -496,15 +496,16 @@ TEST_F(EpuPrimair, ThePrimaryEnergyPerPostAddsUpToTheTotal)
     EXPECT_DOUBLE_EQ(r.GetQprimVent(), 11);
     EXPECT_DOUBLE_EQ(r.GetQprimPomp(), 13);
     EXPECT_DOUBLE_EQ(r.GetQprimTap(), 17);
-    EXPECT_DOUBLE_EQ(r.GetQprimPv(), 0); // cut to the largest yield that counts, 0 until that is known
+    // Below the electric posts that bound it: fans, pumps and the electric tap-water boiler, 11 + 13 + 17.
+    EXPECT_DOUBLE_EQ(r.GetQprimPv(), 19);
     EXPECT_DOUBLE_EQ(r.GetQpresWoning(), 0);
-    EXPECT_DOUBLE_EQ(r.GetQpresTot(), 345 + 7 + 11 + 13 + 17);
+    EXPECT_DOUBLE_EQ(r.GetQpresTot(), 345 + 7 + 11 + 13 + 17 - 19);
     EXPECT_GT(r.GetQpresToel(), 0);
 
     root.GetWoongebouw()->SetAgWoonVerw(5);
     BerekenEpuPrimair(root);
     EXPECT_DOUBLE_EQ(Resultaten().GetQpresWoning(), 23);
-    EXPECT_DOUBLE_EQ(Resultaten().GetQpresTot(), 345 + 7 + 11 + 13 + 17 + 23);
+    EXPECT_DOUBLE_EQ(Resultaten().GetQpresTot(), 345 + 7 + 11 + 13 + 17 + 23 - 19);
 }
 
 TEST_F(EpuPrimair, TheLightingTotalFollowsTheRootsMethod)
