@@ -1388,23 +1388,1255 @@ void BerekenQzomComf(TEpwProjectData &project)
 }
 
 // =========================================================================================================
-// Installations, tap water, fans, lighting, cooling, humidification, PV, cogeneration and CO2: until they
-// are built these steps leave the tree as it is.
+// Heating installations, solar collectors, auxiliary energy and hot tap water (steps 29 to 42).
 
-void BerekenQbehTap(TEpwProjectData &) {}
-void BerekenZonnecollectorOpvang(TEpwProjectData &) {}
-void BerekenNsysVerw(TEpwProjectData &) {}
-void BerekenQwbBrutoVerw(TEpwProjectData &) {}
-void BerekenTapRendementen(TEpwProjectData &) {}
-void BerekenQwbBrutoTap(TEpwProjectData &) {}
-void BerekenQzeVerw(TEpwProjectData &) {}
-void BerekenQzeTap(TEpwProjectData &) {}
-void BerekenNopwVerw(TEpwProjectData &) {}
-void BerekenNopwTap(TEpwProjectData &) {}
-void BerekenDouchewtw(TEpwProjectData &) {}
-void BerekenQprimVerw(TEpwProjectData &) {}
-void BerekenHulpenergie(TEpwProjectData &) {}
-void BerekenQprimTap(TEpwProjectData &) {}
+namespace {
+
+std::vector<TEpwVerwarmingsInstallatie *> Verwarmingen(const TEpwProjectData &project)
+{
+    return Items(project.GetVerwarmingssystemen());
+}
+
+std::vector<TEpwWarmtapwaterInstallatie *> Tapwatersystemen(const TEpwProjectData &project)
+{
+    return Items(project.GetWarmtapwatersystemen());
+}
+
+std::vector<TEpwZonnecollector *> Collectoren(const TEpwProjectData &project)
+{
+    return Items(project.GetZonnecollectoren());
+}
+
+// The installation that a reference names; nullptr for 0 and for a reference that names none, so a
+// collector or zone naming a missing installation calculates as one naming none.
+TEpwVerwarmingsInstallatie *VerwarmingVan(const TEpwProjectData &project, int32_t referentie)
+{
+    const TEpwVerwarmingData *lijst = project.GetVerwarmingssystemen();
+    return referentie != 0 && lijst != nullptr ? lijst->GetItemsRef(referentie) : nullptr;
+}
+
+TEpwWarmtapwaterInstallatie *TapwaterVan(const TEpwProjectData &project, int32_t referentie)
+{
+    const TEpwWarmtapwaterData *lijst = project.GetWarmtapwatersystemen();
+    return referentie != 0 && lijst != nullptr ? lijst->GetItemsRef(referentie) : nullptr;
+}
+
+// The appliance kind of the preferred generator; 0 when the stream left it out.
+int ToestelVan(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const TPreferentType *preferent = installatie.GetPreferent();
+    return preferent != nullptr ? preferent->GetToestel() : 0;
+}
+
+int AanvoerTempVan(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const TPreferentType *preferent = installatie.GetPreferent();
+    return preferent != nullptr ? preferent->GetAanvoerTemp() : 0;
+}
+
+bool InBereik(int x, int van, int tot)
+{
+    return x >= van && x <= tot;
+}
+
+// An efficiency rounded down to a multiple of 0.025, keeping an exact multiple that arithmetic left just
+// below.
+double AfNaar0025(double x)
+{
+    return std::trunc(x * 40 + 0.0001) * 0.025;
+}
+
+// The collective appliances whose delivery set or distribution serves tap water: 5 and 8 to 13.
+bool IsCollectiefLeverend(int toestel)
+{
+    return toestel == 5 || InBereik(toestel, 8, 13);
+}
+
+// The heat arrives at a high supply temperature: cogeneration, external delivery, or 5 or 13 of class 2.
+bool IsHogeAanvoer(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    return InBereik(toestel, 9, 12) || ((toestel == 5 || toestel == 13) && AanvoerTempVan(installatie) == 2);
+}
+
+// An additional generator code of a whole hundred (200, 400, 600) means there is none.
+bool HeeftAdditioneel(const TEpwWarmtapwaterInstallatie &installatie)
+{
+    return installatie.GetAdditioneeltoestel() % 100 != 0;
+}
+
+TEpwWarmtapwaterBepaling TapMethode(const TEpwProjectData &project)
+{
+    const TEpwWarmtapwaterData *lijst = project.GetWarmtapwatersystemen();
+    return lijst != nullptr ? lijst->GetMethodeWarmwaterBepaling() : wbEpwAansluitpunten;
+}
+
+// Gross demand over caught solar energy of a tap-water installation; 0 without one or without energy.
+double TapVerhouding(const TEpwWarmtapwaterInstallatie *installatie)
+{
+    if (installatie == nullptr || installatie->GetQzeTapOpv() <= 0)
+        return 0.0;
+    return installatie->GetQwbBrutoTap() / installatie->GetQzeTapOpv();
+}
+
+bool HeeftGeenBadkamer(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &installatie)
+{
+    return TapMethode(project) == wbEpwOppervlak ? OngeveerNul(installatie.GetOppervlakBadr())
+                                                 : installatie.GetAantalAansluitpuntenBadr() == 0;
+}
+
+} // namespace
+
+// ---- Step 29 ----
+
+void BerekenQbehTap(TEpwProjectData &project)
+{
+    constexpr double kTapPerM2 = 68.0; // MJ per m² a year
+    double som = 0.0;
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQbehTap(IsVerwarmd(*zone) ? zone->GetAg() * kTapPerM2 : 0.0);
+        som += zone->GetQbehTap();
+    }
+    if (TEpwWarmtapwaterData *lijst = project.GetWarmtapwatersystemen())
+        lijst->SetQbehTap(som);
+}
+
+// ---- Step 30 ----
+
+namespace {
+
+constexpr std::array<int, 7> kStookseizoen{1, 2, 3, 4, 10, 11, 12};
+
+template <class Collector> TSchaduwHoeken BelemmeringenVan(const Collector &c)
+{
+    return {c.GetBelemmering1(), c.GetBelemmering2(), c.GetBelemmering3(), c.GetBelemmering4()};
+}
+
+template <class Collector> TSchaduwHoeken OverstekkenVan(const Collector &c)
+{
+    return {c.GetOverstek1(), c.GetOverstek2(), c.GetOverstek3(), c.GetOverstek4()};
+}
+
+// The irradiation of a collector's plane over the whole year [MJ/m²].
+double JaarInstraling(int code, double helling)
+{
+    double som = 0.0;
+    for (int m = 1; m <= 12; ++m)
+        som += Instraling(m, code, helling);
+    return som;
+}
+
+} // namespace
+
+void BerekenZonnecollectorOpvang(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *verwarming : Verwarmingen(project))
+        verwarming->SetQzeVerwOpv(0);
+    for (TEpwWarmtapwaterInstallatie *tap : Tapwatersystemen(project))
+        tap->SetQzeTapOpv(0);
+    for (TEpwZonnecollector *collector : Collectoren(project)) {
+        const int code = collector->GetOrientatie() + 1;
+        const double helling = collector->GetHelling();
+        const TSchaduwHoeken belemmering = BelemmeringenVan(*collector);
+        const TSchaduwHoeken overstek = OverstekkenVan(*collector);
+        double stookseizoen = 0.0;
+        for (int m : kStookseizoen)
+            stookseizoen += Instraling(m, code, helling);
+        collector->SetQzonTotTap(JaarInstraling(code, helling));
+        collector->SetQzonTotVerw(stookseizoen);
+
+        collector->SetRzeVerw(
+            GetSchaduwfactorVerw(collector->GetBeschaduwing(), belemmering, overstek, code, helling));
+        collector->SetQzeVerwOpv(0);
+        if (TEpwVerwarmingsInstallatie *verwarming =
+                VerwarmingVan(project, collector->GetVerwarmingssysteem())) {
+            if (verwarming->CanEnterZonneCollector()) {
+                collector->SetQzeVerwOpv(collector->GetRzeVerw() * collector->GetAze() * stookseizoen);
+                verwarming->SetQzeVerwOpv(verwarming->GetQzeVerwOpv() + collector->GetQzeVerwOpv());
+            } else {
+                collector->SetVerwarmingssysteem(0);
+            }
+        }
+
+        collector->SetRjaar(
+            CalcSchaduwfactorJaar(collector->GetBeschaduwing(), belemmering, overstek, code, helling));
+        collector->SetQzeTapOpv(0);
+        if (TEpwWarmtapwaterInstallatie *tap = TapwaterVan(project, collector->GetWarmtapwatersysteem())) {
+            collector->SetQzeTapOpv(collector->GetRjaar() * collector->GetAze() * collector->GetQzonTotTap());
+            tap->SetQzeTapOpv(tap->GetQzeTapOpv() + collector->GetQzeTapOpv());
+        }
+    }
+}
+
+// ---- Step 31 ----
+
+namespace {
+
+double QbehVerwVanInstallatie(const TEpwProjectData &project, int32_t referentie)
+{
+    double som = 0.0;
+    for (const TEpwZone *zone : Zones(project))
+        if (zone->GetGebruikVerwarmingsInstallatie() == referentie)
+            som += zone->GetQbehVerw(0);
+    return som;
+}
+
+double QbehKoelVanInstallatie(const TEpwProjectData &project, int32_t referentie)
+{
+    double som = 0.0;
+    for (const TEpwZone *zone : Zones(project))
+        if (zone->GetGebruikVerwarmingsInstallatie() == referentie)
+            som += zone->GetQbehKoel(0);
+    return som;
+}
+
+bool IsWarmtepompToestel(int toestel)
+{
+    return InBereik(toestel, 6, 8);
+}
+
+// The heat losses of pipes laid in detail [MJ]: per part the pipe figure times its length, times the
+// temperature difference of shared and outside sections, with the factor of the pipe kind.
+double Leidingverlies(double pAlg, double lAlg, double pInd, double lInd, double oGem, double oExtern,
+                      double factor)
+{
+    return (pAlg * lAlg + pInd * lInd) * (oGem - oExtern) * factor;
+}
+
+double BerekenNafgifte(TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    const bool bemeterd = IsIndividueel(installatie) || installatie.GetBemetering();
+    double n = 1.0;
+    if (toestel == 1 || toestel == 2) {
+        installatie.SetTypeVerwarmingslichaam(3);
+    } else {
+        if (toestel == 3)
+            installatie.SetTypeVerwarmingslichaam(3);
+        if (!InBereik(toestel, 1, 13))
+            n = 1.0;
+        else if (!bemeterd)
+            n = 0.85;
+        else if (installatie.GetTypeVerwarmingslichaam() == 2)
+            n = 0.975;
+        else if (installatie.GetTypeVerwarmingslichaam() == 3)
+            n = 0.95;
+    }
+    if (installatie.GetBuffervat())
+        n = std::max(n - 0.03, 0.0);
+    return n;
+}
+
+double BerekenNcircVerw(const TEpwVerwarmingsInstallatie &installatie, double q)
+{
+    if (IsIndividueel(installatie))
+        return 1.0;
+    const int toestel = ToestelVan(installatie);
+    const double e =
+        IsWarmtepompToestel(toestel) || toestel == 12 || AanvoerTempVan(installatie) == 1 ? 1.0 : 0.95;
+    double f = 0.8;
+    if (toestel == 12 || installatie.GetLeidingen()) {
+        f = 1.0;
+    } else if (installatie.GetMethodeNdistr() == mnvUitgebreid &&
+               (toestel == 5 || toestel == 8 || toestel == 10 || toestel == 11 || toestel == 13)) {
+        const double l = Leidingverlies(installatie.GetPcircAlg(), installatie.GetLcircAlg(),
+                                        installatie.GetPcircInd(), installatie.GetLcircInd(),
+                                        installatie.GetOcircGem(), installatie.GetOcircExtern(), 18.32);
+        const double ne = installatie.GetNafgifteVerw() * e;
+        if (OngeveerNul(l))
+            f = 1.0;
+        else if (!OngeveerNul(ne) && !OngeveerNul(q / ne + l))
+            f = (q / ne) / (q / ne + l);
+    }
+    return e * f;
+}
+
+double BerekenNdistrVerw(const TEpwVerwarmingsInstallatie &installatie, double q)
+{
+    if (!installatie.GetLeveringOpAfstand())
+        return 1.0;
+    const int toestel = ToestelVan(installatie);
+    if (installatie.GetMethodeNdistr() == mnvUitgebreid &&
+        (toestel == 5 || toestel == 8 || toestel == 10 || toestel == 13)) {
+        const double l = Leidingverlies(installatie.GetPwdAlg(), installatie.GetLwdAlg(),
+                                        installatie.GetPwdInd(), installatie.GetLwdInd(),
+                                        installatie.GetOwdGem(), installatie.GetOwdExtern(), 18.32);
+        const double cn = installatie.GetNcircVerw() * installatie.GetNafgifteVerw();
+        if (OngeveerNul(l) || OngeveerNul(cn) || OngeveerNul(q / cn + l))
+            return 1.0;
+        return (q / cn) / (q / cn + l);
+    }
+    if (!installatie.GetAfleverset())
+        return 0.75;
+    return IsWarmtepompToestel(toestel) || AanvoerTempVan(installatie) == 1 ? 0.9 : 0.85;
+}
+
+} // namespace
+
+bool IsIndividueel(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    if (toestel == 13)
+        return !installatie.GetLeveringOpAfstand() && !installatie.GetAfleverset() &&
+               !installatie.GetBemetering() && installatie.GetLeidingen();
+    return InBereik(toestel, 1, 4) || toestel == 6 || toestel == 7;
+}
+
+void BerekenNsysVerw(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        const double q = QbehVerwVanInstallatie(project, ReferentieVan(*installatie));
+        installatie->SetNafgifteVerw(BerekenNafgifte(*installatie));
+        installatie->SetNcircVerw(BerekenNcircVerw(*installatie, q));
+        installatie->SetNdistrVerw(BerekenNdistrVerw(*installatie, q));
+        installatie->SetNsysVerw(RondAf(
+            installatie->GetNcircVerw() * installatie->GetNafgifteVerw() * installatie->GetNdistrVerw(), 3));
+    }
+}
+
+// ---- Step 32 ----
+
+void BerekenQwbBrutoVerw(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project))
+        installatie->SetQwbBrutoVerw(0);
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQbehVerwBruto(0);
+        TEpwVerwarmingsInstallatie *installatie =
+            VerwarmingVan(project, zone->GetGebruikVerwarmingsInstallatie());
+        if (!IsVerwarmd(*zone) || zone->GetGebruikVerwarmingsInstallatie() <= 0 || installatie == nullptr ||
+            installatie->GetNsysVerw() <= 0)
+            continue;
+        zone->SetQbehVerwBruto(zone->GetQbehVerw(0) / installatie->GetNsysVerw());
+        installatie->SetQwbBrutoVerw(installatie->GetQwbBrutoVerw() + zone->GetQbehVerwBruto());
+    }
+}
+
+// ---- Step 33 ----
+
+namespace {
+
+constexpr std::array<double, 8> kLeidingBadkamer{1.0, 0.95, 0.9, 0.86, 0.82, 0.78, 0.75, 0.72};
+constexpr std::array<std::array<double, 8>, 3> kLeidingAanrecht{{
+    {1.0, 0.86, 0.75, 0.67, 0.6, 0.55, 0.5, 0.46},
+    {1.0, 0.79, 0.65, 0.55, 0.48, 0.43, 0.38, 0.35},
+    {1.0, 0.69, 0.53, 0.43, 0.36, 0.31, 0.27, 0.24},
+}};
+
+// The distance class of a pipe: below 2 m, 4 m, ... 14 m, and 14 m or more.
+double Leidingrendement(const std::array<double, 8> &rij, double afstand)
+{
+    for (int i = 0; i < 7; ++i)
+        if (afstand < 2.0 * (i + 1))
+            return rij[i];
+    return rij[7];
+}
+
+// The installation's share of the kitchen or bathroom demand by the areas or connection points.
+double Aandeel(double eigen, double som)
+{
+    return som > 0 ? eigen / som : 0.0;
+}
+
+double BerekenNleidTap(const TEpwProjectData &project, TEpwWarmtapwaterInstallatie &installatie)
+{
+    const bool forfaitair = installatie.GetLeidinglengtenForfaitair();
+    installatie.SetNleidBadr(forfaitair ? 0.86
+                                        : Leidingrendement(kLeidingBadkamer, installatie.GetAfstandBadr()));
+    if (installatie.GetAanrechtInwDiameter() > 2 || installatie.GetAanrechtInwDiameter() < 0)
+        installatie.SetAanrechtInwDiameter(1);
+    const int diameter = installatie.GetAanrechtInwDiameter();
+    if (forfaitair)
+        installatie.SetNleidAanr(diameter == 2 ? 0.36 : 0.48);
+    else
+        installatie.SetNleidAanr(Leidingrendement(kLeidingAanrecht[diameter], installatie.GetAfstandAanr()));
+
+    double g = 1.0;
+    double f = 1.0;
+    const auto installaties = Tapwatersystemen(project);
+    if (installaties.size() > 1) {
+        const bool oppervlak = TapMethode(project) == wbEpwOppervlak;
+        auto aanrecht = [oppervlak](const TEpwWarmtapwaterInstallatie &i) {
+            return oppervlak ? i.GetOppervlakAanr() : double(i.GetAantalAansluitpuntenAanr());
+        };
+        auto badkamer = [oppervlak](const TEpwWarmtapwaterInstallatie &i) {
+            return oppervlak ? i.GetOppervlakBadr() : double(i.GetAantalAansluitpuntenBadr());
+        };
+        double somAanrecht = 0.0;
+        double somBadkamer = 0.0;
+        for (const TEpwWarmtapwaterInstallatie *i : installaties) {
+            somAanrecht += aanrecht(*i);
+            somBadkamer += badkamer(*i);
+        }
+        g = Aandeel(aanrecht(installatie), somAanrecht);
+        f = Aandeel(badkamer(installatie), somBadkamer);
+    }
+    const double qbeh = project.GetWarmtapwatersystemen()->GetQbehTap();
+    installatie.SetQwbTapAanr(qbeh * 0.2 * g);
+    installatie.SetQwbTapBadr(qbeh * 0.8 * f);
+    installatie.SetQwbTap(installatie.GetQwbTapAanr() + installatie.GetQwbTapBadr());
+
+    if (installatie.GetNleidBadr() <= 0 || installatie.GetNleidAanr() <= 0)
+        return 0.0;
+    const double h = installatie.GetQwbTapBadr() / installatie.GetNleidBadr() +
+                     installatie.GetQwbTapAanr() / installatie.GetNleidAanr();
+    return h > 0 ? installatie.GetQwbTap() / h : 0.0;
+}
+
+// The last heating installation of the appliances 5 and 8 to 13 that passes a test; nullptr for none.
+template <class Test>
+const TEpwVerwarmingsInstallatie *LaatsteCollectieve(const TEpwProjectData &project, Test test)
+{
+    const TEpwVerwarmingsInstallatie *laatste = nullptr;
+    for (const TEpwVerwarmingsInstallatie *v : Verwarmingen(project))
+        if (IsCollectiefLeverend(ToestelVan(*v)) && test(*v))
+            laatste = v;
+    return laatste;
+}
+
+double BerekenNconvTap(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &installatie)
+{
+    const TEpwVerwarmingData *verwarmingen = project.GetVerwarmingssystemen();
+    if (installatie.GetToesteltype() == ttIndividueel || verwarmingen == nullptr ||
+        !verwarmingen->HasAfleverset())
+        return 1.0;
+    const TEpwVerwarmingsInstallatie *levering =
+        LaatsteCollectieve(project, [](const TEpwVerwarmingsInstallatie &v) { return v.GetAfleverset(); });
+    return levering != nullptr && IsHogeAanvoer(*levering) ? 0.75 : 0.85;
+}
+
+double BerekenNcircTap(const TEpwWarmtapwaterInstallatie &installatie)
+{
+    const double a = installatie.GetNconvTap() * installatie.GetNleidTap();
+    if (a <= 0)
+        return 0.0;
+    const double d = installatie.GetQwbTap() / a;
+    const double c = d + installatie.GetLcirc() * 300;
+    return c > 0 ? d / c : 0.0;
+}
+
+double BerekenNdistrTap(const TEpwProjectData &project, TEpwWarmtapwaterInstallatie &installatie)
+{
+    bool opAfstand = false;
+    for (const TEpwVerwarmingsInstallatie *v : Verwarmingen(project)) {
+        const int toestel = ToestelVan(*v);
+        if ((toestel == 5 || InBereik(toestel, 8, 11) || toestel == 13) && v->GetLeveringOpAfstand())
+            opAfstand = true;
+    }
+    if (installatie.GetOpwekkingstoestel() < 300 || !opAfstand)
+        installatie.SetBerekeningsMethode(bmForfaitair);
+
+    if (installatie.GetBerekeningsMethode() == bmUitgebreid) {
+        const double l = (installatie.GetPwdAlg() * installatie.GetLwdAlg() +
+                          installatie.GetPwdInd() * installatie.GetLwdInd()) *
+                         (installatie.GetOwdGem() - installatie.GetOwdExtern()) * 31.54;
+        const double c = installatie.GetNleidTap() * installatie.GetNconvTap() * installatie.GetNcircTap();
+        const double d = c > 0 ? installatie.GetQwbTap() / c : 0.0;
+        return d + l > 0 ? d / (d + l) : 0.0;
+    }
+
+    const bool collectief = installatie.GetToesteltype() == ttCollectief;
+    const TEpwVerwarmingsInstallatie *levering =
+        LaatsteCollectieve(project, [collectief](const TEpwVerwarmingsInstallatie &v) {
+            return v.GetAfleverset() || collectief;
+        });
+    if (levering == nullptr)
+        return 1.0;
+    if (levering->GetLeveringOpAfstand() && levering->GetAfleverset())
+        return IsHogeAanvoer(*levering) ? 0.8 : 0.9;
+    if (!levering->GetAfleverset() && collectief)
+        return 0.75;
+    return 1.0;
+}
+
+// Generator codes outside the hundreds of the installation's type fall back to the first of them.
+void CorrigeerTapCodes(TEpwWarmtapwaterInstallatie &installatie)
+{
+    int eerste = 101; // main codes from here up to the next hundred, additional codes 100 higher
+    switch (installatie.GetToesteltype()) {
+    case ttIndividueel:
+        eerste = 101;
+        break;
+    case ttCollectief:
+        eerste = 301;
+        break;
+    case ttAfleverset:
+        eerste = 501;
+        break;
+    }
+    const int32_t toestel = installatie.GetOpwekkingstoestel();
+    if (toestel < eerste || toestel >= eerste + 99)
+        installatie.SetOpwekkingstoestel(eerste);
+    const int32_t geen = eerste + 99; // the whole hundred of the additional codes
+    const int32_t additioneel = installatie.GetAdditioneeltoestel();
+    if (installatie.GetToesteltype() == ttAfleverset || additioneel < geen || additioneel >= geen + 100)
+        installatie.SetAdditioneeltoestel(geen);
+}
+
+} // namespace
+
+void BerekenTapRendementen(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        CorrigeerTapCodes(*installatie);
+        const int32_t referentie = installatie->GetReferenceVerwarming();
+        const TEpwVerwarmingsInstallatie *verwarming = VerwarmingVan(project, referentie);
+        const bool externeLevering = verwarming != nullptr && InBereik(ToestelVan(*verwarming), 11, 12);
+        if (referentie != 0 || installatie->GetToesteltype() != ttCollectief)
+            installatie->SetLcirc(0);
+        installatie->SetNleidTap(BerekenNleidTap(project, *installatie));
+        installatie->SetNconvTap(BerekenNconvTap(project, *installatie));
+        installatie->SetNcircTap(BerekenNcircTap(*installatie));
+        installatie->SetNdistrTap(BerekenNdistrTap(project, *installatie));
+        if (externeLevering && referentie != 0) {
+            installatie->SetNconvTap(0.8);
+            installatie->SetNcircTap(1.0);
+        }
+        installatie->SetNsysTap(installatie->GetNleidTap() * installatie->GetNconvTap() *
+                                installatie->GetNcircTap() * installatie->GetNdistrTap());
+    }
+}
+
+// ---- Step 34 ----
+
+void BerekenQwbBrutoTap(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        const double nsys = installatie->GetNsysTap();
+        installatie->SetQwbBrutoTap(nsys > 0 ? installatie->GetQwbTap() / nsys : 0.0);
+    }
+}
+
+// ---- Step 35 ----
+
+namespace {
+
+constexpr std::array<double, 6> kNzeRt{0.0, 0.25, 0.4, 0.6, 0.8, 1.0};
+constexpr std::array<double, 7> kNzeRv{0.0, 0.3, 0.5, 1.0, 1.5, 2.0, 2.5};
+constexpr std::array<std::array<double, 7>, 6> kNzeVerw{{
+    {0.0, 0.0, 0.1, 0.2, 0.3, 0.35, 0.4},
+    {0.0, 0.0, 0.1, 0.2, 0.3, 0.35, 0.4},
+    {0.0, 0.0, 0.08, 0.18, 0.25, 0.3, 0.35},
+    {0.0, 0.0, 0.05, 0.15, 0.2, 0.25, 0.3},
+    {0.0, 0.0, 0.0, 0.05, 0.1, 0.1, 0.15},
+    {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+}};
+
+// The index i of the interval [punten[i], punten[i + 1]] that holds x, for an x within the points.
+template <size_t N> size_t Interval(const std::array<double, N> &punten, double x)
+{
+    size_t i = 0;
+    while (i + 2 < N && x > punten[i + 1])
+        ++i;
+    return i;
+}
+
+// Gross heat demand over caught solar energy of a heating installation; 0 without one or without energy.
+double VerwVerhouding(const TEpwVerwarmingsInstallatie *installatie)
+{
+    if (installatie == nullptr || installatie->GetQzeVerwOpv() <= 0)
+        return 0.0;
+    return installatie->GetQwbBrutoVerw() / installatie->GetQzeVerwOpv();
+}
+
+} // namespace
+
+double NzeVerwTabel(double rt, double rv)
+{
+    rt = std::clamp(rt, kNzeRt.front(), kNzeRt.back());
+    rv = std::clamp(rv, kNzeRv.front(), kNzeRv.back());
+    const size_t i = Interval(kNzeRt, rt);
+    const size_t j = Interval(kNzeRv, rv);
+    auto langsRv = [&](size_t rij) {
+        return Interpoleer(rv, kNzeRv[j], kNzeRv[j + 1], kNzeVerw[rij][j], kNzeVerw[rij][j + 1]);
+    };
+    return Interpoleer(rt, kNzeRt[i], kNzeRt[i + 1], langsRv(i), langsRv(i + 1));
+}
+
+void BerekenQzeVerw(TEpwProjectData &project)
+{
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        installatie->SetQzeVerw(0);
+        installatie->SetQzeVerwDirect(0);
+    }
+    for (TEpwZonnecollector *collector : Collectoren(project)) {
+        const TEpwWarmtapwaterInstallatie *tap = TapwaterVan(project, collector->GetWarmtapwatersysteem());
+        TEpwVerwarmingsInstallatie *verwarming = VerwarmingVan(project, collector->GetVerwarmingssysteem());
+        collector->SetNzeverwUser(collector->GetNzeverwUser());
+        collector->SetNzeVerw(
+            collector->GetNzeverwUser() > 0
+                ? collector->GetNzeverwUser()
+                : VoorkeursreeksAf(NzeVerwTabel(TapVerhouding(tap), VerwVerhouding(verwarming))));
+        collector->SetQzeVerw(collector->GetQzeVerwOpv() * collector->GetNzeVerw());
+        if (verwarming == nullptr)
+            continue;
+        const double bijdrage = collector->GetQzeVerw();
+        verwarming->SetQzeVerw(verwarming->GetQzeVerw() + bijdrage);
+        // A direct contribution enters after the system losses, so it counts as that much more demand met.
+        if (!collector->GetDirecteBijdrage())
+            verwarming->SetQzeVerwDirect(verwarming->GetQzeVerwDirect() + bijdrage);
+        else if (verwarming->GetNsysVerw() > 0)
+            verwarming->SetQzeVerwDirect(verwarming->GetQzeVerwDirect() +
+                                         bijdrage / verwarming->GetNsysVerw());
+    }
+}
+
+// ---- Step 36 ----
+
+double NzeTapTabel(double rt)
+{
+    if (rt < 0.38)
+        return 0.63 * rt;
+    if (rt < 0.8)
+        return Interpoleer(rt, 0.38, 0.8, 0.24, 0.3);
+    if (rt < 1.2)
+        return Interpoleer(rt, 0.8, 1.2, 0.3, 0.36);
+    if (rt < 1.6)
+        return Interpoleer(rt, 1.2, 1.6, 0.36, 0.4);
+    return 0.4;
+}
+
+void BerekenQzeTap(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project))
+        installatie->SetQzeTap(0);
+    for (TEpwZonnecollector *collector : Collectoren(project)) {
+        TEpwWarmtapwaterInstallatie *tap = TapwaterVan(project, collector->GetWarmtapwatersysteem());
+        collector->SetNzetapUser(collector->GetNzetapUser());
+        collector->SetNzeTap(collector->GetNzetapUser() > 0
+                                 ? collector->GetNzetapUser()
+                                 : VoorkeursreeksAf(NzeTapTabel(TapVerhouding(tap))));
+        collector->SetQzeTap(collector->GetQzeTapOpv() * collector->GetNzeTap());
+        if (tap != nullptr)
+            tap->SetQzeTap(tap->GetQzeTap() + collector->GetQzeTap());
+    }
+}
+
+// ---- Step 37 ----
+
+namespace {
+
+constexpr std::array<std::array<double, 12>, 3> kPreferentFactor{{
+    {0, 0, 0, 0, 0.5, 0.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    {0, 0.15, 0.29, 0.44, 0.59, 0.88, 0.91, 0.92, 0.94, 0.95, 0.97, 0.98},
+    {0, 0.15, 0.3, 0.45, 0.6, 0.6, 0.6, 0.6, 0.6, 0.6, 0.6, 0.6},
+}};
+constexpr std::array<double, 11> kBetaGrenzen{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+
+// The efficiency of regeneration collectors by the tap-water ratio, flat from 5 on.
+constexpr std::array<double, 8> kRegX{0, 0.25, 0.6, 0.8, 1, 1.6, 2, 5};
+constexpr std::array<double, 8> kRegK{0.58, 0.56, 0.51, 0.48, 0.46, 0.43, 0.41, 0.35};
+
+// The tap-water installation of the first collector that names an existing one; nullptr for none.
+const TEpwWarmtapwaterInstallatie *TapVanEersteCollector(const TEpwProjectData &project)
+{
+    for (const TEpwZonnecollector *collector : Collectoren(project))
+        if (const TEpwWarmtapwaterInstallatie *tap =
+                TapwaterVan(project, collector->GetWarmtapwatersysteem()))
+            return tap;
+    return nullptr;
+}
+
+bool IsWarmtepompTapcode(int32_t code)
+{
+    return code == 109 || code == 304 || code == 306;
+}
+
+// The source factor of a heat pump on the ground: the heat put back into the ground (free cooling and
+// regeneration collectors) against the heat the heat pumps take from it.
+double GrondbronCbron(const TEpwProjectData &project, const TEpwVerwarmingsInstallatie &installatie)
+{
+    const TEpwKoelingData *koeling = project.GetKoeling();
+    const double a = koeling != nullptr && koeling->GetVrijeKoeling()
+                         ? QbehKoelVanInstallatie(project, ReferentieVan(installatie))
+                         : 0.0;
+    const TEpwWarmtapwaterInstallatie *tap = TapVanEersteCollector(project);
+    if (tap == nullptr)
+        return 1.0;
+    const double r = ZonnecollectorRegBijdrage(project, *tap);
+    if (OngeveerNul(a + r))
+        return 1.0;
+    const int32_t code = tap->GetOpwekkingstoestel();
+    const double e = code == 109 ? 0.546 : (code == 304 || code == 306 ? 0.78 : 0.0);
+    const double f = e > 0 ? (tap->GetQwbBrutoTap() - tap->GetQzeTap()) * (1 - 0.39 / e) : 0.0;
+    const double g = OpwekkingsrendementVerw(*installatie.GetPreferent(), 1.0, 0.0); // a heat pump has one
+    const double h =
+        g > 0 ? (installatie.GetQwbBrutoVerw() - installatie.GetQzeVerw()) * (1 - 0.39 / g) : 0.0;
+    // A solar share above its demand makes h or f negative, so their sum can vanish: then no bonus.
+    const double l = (h > 0 || f > 0) && !OngeveerNul(h + f) ? (a + r) / (h + f) : 0.0;
+    if (l < 0.5)
+        return 1.0;
+    return l >= 0.75 ? 1.04 : 1.02;
+}
+
+void BerekenCbron(TEpwProjectData &project)
+{
+    double cb = 1.0;
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        installatie->SetCbron(1.0);
+        TPreferentType *preferent = installatie->GetPreferent();
+        if (preferent == nullptr || !IsWarmtepompToestel(preferent->GetToestel()))
+            continue;
+        if (preferent->GetBronWarmtepomp() == 0)
+            preferent->SetBronWarmtepomp(1);
+        if (preferent->GetBronWarmtepomp() == 1)
+            installatie->SetCbron(GrondbronCbron(project, *installatie));
+        else if (preferent->GetBronWarmtepomp() == 2 && installatie->GetDoublet())
+            installatie->SetCbron(1.04);
+        if (installatie->GetCbron() != 1.0)
+            cb = installatie->GetCbron();
+    }
+    // Only the first heat-pump installation for tap water shares the source; every other counts 1.
+    bool eerste = true;
+    for (TEpwWarmtapwaterInstallatie *tap : Tapwatersystemen(project)) {
+        const bool deelt = eerste && IsWarmtepompTapcode(tap->GetOpwekkingstoestel());
+        tap->SetCbron(deelt ? cb : 1.0);
+        eerste = eerste && !deelt;
+    }
+}
+
+// The efficiency of a generator that a stream may have left out (then none, 0); an existing one keeps it.
+double GeneratorRendement(TPreferentType *toestel, double cbron)
+{
+    if (toestel == nullptr)
+        return 0.0;
+    toestel->SetNopwVerw(OpwekkingsrendementVerw(*toestel, cbron, toestel->GetNopwVerw()));
+    return toestel->GetNopwVerw();
+}
+
+void BerekenOpwekking(TEpwVerwarmingsInstallatie &installatie)
+{
+    installatie.SetBeta(1.0);
+    installatie.Setf_pref(1.0);
+    TPreferentType *preferent = installatie.GetPreferent();
+    const double cbron = installatie.GetCbron();
+    if (!installatie.GetMeerdereToestellen()) {
+        installatie.SetNOpwVerw(preferent != nullptr
+                                    ? OpwekkingsrendementVerw(*preferent, cbron, installatie.GetNOpwVerw())
+                                    : 0.0);
+        return;
+    }
+    const double np = GeneratorRendement(preferent, cbron);
+    const double nn = GeneratorRendement(installatie.GetNietPreferent(), cbron);
+    const int toestel = ToestelVan(installatie);
+    if (toestel == 9) {
+        installatie.Setf_pref(0.6);
+        installatie.SetNOpwVerw(nn != 0 ? 1 / (0.6 / np + 0.4 / nn) : 0.0);
+        return;
+    }
+    const double vermogen = preferent != nullptr ? preferent->GetVermogen() : 0.0;
+    if (installatie.GetQwbBrutoVerw() > 0)
+        installatie.SetBeta(vermogen * 1000 / (installatie.GetQwbBrutoVerw() * 0.5));
+    const int typeKwal = preferent != nullptr ? preferent->GetTypeKwal() : 0;
+    installatie.Setf_pref(OngeveerNul(vermogen) ? 0.15
+                                                : PreferentFactor(toestel, typeKwal, installatie.GetBeta()));
+    const double f = installatie.Getf_pref();
+    installatie.SetNOpwVerw(np > 0 && nn > 0 ? 1 / (f / np + (1 - f) / nn) : 0.0);
+}
+
+} // namespace
+
+double OpwekkingsrendementVerw(const TPreferentType &toestel, double cb, double ingevoerd)
+{
+    const int type = toestel.GetToestelType();
+    const int at = toestel.GetAanvoerTemp();
+    const int bw = toestel.GetBronWarmtepomp();
+    // The efficiency by supply-temperature class 1 or 2; 0 for another.
+    auto naarAt = [at](double at1, double at2) { return at == 1 ? at1 : (at == 2 ? at2 : 0.0); };
+    // A heat pump by source 1, 2 (both with the source factor) or 3.
+    auto warmtepomp = [bw, cb](double bw1, double bw2, double bw3) {
+        return bw == 1 ? bw1 * cb : (bw == 2 ? bw2 * cb : (bw == 3 ? bw3 : 0.0));
+    };
+    // A boiler by its type 1 to 5, types 3 to 5 by their supply-temperature class 1 or 2 as well.
+    using TKetelTabel = std::array<std::array<double, 2>, 5>;
+    auto ketel = [type, &naarAt](const TKetelTabel &tabel) {
+        if (!InBereik(type, 1, 5))
+            return 0.0;
+        const auto &rij = tabel[type - 1];
+        return type <= 2 ? rij[0] : naarAt(rij[0], rij[1]);
+    };
+    double n = 0.0;
+    switch (toestel.GetToestel()) {
+    case 1:
+        return 0.65;
+    case 2:
+        return 0.39;
+    case 3: {
+        constexpr std::array<double, 5> kKetel{0.75, 0.8, 0.9, 0.925, 0.95};
+        return InBereik(type, 1, 5) ? kKetel[type - 1] : 0.0;
+    }
+    case 4:
+        return ketel({{{0.75, 0.75}, {0.8, 0.8}, {0.925, 0.9}, {0.95, 0.925}, {0.975, 0.95}}});
+    case 5:
+        return ketel({{{0.7, 0.7}, {0.75, 0.75}, {0.875, 0.85}, {0.9, 0.875}, {0.925, 0.9}}});
+    case 6:
+    case 8:
+        n = naarAt(warmtepomp(1.482, 1.755, 1.443), warmtepomp(1.326, 1.599, 1.287));
+        break;
+    case 7:
+        n = naarAt(warmtepomp(1.716, 1.95, 1.482), warmtepomp(1.599, 1.794, 1.365));
+        break;
+    case 9:
+        return 1.2;
+    case 10: {
+        constexpr std::array<double, 5> kWkk{0.57, 0.54, 0.5, 0.44, 0.4};
+        const int klasse = toestel.GetVermogenWkk();
+        return InBereik(klasse, 1, 5) ? kWkk[klasse - 1] : 0.0;
+    }
+    case 11:
+        return 1.0;
+    case 12:
+        return 1.1;
+    case 13:
+        n = ingevoerd;
+        break;
+    default:
+        return 0.0;
+    }
+    return AfNaar0025(n);
+}
+
+double PreferentFactor(int toestel, int typeKwal, double beta)
+{
+    int rij = 0;
+    switch (toestel) {
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+        rij = 1;
+        break;
+    case 6:
+    case 7:
+    case 8:
+        rij = 2;
+        break;
+    case 9:
+    case 10:
+        rij = 3;
+        break;
+    case 13:
+        rij = typeKwal;
+        break;
+    default:
+        break;
+    }
+    // Without a row of the table the preferred generator serves it all.
+    if (!InBereik(rij, 1, 3))
+        return 1.0;
+    size_t kolom = 0;
+    while (kolom < kBetaGrenzen.size() && beta >= kBetaGrenzen[kolom])
+        ++kolom;
+    return kPreferentFactor[rij - 1][kolom];
+}
+
+double ZonnecollectorRegBijdrage(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &tap)
+{
+    double s = 0.0;
+    for (const TEpwZonnecollectorReg *reg : Items(project.GetZonnecollectorenReg())) {
+        const int code = reg->GetOrientatie() + 1;
+        const double helling = reg->GetHelling();
+        s += GetSchaduwfactorKoel(reg->GetBeschaduwing(), BelemmeringenVan(*reg), OverstekkenVan(*reg), code,
+                                  helling) *
+             reg->GetAze() * JaarInstraling(code, helling);
+    }
+    const double x = TapVerhouding(&tap);
+    double k = kRegK.back();
+    for (size_t i = 1; i < kRegX.size(); ++i)
+        if (x < kRegX[i]) {
+            k = Interpoleer(x, kRegX[i - 1], kRegX[i], kRegK[i - 1], kRegK[i]);
+            break;
+        }
+    return k * s;
+}
+
+void BerekenNopwVerw(TEpwProjectData &project)
+{
+    BerekenCbron(project);
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project))
+        BerekenOpwekking(*installatie);
+}
+
+// ---- Step 38 ----
+
+namespace {
+
+constexpr std::array<double, 4> kCtapPunten{6500, 9000, 11500, 14000}; // demand per kitchen, MJ
+constexpr std::array<std::array<double, 4>, 4> kCtapGas{{
+    {1.0, 1.0, 1.0, 1.0},
+    {0.9, 1.0, 1.0, 1.0},
+    {0.85, 0.925, 1.0, 1.0},
+    {0.8, 0.867, 0.933, 1.0},
+}};
+constexpr std::array<std::array<double, 4>, 4> kCtap108{{
+    {1.0, 1.0, 1.0, 1.0},
+    {0.6, 1.0, 1.0, 1.0},
+    {0.49, 0.81, 1.0, 1.0},
+    {0.45, 0.75, 0.92, 1.0},
+}};
+constexpr std::array<double, 4> kCtapAdditioneel{1.0, 0.72, 0.72, 0.68};
+
+int KlasseVan(TEpwWarmtapwaterInstallatie &installatie)
+{
+    installatie.SetToepassingsKlasse(std::clamp(installatie.GetToepassingsKlasse(), 0, 3));
+    return installatie.GetToepassingsKlasse();
+}
+
+void BerekenCtap(const TEpwProjectData &project, TEpwWarmtapwaterInstallatie &installatie)
+{
+    installatie.SetCtapPref(1.0);
+    installatie.SetCtapNPref(0);
+    const int32_t toestel = installatie.GetOpwekkingstoestel();
+    const int32_t ch = HeeftAdditioneel(installatie) ? installatie.GetAdditioneeltoestel() : toestel;
+    const bool gas = InBereik(ch, 102, 106) || ch == 110 || ch == 111;
+    const bool gasAdd = InBereik(ch, 202, 206) || ch == 210;
+    if (!(gas || toestel == 108 || gasAdd) || HeeftGeenBadkamer(project, installatie))
+        return;
+
+    double a = installatie.GetQwbBrutoTap();
+    if (TapMethode(project) == wbEpwOppervlak) {
+        const double ag = project.GetResultaten()->GetAgVerw();
+        if (ag > 0)
+            a = a * installatie.GetOppervlakAanr() / ag;
+    } else if (installatie.GetAantalAansluitpuntenAanr() != 0) {
+        a /= installatie.GetAantalAansluitpuntenAanr();
+    }
+    if (gas)
+        installatie.SetCtapPref(Ctap(kCtapPunten, kCtapGas[KlasseVan(installatie)], a));
+    if (toestel == 108)
+        installatie.SetCtapPref(Ctap(kCtapPunten, kCtap108[KlasseVan(installatie)], gasAdd ? a * 0.8 : a));
+    if (gasAdd)
+        installatie.SetCtapNPref(kCtapAdditioneel[KlasseVan(installatie)]);
+}
+
+double NOpwVerwVan(const TEpwVerwarmingsInstallatie *installatie)
+{
+    return installatie != nullptr ? installatie->GetNOpwVerw() : 0.0;
+}
+
+} // namespace
+
+double Ctap(const std::array<double, 4> &punten, const std::array<double, 4> &waarden, double a)
+{
+    if (a <= punten.front())
+        return waarden.front();
+    for (size_t i = 1; i < punten.size(); ++i)
+        if (a <= punten[i])
+            return Interpoleer(a, punten[i - 1], punten[i], waarden[i - 1], waarden[i]);
+    return waarden.back();
+}
+
+double OpwekkingsrendementTap(int32_t code, double vcoll, double vwkk, double ingevoerd, double cbron,
+                              double ctap)
+{
+    double n = 0.0;
+    switch (code) {
+    case 101:
+    case 201:
+        n = 0.3;
+        break;
+    case 102:
+    case 202:
+        n = 0.4 * ctap;
+        break;
+    case 103:
+    case 203:
+        n = 0.625 * ctap;
+        break;
+    case 104:
+    case 204:
+        n = 0.5 * ctap;
+        break;
+    case 105:
+    case 205:
+        n = 0.6 * ctap;
+        break;
+    case 106:
+    case 206:
+        n = 0.675 * ctap;
+        break;
+    case 107:
+    case 109:
+    case 303:
+        n = 0.546;
+        break;
+    case 108:
+    case 304:
+        n = 0.858;
+        break;
+    case 110:
+    case 210:
+    case 307:
+    case 407:
+        n = 0.2925;
+        break;
+    case 111:
+        n = vwkk * 0.8 * ctap;
+        break;
+    case 112:
+    case 211:
+    case 309:
+    case 408:
+    case 503:
+        n = ingevoerd;
+        break;
+    case 301:
+    case 401:
+        n = 0.5;
+        break;
+    case 302:
+    case 402:
+        n = vcoll * 0.9;
+        break;
+    case 306:
+        n = 0.78;
+        break;
+    case 308:
+        n = vwkk * 0.9;
+        break;
+    case 501:
+        n = vwkk;
+        break;
+    case 502:
+        n = 1.0;
+        break;
+    default:
+        return 0.0;
+    }
+    switch (code) {
+    case 107:
+    case 108:
+    case 109:
+    case 110:
+    case 112:
+    case 210:
+    case 211:
+    case 303:
+    case 304:
+    case 306:
+    case 307:
+    case 309:
+    case 407:
+    case 408:
+    case 503:
+        n = AfNaar0025(n);
+        break;
+    default:
+        break;
+    }
+    if (code == 108 || code == 110 || code == 210)
+        n *= ctap;
+    if (code == 109 || code == 304 || code == 306)
+        n *= cbron;
+    return n;
+}
+
+void BerekenNopwTap(TEpwProjectData &project)
+{
+    const auto installaties = Tapwatersystemen(project);
+    for (TEpwWarmtapwaterInstallatie *installatie : installaties)
+        BerekenCtap(project, *installatie);
+
+    const TEpwVerwarmingData *verwarmingen = project.GetVerwarmingssystemen();
+    const double vwkk = verwarmingen != nullptr ? NOpwVerwVan(verwarmingen->GetWarmtekracht()) : 0.0;
+    for (TEpwWarmtapwaterInstallatie *installatie : installaties) {
+        const double vcoll = installatie->GetOpwekkingstoestel() == 302 && verwarmingen != nullptr
+                                 ? NOpwVerwVan(verwarmingen->GetCollectieveVerwarming())
+                                 : 0.0;
+        installatie->SetNopwTapKwal(std::clamp(installatie->GetNopwTapKwal(), 0.0, 9.999));
+        installatie->SetNopwTapKwalAdd(std::clamp(installatie->GetNopwTapKwalAdd(), 0.0, 9.999));
+        const double cbron = installatie->GetCbron();
+        installatie->SetNopwTapPref(OpwekkingsrendementTap(installatie->GetOpwekkingstoestel(), vcoll, vwkk,
+                                                           installatie->GetNopwTapKwal(), cbron,
+                                                           installatie->GetCtapPref()));
+        installatie->SetNopwTapNPref(OpwekkingsrendementTap(installatie->GetAdditioneeltoestel(), vcoll, vwkk,
+                                                            installatie->GetNopwTapKwalAdd(), cbron,
+                                                            installatie->GetCtapNPref()));
+        installatie->SetNopwTap(HeeftAdditioneel(*installatie) ? 0.8 * installatie->GetNopwTapPref() +
+                                                                     0.2 * installatie->GetNopwTapNPref()
+                                                               : installatie->GetNopwTapPref());
+    }
+}
+
+// ---- Step 39 ----
+
+void BerekenDouchewtw(TEpwProjectData &project)
+{
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        installatie->SetQDWTWtap(0);
+        installatie->SetCbehTapD(0.6);
+        installatie->SetCdwtwTapT(0.9);
+        switch (installatie->GetDwtwTypeAanlsuiting()) {
+        case 1:
+            installatie->SetCdwtwRTapConf(0.85);
+            break;
+        case 2:
+            installatie->SetCdwtwRTapConf(0.75);
+            break;
+        default:
+            installatie->SetDwtwTypeAanlsuiting(0);
+            installatie->SetCdwtwRTapConf(1.0);
+            break;
+        }
+        installatie->SetNdwtwTap(AfNaar0025(installatie->GetNdwtwTap()));
+        if (HeeftGeenBadkamer(project, *installatie))
+            installatie->SetDwtwAanwezig(false);
+        if (installatie->GetDwtwAanwezig())
+            installatie->SetQDWTWtap(installatie->GetQwbTap() * installatie->GetCbehTapD() *
+                                     installatie->GetNdwtwTap() * installatie->GetCdwtwTapT() *
+                                     installatie->GetCdwtwRTapConf());
+    }
+}
+
+// ---- Step 40 ----
+
+void BerekenQprimVerw(TEpwProjectData &project)
+{
+    double som = 0.0;
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        installatie->SetQprimVerw(0);
+        if (AgVanInstallatie(project, ReferentieVan(*installatie)) > 0) {
+            // Solar heat beyond the demand saves nothing more: the primary energy is never a credit.
+            const double netto = installatie->GetQwbBrutoVerw() - installatie->GetQzeVerwDirect();
+            installatie->SetQprimVerw(
+                RondAf(std::max(0.0, netto / std::max(installatie->GetNOpwVerw(), 0.001)), 0));
+        }
+        som += installatie->GetQprimVerw();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimVerw(RondAf(som, 0));
+
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQzeVerw(0);
+        zone->SetQprimVerw(0);
+        const int32_t referentie = zone->GetGebruikVerwarmingsInstallatie();
+        const TEpwVerwarmingsInstallatie *installatie = VerwarmingVan(project, referentie);
+        if (!IsVerwarmdMetOppervlak(*zone) || installatie == nullptr)
+            continue;
+        const double s = zone->GetAg() / AgVanInstallatie(project, referentie);
+        zone->SetQzeVerw(installatie->GetQzeVerw() * s);
+        zone->SetQprimVerw(installatie->GetQprimVerw() * s);
+    }
+}
+
+// ---- Step 41 ----
+
+namespace {
+
+// Electricity [kWh] to primary energy [MJ].
+constexpr double kPrimairPerKWh = 3.6 / 0.39;
+
+// A buffer vessel of a heat pump: preferred appliance 6, 7 or 13, or a second generator 6 or 7.
+bool HeeftWarmtepompBuffer(const TEpwVerwarmingsInstallatie &installatie)
+{
+    const int toestel = ToestelVan(installatie);
+    const TPreferentType *tweede = installatie.GetNietPreferent();
+    const int tweedeToestel = tweede != nullptr ? tweede->GetToestel() : 0;
+    return toestel == 6 || toestel == 7 || toestel == 13 || tweedeToestel == 6 || tweedeToestel == 7;
+}
+
+// The auxiliary appliances that external delivery does not have, and the pipe length and pump
+// characteristic that only some installations may use.
+void CorrigeerHulpenergie(const TEpwVerwarmingsInstallatie &installatie, TEpwHulpenergieData &h)
+{
+    const int toestel = ToestelVan(installatie);
+    if (toestel == 11 || toestel == 12) {
+        h.SetAantalWaakvlam(0);
+        h.SetVentilator(false);
+        h.SetElektronica(false);
+        h.SetPompAanwezig(false);
+        h.SetPompRegeling(false);
+        h.SetPompBuiten(false);
+        h.SetWpPompAanwezig(false);
+        h.SetWpPompRegeling(false);
+        h.SetBuffervat(false);
+    }
+    if (toestel != 10)
+        h.SetLwdTot(0);
+    if (!IsIndividueel(installatie))
+        h.SetUseBijlageL(false);
+}
+
+double BerekenHulpEl(const TEpwVerwarmingsInstallatie &installatie, TEpwHulpenergieData &h, double a)
+{
+    if (h.GetUseBijlageL()) {
+        const double cb = h.GetC() * h.GetBnom();
+        if (!OngeveerNul(cb))
+            return RondAf(installatie.GetQprimVerw() * h.GetB() / cb + h.GetA() * h.Getn(), 0);
+        return 0.0;
+    }
+    const int toestel = ToestelVan(installatie);
+    if (!(toestel == 9 || toestel == 10) || installatie.GetBeta() < 0.2) {
+        if (h.GetPompAanwezig())
+            h.SetQhulpPompEl(h.GetQhulpPompEl() + (h.GetPompRegeling() ? 1.1 : 2.2) * a);
+        if (h.GetWpPompAanwezig())
+            h.SetQhulpPompEl(h.GetQhulpPompEl() + (h.GetWpPompRegeling() ? 1.1 : 2.2) * a);
+        if (h.GetVentilator())
+            h.SetQhulpVentEl(0.56 * a);
+        if (h.GetElektronica())
+            h.SetQhulpElEl(0.88 * a);
+    }
+    if (installatie.GetLeveringOpAfstand())
+        h.SetQhulpPompEl(h.GetQhulpPompEl() + h.GetLwdTot() * a * (installatie.GetAfleverset() ? 0.61 : 0.3));
+    else if (toestel == 10)
+        h.SetQhulpPompEl(h.GetQhulpPompEl() + (installatie.GetAfleverset() ? 2.2 : 1.1) * a);
+    if (h.GetBuffervat() && HeeftWarmtepompBuffer(installatie))
+        h.SetQhulpBuffervatEl(0.36 * a);
+    return RondAf(h.GetQhulpVentEl() + h.GetQhulpElEl() + h.GetQhulpPompEl() + h.GetQhulpBuffervatEl(), 0);
+}
+
+} // namespace
+
+void BerekenHulpenergie(TEpwProjectData &project)
+{
+    double som = 0.0;
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        TEpwHulpenergieData *h = installatie->GetHulpenergie();
+        if (h == nullptr)
+            continue;
+        const double a = AgVanInstallatie(project, ReferentieVan(*installatie));
+        h->SetQhulpPompEl(0);
+        h->SetQhulpVentEl(0);
+        h->SetQhulpElEl(0);
+        h->SetQhulpBuffervatEl(0);
+        h->SetQhulpVerwEl(0);
+        h->SetQhulpVerwGas(0);
+        h->SetQprimHulpVerw(0);
+        if (OngeveerNul(a))
+            continue;
+        CorrigeerHulpenergie(*installatie, *h);
+        h->SetQhulpVerwEl(BerekenHulpEl(*installatie, *h, a));
+        const int toestel = ToestelVan(*installatie);
+        if (!(toestel == 9 || toestel == 10) || installatie->GetBeta() < 0.2)
+            h->SetQhulpVerwGas(h->GetAantalWaakvlam() * 2500.0);
+        h->SetQprimHulpVerw(h->GetQhulpVerwEl() * kPrimairPerKWh + h->GetQhulpVerwGas());
+        som += h->GetQprimHulpVerw();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimHulpVerw(som);
+}
+
+// ---- Step 42 ----
+
+void BerekenQprimTap(TEpwProjectData &project)
+{
+    double som = 0.0;
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        installatie->SetQprimTap(0);
+        const double netto =
+            installatie->GetQwbBrutoTap() - installatie->GetQzeTap() - installatie->GetQDWTWtap();
+        if (GreaterWithin(netto, 0.0, kTolerantie))
+            installatie->SetQprimTap(RondAf(netto / std::max(installatie->GetNopwTap(), 0.001), 0));
+        som += installatie->GetQprimTap();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimTap(som);
+}
+
+// =========================================================================================================
+// Fans, lighting, cooling, humidification, PV, cogeneration and CO2: until they are built these steps
+// leave the tree as it is.
+
 void BerekenVentilatoren(TEpwProjectData &) {}
 void BerekenVerlichting(TEpwProjectData &) {}
 void BerekenKoeling(TEpwProjectData &) {}

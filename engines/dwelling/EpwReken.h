@@ -1,10 +1,14 @@
 // EpwReken.h
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class TEpwProjectData;
+class TEpwVerwarmingsInstallatie;
+class TEpwWarmtapwaterInstallatie;
 class TEpwScheidingsconstructieData;
+class TPreferentType;
 class TEpwVentilatieSysteem;
 class TEpwZone;
 
@@ -132,3 +136,37 @@ double Qv10Kar(const TEpwProjectData &project, const TEpwZone &zone);
 // The supply air flow of the dwelling: the heat-pump boilers' surplus and every heated zone's on a
 // ventilation system, at least 0.6 × Ag (0.52 × Ag for a balanced system, unless vast).
 double TotaleToevoer(const TEpwProjectData &project, bool vast, double c1);
+
+// ---------------------------------------------------------------------------------------------------------
+// Tables and parts of the installation and tap-water steps.
+
+// The installation heats one dwelling on its own: appliances 1 to 4, 6 and 7, and 13 with pipes but without
+// metering, a delivery set or a delivery at a distance.
+bool IsIndividueel(const TEpwVerwarmingsInstallatie &installatie);
+// The generation efficiency of a heating generator by its appliance, type, supply-temperature class and
+// heat-pump source, with the source factor cb for heat pumps and the entered efficiency for appliance 13;
+// heat pumps and 13 rounded down to a multiple of 0.025. An unknown combination gives 0.
+double OpwekkingsrendementVerw(const TPreferentType &toestel, double cb, double ingevoerd);
+// The share of the preferred of two generators by its appliance (appliance 13 by its declaration's kind)
+// and the ratio beta of its power to the demand; 1 for a generator without a row in the table.
+double PreferentFactor(int toestel, int typeKwal, double beta);
+// The efficiency of a solar collector for heating at a tap-water ratio rt and a heating ratio rv, clamped
+// to the table and interpolated along rv and then rt, before the rounding down to the preferred series.
+double NzeVerwTabel(double rt, double rv);
+// The heat that regeneration collectors put back into the ground [MJ], with their efficiency by the
+// tap-water ratio of the installation.
+double ZonnecollectorRegBijdrage(const TEpwProjectData &project, const TEpwWarmtapwaterInstallatie &tap);
+
+// The generation efficiency of a tap-water generator code: the table value (with the collective heating's
+// and the first cogeneration's efficiencies vcoll and vwkk, the entered efficiency of a quality
+// declaration and the correction ctap), then for heat pumps, quality declarations and electric boilers
+// rounded down to a multiple of 0.025, then multiplied by ctap (108, 110, 210) or the source factor cbron
+// (109, 304, 306). An unknown code gives 0.
+double OpwekkingsrendementTap(int32_t code, double vcoll, double vwkk, double ingevoerd, double cbron,
+                              double ctap);
+// A correction factor of a gas water heater at a demand per kitchen a [MJ]: the first value below the first
+// point, the last above the last, interpolated in between.
+double Ctap(const std::array<double, 4> &punten, const std::array<double, 4> &waarden, double a);
+// The efficiency of a solar collector for tap water at a ratio of gross demand to caught energy, before the
+// rounding down to the preferred series.
+double NzeTapTabel(double rt);

@@ -616,28 +616,6 @@ void BerekenEpuFVentTot(TEpuProjectData &root)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Steps 15 to 34 and 36: humidification, fans, pumps, the monthly demand, tap water, PV and CO2. Each leaves
-// the tree as it is until its own calculation is built.
-
-void BerekenEpuBevochtiging(TEpuProjectData &) {}
-void BerekenEpuVentilatoren(TEpuProjectData &) {}
-void BerekenEpuPompen(TEpuProjectData &) {}
-void BerekenEpuInterneWarmte(TEpuProjectData &) {}
-void BerekenEpuAlfaKoel(TEpuProjectData &) {}
-void BerekenEpuLabdaKoel(TEpuProjectData &) {}
-void BerekenEpuNbKoel(TEpuProjectData &) {}
-void BerekenEpuQVerliesKoel(TEpuProjectData &) {}
-void BerekenEpuQWinstKoel(TEpuProjectData &) {}
-void BerekenEpuQKoel(TEpuProjectData &) {}
-void BerekenEpuKoudeLaden(TEpuProjectData &) {}
-void BerekenEpuAlfaVerw(TEpuProjectData &) {}
-void BerekenEpuGammaVerw(TEpuProjectData &) {}
-void BerekenEpuNbVerw(TEpuProjectData &) {}
-void BerekenEpuQVerliesVerw(TEpuProjectData &) {}
-void BerekenEpuQWinstVerw(TEpuProjectData &) {}
-void BerekenEpuQVerw(TEpuProjectData &) {}
-
-// ---------------------------------------------------------------------------------------------------------
 // Steps 32 to 34: the system efficiencies of heating and cooling, tap water and the PV yield; with the cap
 // on the PV credit and the credits of combined heat and power, which step 35 calls.
 
@@ -2912,4 +2890,606 @@ void BerekenEpuOpwekkingKoel(TEpuProjectData &root)
             [&](const TEpuEnergiesectorData *s) { return s->GetRefKoeling() == ReferentieVan(*systeem); });
         BerekenEpuOpwekkingKoelSysteem(root, vermogens, *systeem, sectoren);
     }
+}
+
+// =========================================================================================================
+// Steps 15 to 31: humidification, fans and pumps, the internal gains, and the monthly cold and heat demand of
+// each sector with its utilisation factors and the variant of cold charging.
+
+namespace {
+
+// The mechanical specific rate of a sector's ventilation and the sector's heated area, the fan-power base.
+double LuchtVolume(const TEpuEnergiesectorData &sector)
+{
+    const TEpuVentilatieData *v = sector.GetVentilatie();
+    return v != nullptr ? v->GetUvM() * sector.GetAgVerw() : 0.0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 15: the humidification of each sector.
+
+void BerekenEpuBevochtiging(TEpuProjectData &root)
+{
+    double totaal = 0.0;
+    VoorElkeSector(root, [&](const TEpuKlimatiseringssysteemData &systeem, TEpuEnergiesectorData &sector,
+                             const TFuncties &functies) {
+        // The driest function decides how far the air is humidified.
+        double x = 0.0;
+        for (const TEpuGebouwfunctieData *functie : functies) {
+            if (functie->GetXh() > 0 && (x == 0.0 || functie->GetXh() < x))
+                x = functie->GetXh();
+        }
+        // Only a mechanical supply can carry the moisture.
+        if (systeem.GetKeuzeLuchttoevoer() == 0)
+            sector.SetRefBevochtiging(0);
+        if (EpuOngeveerNul(sector.GetAgBev()) || sector.GetAgBev() > sector.GetAgVerw())
+            sector.SetAgBev(sector.GetAgVerw());
+
+        TEpuBevochtigingsSysteemData *bevochtiger =
+            sector.GetRefBevochtiging() >= 1 ? BevochtigingVan(root, sector) : nullptr;
+        if (bevochtiger == nullptr) {
+            sector.SetXh(0);
+            sector.SetQvBev(0);
+            sector.SetQprimBev(0);
+            return;
+        }
+        const int type = bevochtiger->GetTypeBevochtiging();
+        if (type == 0)
+            bevochtiger->SetNopwBev(kEtaEl); // electric
+        else if (type == 1)
+            bevochtiger->SetNopwBev(0.65);
+        // Other types than these take their heat from the sector's heating.
+        const double eta =
+            type == 0 || type == 1 || type == 4 ? bevochtiger->GetNopwBev() : sector.GetNopwVerw();
+        const double t = eta > 0 ? bevochtiger->GetAVocht() / eta : 0.0;
+        const TEpuVentilatieData *v = sector.GetVentilatie();
+        sector.SetXh(x);
+        sector.SetQvBev((v != nullptr ? v->GetUvME() : 0.0) * sector.GetAgBev());
+        sector.SetQprimBev((v != nullptr ? v->GetFvent() : 0.0) * t * sector.GetQvBev() * x);
+        totaal += sector.GetQprimBev();
+    });
+    if (TEpuResultatenData *resultaten = root.GetResultaten())
+        resultaten->SetQprimBev(totaal);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 16: the fans, by the fixed power of the air systems or the measured fans, whichever is smaller.
+
+namespace {
+
+// The control factor of a fan by its flow control; a fan of an air-cooled system runs at part load more.
+double FRegelVentilator(int regeling, bool luchtkoeling)
+{
+    switch (regeling) {
+    case 0:
+    case 1:
+        return luchtkoeling ? 0.65 : 0.75;
+    case 2:
+        return luchtkoeling ? 0.5 : 0.65;
+    case 3:
+    case 4:
+        return 1.0;
+    default:
+        return 0.0;
+    }
+}
+
+// The electric power [W] the motor draws from its working values.
+double ElektrischVermogen(const TEpuVentilatorData &ventilator)
+{
+    const double ui = ventilator.GetUwerk() * ventilator.GetIwerk();
+    switch (ventilator.GetMotorkeuze()) {
+    case 0:
+        return ui;
+    case 1:
+        return ui * ventilator.GetEwerk();
+    case 2:
+        return std::sqrt(3.0) * ui * ventilator.GetEwerk(); // three-phase
+    default:
+        return 0.0;
+    }
+}
+
+// Hours of a year times 3.6: kW of fan power into MJ per year.
+constexpr double kMJPerKWJaar = 31536;
+
+} // namespace
+
+void BerekenEpuVentilatoren(TEpuProjectData &root)
+{
+    TEpuVentilatorenData *ventilatoren = root.GetVentilatoren();
+    const TEpuKlimatiseringssystemenData *systemen = root.GetKlimatiseringssystemen();
+    const bool werkelijk =
+        ventilatoren != nullptr && ventilatoren->GetVentilatorBepaling() == vbEpuRendmentWerkelijk;
+    double somVentilatoren = 0.0;
+    for (TEpuVentilatorData *ventilator : Items(ventilatoren)) {
+        const TEpuKlimatiseringssysteemData *systeem =
+            systemen != nullptr ? systemen->GetItemsRef(ventilator->GetRefKlimSysteem()) : nullptr;
+        const bool luchtkoeling =
+            systeem != nullptr && systeem->GetKoelingAanwezig() && systeem->GetKeuzeKoudetransport() == 2;
+        ventilator->SetFRegel(FRegelVentilator(ventilator->GetRegelingDebiet(), luchtkoeling));
+        double forfaitair = GetNelmForfaitair(ventilator->GetVermogen());
+        const double pel = ElektrischVermogen(*ventilator);
+        double gemeten = EpuPositief(pel) ? RoundDownRendement(ventilator->GetVermogen() * 1000 / pel) : 0.0;
+        double nelm = 0.0;
+        if (ventilator->GetAantal() < 1)
+            forfaitair = gemeten = 0.0;
+        else
+            nelm = werkelijk ? std::max(forfaitair, gemeten) : forfaitair;
+        ventilator->SetNelmForfaitair(forfaitair);
+        ventilator->SetNelmWerkelijk(gemeten);
+        ventilator->SetNelm(nelm);
+        if (EpuPositief(nelm))
+            somVentilatoren +=
+                ventilator->GetFRegel() * ventilator->GetVermogen() * ventilator->GetAantal() / nelm;
+    }
+
+    const std::vector<TEpuEnergiesectorData *> sectoren = AlleSectoren(root);
+    double forfaitair = 0.0;
+    double volume = 0.0;
+    for (const TEpuKlimatiseringssysteemData *systeem : Systemen(root)) {
+        for (const TEpuEnergiesectorData *sector : Sectoren(*systeem)) {
+            forfaitair += systeem->GetCsys() * LuchtVolume(*sector);
+            volume += LuchtVolume(*sector);
+        }
+    }
+    forfaitair *= 0.001;
+    // The fans also serve the ventilated dwellings of the building; only the utility part counts.
+    const TEpuWoongebouwData *woon = root.GetWoongebouw();
+    const double d = EpuDeel(volume, volume + 0.55 * (woon != nullptr ? woon->GetAgWoonVent() : 0.0));
+    const double gemeten = RoundUpToSeries(0.8 * d * somVentilatoren);
+
+    // k: which power counts, 0 none, 1 the fixed, 2 the measured one.
+    double peff = 0.0;
+    int k = 0;
+    const bool vast = ventilatoren == nullptr || ventilatoren->GetVentilatorBepaling() == vbEpuForfaitair;
+    if (vast || EpuOngeveerNul(gemeten)) {
+        peff = forfaitair;
+        k = forfaitair > 0 ? 1 : 0;
+    } else if (EpuOngeveerNul(forfaitair)) {
+        peff = gemeten;
+        k = gemeten > 0 ? 2 : 0;
+    } else if (forfaitair < gemeten) {
+        peff = forfaitair;
+        k = 1;
+    } else {
+        peff = gemeten;
+        k = 2;
+    }
+    const double fVentTot = ventilatoren != nullptr ? ventilatoren->GetFVentTot() : 0.0;
+    if (ventilatoren != nullptr) {
+        ventilatoren->SetPeffForfaitair(forfaitair);
+        ventilatoren->SetPeffWerkelijk(gemeten);
+        ventilatoren->SetPeff(peff);
+        ventilatoren->SetQprimVent(fVentTot * peff * kMJPerKWJaar / kEtaEl);
+    }
+    for (const TEpuKlimatiseringssysteemData *systeem : Systemen(root)) {
+        for (TEpuEnergiesectorData *sector : Sectoren(*systeem)) {
+            const double p = systeem->GetCsys() * LuchtVolume(*sector) / 1000;
+            double aandeel = 0.0;
+            if (k == 1)
+                aandeel = p;
+            else if (k == 2)
+                aandeel = EpuDeel(p, forfaitair) * gemeten;
+            sector->SetQprimVent(kMJPerKWJaar * aandeel * fVentTot / kEtaEl);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 17: the circulation pumps of heating and cooling.
+
+void BerekenEpuPompen(TEpuProjectData &root)
+{
+    bool warm = false, koel = false, ergensKoeling = false;
+    for (const TEpuKlimatiseringssysteemData *systeem : Systemen(root)) {
+        // Heat and cold carried by water need pumps; carried by air they do not.
+        warm = warm || systeem->GetKeuzeWarmtetransport() < 2;
+        koel = koel || (systeem->GetKoelingAanwezig() && systeem->GetKeuzeKoudetransport() < 2);
+        ergensKoeling = ergensKoeling || systeem->GetKoelingAanwezig();
+    }
+    TEpuPompenData *pompen = root.GetPompen();
+    if (pompen == nullptr)
+        return;
+    if (warm)
+        pompen->SetPompenWarmAanwezig(true);
+    if (koel)
+        pompen->SetPompenKoelAanwezig(true);
+    if (!ergensKoeling) {
+        pompen->SetPompenKoelAanwezig(false);
+        pompen->SetKoelAutomatisch(false);
+    }
+    auto regeling = [](bool aanwezig, bool automatisch) {
+        return aanwezig ? (automatisch ? 0.5 : 1.0) : 0.0;
+    };
+    pompen->SetFRegelVerw(regeling(pompen->GetPompenWarmAanwezig(), pompen->GetWarmAutomatisch()));
+    pompen->SetFRegelKoel(regeling(pompen->GetPompenKoelAanwezig(), pompen->GetKoelAutomatisch()));
+    pompen->SetQprimPomp(
+        (root.GetAgVerw() * 8 * pompen->GetFRegelVerw() + root.GetAgKoel() * 8 * pompen->GetFRegelKoel()) /
+        kEtaEl);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 18: the internal gains of each sector, per month.
+
+void BerekenEpuInterneWarmte(TEpuProjectData &root)
+{
+    const TEpuVentilatorenData *ventilatoren = root.GetVentilatoren();
+    const bool vastVermogen = ventilatoren != nullptr &&
+                              SameWithin(ventilatoren->GetPeff(), ventilatoren->GetPeffForfaitair(), 1e-10);
+    const bool werkelijkeVerlichting = root.GetVerlichtingBepaling() == vlbEpuWerkelijk;
+    VoorElkeSector(root, [&](const TEpuKlimatiseringssysteemData &systeem, TEpuEnergiesectorData &sector,
+                             const TFuncties &functies) {
+        const int s = systeem.GetKeuzeLuchttoevoer();
+        const int e = systeem.GetKeuzeLuchtafvoer();
+        const TEpuVentilatieData *v = sector.GetVentilatie();
+        const int buitenlucht = v != nullptr ? v->GetBuitenlucht() : 0;
+        // Outside air drawn in at the fan: the fan's heat stays in the supply air.
+        const bool buitenluchtBijVentilator = buitenlucht >= 1 && buitenlucht <= 3;
+        double fiVent = 0.0;
+        if (s != 0 && e != 0)
+            fiVent =
+                EpuOngeveerNul(v != nullptr ? v->GetNwtw() : 0.0) && !buitenluchtBijVentilator ? 0.6 : 0.8;
+        else if (s != 0)
+            fiVent = buitenluchtBijVentilator ? 0.8 : 0.5;
+        if (s == 1 && e == 0 && vastVermogen)
+            fiVent = 0.3;
+        sector.SetFiVent(fiVent);
+        sector.SetQiVent(sector.GetQprimVent() * fiVent * kEtaEl / 12);
+
+        double pers = 0.0, app = 0.0, oppervlak = 0.0;
+        for (const TEpuGebouwfunctieData *functie : functies) {
+            pers += functie->GetQiPers() * functie->GetAgVerw();
+            app += functie->GetQiApp() * functie->GetAgVerw();
+            oppervlak += functie->GetAgVerw();
+        }
+        sector.SetQiPers(EpuDeel(pers, oppervlak));
+        sector.SetQiApp(root.GetOpenVersion() ? sector.GetOpenQiApp() : EpuDeel(app, oppervlak));
+
+        double fiVl = 0.3;
+        if (werkelijkeVerlichting) {
+            const TEpuVerlichtingsData *verlichting = sector.GetVerlichting();
+            // Luminaires with air extraction carry half their heat out with the exhaust air.
+            fiVl = verlichting != nullptr && verlichting->GetArmatuurAfzuiging() ? 0.5 : 1.0;
+        }
+        sector.SetFiVl(fiVl);
+        sector.SetQiVl(sector.GetQprimVl() * fiVl * kEtaEl / 12);
+
+        const double fvent = v != nullptr ? v->GetFvent() : 0.0;
+        sector.SetQiKoel((fvent * sector.GetQiPers() + sector.GetQiApp()) * sector.GetAgVerw() * kMJPerMaand +
+                         sector.GetQiVl() + sector.GetQiVent());
+        sector.SetQiVerw(0.8 * sector.GetQiKoel());
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Steps 19 to 24: the monthly cold demand of each sector.
+
+namespace {
+
+// The coefficients of the time-constant factor of heating or cooling, and the pair of a sector that is
+// almost all clinical care.
+struct TTijdconstante {
+    double (TEpuGebouwfunctieData::*C1)() const;
+    double (TEpuGebouwfunctieData::*C2)() const;
+    double C1Klinisch, C2Klinisch;
+};
+
+constexpr TTijdconstante kTijdconstanteKoel = {&TEpuGebouwfunctieData::GetC1koel,
+                                               &TEpuGebouwfunctieData::GetC2koel, 1.83, 0.012};
+constexpr TTijdconstante kTijdconstanteVerw = {&TEpuGebouwfunctieData::GetC1verw,
+                                               &TEpuGebouwfunctieData::GetC2verw, 1.46, 0.018};
+
+// The time-constant factor of a sector for a month's transfer coefficient h [W/K]: the function with the
+// smallest positive c1 gives the pair; 0 when no function has one.
+double Tijdconstantefactor(const TEpuEnergiesectorData &sector, const TFuncties &functies, double h,
+                           const TTijdconstante &coefficienten)
+{
+    const TEpuCapaciteitSectorData *capaciteit = sector.GetCapaciteit();
+    const double tau =
+        EpuPositief(h) && capaciteit != nullptr ? capaciteit->GetC() / (h * 3.6) : 0.0; // hours
+    double c1 = 99999, c2 = 99999;
+    double klinisch = 0.0;
+    for (const TEpuGebouwfunctieData *functie : functies) {
+        const double kandidaat = (functie->*coefficienten.C1)();
+        if (kandidaat > 0 && kandidaat < c1) {
+            c1 = kandidaat;
+            c2 = (functie->*coefficienten.C2)();
+        }
+        if (functie->GetGebouwfunctie() == kKlinisch)
+            klinisch += functie->GetAgVerw();
+    }
+    if (klinisch > 0.9 * sector.GetAgVerw()) {
+        c1 = coefficienten.C1Klinisch;
+        c2 = coefficienten.C2Klinisch;
+    }
+    return c1 + c2 >= 100 ? 0.0 : c1 + c2 * tau;
+}
+
+// The utilisation factor of a month from its ratio (losses to gains for cooling, gains to losses for
+// heating) and its time-constant factor a; at a ratio about zero it is `bijNul`.
+double Benuttingsfactor(double verhouding, double a, double bijNul)
+{
+    if (EpuOngeveerEen(verhouding))
+        return a / (a + 1);
+    if (EpuOngeveerNul(verhouding))
+        return bijNul;
+    const double factor = (1 - EpuPower(verhouding, a)) / (1 - EpuPower(verhouding, a + 1));
+    // A ratio above one to a power too large to hold: the factor has reached its limit.
+    return std::isfinite(factor) ? factor : 1 / verhouding;
+}
+
+// A month whose ratio exceeds this has no demand.
+constexpr double kMaxVerhouding = 2.5;
+
+double HventKoelVan(const TEpuEnergiesectorData &sector)
+{
+    const TEpuVentilatieData *v = sector.GetVentilatie();
+    return v != nullptr ? v->GetHventKoel() : 0.0;
+}
+
+double KoelWinst(const TEpuEnergiesectorData &sector, int m)
+{
+    return sector.GetQzont(m) + sector.GetQiKoel() + sector.GetQzonnt(m);
+}
+
+double KoelVerlies(const TEpuEnergiesectorData &sector, int m)
+{
+    return sector.GetQtrKoel(m) + sector.GetQventKoel(m);
+}
+
+double VerwWinst(const TEpuEnergiesectorData &sector, int m)
+{
+    return sector.GetQzon(m) + sector.GetQiVerw();
+}
+
+double VerwVerlies(const TEpuEnergiesectorData &sector, int m)
+{
+    return sector.GetQtrVerw(m) + sector.GetQventVerw(m);
+}
+
+template <class Doe> void VoorElkeSectorEnMaand(const TEpuProjectData &root, Doe doe)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        for (int m = 1; m <= 12; ++m)
+            doe(*sector, m);
+    }
+}
+
+} // namespace
+
+void BerekenEpuAlfaKoel(TEpuProjectData &root)
+{
+    VoorElkeSector(root, [](const TEpuKlimatiseringssysteemData &, TEpuEnergiesectorData &sector,
+                            const TFuncties &functies) {
+        for (int m = 1; m <= 12; ++m)
+            sector.SetAlfaKoel(m,
+                               Tijdconstantefactor(sector, functies, sector.GetHT(m) + HventKoelVan(sector),
+                                                   kTijdconstanteKoel));
+    });
+}
+
+void BerekenEpuLabdaKoel(TEpuProjectData &root)
+{
+    VoorElkeSectorEnMaand(root, [](TEpuEnergiesectorData &sector, int m) {
+        sector.SetLabdaKoel(m, EpuDeel(KoelVerlies(sector, m), KoelWinst(sector, m)));
+    });
+}
+
+void BerekenEpuNbKoel(TEpuProjectData &root)
+{
+    VoorElkeSectorEnMaand(root, [](TEpuEnergiesectorData &sector, int m) {
+        sector.SetNbKoel(m, Benuttingsfactor(sector.GetLabdaKoel(m), sector.GetAlfaKoel(m), 1.0));
+    });
+}
+
+void BerekenEpuQVerliesKoel(TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root))
+        ZetMaanden(*sector, &TEpuEnergiesectorData::SetQVerliesKoel,
+                   [sector](int m) { return KoelVerlies(*sector, m) * sector->GetNbKoel(m); });
+}
+
+void BerekenEpuQWinstKoel(TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root))
+        ZetMaanden(*sector, &TEpuEnergiesectorData::SetQWinstKoel,
+                   [sector](int m) { return KoelWinst(*sector, m); });
+}
+
+void BerekenEpuQKoel(TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {
+        ZetMaanden(*sector, &TEpuEnergiesectorData::SetQKoel, [sector](int m) {
+            return sector->GetLabdaKoel(m) > kMaxVerhouding
+                       ? 0.0
+                       : sector->GetQWinstKoel(m) - sector->GetQVerliesKoel(m);
+        });
+        // The distribution to the rooms adds a tenth.
+        ZetMaanden(*sector, &TEpuEnergiesectorData::SetQKoelBehVertrek,
+                   [sector](int m) { return 1.1 * sector->GetQKoel(m); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Step 25: a heat recovery that charges a cold store in winter gives up recovered heat; the sector's
+// ventilation loss is then the charging variant's when that is lower over the year.
+
+namespace {
+
+// A charging period: the months whose cold demand the store must hold, and the factors of its temperature.
+struct TLaadperiode {
+    std::array<int, 6> Maanden; // 0 ends the list
+    double E, D;
+};
+
+constexpr std::array<TLaadperiode, 7> kLaadperioden = {{
+    {{0}, 9, 1},
+    {{11, 12, 1, 2, 3, 4}, 26.1, 1.0 / 6},
+    {{11, 12, 1, 2, 3}, 17.6, 0.2},
+    {{12, 1, 2, 3}, 11.7, 0.25},
+    {{12, 1, 2}, 6.7, 1.0 / 3},
+    {{1, 2}, 3.7, 0.5},
+    {{1}, 1.7, 1},
+}};
+
+// The cold the store must deliver for a period's demand [MJ], through the cooling system's efficiency.
+double GetEpuKoudeLadenVraag(double koudevraag, double nsys)
+{
+    return EpuPositief(nsys) ? 1.15 * koudevraag / nsys : 0.0;
+}
+
+// The charging temperature [°C] of a period for a store that must deliver `vraag` through a charging
+// capacity k.
+double GetEpuKoudeLadenTemperatuur(double vraag, double k, const TLaadperiode &periode)
+{
+    return EpuPositief(k) ? (vraag / k + periode.E) * periode.D : 0.0;
+}
+
+} // namespace
+
+double GetEpuKoudeLadenNsys(const TEpuKlimatiseringssysteemData &systeem)
+{
+    if (!systeem.GetKoelingAanwezig())
+        return 0.0;
+    const int kt = systeem.GetKeuzeKoudetransport();
+    const bool ind = systeem.GetIndividueleRegeling();
+    switch (systeem.GetKeuzeWarmtetransport()) {
+    case 0:
+    case 1:
+        if (kt == 1)
+            return ind ? 0.85 : 0.8;
+        return kt == 0 || kt == 2 ? 0.85 : 0.0;
+    case 2:
+        if (kt == 1)
+            return ind ? 1.0 : 0.75;
+        return kt == 0 || kt == 2 ? 0.6 : 0.0;
+    case 3:
+        return 0.4;
+    case 4:
+    case 5:
+        return systeem.GetNSysKoel();
+    default:
+        return 0.0;
+    }
+}
+
+void BerekenEpuKoudeLaden(TEpuProjectData &root)
+{
+    for (const TEpuKlimatiseringssysteemData *systeem : Systemen(root)) {
+        const double nsys = GetEpuKoudeLadenNsys(*systeem);
+        for (TEpuEnergiesectorData *sector : Sectoren(*systeem)) {
+            TEpuVentilatieData *v = sector->GetVentilatie();
+            const bool koeling = KoelingVan(root, *sector) != nullptr;
+            if (!koeling && v != nullptr) {
+                v->SetUvVerwM(0);
+                v->SetUvVerwN(0);
+                v->SetHVentM(0);
+                v->SetHVentN(0);
+            }
+            if (!koeling || v == nullptr || !v->GetKoudeLaden()) {
+                for (int m = 0; m <= 12; ++m)
+                    sector->SetQventVerwKl(m, 0);
+                continue;
+            }
+            v->SetUvVerwM(v->GetUvME() * v->GetFvent());
+            v->SetUvVerwN(v->GetUvNVerw() * v->GetFvent() + v->GetUvInf());
+            v->SetHVentM(v->GetUvVerwM() * 1.2 * sector->GetAgVerw());
+            v->SetHVentN(v->GetUvVerwN() * 1.2 * sector->GetAgVerw());
+            const double k = v->GetUvME() * v->GetFvent() * sector->GetAgKoel() * 3.156;
+
+            // The store is charged at the lowest temperature any period asks.
+            double thetaK = 999999.9;
+            for (const TLaadperiode &periode : kLaadperioden) {
+                double koudevraag = 0.0;
+                for (const int maand : periode.Maanden) {
+                    if (maand != 0)
+                        koudevraag += sector->GetQKoelBehVertrek(maand);
+                }
+                const double t =
+                    GetEpuKoudeLadenTemperatuur(GetEpuKoudeLadenVraag(koudevraag, nsys), k, periode);
+                if (!(t > thetaK))
+                    thetaK = t;
+            }
+
+            const double ti = sector->GetTi();
+            const double hm = v->GetHVentM() * (1 - v->GetNwtw());
+            const double hn = v->GetHVentN();
+            ZetMaanden(*sector, &TEpuEnergiesectorData::SetQventVerwKl, [&](int m) {
+                const double dT = std::max(ti - kThetaE[m], 0.0);
+                // While the outside air is colder than the store, the recovery charges
+                // the store and the supply air enters at the store's temperature.
+                if (thetaK >= kThetaE[m])
+                    return ((ti - thetaK) * hm + hn * dT) * kMJPerMaand;
+                return (hn * dT + dT * hm) * kMJPerMaand;
+            });
+            if (sector->GetQventVerw(0) > sector->GetQventVerwKl(0)) {
+                for (int m = 0; m <= 12; ++m)
+                    sector->SetQventVerw(m, sector->GetQventVerwKl(m));
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Steps 26 to 31: the monthly heat demand of each sector.
+
+void BerekenEpuAlfaVerw(TEpuProjectData &root)
+{
+    VoorElkeSector(root, [](const TEpuKlimatiseringssysteemData &, TEpuEnergiesectorData &sector,
+                            const TFuncties &functies) {
+        const TEpuVentilatieData *v = sector.GetVentilatie();
+        double h = 0.0;
+        if (v != nullptr) {
+            // With the charging variant in force the recovery works at its own efficiency again.
+            h = SameWithin(sector.GetQventVerw(0), sector.GetQventVerwKl(0), 1e-10)
+                    ? (1 - v->GetNwtw()) * v->GetHVentM() + v->GetHVentN()
+                    : v->GetHventVerw();
+        }
+        for (int m = 1; m <= 12; ++m)
+            sector.SetAlfaVerw(
+                m, Tijdconstantefactor(sector, functies, sector.GetHT(m) + h, kTijdconstanteVerw));
+    });
+}
+
+void BerekenEpuGammaVerw(TEpuProjectData &root)
+{
+    VoorElkeSectorEnMaand(root, [](TEpuEnergiesectorData &sector, int m) {
+        sector.SetGammaVerw(m, EpuDeel(VerwWinst(sector, m), VerwVerlies(sector, m)));
+    });
+}
+
+void BerekenEpuNbVerw(TEpuProjectData &root)
+{
+    VoorElkeSectorEnMaand(root, [](TEpuEnergiesectorData &sector, int m) {
+        sector.SetNbVerw(m, Benuttingsfactor(sector.GetGammaVerw(m), sector.GetAlfaVerw(m), 0.0));
+    });
+}
+
+void BerekenEpuQVerliesVerw(TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root))
+        ZetMaanden(*sector, &TEpuEnergiesectorData::SetQVerliesVerw,
+                   [sector](int m) { return VerwVerlies(*sector, m); });
+}
+
+void BerekenEpuQWinstVerw(TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root))
+        ZetMaanden(*sector, &TEpuEnergiesectorData::SetQWinstVerw,
+                   [sector](int m) { return VerwWinst(*sector, m) * sector->GetNbVerw(m); });
+}
+
+void BerekenEpuQVerw(TEpuProjectData &root)
+{
+    for (TEpuEnergiesectorData *sector : AlleSectoren(root))
+        ZetMaanden(*sector, &TEpuEnergiesectorData::SetQVerwBehVertrek, [sector](int m) {
+            // No heating in a month warmer outside than inside, nor with far more gain
+            // than loss.
+            if (sector->GetGammaVerw(m) > kMaxVerhouding || sector->GetTi() < kThetaE[m])
+                return 0.0;
+            return VerwVerlies(*sector, m) - sector->GetQWinstVerw(m);
+        });
 }

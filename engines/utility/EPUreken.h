@@ -7,6 +7,7 @@
 class TEpuProjectData;
 class TEpuEisData;
 class TEpuEisFunctieData;
+class TEpuKlimatiseringssysteemData;
 class TEpuVerwarmingsToestelData;
 class TEpuKoeltoestelData;
 class TEpuWarmtapwatersysteemData;
@@ -159,3 +160,8 @@ double GetEpuAlfaKoelKlasse(double x);
 // The combined efficiency of two cooling machines, the preferred one taking share alfa: the weighted harmonic
 // mean, rounded to 2 decimals; a machine of efficiency 0 is left out of the sum, and 0 when both are.
 double GetEpuNopwCombinatie(double nopwNiet, double nopwPref, double alfa);
+
+// Parts of steps 15 to 31.
+// The system efficiency of cooling that a cold store charged by the heat recovery works with: by the
+// system's heat and cold transport and individual control; 0 without cooling.
+double GetEpuKoudeLadenNsys(const TEpuKlimatiseringssysteemData &systeem);
