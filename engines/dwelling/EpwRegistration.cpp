@@ -1,6 +1,8 @@
 // EpwRegistration.cpp
 #include "engines/dwelling/EpwRegistration.h"
 
+#include "engines/dwelling/EPBase11.h"
+#include "engines/dwelling/EPW_DATA11.h"
 #include "engines/dwelling/Epw_Data.h"
 #include "engines/dwelling/WDZones.h"
 #include "engines/dwelling/WdBevoch.h"
@@ -30,4 +32,17 @@ void RegisterDwellingEngineClasses()
     RegisterWdKoelClasses();
     RegisterWdzonClasses();
     RegisterEpwDataClasses();
+    // The engine for existing dwellings.
+    RegisterEpBase11Classes();
+    RegisterWDProj11Classes();
+    RegisterWDInfil11Classes();
+    RegisterWDZones11Classes();
+    RegisterWDVerw11Classes();
+    RegisterWDTapw11Classes();
+    RegisterWDVent11Classes();
+    RegisterWDBevoch11Classes();
+    RegisterWDWkk11Classes();
+    RegisterWDZon11Classes();
+    RegisterWDKoel11Classes();
+    RegisterEPW_DATA11Classes();
 }

@@ -147,15 +147,7 @@ private:
     // fields and the regeneration collectors.
     template <class Visit> void ForEachTurning(Visit visit)
     {
-        const auto each = [&visit](auto *list) {
-            if (list != nullptr)
-                for (int i = 0; i < list->Count(); ++i)
-                    visit(*list->GetItems(i));
-        };
-        each(FGegevensZones);
-        each(FZonnecollectoren);
-        each(FPvCellen);
-        each(FZonnecollectorenReg);
+        EpForEachItem(visit, FGegevensZones, FZonnecollectoren, FPvCellen, FZonnecollectorenReg);
     }
 
     // The steps of Update from one data version to the next.

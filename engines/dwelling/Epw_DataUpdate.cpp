@@ -128,15 +128,6 @@ bool NoemtDataversie(const QByteArray &kop)
     return kop.contains(naam.toLatin1()) || kop.contains(utf16);
 }
 
-// After a failed read the object properties of the tree name the children read so far.
-void KoppelOpnieuw(TEpComponent &component)
-{
-    if (auto *object = dynamic_cast<TEpEngineObject *>(&component))
-        object->RelinkSubComponents();
-    for (TEpComponent *child : component.Components())
-        KoppelOpnieuw(*child);
-}
-
 } // namespace
 
 void SetEpwMeldingHandler(TEpwMeldingHandler handler)
@@ -161,7 +152,7 @@ void TEpwProjectData::LoadFromStream(QIODevice &stream)
     try {
         TEpReader(cleaned).ReadRootComponent(*this);
     } catch (...) {
-        KoppelOpnieuw(*this);
+        RelinkTree(*this);
         throw;
     }
 }

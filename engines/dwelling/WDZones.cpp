@@ -227,41 +227,24 @@ void TEpwZone::GetBegrenzingStr(TStringList &list) const
 
 void TEpwZone::Rotate(uint8_t aantalStappen, bool inclCollectoren)
 {
-    if (FScheidingsconstructies != nullptr)
-        for (int i = 0; i < FScheidingsconstructies->Count(); ++i)
-            FScheidingsconstructies->GetItems(i)->Rotate(aantalStappen, inclCollectoren);
+    EpForEachItem([&](auto &constructie) { constructie.Rotate(aantalStappen, inclCollectoren); },
+                  FScheidingsconstructies);
 }
 
 void TEpwZone::Mirror(uint8_t mirrorLine, bool inclCollectoren)
 {
-    if (FScheidingsconstructies != nullptr)
-        for (int i = 0; i < FScheidingsconstructies->Count(); ++i)
-            FScheidingsconstructies->GetItems(i)->Mirror(mirrorLine, inclCollectoren);
+    EpForEachItem([&](auto &constructie) { constructie.Mirror(mirrorLine, inclCollectoren); },
+                  FScheidingsconstructies);
 }
 
 int16_t TEpwZonesData::GetVerwarmdCount() const
 {
-    int16_t count = 0;
-    for (int i = 0; i < Count(); ++i)
-        if (GetItems(i)->GetSoortZone() == tzEpwVerwarmd)
-            ++count;
-    return count;
+    return EpwVerwarmdCount(*this);
 }
 
 TEpwZone *TEpwZonesData::GetVerwarmdItems(int16_t index) const
 {
-    if (index < 0)
-        return nullptr;
-    int16_t seen = 0;
-    for (int i = 0; i < Count(); ++i) {
-        TEpwZone *zone = GetItems(i);
-        if (zone->GetSoortZone() != tzEpwVerwarmd)
-            continue;
-        if (seen == index)
-            return zone;
-        ++seen;
-    }
-    return nullptr;
+    return EpwVerwarmdItem(*this, index);
 }
 
 void RegisterWDZonesClasses()

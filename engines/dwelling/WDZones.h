@@ -397,5 +397,31 @@ public:
     TEpwZone *GetVerwarmdItems(int16_t index) const;
 };
 
+// The heated zones of a zone list of either dwelling engine: how many there are, and the one at a position
+// among them counting from 0 (nullptr when there are fewer), in list order.
+template <class TZones> int16_t EpwVerwarmdCount(const TZones &zones)
+{
+    int16_t count = 0;
+    for (int i = 0; i < zones.Count(); ++i)
+        if (zones.GetItems(i)->GetSoortZone() == tzEpwVerwarmd)
+            ++count;
+    return count;
+}
+
+template <class TZones>
+auto EpwVerwarmdItem(const TZones &zones, int16_t index) -> decltype(zones.GetItems(0))
+{
+    int16_t seen = 0;
+    for (int i = 0; index >= 0 && i < zones.Count(); ++i) {
+        auto *zone = zones.GetItems(i);
+        if (zone->GetSoortZone() != tzEpwVerwarmd)
+            continue;
+        if (seen == index)
+            return zone;
+        ++seen;
+    }
+    return nullptr;
+}
+
 // Registers the zone and construction classes for streaming.
 void RegisterWDZonesClasses();

@@ -126,6 +126,40 @@ void TEpEngineObject::SetParentComponent(TEpComponent *parent)
         parent->InsertComponent(this);
 }
 
+void TEpEngineObject::CalculateTree(const std::function<void()> &driver)
+{
+    if (GetComponentState() != 0 || GetCalculated())
+        return;
+    SetCalculating(true);
+    {
+        // Cleared on every way out, so a failed run never leaves the tree counting as calculated.
+        struct TEinde {
+            TEpEngineObject &Root;
+            ~TEinde() { Root.SetCalculating(false); }
+        } einde{*this};
+        driver();
+    }
+    SetCalculated(true);
+}
+
+bool TEpEngineObject::EpReadingStream()
+{
+    return EpStreamReadInProgress();
+}
+
+void TEpEngineObject::ThrowNoReferenceSource()
+{
+    throw ENoReferenceSource(QStringLiteral(
+        "Geen bron van referentienummers: het object hoort bij geen boom met een referentiebron"));
+}
+
+int32_t TEpEngineObject::IncrementReference(int32_t &lastReference)
+{
+    if (lastReference == std::numeric_limits<int32_t>::max())
+        throw EIntOverflow(QStringLiteral("Integer overflow"));
+    return ++lastReference;
+}
+
 std::unique_ptr<TEpComponent> TEpEngineObject::CloneObject()
 {
     QByteArray bytes;
@@ -208,21 +242,6 @@ void TEpBaseData::Calculate()
         root->Calculate();
 }
 
-void TEpBaseData::CalculateTree(const std::function<void()> &driver)
-{
-    if (GetComponentState() != 0 || GetCalculated())
-        return;
-    SetCalculating(true);
-    try {
-        driver();
-    } catch (...) {
-        SetCalculating(false);
-        throw;
-    }
-    SetCalculating(false);
-    SetCalculated(true);
-}
-
 std::unique_ptr<TEpBaseData> TEpBaseData::Clone()
 {
     std::unique_ptr<TEpComponent> copy = CloneObject();
@@ -232,26 +251,12 @@ std::unique_ptr<TEpBaseData> TEpBaseData::Clone()
 
 std::vector<TEpBaseData *> TEpBaseData::List() const
 {
-    std::vector<TEpBaseData *> list;
-    list.reserve(Components().size());
-    for (TEpComponent *child : Components()) {
-        if (auto *data = dynamic_cast<TEpBaseData *>(child))
-            list.push_back(data);
-    }
-    return list;
+    return ChildrenOf<TEpBaseData>();
 }
 
 int32_t TEpBaseData::NextReference()
 {
-    if (EpStreamReadInProgress())
-        return 0;
-    auto *source = dynamic_cast<TReferenceData *>(GetRoot()->FindComponent(QStringLiteral("Reference")));
-    if (source == nullptr)
-        source = TReferenceData::CurrentSource();
-    if (source == nullptr)
-        throw ENoReferenceSource(QStringLiteral(
-            "Geen bron van referentienummers: het object hoort bij geen boom met een referentiebron"));
-    return source->GetNextReference();
+    return DrawReference<TReferenceData>(*GetRoot());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -276,14 +281,20 @@ void TReferenceData::SetLastReference(int32_t value)
 
 int32_t TReferenceData::GetNextReference()
 {
-    if (FLastReference == std::numeric_limits<int32_t>::max())
-        throw EIntOverflow(QStringLiteral("Integer overflow"));
-    return ++FLastReference;
+    return IncrementReference(FLastReference);
 }
 
 TReferenceData *TReferenceData::CurrentSource()
 {
     return GCurrentSource;
+}
+
+void RelinkTree(TEpComponent &root)
+{
+    if (auto *object = dynamic_cast<TEpEngineObject *>(&root))
+        object->RelinkSubComponents();
+    for (TEpComponent *child : root.Components())
+        RelinkTree(*child);
 }
 
 void RegisterEpBaseClasses()

@@ -98,6 +98,45 @@ protected:
     // The object written to a component stream and read back as a new object of its class without owner;
     // the source's tree is marked not calculated afterwards.
     std::unique_ptr<TEpComponent> CloneObject();
+    // The owned children that are of class T, in their order.
+    template <class T> std::vector<T *> ChildrenOf() const
+    {
+        std::vector<T *> list;
+        list.reserve(Components().size());
+        for (TEpComponent *child : Components()) {
+            if (auto *data = dynamic_cast<T *>(child))
+                list.push_back(data);
+        }
+        return list;
+    }
+    // The calculation entry of a root: when the tree does not count as calculated (and the root is not
+    // streamed), runs the driver with Calculating set, then marks the tree calculated. Calculating is
+    // cleared on every way out; when the driver raises, the tree stays not calculated and the exception
+    // reaches the caller.
+    void CalculateTree(const std::function<void()> &driver);
+    // The next reference number from a source of class TSource: the child "Reference" of the tree's root,
+    // or for an object outside any tree with a source the class's current source (ENoReferenceSource
+    // without one). While a stream is read nothing is drawn and the answer is 0: the objects read take
+    // their numbers from the stream.
+    template <class TSource> static int32_t DrawReference(const TEpComponent &root)
+    {
+        if (EpReadingStream())
+            return 0;
+        auto *source = dynamic_cast<TSource *>(root.FindComponent(QStringLiteral("Reference")));
+        if (source == nullptr)
+            source = TSource::CurrentSource();
+        if (source == nullptr)
+            ThrowNoReferenceSource();
+        return source->GetNextReference();
+    }
+    // LastReference + 1 of a source, stored and answered; EIntOverflow at the 32-bit maximum.
+    static int32_t IncrementReference(int32_t &lastReference);
+
+private:
+    static bool EpReadingStream();
+    [[noreturn]] static void ThrowNoReferenceSource();
+
+protected:
     // What a result getter does first; calculating fills the tree's stored results, so getters stay const.
     void CalculateFirst() const { const_cast<TEpEngineObject *>(this)->Calculate(); }
     // An input setter: marks the tree not calculated and stores, when the value differs (reals compared
@@ -146,12 +185,6 @@ public:
     // one). While a stream is read nothing is drawn and the answer is 0: the objects read take their
     // numbers from the stream.
     int32_t NextReference();
-
-protected:
-    // The calculation entry of a root: when the tree does not count as calculated (and the root is not
-    // streamed), runs the driver with Calculating set, then marks the tree calculated. When the driver
-    // raises, Calculating is cleared, the tree stays not calculated and the exception reaches the caller.
-    void CalculateTree(const std::function<void()> &driver);
 
 private:
     bool FCalculated = false;
@@ -210,6 +243,20 @@ public:
         return info.InheritsFrom(TItem::StaticClassInfo());
     }
 };
+
+// Calls proc on every item of each list given, list by list in order; a list that is absent has none.
+template <class Proc, class... TLists> void EpForEachItem(Proc &&proc, TLists *...lists)
+{
+    const auto each = [&proc](auto *list) {
+        for (int i = 0; list != nullptr && i < list->Count(); ++i)
+            proc(*list->GetItems(i));
+    };
+    (each(lists), ...);
+}
+
+// Binds the object properties of every engine object of a tree to its children again, as after loading:
+// after a failed read they name the children read so far.
+void RelinkTree(TEpComponent &root);
 
 // The items of a list object in their order, as the calculations walk them; none for a missing list.
 template <class TList> auto Items(const TList *lijst)

@@ -124,10 +124,13 @@ TEpClassInfo::TEpClassInfo(const char *className, const TEpClassInfo *parent, TF
         auto same = std::find_if(FProperties.begin(), FProperties.end(), [&](const TEpPropInfo &inherited) {
             return inherited.Name.compare(property.Name, Qt::CaseInsensitive) == 0;
         });
-        if (same != FProperties.end())
+        if (same != FProperties.end() && property.KeepsInheritedPlace) {
             *same = std::move(property);
-        else
-            FProperties.push_back(std::move(property));
+            continue;
+        }
+        if (same != FProperties.end())
+            FProperties.erase(same);
+        FProperties.push_back(std::move(property));
     }
 }
 

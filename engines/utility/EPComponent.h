@@ -103,13 +103,16 @@ struct TEpPropInfo {
     // Object properties: the child held, and binding one (false when it is not of the property's class).
     std::function<TEpComponent *(const TEpComponent &)> GetObject;
     std::function<bool(TEpComponent &, TEpComponent *)> SetObject;
+    // A property that takes an inherited one's name stands in that one's place; one that does not keep it
+    // stands among its own class's properties instead.
+    bool KeepsInheritedPlace = true;
 };
 
 using TEpPropTable = std::vector<TEpPropInfo>;
 
 // A class as streams know it: its name, its parent, how to make one, and its streamed properties in stream
 // order: the parent's first, then its own, where one of its own with a parent's name takes the parent's
-// place.
+// place (or, when it does not keep that place, drops the parent's and stands among its own).
 class TEpClassInfo {
 public:
     using TFactory = TEpComponent *(*)(TEpComponent *owner);

@@ -1,6 +1,7 @@
 // EPOrientatie.h
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 // Turning and mirroring a building, in both engines. Orientation codes 1..8 are Z, ZW, W, NW, N, NO, O, ZO
@@ -75,4 +76,41 @@ inline bool PastPvHelling(int orientatie, int helling)
         return true;
     }
     return helling >= 10 && helling <= hoogste;
+}
+
+// The dwelling engines' solar collectors and PV fields turn and mirror only with the collectors included
+// and only when they face one of the eight directions.
+inline bool DraaitZonneObject(int orientatie, bool inclCollectoren)
+{
+    return inclCollectoren && IsWindrichting(orientatie);
+}
+
+inline void DraaiRichting(uint8_t &orientatie, int stappen)
+{
+    orientatie = static_cast<uint8_t>(DraaiOrientatie(orientatie, stappen));
+}
+
+// The mirrored orientation of a solar object and its obstruction angles; false when the mirror line is not
+// one of the four, and nothing changes.
+inline bool SpiegelRichting(uint8_t &orientatie, int lijn, double &belemmering1, double &belemmering2,
+                            double &belemmering3, double &belemmering4)
+{
+    if (!IsSpiegellijn(lijn))
+        return false;
+    orientatie = static_cast<uint8_t>(SpiegelOrientatie(orientatie, lijn));
+    SpiegelSectoren(belemmering1, belemmering2, belemmering3, belemmering4);
+    return true;
+}
+
+// A dwelling's PV field after turning or mirroring: one towards NW, N or NO does not count (system type 4,
+// no reduction factor), nor one whose tilt does not suit Z, ZW, ZO, W or O.
+inline void ControleerPvNaDraaien(uint8_t orientatie, int helling, uint8_t &typeSysteem, double &rf)
+{
+    constexpr uint8_t kTeltNiet = 4;
+    if (IsPvNoordelijk(orientatie)) {
+        typeSysteem = kTeltNiet;
+        rf = 0.0;
+    }
+    if (typeSysteem != kTeltNiet && !PastPvHelling(orientatie, helling))
+        typeSysteem = kTeltNiet;
 }

@@ -263,7 +263,9 @@ public:                                                                         
     }
 #define EP_CHILD_GETTER_Own(Class, Name) Class *Get##Name();
 
-#define EP_CHILD_PROPERTY(Class, Name, Get)                                                                  \
+#define EP_CHILD_PROPERTY(Class, Name, Get) EP_CHILD_PROPERTY_PLACED(Class, Name, Get, true)
+
+#define EP_CHILD_PROPERTY_PLACED(Class, Name, Get, InheritedPlace)                                           \
 protected:                                                                                                   \
     Class *F##Name = nullptr;                                                                                \
                                                                                                              \
@@ -283,10 +285,14 @@ public:                                                                         
         table.push_back(EpMakeChildProperty<TEpSelf, Class>(                                                 \
             #Name, [](const TEpSelf &self) { return self.F##Name; },                                         \
             [](TEpSelf &self, Class *value) { self.Set##Name(value); }));                                    \
+        table.back().KeepsInheritedPlace = InheritedPlace;                                                   \
         EP_SLOT_NEXT;                                                                                        \
     }
 
 #define EP_CHILD(Class, Name) EP_CHILD_PROPERTY(Class, Name, Plain)
+// A child property under the name of an inherited property, standing where it is declared among its class's
+// own properties rather than in the inherited one's place.
+#define EP_CHILD_REPLACING(Class, Name) EP_CHILD_PROPERTY_PLACED(Class, Name, Plain, false)
 
 // ---------------------------------------------------------------------------------------------------------
 // Arrays of reals over an index range.

@@ -322,15 +322,8 @@ void TEpuProjectData::Update()
 
 template <class Proc> void TEpuProjectData::ForEachTurnable(Proc proc) const
 {
-    auto walk = [&proc](const auto *lijst) {
-        for (int i = 0; lijst != nullptr && i < lijst->Count(); ++i)
-            proc(*lijst->GetItems(i));
-    };
-    walk(FKlimatiseringssystemen);
-    walk(FAORs);
-    walk(FCollectorenTapwater);
-    walk(FCollectorenVerwarming);
-    walk(FPvCellen);
+    EpForEachItem(proc, FKlimatiseringssystemen, FAORs, FCollectorenTapwater, FCollectorenVerwarming,
+                  FPvCellen);
 }
 
 void TEpuProjectData::Rotate(uint8_t aantalStappen, bool inclCollectoren)

@@ -16,19 +16,6 @@
 
 namespace {
 
-// The binary form of a text form.
-QByteArray BinaryOfText(const QString &text)
-{
-    QBuffer input;
-    input.setData(text.toUtf8());
-    input.open(QIODevice::ReadOnly);
-    QByteArray bytes;
-    QBuffer output(&bytes);
-    output.open(QIODevice::WriteOnly);
-    EpObjectTextToBinary(input, output);
-    return bytes;
-}
-
 // Loads the stream into a new root through LoadFromStream.
 void Load(TEpwProjectData &root, const QByteArray &binary)
 {

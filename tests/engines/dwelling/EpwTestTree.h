@@ -9,15 +9,15 @@
 #include <functional>
 #include <memory>
 
-// A dwelling root whose calculation only counts its runs and runs what a test gives it, in place of the
-// calculation steps. It streams as a TEpwProjectData.
-class TEpwTestRoot : public TEpwProjectData {
+// A root of either dwelling engine whose calculation only counts its runs and runs what a test gives it,
+// in place of the calculation steps. It streams as the root it stands in for.
+template <class TRoot> class TEpwCountingRoot : public TRoot {
 public:
-    TEpwTestRoot() : TEpwProjectData(nullptr) {}
+    TEpwCountingRoot() : TRoot(nullptr) {}
 
     int Runs() const { return FRuns; }
     // Runs inside the calculation, with the tree counting as calculated.
-    std::function<void(TEpwProjectData &)> DuringCalculation;
+    std::function<void(TRoot &)> DuringCalculation;
 
 protected:
     void RunCalculation() override
@@ -31,14 +31,16 @@ private:
     int FRuns = 0;
 };
 
+using TEpwTestRoot = TEpwCountingRoot<TEpwProjectData>;
+
 // The first zone of a root (the default tree's "Verwarmde zone 1").
 inline TEpwZone *FirstZone(const TEpwProjectData &root)
 {
     return root.GetGegevensZones()->GetItems(0);
 }
 
-// The stream forms of a root.
-inline QByteArray BinaryOf(TEpwProjectData &root)
+// The stream forms of a root of either dwelling engine.
+template <class TRoot> QByteArray BinaryOf(TRoot &root)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -47,13 +49,26 @@ inline QByteArray BinaryOf(TEpwProjectData &root)
     return bytes;
 }
 
-inline QString TextOf(TEpwProjectData &root)
+template <class TRoot> QString TextOf(TRoot &root)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     root.SaveToStreamAsText(buffer);
     return QString::fromUtf8(bytes);
+}
+
+// The binary form of a text form.
+inline QByteArray BinaryOfText(const QString &text)
+{
+    QBuffer input;
+    input.setData(text.toUtf8());
+    input.open(QIODevice::ReadOnly);
+    QByteArray bytes;
+    QBuffer output(&bytes);
+    output.open(QIODevice::WriteOnly);
+    EpObjectTextToBinary(input, output);
+    return bytes;
 }
 
 // A root read back from its binary stream; nullptr when the stream holds another class.

@@ -1,0 +1,31 @@
+// WDKoel11.h
+#pragma once
+
+#include "engines/dwelling/EPBase11.h"
+
+#include <cstdint>
+
+// The cooling of an existing dwelling: kept for the input, the calculation does not read it.
+
+// A cooling machine.
+class TEpwKoelmachine11 : public TEpBaseData11 {
+    EP_CLASS(TEpwKoelmachine11, TEpBaseData11)
+public:
+    using TEpBaseData11::TEpBaseData11;
+
+    EP_INPUT(double, Pas, 0)
+    EP_INPUT(int16_t, Aantal, 0)
+};
+
+// The cooling machines (child "Koeling" of the root) and the cooled floor area.
+class TEpwKoelingData11 : public TEpList<TEpwKoelmachine11, TEpBaseData11> {
+    EP_CLASS(TEpwKoelingData11, TEpList<TEpwKoelmachine11, TEpBaseData11>)
+public:
+    using TEpList::TEpList;
+
+    EP_INPUT(double, AgKoel, 0) // m²
+    EP_RESULT(double, Pkoel)
+};
+
+// Registers the cooling classes for streaming.
+void RegisterWDKoel11Classes();
