@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -2634,17 +2635,618 @@ void BerekenQprimTap(TEpwProjectData &project)
 }
 
 // =========================================================================================================
-// Fans, lighting, cooling, humidification, PV, cogeneration and CO2: until they are built these steps
-// leave the tree as it is.
+// Fans, lighting, cooling, humidification, PV, cogeneration and CO2 (steps 43 to 52).
 
-void BerekenVentilatoren(TEpwProjectData &) {}
-void BerekenVerlichting(TEpwProjectData &) {}
-void BerekenKoeling(TEpwProjectData &) {}
-void BerekenBevochtiging(TEpwProjectData &) {}
-void BerekenPv(TEpwProjectData &) {}
-void BerekenWkk(TEpwProjectData &) {}
-void BerekenQprimPvMax(TEpwProjectData &) {}
-void BerekenCO2(TEpwProjectData &) {}
+namespace {
+
+std::vector<TEpwVentilatieSysteem *> Ventilatiesystemen(const TEpwProjectData &project)
+{
+    return Items(project.GetVentilatieSystemen());
+}
+
+// The fan type a system can have with its ventilation kind: natural supply with mechanical exhaust (1, 4)
+// takes 1 to 4 when a heat-pump boiler draws on it (else 1 or 2, 4 read as 2), mechanical supply (2) 7 or
+// 8, balanced ventilation (3) 5 to 8; natural ventilation has no fan.
+int GecorrigeerdTypeVentilator(int voorziening, bool wpBoiler, int type)
+{
+    switch (voorziening) {
+    case 1:
+    case 4:
+        if (wpBoiler)
+            return InBereik(type, 1, 4) ? type : 1;
+        if (type == 4)
+            return 2;
+        return type == 1 || type == 2 ? type : 1;
+    case 2:
+        return type == 7 || type == 8 ? type : 7;
+    case 3:
+        return InBereik(type, 5, 8) ? type : 5;
+    default:
+        return 0;
+    }
+}
+
+void BerekenVentilatorenForfaitair(TEpwProjectData &project)
+{
+    for (TEpwVentilatieSysteem *systeem : Ventilatiesystemen(project))
+        systeem->SetTypeVentilator(static_cast<uint8_t>(
+            GecorrigeerdTypeVentilator(systeem->GetVentilatievoorziening(), systeem->GetWpBoilerAanwezig(),
+                                       systeem->GetTypeVentilator())));
+    double som = 0.0;
+    for (TEpwZone *zone : Zones(project)) {
+        TEpwVentilatie *v = zone->GetVentilatie();
+        zone->SetQventor(0);
+        if (v != nullptr)
+            v->SetKeuzeVentilatorForfaitair(0);
+        const TEpwVentilatieSysteem *systeem = SysteemVan(project, *zone);
+        if (IsVerwarmd(*zone) && systeem != nullptr) {
+            if (v != nullptr)
+                v->SetKeuzeVentilatorForfaitair(systeem->GetTypeVentilator());
+            zone->SetQventor(zone->GetAg() * VentilatorFactor(systeem->GetTypeVentilator(),
+                                                              systeem->GetToevoerInZomer() != 0));
+        }
+        zone->SetQprimVent(RondAf(zone->GetQventor() * kPrimairPerKWh, 0));
+        som += zone->GetQprimVent();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimVent(som);
+}
+
+// Some heated zone is ventilated mechanically by its system.
+bool HeeftMechanischeVentilatie(const TEpwProjectData &project)
+{
+    for (const TEpwZone *zone : Zones(project)) {
+        const TEpwVentilatieSysteem *systeem = SysteemVan(project, *zone);
+        if (IsVerwarmd(*zone) && systeem != nullptr && systeem->GetVentilatievoorziening() != 0)
+            return true;
+    }
+    return false;
+}
+
+void BerekenVentilatorenVermogen(TEpwProjectData &project)
+{
+    const auto ventilatoren = Items(project.GetVentilatoren());
+    // Without mechanical ventilation the fans count for nothing, but they stay: once a zone is ventilated
+    // mechanically again, the next calculation counts them.
+    const bool mechanisch = HeeftMechanischeVentilatie(project);
+    double som = 0.0;
+    for (TEpwVentilator *ventilator : ventilatoren) {
+        ventilator->SetFreduc(mechanisch ? VentilatorReductie(ventilator->GetTypeVentilator()) : 0.0);
+        ventilator->SetPeff(ventilator->GetFreduc() * ventilator->GetAantal() * ventilator->GetPel());
+        som += ventilator->GetPeff();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimVent(mechanisch ? RondAf(VoorkeursreeksOp(som) * 32 / 0.39, 0) : 0.0);
+}
+
+} // namespace
+
+double VentilatorFactor(int typeVentilator, bool toevoerInZomer)
+{
+    switch (typeVentilator) {
+    case 1:
+        return 3.5;
+    case 2:
+        return 2.4;
+    case 3:
+        return 4.0;
+    case 4:
+        return 2.8;
+    case 5:
+        return toevoerInZomer ? 6.6 : 5.3;
+    case 6:
+        return toevoerInZomer ? 4.2 : 3.4;
+    case 7:
+        return 10.3;
+    case 8:
+        return 7.4;
+    default:
+        return 0.0;
+    }
+}
+
+double VentilatorReductie(int typeVentilator)
+{
+    switch (typeVentilator) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return 1.0;
+    case 4:
+        return 0.2;
+    case 5:
+        return 0.4;
+    case 6:
+        return 0.27;
+    default:
+        return 0.0;
+    }
+}
+
+// ---- Step 43 ----
+
+void BerekenVentilatoren(TEpwProjectData &project)
+{
+    const TEpwVentilatorenData *ventilatoren = project.GetVentilatoren();
+    if (ventilatoren != nullptr && ventilatoren->GetMethodeVentilatorBepaling() == vbEpwWerkelijkVermogen)
+        BerekenVentilatorenVermogen(project);
+    else
+        BerekenVentilatorenForfaitair(project);
+}
+
+// ---- Step 44 ----
+
+void BerekenVerlichting(TEpwProjectData &project)
+{
+    constexpr double kVerlichtingPerM2 = 22.0; // electricity for lighting, MJ per m² a year
+    double som = 0.0;
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQprimVl(IsVerwarmd(*zone) ? zone->GetAg() * kVerlichtingPerM2 / 0.39 : 0.0);
+        som += zone->GetQprimVl();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimVl(RondAf(som, 0));
+}
+
+// ---- Step 45 ----
+
+namespace {
+
+// The generation efficiency of cooling by the kind of system; kind 5 takes the entered efficiency rounded
+// down to a tenth.
+double KoelRendement(const TEpwProjectData &project, int typeKoelsysteem, double ingevoerd)
+{
+    const TEpwVerwarmingData *verwarmingen = project.GetVerwarmingssystemen();
+    switch (typeKoelsysteem) {
+    case 1:
+        return 1.56;
+    case 2: {
+        const TEpwVerwarmingsInstallatie *levering =
+            verwarmingen != nullptr ? verwarmingen->GetExterneLevering() : nullptr;
+        if (levering == nullptr)
+            return 0.0;
+        return ToestelVan(*levering) == 11 ? 0.7 : 0.77;
+    }
+    case 3: {
+        constexpr std::array<double, 5> kAbsorptie{0.57, 0.54, 0.5, 0.44, 0.4};
+        const TEpwVerwarmingsInstallatie *wkk =
+            verwarmingen != nullptr ? verwarmingen->GetWarmtekracht() : nullptr;
+        if (wkk == nullptr || ToestelVan(*wkk) != 10)
+            return 0.0;
+        const int klasse = wkk->GetPreferent()->GetVermogenWkk();
+        return InBereik(klasse, 1, 5) ? kAbsorptie[klasse - 1] : 0.0;
+    }
+    case 4:
+        return 1.95;
+    case 5:
+        return std::trunc(ingevoerd * 10 + 0.001) * 0.1;
+    default:
+        return 0.0;
+    }
+}
+
+} // namespace
+
+void BerekenKoeling(TEpwProjectData &project)
+{
+    TEpwKoelingData *koeling = project.GetKoeling();
+    double nsys = 0.0;
+    double nopw = 0.0;
+    int type = 0;
+    if (koeling != nullptr) {
+        const TEpwVerwarmingData *verwarmingen = project.GetVerwarmingssystemen();
+        auto heeft = [verwarmingen](bool (TEpwVerwarmingData::*test)() const) {
+            return verwarmingen != nullptr && (verwarmingen->*test)();
+        };
+        type = koeling->GetTypeKoelsysteem();
+        // A system that needs a generator the dwelling does not have counts with its entered efficiency.
+        if ((type == 2 && !heeft(&TEpwVerwarmingData::HasExterneLevering)) ||
+            (type == 3 && !heeft(&TEpwVerwarmingData::HasWarmtekracht)) ||
+            (type == 4 && !heeft(&TEpwVerwarmingData::HasWarmtepomp)))
+            koeling->SetTypeKoelsysteem(5);
+        type = koeling->GetTypeKoelsysteem();
+        koeling->SetNsysKoel(type != 0 ? 0.9 : 0.0);
+        koeling->SetNopwKoel(KoelRendement(project, type, koeling->GetNopwKoel()));
+        nsys = koeling->GetNsysKoel();
+        nopw = koeling->GetNopwKoel();
+    }
+    double som = 0.0;
+    for (TEpwZone *zone : Zones(project)) {
+        zone->SetQbehKoelBruto(0);
+        zone->SetNsysKoel(0);
+        zone->SetNopwKoel(0);
+        zone->SetQprimKoel(0);
+        if (IsVerwarmdMetOppervlak(*zone) && zone->GetGebruikKoeling() && type > 0) {
+            zone->SetNsysKoel(nsys);
+            zone->SetNopwKoel(nopw);
+            if (nsys > 0)
+                zone->SetQbehKoelBruto(zone->GetQbehKoel(0) / nsys);
+            if (zone->GetQbehKoelBruto() > 0 && nopw > 0)
+                zone->SetQprimKoel(zone->GetQbehKoelBruto() / nopw);
+        }
+        som += zone->GetQprimKoel();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimKoel(som);
+}
+
+// ---- Step 48 ----
+
+void BerekenBevochtiging(TEpwProjectData &project)
+{
+    const TEpwBevochtigingData *systemen = project.GetBevochtigingssystemen();
+    double som = 0.0;
+    for (TEpwZone *zone : Zones(project)) {
+        const TEpwVerwarmingsInstallatie *verwarming =
+            VerwarmingVan(project, zone->GetGebruikVerwarmingsInstallatie());
+        double n = verwarming != nullptr ? verwarming->GetNOpwVerw() : 0.0;
+        zone->Seta_factorBev(0);
+        zone->SetXhBev(0);
+        zone->SetQvbev(0);
+        zone->SetQprimBev(0);
+        const int32_t referentie = zone->GetGebruikBevochtigingsInstallatie();
+        TEpwBevochtigingssysteem *h = IsVerwarmd(*zone) && referentie > 0 && systemen != nullptr
+                                          ? systemen->GetItemsRef(referentie)
+                                          : nullptr;
+        if (h != nullptr) {
+            const double aVocht = h->GetAVocht();
+            zone->Seta_factorBev(aVocht);
+            // Steam and electric humidifiers have a fixed efficiency; others take the heating's.
+            if (h->GetTypeBevochtiging() == 0)
+                h->SetNopwBev(0.39);
+            else if (h->GetTypeBevochtiging() == 1)
+                h->SetNopwBev(0.65);
+            if (h->GetTypeBevochtiging() == 0 || h->GetTypeBevochtiging() == 1 ||
+                h->GetTypeBevochtiging() == 4)
+                n = h->GetNopwBev();
+            const double c = n > 0 ? aVocht / n : 0.0;
+            zone->SetXhBev(2.0);
+            zone->SetFventBev(0.8);
+            zone->SetAgBev(std::min(zone->GetAgBev(), zone->GetAg()));
+            if (OngeveerNul(zone->GetAgBev()))
+                zone->SetAgBev(zone->GetAg());
+            zone->SetQvbev(zone->GetAgBev() * h->GetUvME());
+            zone->SetQprimBev(RondAf(zone->GetQvbev() * c * zone->GetXhBev() * zone->GetFventBev(), 0));
+        }
+        som += zone->GetQprimBev();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimBev(som);
+}
+
+// ---- Step 49 ----
+
+double PvSysteemfactor(int typeSysteem, double ingevoerd)
+{
+    switch (typeSysteem) {
+    case 0:
+        return 0.67;
+    case 1:
+        return 0.7;
+    case 2:
+        return 0.71;
+    case 3:
+        return 0.73;
+    case 4:
+        return std::trunc((ingevoerd + 0.0001) * 100) * 0.01;
+    default:
+        return 0.0;
+    }
+}
+
+double PvSchaduwcorrectie(double rjaar)
+{
+    if (rjaar >= 0.96)
+        return 1.0;
+    if (rjaar >= 0.91)
+        return 0.95;
+    if (rjaar >= 0.86)
+        return 0.89;
+    if (rjaar >= 0.81)
+        return 0.82;
+    return 0.75;
+}
+
+void BerekenPv(TEpwProjectData &project)
+{
+    double som = 0.0;
+    for (TEpwPvCel *pv : Items(project.GetPvCellen())) {
+        const int code = pv->GetOrientatie() + 1;
+        const double helling = pv->GetHelling();
+        pv->SetSpv(std::trunc(pv->GetSpv() * 0.2) * 5);
+        pv->SetRF(PvSysteemfactor(pv->GetTypeSysteem(), pv->GetRF()));
+        pv->SetQzonTotaal(JaarInstraling(code, helling));
+        pv->SetRjaar(CalcSchaduwfactorJaar(pv->GetBeschaduwing(), BelemmeringenVan(*pv), OverstekkenVan(*pv),
+                                           code, helling));
+        pv->SetCsPv(PvSchaduwcorrectie(pv->GetRjaar()));
+        pv->SetQpvOpv(pv->GetRjaar() * pv->GetQzonTotaal() * pv->GetApv());
+        pv->SetQprimPv(pv->GetRF() * pv->GetSpv() * pv->GetCsPv() * pv->GetQpvOpv() / 390);
+        som += pv->GetQprimPv();
+    }
+    if (TEpwResultaten *resultaten = project.GetResultaten())
+        resultaten->SetQprimPv(som);
+}
+
+// ---- Step 50 ----
+
+void BerekenWkk(TEpwProjectData &project)
+{
+    TEpwBijdrageWkk *bijdrage = project.GetBijdrageWkk();
+    TEpwResultaten *resultaten = project.GetResultaten();
+    const TEpwVerwarmingData *verwarmingen = project.GetVerwarmingssystemen();
+    if (bijdrage == nullptr)
+        return;
+    for (void (TEpwBijdrageWkk::*zet)(double) :
+         {&TEpwBijdrageWkk::SetQprimCompWKK, &TEpwBijdrageWkk::SetQwbBrutoVerw,
+          &TEpwBijdrageWkk::SetQwbBrutoTap, &TEpwBijdrageWkk::SetQwbBrutoKoel,
+          &TEpwBijdrageWkk::SetQwbBrutoWK, &TEpwBijdrageWkk::SetEwkel, &TEpwBijdrageWkk::SetEwkw,
+          &TEpwBijdrageWkk::SetFprefwk})
+        (bijdrage->*zet)(0.0);
+    if (resultaten != nullptr)
+        resultaten->SetQprimCompWkk(0);
+    if (verwarmingen == nullptr || !verwarmingen->HasWarmtekrachtUitgebreid())
+        return;
+
+    constexpr std::array<double, 5> kEwkel{0.26, 0.27, 0.32, 0.35, 0.36};
+    constexpr std::array<double, 5> kEwkw{0.57, 0.54, 0.5, 0.44, 0.4};
+    const TEpwVerwarmingsInstallatie *w = verwarmingen->GetWarmtekracht();
+    const int klasse = w->GetPreferent() != nullptr ? w->GetPreferent()->GetVermogenWkk() : 0;
+    bijdrage->SetEwkel(InBereik(klasse, 1, 5) ? kEwkel[klasse - 1] : 0.0);
+    bijdrage->SetEwkw(InBereik(klasse, 1, 5) ? kEwkw[klasse - 1] : 1.0);
+    bijdrage->SetFprefwk(w->Getf_pref());
+    const double nsys = w->GetNsysVerw();
+    bijdrage->SetQwbBrutoVerw(nsys > 0 ? QbehVerwVanInstallatie(project, ReferentieVan(*w)) / nsys : 0.0);
+    const TEpwWarmtapwaterInstallatie *tap = TapwaterVan(project, w->GetReferenceTapwater());
+    bijdrage->SetQwbBrutoTap(tap != nullptr ? tap->GetQwbBrutoTap() : 0.0);
+    bijdrage->SetQwbBrutoWK((bijdrage->GetQwbBrutoTap() + bijdrage->GetQwbBrutoVerw()) *
+                            bijdrage->GetFprefwk());
+    bijdrage->SetQprimCompWKK(bijdrage->GetEwkel() / bijdrage->GetEwkw() * bijdrage->GetQwbBrutoWK() / 0.5);
+    if (resultaten != nullptr)
+        resultaten->SetQprimCompWkk(bijdrage->GetQprimCompWKK());
+}
+
+// ---- Step 51 ----
+
+void BerekenQprimPvMax(TEpwProjectData &project)
+{
+    double s = 0.0;
+    for (const TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        const int toestel = ToestelVan(*installatie);
+        if (toestel == 2 || IsWarmtepompToestel(toestel))
+            s += installatie->GetQprimVerw();
+        if (const TEpwHulpenergieData *h = installatie->GetHulpenergie())
+            s += h->GetQhulpVerwEl() * kPrimairPerKWh;
+    }
+    double t = 0.0;
+    for (const TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        const int32_t code = installatie->GetOpwekkingstoestel();
+        const int32_t additioneel = installatie->GetAdditioneeltoestel();
+        if (!InBereik(code, 107, 110) && !InBereik(code, 303, 307))
+            continue;
+        // An electric generator that shares the demand with a non-electric one delivers 80 % of it.
+        const bool gedeeld = (InBereik(code, 107, 109) && additioneel != 200 && additioneel != 210) ||
+                             (InBereik(code, 303, 306) && additioneel != 400 && additioneel != 407);
+        t += (gedeeld ? 0.8 : 1.0) * installatie->GetQprimTap();
+    }
+    TEpwResultaten *r = project.GetResultaten();
+    if (r == nullptr)
+        return;
+    r->SetQprimPvMax(r->GetQprimVl() + r->GetQprimVent() + r->GetQprimKoel() + r->GetQprimBev() + s + t);
+    if (r->GetQprimPvMax() < r->GetQprimPv())
+        r->SetQprimPv(r->GetQprimPvMax());
+}
+
+// ---- Step 52 ----
+
+int BronCO2Verw(int toestel, int x)
+{
+    switch (toestel) {
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+        return 2;
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+        return 1;
+    case 11:
+    case 12:
+    case 13:
+        return x;
+    default:
+        return 0;
+    }
+}
+
+int BronCO2Tap(int32_t code, int x)
+{
+    switch (code) {
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 105:
+    case 106:
+    case 111:
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+    case 301:
+    case 302:
+    case 308:
+    case 401:
+    case 402:
+    case 501:
+        return 2;
+    case 107:
+    case 108:
+    case 109:
+    case 110:
+    case 210:
+    case 303:
+    case 304:
+    case 306:
+    case 307:
+    case 407:
+        return 1;
+    case 112:
+    case 211:
+    case 309:
+    case 408:
+    case 502:
+        return x;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+constexpr std::array<double, 4> kCO2PerMJ{0.0613, 0.0506, 0.0877, 0.0157}; // carriers 1..4, kg per MJ
+
+// A carrier the arrays can hold; 0 (none) and anything outside 1..4 leave a post without a carrier.
+bool IsDrager(int bron)
+{
+    return InBereik(bron, 1, 4);
+}
+
+uint8_t AlsBron(int bron)
+{
+    return static_cast<uint8_t>(std::clamp(bron, 0, 255));
+}
+
+// The carriers of a heating installation's generators, written to their BronCO2.
+void BepaalBronnenVerw(TEpwVerwarmingsInstallatie &installatie, int bronExtLevering)
+{
+    TPreferentType *preferent = installatie.GetPreferent();
+    TPreferentType *tweede = installatie.GetNietPreferent();
+    if (preferent == nullptr)
+        return;
+    const int toestel = preferent->GetToestel();
+    if (installatie.GetMeerdereToestellen()) {
+        if (toestel == 13) {
+            const int kwal = preferent->GetTypeKwal();
+            preferent->SetBronCO2(kwal == 1 || kwal == 3 ? 2 : (kwal == 2 ? 1 : 0));
+        } else {
+            preferent->SetBronCO2(AlsBron(BronCO2Verw(toestel, 0)));
+        }
+        if (tweede != nullptr)
+            tweede->SetBronCO2(tweede->GetToestel() == 13 ? preferent->GetBronCO2()
+                                                          : AlsBron(BronCO2Verw(tweede->GetToestel(), 0)));
+        return;
+    }
+    if (toestel == 11 || toestel == 12)
+        preferent->SetBronCO2(AlsBron(bronExtLevering));
+    else if (toestel != 13)
+        preferent->SetBronCO2(AlsBron(BronCO2Verw(toestel, 0)));
+    if (tweede != nullptr)
+        tweede->SetBronCO2(0);
+}
+
+void BepaalBronnenTap(TEpwWarmtapwaterInstallatie &installatie, int bronExtLevering)
+{
+    if (installatie.GetOpwekkingstoestel() == 502)
+        installatie.SetBronCO2(AlsBron(bronExtLevering));
+    installatie.SetBronCO2(AlsBron(BronCO2Tap(installatie.GetOpwekkingstoestel(), installatie.GetBronCO2())));
+    if (installatie.GetIsKwaliteitsverklAdd())
+        installatie.SetBronCO2Add(installatie.GetBronCO2());
+    installatie.SetBronCO2Add(
+        AlsBron(BronCO2Tap(installatie.GetAdditioneeltoestel(), installatie.GetBronCO2Add())));
+}
+
+} // namespace
+
+void BerekenCO2(TEpwProjectData &project)
+{
+    TEpwCO2emissie *co2 = project.GetCO2emissie();
+    const TEpwResultaten *r = project.GetResultaten();
+    if (co2 == nullptr || r == nullptr)
+        return;
+    co2->Clear();
+    const int bronExtLevering = co2->GetBronExtLevering();
+    for (TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project))
+        BepaalBronnenVerw(*installatie, bronExtLevering);
+    for (TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project))
+        BepaalBronnenTap(*installatie, bronExtLevering);
+
+    co2->SetQprimVent(1, r->GetQprimVent());
+    co2->SetQprimVl(1, r->GetQprimVl());
+    co2->SetQprimKoel(1, r->GetQprimKoel());
+    co2->SetQprimBev(1, r->GetQprimBev());
+    co2->SetQprimPV(1, r->GetQprimPv());
+    co2->SetQprimCompWkk(1, r->GetQprimCompWkk());
+
+    // Adds a share of a post to the array of a carrier; without a carrier the post cannot be split.
+    auto voegToe = [co2](double (TEpwCO2emissie::*lees)(int) const, void (TEpwCO2emissie::*zet)(int, double),
+                         int bron, double waarde) {
+        if (!IsDrager(bron))
+            return false;
+        (co2->*zet)(bron, (co2->*lees)(bron) + waarde);
+        return true;
+    };
+    bool verwValid = true;
+    bool tapwValid = true;
+    for (const TEpwVerwarmingsInstallatie *installatie : Verwarmingen(project)) {
+        if (const TEpwHulpenergieData *h = installatie->GetHulpenergie()) {
+            voegToe(&TEpwCO2emissie::GetQprimHulpVerw, &TEpwCO2emissie::SetQprimHulpVerw, 1,
+                    h->GetQhulpVerwEl() * kPrimairPerKWh);
+            voegToe(&TEpwCO2emissie::GetQprimHulpVerw, &TEpwCO2emissie::SetQprimHulpVerw, 2,
+                    h->GetQhulpVerwGas());
+        }
+        const TPreferentType *preferent = installatie->GetPreferent();
+        const double f = installatie->Getf_pref();
+        const double q = installatie->GetQprimVerw();
+        if (!voegToe(&TEpwCO2emissie::GetQprimVerw, &TEpwCO2emissie::SetQprimVerw,
+                     preferent != nullptr ? preferent->GetBronCO2() : 0, f * q))
+            verwValid = false;
+        if (installatie->GetMeerdereToestellen()) {
+            const TPreferentType *tweede = installatie->GetNietPreferent();
+            if (!voegToe(&TEpwCO2emissie::GetQprimVerw, &TEpwCO2emissie::SetQprimVerw,
+                         tweede != nullptr ? tweede->GetBronCO2() : 0, (1 - f) * q))
+                verwValid = false;
+        }
+    }
+    for (const TEpwWarmtapwaterInstallatie *installatie : Tapwatersystemen(project)) {
+        const double q = installatie->GetQprimTap();
+        if (!IsDrager(installatie->GetBronCO2())) {
+            tapwValid = false;
+        } else if (HeeftAdditioneel(*installatie)) {
+            voegToe(&TEpwCO2emissie::GetQprimTap, &TEpwCO2emissie::SetQprimTap, installatie->GetBronCO2(),
+                    0.8 * q);
+            if (!voegToe(&TEpwCO2emissie::GetQprimTap, &TEpwCO2emissie::SetQprimTap,
+                         installatie->GetBronCO2Add(), 0.2 * q))
+                tapwValid = false;
+        } else {
+            voegToe(&TEpwCO2emissie::GetQprimTap, &TEpwCO2emissie::SetQprimTap, installatie->GetBronCO2(), q);
+        }
+    }
+    co2->SetVerwValid(verwValid);
+    co2->SetTapwValid(tapwValid);
+
+    double totaal = 0.0;
+    for (int i = 1; i <= 4; ++i) {
+        co2->SetQpresTot(i, co2->GetQprimHulpVerw(i) + co2->GetQprimVerw(i) + co2->GetQprimTap(i) +
+                                co2->GetQprimVent(i) + co2->GetQprimVl(i) + co2->GetQprimKoel(i) +
+                                co2->GetQprimBev(i) - co2->GetQprimPV(i) - co2->GetQprimCompWkk(i));
+        if (!verwValid)
+            co2->SetQprimVerw(i, -1);
+        if (!tapwValid)
+            co2->SetQprimTap(i, -1);
+        if (!verwValid || !tapwValid)
+            co2->SetQpresTot(i, -1);
+        co2->SetCO2(i, kCO2PerMJ[i - 1]);
+        totaal += co2->GetCO2(i) * co2->GetQpresTot(i);
+    }
+    co2->SetCO2(0, verwValid && tapwValid ? totaal : -1);
+}
 
 // =========================================================================================================
 // The total, the EPC and the shell indicators.

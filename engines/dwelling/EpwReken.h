@@ -170,3 +170,26 @@ double Ctap(const std::array<double, 4> &punten, const std::array<double, 4> &wa
 // The efficiency of a solar collector for tap water at a ratio of gross demand to caught energy, before the
 // rounding down to the preferred series.
 double NzeTapTabel(double rt);
+
+// ---------------------------------------------------------------------------------------------------------
+// Tables of the fan, cooling and CO2 steps.
+
+// The lump-sum fan electricity [kWh per m² a year] by a system's fan type, the types 5 and 6 more with
+// supply in summer; 0 for another type.
+double VentilatorFactor(int typeVentilator, bool toevoerInZomer);
+// The share of a fan's electric power that counts, by its type: 1 for 0 to 3, 0.2, 0.4 and 0.27 for 4 to
+// 6, 0 for another.
+double VentilatorReductie(int typeVentilator);
+// The energy carrier of a heating generator by its appliance: 2 (natural gas) for the boilers and
+// cogeneration, 1 (electricity) for electric heating and heat pumps, x for external delivery and appliance
+// 13, 0 (none) for another.
+int BronCO2Verw(int toestel, int x);
+// The energy carrier of a tap-water generator code the same way: x for the generators with a quality
+// declaration and external delivery.
+int BronCO2Tap(int32_t code, int x);
+// The system factor of a PV field by its execution 0 to 3; a field of kind 4 keeps the entered one, rounded
+// down to a hundredth; 0 for another kind.
+double PvSysteemfactor(int typeSysteem, double ingevoerd);
+// The correction of a PV field's yield by its year shading factor: 1, 0.95, 0.89 and 0.82 from 0.96, 0.91,
+// 0.86 and 0.81 on, 0.75 below.
+double PvSchaduwcorrectie(double rjaar);

@@ -91,9 +91,11 @@ TEST_P(EpwLoadRoundTrip, KeepsTheValue)
     TEpwProjectData read(nullptr);
     Load(read, BinaryOf(root));
     // The text first: reading a value that the calculation may fill calculates the tree, which corrects
-    // inputs in place.
+    // inputs in place (the CO2 step sets the generators' sources). The value read back is the stored one.
     EXPECT_EQ(TextOf(read), text);
+    read.SetCalculating(true);
     EXPECT_TRUE(c.cameBack(read));
+    read.SetCalculating(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

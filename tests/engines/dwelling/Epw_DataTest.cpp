@@ -620,6 +620,8 @@ TEST(EpwCalculation, ReadingAResultRunsTheCalculation)
 TEST(EpwCO2, ClearSetsTheDeliverySourceOnlyWhenNoneIsGiven)
 {
     TEpwProjectData root(nullptr);
+    // Read what Clear left, not what a calculation would write.
+    root.SetCalculating(true);
     TEpwCO2emissie *co2 = root.GetCO2emissie();
     co2->SetQprimVerw(2, 10);
     co2->SetCO2(0, 5);
@@ -632,6 +634,7 @@ TEST(EpwCO2, ClearSetsTheDeliverySourceOnlyWhenNoneIsGiven)
     co2->SetBronExtLevering(3);
     co2->Clear();
     EXPECT_EQ(co2->GetBronExtLevering(), 3);
+    root.SetCalculating(false);
 }
 
 TEST(EpwCO2, AnIndexOutsideTheSourcesRaisesTheRangeError)

@@ -40,7 +40,10 @@ TEST(EpwZone, ANewZoneHasThreeConstructionsWithConsecutiveReferences)
     EXPECT_EQ(constructies->GetItems(0)->GetReference(), 8);
     EXPECT_EQ(constructies->GetItems(1)->GetReference(), 9);
     EXPECT_EQ(constructies->GetItems(2)->GetReference(), 10);
+    // The value a new zone has, not the one a calculation (of an uncooled zone: 0) writes.
+    root.SetCalculating(true);
     EXPECT_EQ(zone->GetNsysKoel(), 0.9);
+    root.SetCalculating(false);
     EXPECT_EQ(zone->GetSoortZone(), tzEpwVerwarmd);
     QStringList names;
     for (const TEpComponent *child : zone->Components())
