@@ -2935,19 +2935,6 @@ double PvSysteemfactor(int typeSysteem, double ingevoerd)
     }
 }
 
-double PvSchaduwcorrectie(double rjaar)
-{
-    if (rjaar >= 0.96)
-        return 1.0;
-    if (rjaar >= 0.91)
-        return 0.95;
-    if (rjaar >= 0.86)
-        return 0.89;
-    if (rjaar >= 0.81)
-        return 0.82;
-    return 0.75;
-}
-
 void BerekenPv(TEpwProjectData &project)
 {
     double som = 0.0;

@@ -190,6 +190,3 @@ int BronCO2Tap(int32_t code, int x);
 // The system factor of a PV field by its execution 0 to 3; a field of kind 4 keeps the entered one, rounded
 // down to a hundredth; 0 for another kind.
 double PvSysteemfactor(int typeSysteem, double ingevoerd);
-// The correction of a PV field's yield by its year shading factor: 1, 0.95, 0.89 and 0.82 from 0.96, 0.91,
-// 0.86 and 0.81 on, 0.75 below.
-double PvSchaduwcorrectie(double rjaar);

@@ -63,3 +63,10 @@ inline double Instraling(int maand, int code, double helling)
 // horizontal, 10 facing down, 2..9 interpolated in the tilt like the irradiation (NO, O and ZO as NW, W and
 // ZW), 0 above 100° and for any other code.
 double Orientatiefactor(int code, double helling);
+
+// The correction of a PV field's yield by its year shading factor: 1, 0.95, 0.89 and 0.82 from 0.96, 0.91,
+// 0.86 and 0.81 on, 0.75 below.
+inline double PvSchaduwcorrectie(double rjaar)
+{
+    return CSpvVanRpv(rjaar);
+}

@@ -776,20 +776,6 @@ double RFpvVanSysteemType(const TEpuPvCelData &veld)
     }
 }
 
-// The correction of a PV field for its shading factor.
-double CSpvVanRpv(double rpv)
-{
-    if (rpv >= 0.96)
-        return 1.0;
-    if (rpv >= 0.91)
-        return 0.95;
-    if (rpv >= 0.86)
-        return 0.89;
-    if (rpv >= 0.81)
-        return 0.82;
-    return 0.75;
-}
-
 // The yield of one PV field [MJ electric per year, before the primary-energy factor]. The field's
 // orientation byte 0..8 becomes the routines' code 1..9; 255 would leave the byte, a range error.
 double PvOpbrengst(TEpuPvCelData &veld, TEpuPvCellenBepaling bepaling)

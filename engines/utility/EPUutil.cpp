@@ -295,3 +295,16 @@ double GetOrientatieFactorCollector(int orientatie, int helling)
         return 0.0;
     return GetOrientatieFactorPv(orientatie + 1, helling);
 }
+
+double CSpvVanRpv(double rpv)
+{
+    if (rpv >= 0.96)
+        return 1.0;
+    if (rpv >= 0.91)
+        return 0.95;
+    if (rpv >= 0.86)
+        return 0.89;
+    if (rpv >= 0.81)
+        return 0.82;
+    return 0.75;
+}

@@ -49,3 +49,7 @@ double GetMaandInstraling(int maand, int orientatie, double helling);
 // 0..8, 0 horizontal at any tilt); an orientation outside those gives 0.
 double GetOrientatieFactorPv(int orientatie, double helling);
 double GetOrientatieFactorCollector(int orientatie, int helling);
+
+// The correction of a PV field's yield by its shading factor: 1, 0.95, 0.89 and 0.82 from 0.96, 0.91, 0.86
+// and 0.81 on, 0.75 below.
+double CSpvVanRpv(double rpv);

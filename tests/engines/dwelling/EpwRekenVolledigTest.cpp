@@ -5,6 +5,8 @@
 #include "engines/dwelling/EpwReken.h"
 #include "engines/dwelling/Epw_Data.h"
 
+#include "EpwWoning.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,33 +15,7 @@
 
 namespace {
 
-int32_t ReferenceOf(const TEpBaseData &object)
-{
-    return static_cast<const TEpEngineObject &>(object).GetReference();
-}
-
-TEpwZone &NieuweZone(TEpwProjectData &root, TEpwSoortZone soort, double ag)
-{
-    auto *zone = root.GetGegevensZones()->CreateChild<TEpwZone>();
-    zone->SetReference(root.NextReference());
-    zone->GetScheidingsconstructies()->DestroyComponents();
-    zone->SetSoortZone(soort);
-    zone->SetAg(ag);
-    return *zone;
-}
-
-TEpwScheidingsconstructieData &Constructie(TEpwProjectData &root, TEpwZone &zone, int32_t begrenzing,
-                                           uint8_t orientatie, double rc, double a)
-{
-    auto *c = zone.GetScheidingsconstructies()->CreateChild<TEpwScheidingsconstructieData>();
-    c->SetReference(root.NextReference());
-    c->SetBegrenzing(begrenzing);
-    c->SetOrientatie(orientatie);
-    auto *deel = c->GetDichteDelen()->CreateChild<TEpwDichtDeel>();
-    deel->SetRc(rc);
-    deel->SetA(a);
-    return *c;
-}
+using namespace epwwoning;
 
 TEpwTransparantDeel &Raam(TEpwScheidingsconstructieData &c, double a)
 {
@@ -65,10 +41,10 @@ void VulWoning(TEpwProjectData &root)
     Raam(Constructie(root, woon, -1, 0, 3.5, 30), 8);
     Raam(Constructie(root, woon, -3, 0, 3.5, 20), 3).SetBeschaduwing(1);
     Constructie(root, woon, -12, 0, 3.5, 70).GetDichteDelen()->GetItems(0)->SetHkr(0.6);
-    Constructie(root, woon, ReferenceOf(berging), 1, 2.5, 10);
+    Constructie(root, woon, Referentie(berging), 1, 2.5, 10);
     Raam(Constructie(root, slaap, -5, 0, 3.5, 25), 5);
     Constructie(root, slaap, 0, 0, 4, 45);
-    Constructie(root, slaap, ReferenceOf(berging), 1, 2.5, 8);
+    Constructie(root, slaap, Referentie(berging), 1, 2.5, 8);
     Constructie(root, berging, -7, 0, 0.5, 14);
     Constructie(root, berging, 0, 0, 0.5, 12);
     root.GetInfiltratieData()->GetInfiltratieWoning()->SetQv10KarM2(0.625);
@@ -93,16 +69,16 @@ void VulWoning(TEpwProjectData &root)
     systeem.SetVoorverwarmingLucht(4);
     systeem.SetWpBoilerAanwezig(true);
     systeem.SetTypeVentilator(5);
-    woon.SetGebruikVentilatieSysteem(ReferenceOf(systeem));
-    slaap.SetGebruikVentilatieSysteem(ReferenceOf(systeem));
+    woon.SetGebruikVentilatieSysteem(Referentie(systeem));
+    slaap.SetGebruikVentilatieSysteem(Referentie(systeem));
 
     auto *collector = root.GetZonnecollectoren()->CreateChild<TEpwZonnecollector>();
     collector->SetReference(root.NextReference());
     collector->SetOrientatie(1);
     collector->SetHelling(45);
     collector->SetAze(3);
-    collector->SetWarmtapwatersysteem(ReferenceOf(tap));
-    collector->SetVerwarmingssysteem(ReferenceOf(ketel));
+    collector->SetWarmtapwatersysteem(Referentie(tap));
+    collector->SetVerwarmingssysteem(Referentie(ketel));
 
     auto *pv = root.GetPvCellen()->CreateChild<TEpwPvCel>();
     pv->SetTypeSysteem(2);

@@ -8,16 +8,15 @@
 #include "engines/dwelling/EpwReken.h"
 #include "engines/dwelling/Epw_Data.h"
 
+#include "EpwWoning.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
-int32_t ReferenceOf(const TEpBaseData &object)
-{
-    return static_cast<const TEpEngineObject &>(object).GetReference();
-}
+using namespace epwwoning;
 
 // Relative agreement within 1e-6.
 void ExpectRelatief(double werkelijk, double verwacht, const char *naam)
@@ -33,16 +32,16 @@ protected:
         woon = zones.GetItems(0);
         woon->GetScheidingsconstructies()->DestroyComponents();
         woon->SetAg(80);
-        berging = NieuweZone(tzEpwAOR, 10);
-        slaap = NieuweZone(tzEpwVerwarmd, 40);
+        berging = &NieuweZone(root, tzEpwAOR, 10);
+        slaap = &NieuweZone(root, tzEpwVerwarmd, 40);
 
-        Constructie(*woon, -1, 0, 3.5, 30);                    // wall to outside air, south
-        Constructie(*woon, -5, 0, 3.5, 25);                    // wall to outside air, north
-        Constructie(*woon, -12, 0, 3.5, 80);                   // floor over a crawl space, Hkr 0
-        Constructie(*woon, ReferenceOf(*berging), 1, 2.5, 12); // wall to the AOR zone
-        Constructie(*slaap, -3, 0, 3.5, 20);                   // wall to outside air, west
-        Constructie(*slaap, 0, 0, 4, 40);                      // roof
-        Constructie(*slaap, ReferenceOf(*berging), 1, 2.5, 10);
+        Constructie(*woon, -1, 0, 3.5, 30);                   // wall to outside air, south
+        Constructie(*woon, -5, 0, 3.5, 25);                   // wall to outside air, north
+        Constructie(*woon, -12, 0, 3.5, 80);                  // floor over a crawl space, Hkr 0
+        Constructie(*woon, Referentie(*berging), 1, 2.5, 12); // wall to the AOR zone
+        Constructie(*slaap, -3, 0, 3.5, 20);                  // wall to outside air, west
+        Constructie(*slaap, 0, 0, 4, 40);                     // roof
+        Constructie(*slaap, Referentie(*berging), 1, 2.5, 10);
         Constructie(*berging, -7, 0, 0.5, 15); // the AOR zone's own outside wall
         root.GetInfiltratieData()->GetInfiltratieWoning()->SetQv10KarM2(0.625);
         root.GetCapaciteitData()->GetCapaciteitWoning()->SetBouwKwaliteit(1);
@@ -52,7 +51,7 @@ protected:
         ketel.GetPreferent()->SetToestelType(4);
         ketel.GetPreferent()->SetAanvoerTemp(1);
         ketel.GetHulpenergie()->SetPompAanwezig(true);
-        slaap->SetGebruikVerwarmingsInstallatie(ReferenceOf(ketel));
+        slaap->SetGebruikVerwarmingsInstallatie(Referentie(ketel));
 
         TEpwWarmtapwaterInstallatie &tap = *root.GetWarmtapwatersystemen()->GetItems(0);
         tap.SetOpwekkingstoestel(104);
@@ -65,29 +64,13 @@ protected:
         systeem.SetVentilatievoorziening(3);
         systeem.SetWarmteterugwinning(1);
         systeem.SetVoorverwarmingLucht(4);
-        woon->SetGebruikVentilatieSysteem(ReferenceOf(systeem));
-        slaap->SetGebruikVentilatieSysteem(ReferenceOf(systeem));
-    }
-
-    TEpwZone *NieuweZone(TEpwSoortZone soort, double ag)
-    {
-        auto *zone = root.GetGegevensZones()->CreateChild<TEpwZone>();
-        zone->SetReference(root.NextReference());
-        zone->GetScheidingsconstructies()->DestroyComponents();
-        zone->SetSoortZone(soort);
-        zone->SetAg(ag);
-        return zone;
+        woon->SetGebruikVentilatieSysteem(Referentie(systeem));
+        slaap->SetGebruikVentilatieSysteem(Referentie(systeem));
     }
 
     void Constructie(TEpwZone &zone, int32_t begrenzing, uint8_t orientatie, double rc, double a)
     {
-        auto *c = zone.GetScheidingsconstructies()->CreateChild<TEpwScheidingsconstructieData>();
-        c->SetReference(root.NextReference());
-        c->SetBegrenzing(begrenzing);
-        c->SetOrientatie(orientatie);
-        auto *deel = c->GetDichteDelen()->CreateChild<TEpwDichtDeel>();
-        deel->SetRc(rc);
-        deel->SetA(a);
+        epwwoning::Constructie(root, zone, begrenzing, orientatie, rc, a);
     }
 
     TEpwProjectData root{nullptr};
