@@ -2919,20 +2919,7 @@ void BerekenBevochtiging(TEpwProjectData &project)
 
 double PvSysteemfactor(int typeSysteem, double ingevoerd)
 {
-    switch (typeSysteem) {
-    case 0:
-        return 0.67;
-    case 1:
-        return 0.7;
-    case 2:
-        return 0.71;
-    case 3:
-        return 0.73;
-    case 4:
-        return std::trunc((ingevoerd + 0.0001) * 100) * 0.01;
-    default:
-        return 0.0;
-    }
+    return typeSysteem == 4 ? std::trunc((ingevoerd + 0.0001) * 100) * 0.01 : RFpvVanType(typeSysteem);
 }
 
 void BerekenPv(TEpwProjectData &project)

@@ -760,20 +760,7 @@ double NopwTap(const TEpuProjectData &root, TEpuWarmtapwatersysteemData &tapwate
 // The system performance factor of a PV field under the NEN 5128 method, by its system type.
 double RFpvVanSysteemType(const TEpuPvCelData &veld)
 {
-    switch (veld.GetSysteemType()) {
-    case 0:
-        return 0.67;
-    case 1:
-        return 0.7;
-    case 2:
-        return 0.71;
-    case 3:
-        return 0.73;
-    case 4:
-        return veld.GetRFpv();
-    default:
-        return 0.0;
-    }
+    return veld.GetSysteemType() == 4 ? veld.GetRFpv() : RFpvVanType(veld.GetSysteemType());
 }
 
 // The yield of one PV field [MJ electric per year, before the primary-energy factor]. The field's

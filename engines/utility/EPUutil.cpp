@@ -296,6 +296,12 @@ double GetOrientatieFactorCollector(int orientatie, int helling)
     return GetOrientatieFactorPv(orientatie + 1, helling);
 }
 
+double RFpvVanType(int systeemType)
+{
+    constexpr std::array<double, 4> kRF{0.67, 0.7, 0.71, 0.73};
+    return systeemType >= 0 && systeemType <= 3 ? kRF[static_cast<size_t>(systeemType)] : 0.0;
+}
+
 double CSpvVanRpv(double rpv)
 {
     if (rpv >= 0.96)

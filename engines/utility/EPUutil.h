@@ -50,6 +50,9 @@ double GetMaandInstraling(int maand, int orientatie, double helling);
 double GetOrientatieFactorPv(int orientatie, double helling);
 double GetOrientatieFactorCollector(int orientatie, int helling);
 
+// The system performance factor of a PV field by its system type 0..3 (0.67, 0.7, 0.71, 0.73); 0 for
+// another type.
+double RFpvVanType(int systeemType);
 // The correction of a PV field's yield by its shading factor: 1, 0.95, 0.89 and 0.82 from 0.96, 0.91, 0.86
 // and 0.81 on, 0.75 below.
 double CSpvVanRpv(double rpv);
