@@ -534,7 +534,11 @@ TEST_F(EpwPosten, ThePostsAreSplitOverTheirCarriersAndWeighedForCO2)
     // 80/20.
     c.SetBronExtLevering(3);
     Tap().SetAdditioneeltoestel(210);
+    TEpwWarmtapwaterInstallatie &afleverset = AddTap(502, 600); // a delivery set of that heat
+    afleverset.SetQprimTap(300);
     BerekenCO2(root);
+    EXPECT_EQ(afleverset.GetBronCO2(), 3);
+    EXPECT_DOUBLE_EQ(c.GetQprimTap(3), 300);
     EXPECT_DOUBLE_EQ(c.GetQprimVerw(3), 1000);
     EXPECT_DOUBLE_EQ(c.GetQprimTap(2), 4000);
     EXPECT_DOUBLE_EQ(c.GetQprimTap(1), 800 + 1000);

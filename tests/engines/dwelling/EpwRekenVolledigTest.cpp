@@ -224,4 +224,39 @@ TEST(EpwVolledig, TheCarriersAccountForTheTotalLessTheSummerComfort)
     EXPECT_DOUBLE_EQ(co2.GetCO2(0), uitstoot);
 }
 
+// A result read anywhere in the tree brings the whole tree up to date first.
+TEST(EpwVolledig, ReadingAResultAnywhereCalculatesTheTreeFirst)
+{
+    using TLees = std::function<double(const TEpwProjectData &)>;
+    const std::pair<const char *, TLees> resultaten[] = {
+        {"zone lighting",
+         [](const TEpwProjectData &r) { return r.GetGegevensZones()->GetItems(0)->GetQprimVl(); }},
+        {"zone fans",
+         [](const TEpwProjectData &r) { return r.GetGegevensZones()->GetItems(0)->GetQventor(); }},
+        {"PV field", [](const TEpwProjectData &r) { return r.GetPvCellen()->GetItems(0)->GetQprimPv(); }},
+        {"PV system factor", [](const TEpwProjectData &r) { return r.GetPvCellen()->GetItems(0)->GetRF(); }},
+        {"cooling efficiency", [](const TEpwProjectData &r) { return r.GetKoeling()->GetNopwKoel(); }},
+        {"cogeneration", [](const TEpwProjectData &r) { return r.GetBijdrageWkk()->GetEwkw(); }},
+        {"carrier", [](const TEpwProjectData &r) { return r.GetCO2emissie()->GetQpresTot(2); }},
+        {"CO2", [](const TEpwProjectData &r) { return r.GetCO2emissie()->GetCO2(0); }},
+        {"generator source",
+         [](const TEpwProjectData &r) {
+             return double(r.GetVerwarmingssystemen()->GetItems(0)->GetPreferent()->GetBronCO2());
+         }},
+        {"PV cap", [](const TEpwProjectData &r) { return r.GetResultaten()->GetQprimPvMax(); }}};
+    TEpwProjectData berekend(nullptr);
+    VulWoning(berekend);
+    berekend.GetResultaten()->GetEpc();
+    for (const auto &[naam, lees] : resultaten) {
+        TEpwProjectData root(nullptr);
+        VulWoning(root);
+        EXPECT_FALSE(root.GetCalculated()) << naam;
+        EXPECT_DOUBLE_EQ(lees(root), lees(berekend)) << naam;
+        EXPECT_TRUE(root.GetCalculated()) << naam;
+    }
+    // Without cogeneration in detail its figures stay 0.
+    EXPECT_DOUBLE_EQ(berekend.GetBijdrageWkk()->GetEwkw(), 0);
+    EXPECT_GT(berekend.GetPvCellen()->GetItems(0)->GetQprimPv(), 0);
+}
+
 } // namespace
