@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kSeizoen = 226.188;
 
-} // namespace
-
 // ---------------------------------------------------------------------------------------------------------
 // Boundaries
 
@@ -245,6 +243,11 @@ struct VentilatieCase {
     double hvent;
 };
 
+void PrintTo(const VentilatieCase &c, std::ostream *os)
+{
+    *os << "v " << c.v << ", p " << c.p << ", qv10 " << c.qv10 << ", wtw " << c.wtw;
+}
+
 class EpwReken11Ventilatie : public EpwReken11, public ::testing::WithParamInterface<VentilatieCase> {};
 
 // Ag 100 m². Qvi = 0.47 Ag + 0.13 qv10 Ag (0.29 Ag + 0.12 qv10 Ag for system 4), at least 0.6 Ag for
@@ -388,6 +391,13 @@ struct SerreCase {
     uint8_t orientatie;
     double winst;
 };
+
+void PrintTo(const SerreCase &c, std::ostream *os)
+{
+    *os << "soort " << int(c.soort) << (c.eerste ? ", eerste" : ", tweede") << ", rij-gegevens "
+        << c.voorverwarming << c.wtw << c.glasInGevel << ", kolom " << c.bouwlagen << c.breedte
+        << ", orientatie " << int(c.orientatie);
+}
 
 class EpwReken11SerreWinst : public ::testing::TestWithParam<SerreCase> {};
 
@@ -535,3 +545,5 @@ TEST(EpwReken11Fouten, AnErrorOfAStepReachesTheReaderAndLeavesTheTreeStale)
     EXPECT_NO_THROW(root.GetAverlies());
     EXPECT_TRUE(root.GetCalculated());
 }
+
+} // namespace
