@@ -3,6 +3,7 @@
 
 #include "core/VdException.h"
 
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -33,6 +34,10 @@ TEpuKoelsysteemData &EpuKoelmachine0(const TEpuProjectData &root);
 // unknown function or occupancy class. The fill reads it from the table rather than from the function's
 // calculated result, which would calculate the half-filled tree.
 double EpuUvMin(const TEpuProjectData &root, const TEpuGebouwfunctieData &functie);
+
+// The engine's orientation code 0..8 of an item of the orientation choice list (0 horizontal, 1 north ..
+// 8 north-east): 0 horizontal, 1 south .. 8 south-east.
+uint8_t EpuOrientatie(int orientatieItem);
 
 // A component value for an engine property of the integral type T (a byte, a 16-bit count, ...). The
 // engine's setters take T itself, and C++ would cut a value that does not fit without a word, so a value

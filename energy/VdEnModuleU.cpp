@@ -92,7 +92,7 @@ void TEnModule_U::StartResults()
     result->ClearQprims();
 }
 
-void TEnModule_U::WriteResults(TPosts &posts, bool costOfTotal)
+void TEnModule_U::WritePrimairePosts(const TPosts &posts)
 {
     TResultDataEnGeb *result = GetResultDataEn();
     result->SetQprimVerw(posts[pVerw]);
@@ -104,6 +104,12 @@ void TEnModule_U::WriteResults(TPosts &posts, bool costOfTotal)
     result->SetQprimVl(posts[pVl]);
     result->SetQprimPv(posts[pPv]);
     result->SetQprimCompWk(posts[pCompWk]);
+}
+
+void TEnModule_U::WriteResults(TPosts &posts, bool costOfTotal)
+{
+    WritePrimairePosts(posts);
+    TResultDataEnGeb *result = GetResultDataEn();
     result->SetEnGebrApp(posts[pApp]);
     result->SetEnGebrWind(posts[pWind]);
     result->SetEnGebrCorrEl(posts[pCorrEl]);
@@ -225,15 +231,7 @@ void TEnModule_UN::Calculate()
     root.SetOpenVersion(false);
     root.Calculate();
     EnginePrimair(posts);
-    result->SetQprimVerw(posts[pVerw]);
-    result->SetQprimVent(posts[pVent]);
-    result->SetQprimTap(posts[pTap]);
-    result->SetQprimPomp(posts[pPomp]);
-    result->SetQprimKoel(posts[pKoel]);
-    result->SetQprimBev(posts[pBev]);
-    result->SetQprimVl(posts[pVl]);
-    result->SetQprimPv(posts[pPv]);
-    result->SetQprimCompWk(posts[pCompWk]);
+    WritePrimairePosts(posts);
     result->SetQpresTot(posts[pTotaal]);
     const TEpuResultatenData &resultaten = *root.GetResultaten();
     result->SetEPGetal(resultaten.GetFunctieEPC());

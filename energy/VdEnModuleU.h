@@ -47,6 +47,8 @@ protected:
     void CalcPostKosten(TPosts &posts);
     // The method's text and the scenario's description; the result's posts cleared.
     void StartResults();
+    // Posts 0-8 into the result.
+    void WritePrimairePosts(const TPosts &posts);
     // Posts 0-8 and 10-14 into the result, then the total's amounts and the total itself; with
     // costOfTotal the total's cost is the result's cost of its amounts.
     void WriteResults(TPosts &posts, bool costOfTotal);

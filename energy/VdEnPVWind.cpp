@@ -3,12 +3,9 @@
 
 #include "core/VdReadWrite.h"
 #include "energy/VdEnEpu.h"
-#include "energy/VdEnModule.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnPVWind.h"
 #include "engines/utility/EPU_DATA.h"
-
-#include <cstdlib>
 
 TEnPVWind::TEnPVWind(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -27,8 +24,7 @@ void TEnPVWind::FillProject(TEpBaseData *anEpProject)
     if (!root)
         return;
     // Both values are checked before the field takes either.
-    const auto orientatie =
-        EpuWaarde<uint8_t>(std::abs(TEnModule::BegrenzingVanStringIndexNaarEPIndex(FOrientatiePV)));
+    const uint8_t orientatie = EpuOrientatie(FOrientatiePV);
     const auto helling = EpuWaarde<int16_t>(FHellingPV);
     TEpuPvCelData &veld = *root->GetPvCellen()->GetItems(0);
     veld.SetOrientatie(orientatie);

@@ -9,7 +9,6 @@
 #include "engines/utility/EPU_DATA.h"
 
 #include <array>
-#include <cstdlib>
 
 bool IsAndersTapWaterU(int tapWaterOpw)
 {
@@ -43,8 +42,7 @@ void TEnGroupTapWaterU::FillProject(TEpBaseData *anEpProject)
     systeem.SetNopwTap(FNTapToestel);
     systeem.SetAfleverset(FAfleverset);
 
-    const auto orientatie =
-        EpuWaarde<uint8_t>(std::abs(TEnModule::BegrenzingVanStringIndexNaarEPIndex(FOrientatie)));
+    const uint8_t orientatie = EpuOrientatie(FOrientatie);
     const auto helling = EpuWaarde<int16_t>(FHellingZonnColl);
     TEpuCollectorTapwaterData &collector = *root->GetCollectorenTapwater()->GetItems(0);
     collector.SetOrientatie(orientatie);
