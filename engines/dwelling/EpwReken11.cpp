@@ -463,10 +463,11 @@ void BerekenZonwinst11(TEpwProjectData11 &project)
             const TGrens11 grens = GrensVan(project, *constructie);
             if (grens != TGrens11::Buiten && grens != TGrens11::AOS)
                 continue;
-            // Towards outside air too the construction's own orientation counts, not its boundary code.
-            const TRaamInstraling11 instraling = RaamInstraling11(constructie->GetOrientatie());
             double som = 0.0;
             for (TEpwTransparantDeel11 *raam : Items(constructie->GetTranspDelen())) {
+                // Towards outside air too the construction's own orientation counts, not its boundary
+                // code; a wall without windows looks nothing up.
+                const TRaamInstraling11 instraling = RaamInstraling11(constructie->GetOrientatie());
                 raam->Setzr(instraling.zr);
                 raam->SetBeschaduwingsFactor(instraling.BeschaduwingsFactor);
                 const double zta = raam->GetZTA() < 0.0001 ? 0.0 : raam->GetZTA();
