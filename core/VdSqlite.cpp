@@ -417,6 +417,17 @@ QByteArray TSQLiteStatement::ColumnBlob(int index) const
     return QByteArray(data, sqlite3_column_bytes(FStatement, index));
 }
 
+QByteArrayView TSQLiteStatement::ColumnBytes(int index) const
+{
+    CheckColumn(index);
+    if (FEof)
+        return {};
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(FStatement, index));
+    if (!data)
+        return {};
+    return QByteArrayView(data, sqlite3_column_bytes(FStatement, index));
+}
+
 QVariant TSQLiteStatement::ColumnValue(int index) const
 {
     switch (ColumnType(index)) {

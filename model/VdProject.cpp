@@ -232,8 +232,7 @@ TProject::~TProject()
 {
     ReleaseStatements();
     // The neighbourhoods go before the database they were calculated in.
-    while (!GetKidList().IsEmpty())
-        TDataNode::DeleteKid(GetKidList().Last());
+    DeleteWijken();
 }
 
 QString TProject::ClassName() const
@@ -252,6 +251,10 @@ void TProject::OpenDatabase()
     // dropping the last run's tables cost as much as building them.
     DB->ExecSQL(QStringLiteral("PRAGMA temp_store = MEMORY"));
     DB->ExecSQL(QStringLiteral("PRAGMA temp.secure_delete = OFF"));
+    // The same holds for the project itself: a project file is a compacting copy, which leaves free pages
+    // behind. Overwritten, every page the section store frees was also copied into the rollback journal,
+    // and emptying the store after a load or before a save cost a tenth of either.
+    DB->ExecSQL(QStringLiteral("PRAGMA main.secure_delete = OFF"));
     // A project file is outside input: its schema gets no trust and cannot be written around SQLite.
     DB->SetDefensive(true);
     DB->SetTrustedSchema(false);
@@ -525,10 +528,15 @@ void TProject::Insert()
         InsertKid(std::move(wijk));
 }
 
-void TProject::Clear()
+void TProject::DeleteWijken()
 {
     while (!GetKidList().IsEmpty())
         TDataNode::DeleteKid(GetKidList().Last());
+}
+
+void TProject::Clear()
+{
+    DeleteWijken();
     if (DB->TableExists(QStringLiteral("Building")))
         DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
     ForgetFill();
@@ -536,8 +544,7 @@ void TProject::Clear()
 
 void TProject::ResetToNewProject()
 {
-    while (!GetKidList().IsEmpty())
-        TDataNode::DeleteKid(GetKidList().Last());
+    DeleteWijken();
     SetDescription(kNewProject);
     // Nothing a half-read file gave the project node itself stays: it is new in every respect, with an id
     // of its own, shown, open to edits, and made now by the one who runs the program.
@@ -1312,7 +1319,10 @@ bool TProject::LoadFromFile(const QString &aFileName)
         return false;
     }
     TBusyCursorGuard busy;
-    Clear();
+    // The file's tables replace the project's at once: emptying them first would send every row alone
+    // through the cascades and triggers, at the cost of a load.
+    DeleteWijken();
+    ForgetFill();
     LoadMessages->Clear();
     if (!aFileName.isEmpty())
         SetFilename(aFileName);

@@ -143,6 +143,8 @@ private:
     void ShowLoadMessages();
     // Empties the section store's tables: before a save writes them anew and after a load has read them.
     void ClearSectionStore();
+    // Frees every neighbourhood; the calculation tables stay as they are.
+    void DeleteWijken();
 
     std::unique_ptr<TSQLiteDatabase> DB;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuilding;
