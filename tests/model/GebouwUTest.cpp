@@ -311,8 +311,9 @@ TEST(GebouwU, ABuildingStreamsAndReadsBackEqual)
                                                 : std::unique_ptr<TGebouw>(TFactory::CreateGebouwUO(nullptr));
         ReadNode(*nogmaals, gelezen);
         EXPECT_EQ(WriteNode(*nogmaals), gelezen);
-        if (soort == TGebouwType::UN)
+        if (soort == TGebouwType::UN) {
             EXPECT_EQ(gelezen, bytes);
+        }
         TGebouwScenarioU *ontwerp = OntwerpU(*terug);
         EXPECT_EQ(terug->GetGebruiksFunctie()->GetID(), gfGezondheid);
         EXPECT_DOUBLE_EQ(ontwerp->GetSurfaceBVO(), 1234.5);
