@@ -33,6 +33,7 @@
 #include <QLoggingCategory>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -330,7 +331,6 @@ void TProject::CreateCalculationTables(TSQLiteDatabase &database)
 
 void TProject::PrepareStatements()
 {
-    FsqlGetResults.reset();
     FsqlGetLineResults.reset();
     FsqlInsertBuilding = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
         "INSERT INTO Building (gross_floor_area, useful_life, data_id) VALUES (:BVO, :Levensduur, :ID)")));
@@ -352,7 +352,6 @@ void TProject::PrepareStatements()
 
 void TProject::ReleaseStatements()
 {
-    FsqlGetResults.reset();
     FsqlGetLineResults.reset();
     FsqlDeleteBuildingProduct.reset();
     FsqlDeleteBuilding.reset();
@@ -1002,14 +1001,14 @@ void TProject::ReadCalculationResults()
         for (const auto &[line, known] : fill.Lines)
             freshCount += known.Fresh ? 1 : 0;
     QHash<int64_t, TLineResult> results;
-    auto take = [&results](TSQLiteStatement &query, int64_t key) {
+    auto take = [&results](int64_t key, int categoryID, double effect, double price) {
         TLineResult &line = results[key];
         // Categories outside the 15 the program knows have no place in the arrays.
-        const int category = query.ColumnInt(0) - 1;
+        const int category = categoryID - 1;
         if (category < 0 || category >= kMilieuAspectCount)
             return;
-        line.Effects[size_t(category)] = query.IsNull(1) ? 0.0 : query.ColumnDouble(1);
-        line.Prices[size_t(category)] = query.ColumnDouble(2);
+        line.Effects[size_t(category)] = effect;
+        line.Prices[size_t(category)] = price;
     };
     if (FCatalogueAttached && (!freshOnly || freshCount > 0)) {
         if (freshOnly && freshCount * 8 < fill.Lines.size()) {
@@ -1030,26 +1029,42 @@ void TProject::ReadCalculationResults()
                 query.Reset();
                 query.Bind(QStringLiteral(":BPID"), known.Row);
                 while (query.Step())
-                    take(query, known.Row);
+                    take(known.Row, query.ColumnInt(0), query.IsNull(1) ? 0.0 : query.ColumnDouble(1),
+                         query.ColumnDouble(2));
             }
             query.Reset();
         } else {
-            if (!FsqlGetResults)
-                FsqlGetResults = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
-                    "SELECT c.id AS category_id, r.effect AS effect, k.prijs AS prijs, "
-                    "bp.buildingproduct_id AS buildingproduct_id, bp.data_id AS data_id "
-                    "FROM Building_Product bp "
-                    "CROSS JOIN nmd.Milieucategorie c "
-                    "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
-                    "LEFT JOIN Building_Product_Result r "
-                    "  ON r.buildingproduct_id = bp.buildingproduct_id AND r.category_id = c.id "
-                    "WHERE c.is_indicator = 0 "
-                    "ORDER BY bp.buildingproduct_id, c.id")));
-            TSQLiteStatement &query = *FsqlGetResults;
-            query.Reset();
-            while (query.Step())
-                take(query, freshOnly ? query.ColumnInt64(3) : query.ColumnInt64(4));
-            query.Reset();
+            // Every line: the prices once, and the lines and their results side by side in the order of
+            // their rows, instead of looking up each line's result for each category.
+            std::vector<std::pair<int, double>> prices;
+            TSQLiteStatement categories =
+                DB->Prepare(QStringLiteral("SELECT c.id, k.prijs FROM nmd.Milieucategorie c "
+                                           "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
+                                           "WHERE c.is_indicator = 0 ORDER BY c.id"));
+            while (categories.Step())
+                prices.emplace_back(categories.ColumnInt(0), categories.ColumnDouble(1));
+            TSQLiteStatement lines = DB->Prepare(QStringLiteral(
+                "SELECT buildingproduct_id, data_id FROM Building_Product ORDER BY buildingproduct_id"));
+            TSQLiteStatement effects = DB->Prepare(
+                QStringLiteral("SELECT buildingproduct_id, category_id, effect FROM Building_Product_Result "
+                               "ORDER BY buildingproduct_id, category_id"));
+            bool effect = effects.Step();
+            std::vector<std::pair<int64_t, std::optional<double>>> own; // the line's category and effect
+            while (lines.Step()) {
+                const int64_t row = lines.ColumnInt64(0);
+                own.clear();
+                for (; effect && effects.ColumnInt64(0) <= row; effect = effects.Step())
+                    if (effects.ColumnInt64(0) == row)
+                        own.emplace_back(effects.ColumnInt64(1),
+                                         effects.IsNull(2) ? std::nullopt
+                                                           : std::optional<double>(effects.ColumnDouble(2)));
+                const int64_t key = freshOnly ? row : lines.ColumnInt64(1);
+                for (const auto &[category, price] : prices) {
+                    const auto found = std::find_if(
+                        own.begin(), own.end(), [category](const auto &e) { return e.first == category; });
+                    take(key, category, found == own.end() ? 0.0 : found->second.value_or(0.0), price);
+                }
+            }
         }
     }
 

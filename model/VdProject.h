@@ -150,7 +150,6 @@ private:
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProduct;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProductPart;
-    std::unique_ptr<TSQLiteStatement> FsqlGetResults;
     std::unique_ptr<TSQLiteStatement> FsqlGetLineResults;
     std::unique_ptr<TSQLiteStatement> FsqlUpdateBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlDeleteBuilding;
