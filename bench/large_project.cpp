@@ -5,7 +5,11 @@
 // - for neighbourhoods of 10, 100 and 300 dwellings, each of 7 building parts of 20 material lines, made
 //   through the factory and the neighbourhood's own insert: the model (made and calculated), a full
 //   calculation, one material-line edit recalculated from its building part, saving, loading, and opening
-//   (loading until the figure is there, as the main window does).
+//   (loading until the figure is there, as the main window does);
+// - for a neighbourhood of 10 new utility buildings, each calculating its energy on its own engine tree in
+//   two passes on every walk: one material-line edit recalculated from its building part (EditUtility,
+//   with engine_trees the trees the neighbourhood holds), and one engine pass of one tree alone
+//   (EnginePass).
 // Beside each figure stands the bare SQLite work on the same database where there is one (bare_ms): for an
 // edit the changed rows written, the method script and the line's results read back; for a full
 // calculation the script on every line; for saving and loading the copy of the database to and from the
@@ -24,10 +28,13 @@
 #include "core/VdProgramIdentity.h"
 #include "core/VdSqlite.h"
 #include "core/VdVersionInfo.h"
+#include "energy/VdEnModuleU.h"
+#include "engines/utility/EPU_DATA.h"
 #include "model/Factory.h"
 #include "model/Lumo_Calc.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
+#include "model/VdGebouwU.h"
 #include "model/VdProject.h"
 #include "model/VdWijk.h"
 
@@ -44,6 +51,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -141,6 +149,44 @@ void AddDwellings(TShownProject &shown, int count)
     }
     shown.Buildings = count;
     shown.Project->FillTreeView(&shown.Tree);
+}
+
+// New offices of 1250 m² gross, 1000 m² usable, on three storeys with 40 workers, their lines spread over
+// the catalogue as the dwellings' are.
+void AddUtilityBuildings(TShownProject &shown, int count)
+{
+    const TnmdProductCollection &products = NmdCatalogue->GetProducten();
+    int next = 0;
+    for (int b = 0; b < count; ++b) {
+        TGebouw *building = shown.Wijk().InsertUN();
+        auto *ontwerp = static_cast<TGebouwScenarioU *>(building->GetOntwerp());
+        ontwerp->SetSurfaceBVO(1250.0);
+        ontwerp->SetSurfaceUsed(1000.0);
+        ontwerp->SetGebouwLagen(3);
+        ontwerp->SetWorkerCount(40);
+        TBouwdeelList &parts = ontwerp->FirstKidOf<TMatModule>()->GetBouwDeelList();
+        for (int p = 0; p < parts.Count(); ++p)
+            for (int l = 0; l < kLinesPerPart; ++l) {
+                TBouwDeelMat *line =
+                    parts.GetBouwdeel(p)->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>());
+                line->SetProduct(products.GetItem((next++ * 7919) % products.Count()));
+                line->SetHoeveelheid(1.0 + l);
+            }
+    }
+    shown.Buildings = count;
+    shown.Project->FillTreeView(&shown.Tree);
+}
+
+// The engine trees of the neighbourhood's new utility buildings, of every scenario that has one.
+std::vector<TEpuProjectData *> EngineTrees(const TShownProject &shown)
+{
+    std::vector<TEpuProjectData *> trees;
+    const TGebouwList &list = shown.Wijk().GetGebouwList();
+    for (int b = 0; b < list.Count(); ++b)
+        for (TScenario *scenario : {list.GetGebouw(b)->GetOntwerp(), list.GetGebouw(b)->GetReferentie()})
+            if (auto *module = dynamic_cast<TEnModule_UN *>(scenario ? scenario->GetEnModule() : nullptr))
+                trees.push_back(module->GetEpuProjectData());
+    return trees;
 }
 
 QString ProjectFile(int buildings)
@@ -320,6 +366,40 @@ void Edit(benchmark::State &state)
     state.counters["bare_ms"] = bare / double(state.iterations());
 }
 
+void EditUtility(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    shown.Make();
+    AddUtilityBuildings(shown, int(state.range(0)));
+    shown.Project->CalculateAll();
+    TBouwdeel *part = shown.EditedPart();
+    TBouwDeelMat *line = part->GetBouwDeelmatList().GetBouwdeelMat(0);
+    double quantity = line->GetHoeveelheid();
+    const std::vector<TEpuProjectData *> trees = EngineTrees(shown);
+    ResetPeakMemory();
+    for (auto _ : state) {
+        line->SetHoeveelheid(quantity += 1.0);
+        part->CalculateAll();
+    }
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+    state.counters["engine_trees"] = double(trees.size());
+    state.counters["figure"] = shown.Figure();
+}
+
+// One pass of the engine on the first building's tree: the open version switched, so that it calculates.
+void EnginePass(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    shown.Make();
+    AddUtilityBuildings(shown, 1);
+    shown.Project->CalculateAll();
+    TEpuProjectData *tree = EngineTrees(shown).front();
+    for (auto _ : state) {
+        tree->SetOpenVersion(!tree->GetOpenVersion());
+        tree->Calculate();
+    }
+}
+
 void Save(benchmark::State &state)
 {
     TProject &project = *Shown().Project;
@@ -421,6 +501,11 @@ void Register()
             ->Iterations(few)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("EditUtility", EditUtility)
+        ->Arg(10)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EnginePass", EnginePass)->Iterations(50)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleU.h"
 #include "energy/VdFEnApparatuur.h"
+#include "engines/utility/EPU_DATA.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ void TEnApparatuur::SetGebruiksFunctie(TGebruiksFunctie *value)
     FApparatuur = item;
 }
 
-void TEnApparatuur::FillProject(TEpBaseData *)
+void TEnApparatuur::FillProject(TEpBaseData *anEpProject)
 {
     const auto *module = dynamic_cast<const TEnModule_UN *>(GetParent());
     if (!module)
@@ -116,6 +118,9 @@ void TEnApparatuur::FillProject(TEpBaseData *)
     const double g = FApparatuur ? FApparatuur->GetFGelijk() : 0.0;
     const double f = module->GetFVent();
     const double ag = module->GetAg();
+    // The appliance gain during operating hours, spread over the year, W/m².
+    if (TEpuProjectData *root = EpuRoot(anEpProject))
+        EpuSector0(*root).SetOpenQiApp(q * g * f);
     double kwh = q * 0.001 * g * f * 8760.0 * ag;
     // An imported result has no building-use fill: the operating fraction is the function's standard.
     if (module->GetRekenMethode() == rmImpNPR2917) {

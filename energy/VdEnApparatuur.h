@@ -34,7 +34,8 @@ public:
 
     // Takes the default appliance class of the function (dwelling functions leave it), every time.
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
-    // Computes the yearly appliance electricity from the class, the module's operating fraction and Ag.
+    // Computes the yearly appliance electricity from the class, the module's operating fraction and Ag,
+    // and gives the engine the appliance gain of the operating hours.
     void FillProject(TEpBaseData *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;

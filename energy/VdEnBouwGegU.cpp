@@ -3,7 +3,9 @@
 
 #include "core/VdActions.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEpu.h"
 #include "energy/VdFEnBouwGegU.h"
+#include "engines/utility/EPU_DATA.h"
 
 namespace {
 
@@ -48,6 +50,47 @@ void UnbindZonweringEvents(Tfrm_BouwkGegU &form)
 } // namespace
 
 TEnBouwGegU::TEnBouwGegU(TDataNode *parent) : TEnBouwGeg(parent) {}
+
+void TEnBouwGegU::FillProject(TEpBaseData *anEpProject)
+{
+    TEpuProjectData *root = EpuRoot(anEpProject);
+    if (!root)
+        return;
+    // The facade of each outside-air code -1 (south) .. -8 (south-east).
+    constexpr std::array<TWindOrientatie, 8> kGevel = {woZ, woZW, woW, woNW, woN, woNO, woO, woZO};
+    TEpuScheidingsconstructiesData &constructies = *EpuSector0(*root).GetScheidingsConstructies();
+    for (int c = 0; c < constructies.Count(); ++c) {
+        TEpuScheidingsConstructieData &constructie = *constructies.GetItems(c);
+        const int32_t orientatie = constructie.GetOrientatie();
+        TEpuTranspDelen &delen = *constructie.GetTranspDelen();
+        for (int d = 0; d < delen.Count(); ++d) {
+            TEpuTransparantDeel &deel = *delen.GetItems(d);
+            if (orientatie == 0)
+                deel.SetZonwering(0);
+            else if (orientatie <= -1 && orientatie >= -8)
+                deel.SetZonwering(EpuWaarde<uint8_t>(FZonW[kGevel[static_cast<size_t>(-orientatie - 1)]]));
+            // "geen", "handbediend" and "automatisch" in the engine's codes.
+            switch (deel.GetZonwering()) {
+            case 0:
+                deel.SetZonwering(2);
+                break;
+            case 1:
+                deel.SetZonwering(0);
+                break;
+            case 2:
+                deel.SetZonwering(1);
+                break;
+            default:
+                break;
+            }
+        }
+        // The ground floor's edge along the perimeter. A floor on the ground without such a bridge has no
+        // edge to give it.
+        TEpuKoudebruggenLS &bruggen = *constructie.GetKoudebruggenLS();
+        if (orientatie == -11 && bruggen.Count() > 0)
+            bruggen.GetItems(0)->SetLengte(GetPeriMeter());
+    }
+}
 
 void TEnBouwGegU::WriteToStream(IWriter &writer) const
 {

@@ -24,6 +24,11 @@ public:
     double GetOppToegangsDeur() const { return FOppToegangsDeur; } // m²
     void SetOppToegangsDeur(double value) { FOppToegangsDeur = value; }
 
+    // Gives every transparent part of the first sector's constructions the sun shading of its
+    // construction's orientation, in the engine's codes, and the ground floor's thermal bridge the
+    // perimeter.
+    void FillProject(TEpBaseData *anEpProject) override;
+
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
 

@@ -2,7 +2,13 @@
 #include "energy/VdEnClimU.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEpu.h"
+#include "energy/VdEnModule.h"
 #include "energy/VdFEnClimU.h"
+#include "engines/utility/EPU_DATA.h"
+
+#include <algorithm>
+#include <array>
 
 bool IsWarmteKrachtU(int warmteOpwekking)
 {
@@ -68,6 +74,203 @@ TEnGebrArray TEnGroupClimateU::GetResultsVerw(double mj) const
 TEnGebrArray TEnGroupClimateU::GetResultsKoel(double mj) const
 {
     return EnergyPostByCode(mj, FKoeling, {1, 4, 5, 6, 8}, {3, 7}, {2, 9});
+}
+
+TEnGebrArray TEnGroupClimateU::GetResultsVerw(const TEpuProjectData &root) const
+{
+    return GetResultsVerw(root.GetResultaten()->GetQprimVerw());
+}
+
+TEnGebrArray TEnGroupClimateU::GetResultsKoel(const TEpuProjectData &root) const
+{
+    return GetResultsKoel(root.GetResultaten()->GetQprimKoel());
+}
+
+namespace {
+
+// The preferent heating appliance of a heat generator code; other codes leave the appliance as it is.
+void VulPreferentToestel(TEpuVerwarmingsToestelData &toestel, TEpuVerwarmingsSysteemData &systeem,
+                         const TEnGroupClimateU &climate)
+{
+    const int code = climate.GetWarmteOpwekking();
+    const auto warmtepomp = [&](uint8_t type, uint8_t bron) {
+        const auto temp = EpuWaarde<uint8_t>(climate.GetAanvoerTemp());
+        toestel.SetToestel(4);
+        toestel.SetWarmtepompType(type);
+        toestel.SetWarmtepompBron(bron);
+        toestel.SetWarmtepompTemp(temp);
+    };
+    const auto warmteKracht = [&](uint8_t type) {
+        toestel.SetToestel(5);
+        toestel.SetWkType(type);
+        toestel.SetVermogen(1);
+        toestel.SetWkLeidingen(0);
+        toestel.SetWkVermogen(1);
+    };
+    switch (code) {
+    case 1: { // CR-ketel
+        const auto waakvlammen = EpuWaarde<int16_t>(climate.GetWaakVlamCnt());
+        toestel.SetToestel(7);
+        systeem.SetAantalWaakvlammen(waakvlammen);
+        break;
+    }
+    case 2: // VR-ketel
+        toestel.SetToestel(8);
+        break;
+    case 3: // elektrische verwarming
+        toestel.SetToestel(1);
+        break;
+    case 4: // elektrische warmtepomp: bodem of buitenlucht, grondwater, oppervlaktewater, retourlucht
+        warmtepomp(1, 1);
+        break;
+    case 5:
+        warmtepomp(1, 3);
+        break;
+    case 6:
+        warmtepomp(1, 4);
+        break;
+    case 15:
+        warmtepomp(1, 2);
+        break;
+    case 22: // gasgestookte warmtepomp: bodem of buitenlucht, grondwater, retourlucht, oppervlaktewater
+        warmtepomp(2, 1);
+        break;
+    case 23:
+        warmtepomp(2, 3);
+        break;
+    case 24:
+        warmtepomp(2, 2);
+        break;
+    case 25:
+        warmtepomp(2, 4);
+        break;
+    case 7: // warmtekracht: mini, drie gasmotorklassen, installatie onder 25 MW
+    case 8:
+    case 9:
+    case 10:
+        warmteKracht(static_cast<uint8_t>(code - 6));
+        break;
+    case 21:
+        warmteKracht(5);
+        break;
+    case 11: // externe warmtelevering
+        toestel.SetToestel(6);
+        toestel.SetDerdenType(1);
+        break;
+    case 12: // anders: gas, elektrisch, warmte
+    case 13:
+    case 14:
+        toestel.SetToestel(11);
+        toestel.SetNopwVerw(climate.GetNOpwWarmte());
+        break;
+    case 16: { // HR-107-ketel
+        const auto temp = EpuWaarde<uint8_t>(climate.GetAanvoerTemp() - 3);
+        toestel.SetToestel(9);
+        toestel.SetHrKetelType(3);
+        toestel.SetHrKetelTemp(temp);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void TEnGroupClimateU::FillProject(TEpBaseData *anEpProject)
+{
+    TEpuProjectData *root = EpuRoot(anEpProject);
+    if (!root)
+        return;
+    TEpuKlimatiseringssysteemData &systeem = EpuSysteem0(*root);
+    TEpuEnergiesectorData &sector = EpuSector0(*root);
+    TEpuVerwarmingsSysteemData &verwarming = EpuVerwarming0(*root);
+    TEpuKoelsysteemData &koelmachine = EpuKoelmachine0(*root);
+    const bool koeling = FKoeling != 0;
+
+    const auto warmtetransport = EpuWaarde<uint8_t>(FTransWarmte);
+    const auto koudetransport = EpuWaarde<uint8_t>(std::max(FTransKoude - 1, 0));
+    systeem.SetKeuzeWarmtetransport(warmtetransport);
+    systeem.SetKoelingAanwezig(koeling);
+    systeem.SetKeuzeKoudetransport(koudetransport);
+    systeem.SetIndividueleRegeling(true);
+
+    sector.SetRefKoeling(koeling ? koelmachine.GetReference() : 0);
+    root->GetPompen()->SetKoelAutomatisch(koeling);
+    root->GetPompen()->SetPompenKoelAanwezig(koeling);
+
+    systeem.SetKeuzeLuchttoevoer(FVentVoorz == 2 ? 1 : 0);
+    systeem.SetKeuzeLuchtafvoer(FVentVoorz == 1 || FVentVoorz == 2 ? 1 : 0);
+
+    const bool warmteKracht = GetWarmteKracht();
+    verwarming.SetMeerdereToestellen(warmteKracht);
+    verwarming.SetAantalWaakvlammen(0);
+    VulPreferentToestel(*verwarming.GetPreferent(), verwarming, *this);
+    TEpuVerwarmingsToestelData &tweede = *verwarming.GetNietPreferent();
+    tweede.SetToestel(9);
+    tweede.SetHrKetelType(1);
+    tweede.SetHrKetelTemp(2);
+    tweede.SetVermogen(1);
+
+    verwarming.SetLeveringOpAfstand(FLeveringOpAfst);
+    verwarming.SetMethodeNdistr(FNsysMethodForfaitair ? mnvForfaitair : mnvUitgebreid);
+    const TNsysLeidingen &l = FNsysLeidingen;
+    verwarming.SetLcircAlg(l.LcircAlg);
+    verwarming.SetLcircInd(l.LcircInd);
+    verwarming.SetPcircAlg(l.PcircAlg);
+    verwarming.SetPcircInd(l.PcircInd);
+    verwarming.SetPwdAlg(l.PwdAlg);
+    verwarming.SetPwdInd(l.PwdInd);
+    verwarming.SetLwdAlg(l.LwdAlg);
+    verwarming.SetLwdInd(l.LwdInd);
+    verwarming.SetOcircGem(l.TcircGem);
+    verwarming.SetOcircExtern(l.TcircExt);
+    verwarming.SetOwdGem(l.TwdGem);
+    verwarming.SetOwdExtern(l.TwdExt);
+    verwarming.SetNdistrVerw(FNsys);
+
+    TEpuKoeltoestelData &koeltoestel = *koelmachine.GetEersteToestel();
+    koeltoestel.SetToestel(FKoeling >= 0 && FKoeling <= 5 ? static_cast<uint8_t>(FKoeling) : 6);
+    koeltoestel.SetWarmtelevering(0);
+    if (warmteKracht) {
+        // The cogeneration type of the absorption machine; the installation under 25 MW is type 5.
+        const int type = std::max(FWarmteOpwekking - 7, 0);
+        koeltoestel.SetWarmtekracht(EpuWaarde<uint8_t>(type == 14 ? 5 : type));
+    }
+    koeltoestel.SetNopwKoel(FNOpwKoeling);
+
+    TEpuVentilatieData &ventilatie = *sector.GetVentilatie();
+    if (FVentVoorz != 2)
+        ventilatie.SetBuitenlucht(0);
+    else if (FTerugReg >= 0 && FTerugReg <= 3)
+        ventilatie.SetBuitenlucht(std::array<uint8_t, 4>{7, 4, 5, 6}[static_cast<size_t>(FTerugReg)]);
+    ventilatie.SetKeuzeWtw(EpuWaarde<uint8_t>(FWtw));
+    if (FWtw == 5)
+        ventilatie.SetNwtw(FNWtw);
+    ventilatie.SetQvMWerk(FToevoerCap);
+    const TEnModule *module = GetEnModule();
+    const double ag = module ? module->GetAg() : 0.0;
+    ventilatie.SetQvMin(EpuUvMin(*root, EpuFunctie0(*root)) * (ag * 0.8));
+    ventilatie.SetKoudeLaden(FKoeling == 4 && FVentVoorz == 2);
+    ventilatie.SetKeuzeUvNKoel(2);
+
+    root->GetCollectorenVerwarming()->GetItems(0)->SetAze(FOppZonnColl);
+
+    TEpuVentilatorenData &ventilatoren = *root->GetVentilatoren();
+    ventilatoren.SetVentilatorBepaling(FVentForfait ? vbEpuForfaitair : vbEpuRendementForfaitair);
+    for (int i = ventilatoren.Count() - 1; i >= 0; --i)
+        ventilatoren.Delete(i);
+    if (!FVentForfait) {
+        // One entry for the supply and exhaust fans of the air-handling unit together.
+        const int n = FVentVoorz == 2 ? 2 : 1;
+        const auto regeling = EpuWaarde<uint8_t>(FVentRegeling);
+        auto ventilator = std::make_unique<TEpuVentilatorData>(nullptr);
+        ventilator->SetRefKlimSysteem(systeem.GetReference());
+        ventilator->SetVermogen(FVentAsVermogen / n);
+        ventilator->SetAantal(static_cast<int16_t>(n));
+        ventilator->SetRegelingDebiet(regeling);
+        ventilatoren.AddRef(std::move(ventilator), root->NextReference());
+    }
 }
 
 bool TEnGroupClimateU::GetWarmteKracht() const

@@ -4,6 +4,8 @@
 #include "energy/VdEnClimW.h"
 #include "energy/VdEnergy.h"
 
+class TEpuProjectData;
+
 // Classifications of a utility heat generator code: cogeneration (7-10, 21) and heat pump (4-6, 15,
 // 22-25).
 bool IsWarmteKrachtU(int warmteOpwekking);
@@ -91,6 +93,13 @@ public:
     TEnGebrArray GetResultsVerw(double mj) const;
     // The cooling post of `mj` primary MJ with its carrier by the cold generator.
     TEnGebrArray GetResultsKoel(double mj) const;
+    // The same posts of the engine's primary energy for heating and cooling.
+    TEnGebrArray GetResultsVerw(const TEpuProjectData &root) const;
+    TEnGebrArray GetResultsKoel(const TEpuProjectData &root) const;
+
+    // Fills the heating, cooling, ventilation and fans of a new utility building's engine: the first
+    // climatisation system with its first sector, the first heating system and the first cooling machine.
+    void FillProject(TEpBaseData *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

@@ -3,8 +3,10 @@
 
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleU.h"
 #include "energy/VdFEnGebGebruik.h"
+#include "engines/utility/EPU_DATA.h"
 
 TEnGebouwGebruik::TEnGebouwGebruik(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -41,10 +43,16 @@ void TEnGebouwGebruik::SetGebruiksFunctie(TGebruiksFunctie *value)
     }
 }
 
-void TEnGebouwGebruik::FillProject(TEpBaseData *)
+void TEnGebouwGebruik::FillProject(TEpBaseData *anEpProject)
 {
+    const double fvent = GetFvent();
     if (auto *module = dynamic_cast<TEnModule_UN *>(GetParent()))
-        module->SetFVent(GetFvent());
+        module->SetFVent(fvent);
+    if (TEpuProjectData *root = EpuRoot(anEpProject)) {
+        const auto bezetting = EpuWaarde<uint8_t>(FOppWerkNemer);
+        EpuSector0(*root).GetVentilatie()->SetOpenFvent(fvent);
+        EpuFunctie0(*root).SetBezettingsgraad(bezetting);
+    }
 }
 
 void TEnGebouwGebruik::WriteToStream(IWriter &writer) const

@@ -31,7 +31,7 @@ public:
     // Stores the function; an office or shop then takes area class 3, the schools and health care 1.
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
     // Hands the operating fraction to the new-utility module, which the appliances read later in the
-    // same fill.
+    // same fill, and to the engine's ventilation; the area class becomes the engine's occupancy class.
     void FillProject(TEpBaseData *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;

@@ -6,6 +6,7 @@
 #include "energy/VdEnBouwGegU.h"
 #include "energy/VdEnClimU.h"
 #include "energy/VdEnCorr.h"
+#include "energy/VdEnEpu.h"
 #include "energy/VdEnGebouwGebruik.h"
 #include "energy/VdEnNPR2917.h"
 #include "energy/VdEnPVWind.h"
@@ -14,6 +15,11 @@
 #include "energy/VdEnWerkelijkGebruik.h"
 #include "energy/VdFEnKeuze.h"
 #include "energy/VdResDataEn.h"
+#include "engines/utility/EPU_DATA.h"
+
+#include "core/VdReadWrite.h"
+
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -22,6 +28,22 @@ namespace {
 TApparatuur *ApparatuurItem(const TStringList &list, int index)
 {
     return index < list.Count() ? list.Object<TApparatuur>(index) : nullptr;
+}
+
+// Primary-energy efficiency of electricity.
+constexpr double kEtaElektriciteit = 0.39;
+
+// An engine post of electricity: MJ primary energy and its kWh.
+TEnGebrArray ElektrischePost(double mj)
+{
+    return EnergyPost(mj, owElectriciteit);
+}
+
+// Frees the items of an engine list from the last to the first.
+template <class TList> void LeegLijst(TList &lijst)
+{
+    for (int i = lijst.Count() - 1; i >= 0; --i)
+        lijst.Delete(i);
 }
 
 } // namespace
@@ -70,7 +92,7 @@ void TEnModule_U::StartResults()
     result->ClearQprims();
 }
 
-void TEnModule_U::WriteResults(TPosts &posts, bool costOfTotal)
+void TEnModule_U::WritePrimairePosts(const TPosts &posts)
 {
     TResultDataEnGeb *result = GetResultDataEn();
     result->SetQprimVerw(posts[pVerw]);
@@ -82,6 +104,12 @@ void TEnModule_U::WriteResults(TPosts &posts, bool costOfTotal)
     result->SetQprimVl(posts[pVl]);
     result->SetQprimPv(posts[pPv]);
     result->SetQprimCompWk(posts[pCompWk]);
+}
+
+void TEnModule_U::WriteResults(TPosts &posts, bool costOfTotal)
+{
+    WritePrimairePosts(posts);
+    TResultDataEnGeb *result = GetResultDataEn();
     result->SetEnGebrApp(posts[pApp]);
     result->SetEnGebrWind(posts[pWind]);
     result->SetEnGebrCorrEl(posts[pCorrEl]);
@@ -100,6 +128,14 @@ void TEnModule_U::WriteResults(TPosts &posts, bool costOfTotal)
 TEnModule_UN::TEnModule_UN(TDataNode *parent) : TEnModule_U(parent)
 {
     Setup();
+    FEpuProjectData = std::make_unique<TEpuProjectData>(nullptr);
+    SetEpProjectData(FEpuProjectData.get());
+    InitEpuProject();
+}
+
+TEnModule_UN::~TEnModule_UN()
+{
+    SetEpProjectData(nullptr);
 }
 
 void TEnModule_UN::CreateComponents()
@@ -135,7 +171,12 @@ void TEnModule_UN::Calculate()
     if (!ScenarioVisible() || !GetResultDataEn())
         return;
     TPosts posts{};
+    TEpuProjectData &root = *FEpuProjectData;
+    ResetEpuProject();
     FillEngineProject();
+    root.SetOpenVersion(true);
+    root.Calculate();
+
     const bool import = GetRekenMethode() == rmImpNPR2917;
     TEnNPR2917 *npr = GetNPR2917();
     if (import && npr) {
@@ -149,8 +190,8 @@ void TEnModule_UN::Calculate()
         posts[pPv] = npr->GetQprimPv();
         posts[pCompWk] = npr->GetQprimCompWk();
         posts[pTotaal] = npr->GetQpresTot();
-    } else if (const TEnPVWind *pvWind = GetPVWind()) {
-        posts[pWind] = pvWind->GetEWind();
+    } else if (!import) {
+        EnginePosts(posts);
     }
     if (TEnApparatuur *apparatuur = GetApparatuur())
         posts[pApp] = apparatuur->GetEApp();
@@ -161,6 +202,7 @@ void TEnModule_UN::Calculate()
             for (int k = 1; k <= 3; ++k)
                 totaal[k] += posts[p][k];
     } else {
+        totaal[0] = root.GetResultaten()->GetQpresTot();
         for (int p = pVerw; p < pTotaal; ++p)
             for (int k = 1; k <= 3; ++k)
                 totaal[k] += posts[p][k];
@@ -168,25 +210,225 @@ void TEnModule_UN::Calculate()
     CalcPostKosten(posts);
     StartResults();
     TResultDataEnGeb *result = GetResultDataEn();
-    if (import && npr) {
-        result->SetEPGetal(npr->GetEpc());
-        result->SetVoldoet(npr->GetEpcVoldoet());
-        result->SetQpresToel(npr->GetQpresToel());
+    if (import) {
+        if (npr) {
+            result->SetEPGetal(npr->GetEpc());
+            result->SetVoldoet(npr->GetEpcVoldoet());
+            result->SetQpresToel(npr->GetQpresToel());
+        }
     } else {
-        result->SetEPGetal(0.0);
-        result->SetVoldoet(false);
-        result->SetQpresToel(0.0);
+        const TEpuResultatenData &resultaten = *root.GetResultaten();
+        result->SetEPGetal(resultaten.GetFunctieEPC());
+        result->SetVoldoet(resultaten.GetVoldoet());
+        result->SetQpresToel(resultaten.GetQpresToel());
     }
     WriteResults(posts, true);
     if (import)
         return;
-    result->SetZonCollTapwElektr(0.0);
+
+    // The second pass, on the standard's own figures: only the primary energy changes, so the carriers
+    // and costs of every post stay those of the first pass.
+    root.SetOpenVersion(false);
+    root.Calculate();
+    EnginePrimair(posts);
+    WritePrimairePosts(posts);
+    result->SetQpresTot(posts[pTotaal]);
+    const TEpuResultatenData &resultaten = *root.GetResultaten();
+    result->SetEPGetal(resultaten.GetFunctieEPC());
+    result->SetVoldoet(resultaten.GetVoldoet());
+    result->SetQpresToel(resultaten.GetQpresToel());
+
+    // The electricity that the tap-water collectors save, in kWh: their solar heat as gas the generator
+    // no longer burns, counted back as electricity.
+    const TEpuWarmtapwatersysteemData &tapwater = *root.GetWarmtapwatersysteem();
+    const double nopwTap = tapwater.GetNopwTap();
+    result->SetZonCollTapwElektr(nopwTap != 0.0 ? -(tapwater.GetQzeTap() / nopwTap) * kEtaElektriciteit / 3.6
+                                                : 0.0);
+
+    // The heating system's efficiencies as the calculation found them go back to the climate component,
+    // whose form shows them.
+    const int32_t refVerwarming = EpuSector0(root).GetRefVerwarming();
+    const TEpuVerwarmingsSysteemData *verwarming =
+        refVerwarming != 0 ? root.GetVerwarmingssystemen()->GetItemsRef(refVerwarming) : nullptr;
+    auto *climate = dynamic_cast<TEnGroupClimateU *>(GetClimate());
+    if (verwarming && climate) {
+        climate->SetNOpwWarmte(verwarming->GetNopwVerw());
+        climate->SetNsys(verwarming->GetNdistrVerw());
+    }
+}
+
+void TEnModule_UN::EnginePosts(TPosts &posts) const
+{
+    const TEpuProjectData &root = *FEpuProjectData;
+    const TEpuResultatenData &resultaten = *root.GetResultaten();
+    if (const auto *climate = dynamic_cast<const TEnGroupClimateU *>(GetClimate())) {
+        posts[pVerw] = climate->GetResultsVerw(root);
+        posts[pKoel] = climate->GetResultsKoel(root);
+    }
+    if (const auto *tapWater = dynamic_cast<const TEnGroupTapWaterU *>(GetTapWater()))
+        posts[pTap] = tapWater->GetResults(root);
+    posts[pVent] = ElektrischePost(resultaten.GetQprimVent());
+    posts[pPomp] = ElektrischePost(resultaten.GetQprimPomp());
+    posts[pVl] = ElektrischePost(resultaten.GetQprimVl());
+    // The engine gives the yield of PV and cogeneration as positive amounts; for the building they are
+    // energy it does not draw.
+    posts[pPv] = ElektrischePost(-resultaten.GetQprimPv());
+    posts[pCompWk] = ElektrischePost(-resultaten.GetQprimCompWk());
+    if (const TEnPVWind *pvWind = GetPVWind())
+        posts[pWind] = pvWind->GetEWind();
+}
+
+void TEnModule_UN::EnginePrimair(TPosts &posts) const
+{
+    const TEpuResultatenData &resultaten = *FEpuProjectData->GetResultaten();
+    posts[pVerw][0] = resultaten.GetQprimVerw();
+    posts[pVent][0] = resultaten.GetQprimVent();
+    posts[pTap][0] = resultaten.GetQprimTap();
+    posts[pPomp][0] = resultaten.GetQprimPomp();
+    posts[pKoel][0] = resultaten.GetQprimKoel();
+    posts[pBev][0] = resultaten.GetQprimBev();
+    posts[pVl][0] = resultaten.GetQprimVl();
+    posts[pPv][0] = -resultaten.GetQprimPv();
+    posts[pCompWk][0] = -resultaten.GetQprimCompWk();
+    posts[pTotaal][0] = resultaten.GetQpresTot();
+}
+
+int TEnModule_UN::GetEpuGebouwfunctie(TGebouwFunctie functie)
+{
+    switch (functie) {
+    case gfSchool:
+        return 2; // Onderwijsfunctie
+    case gfGezondheid:
+        return 10; // Gezondheidszorg, niet klinisch
+    case gfWinkel:
+        return 7; // Winkelfunctie
+    default:
+        return 1; // Kantoorfunctie
+    }
+}
+
+void TEnModule_UN::SetEpuMethoden()
+{
+    TEpuProjectData &root = *FEpuProjectData;
+    root.SetOpenVersion(true);
+    root.GetInfiltratieGebouw()->SetMethode(ibSector);
+    root.GetCapaciteitGebouw()->SetMethode(cbEpuForfaitair);
+    root.SetKoudebrugMethode(kmKoudebrugForfaitair);
+    root.GetVentilatoren()->SetVentilatorBepaling(vbEpuForfaitair);
+    root.SetVerlichtingBepaling(vlbEpuWerkelijk);
+    root.GetPvCellen()->SetPvCellenBepaling(pbEpuNEN2916);
+}
+
+void TEnModule_UN::SetEpuSectorDefaults()
+{
+    TEpuProjectData &root = *FEpuProjectData;
+    TEpuEnergiesectorData &sector = EpuSector0(root);
+    EpuFunctie0(root).SetAgWoon(0);
+    sector.GetInfiltratie()->SetQv10KarM2(0.18);
+    TEpuPompenData &pompen = *root.GetPompen();
+    pompen.SetPompenWarmAanwezig(true);
+    pompen.SetPompenKoelAanwezig(true);
+    pompen.SetWarmAutomatisch(true);
+    pompen.SetKoelAutomatisch(true);
+    LeegLijst(*sector.GetScheidingsConstructies());
+    root.GetCapaciteitGebouw()->SetVloer(1);
+    root.GetCapaciteitGebouw()->SetPlafond(0);
+}
+
+void TEnModule_UN::InitEpuProject()
+{
+    TEpuProjectData &root = *FEpuProjectData;
+    SetEpuMethoden();
+    SetEpuSectorDefaults();
+    TEpuKlimatiseringssysteemData &systeem = EpuSysteem0(root);
+    TEpuEnergiesectorData &sector = EpuSector0(root);
+    TEpuVerlichtingsData &verlichting = *sector.GetVerlichting();
+    verlichting.SetRegelingForfaitair(0);
+    if (verlichting.GetVerlichtingssectoren()->Count() == 0) {
+        auto lichtSector = std::make_unique<TEpuVerlichtingsSectorData>(nullptr);
+        lichtSector->SetRegelingVerlichting(3);
+        lichtSector->SetAVerlichting(0);
+        lichtSector->SetADaglicht(0);
+        verlichting.GetVerlichtingssectoren()->AddRef(std::move(lichtSector), root.NextReference());
+    }
+
+    // Every object made here draws its number from the tree's own source, never from whichever tree
+    // was made last.
+    auto collector = std::make_unique<TEpuCollectorVerwarmingData>(nullptr);
+    collector->SetOmschrijving(QStringLiteral("zonneverwarming"));
+    collector->SetRefKlimaatsysteem(systeem.GetReference());
+    collector->SetReferenceSector(sector.GetReference());
+    root.GetCollectorenVerwarming()->AddRef(std::move(collector), root.NextReference());
+    root.GetCollectorenTapwater()->AddRef(std::make_unique<TEpuCollectorTapwaterData>(nullptr),
+                                          root.NextReference());
+    root.GetKoeling()->GetKoelmachines()->AddRef(std::make_unique<TEpuKoelsysteemData>(nullptr),
+                                                 root.NextReference());
+    root.GetPvCellen()->AddRef(std::make_unique<TEpuPvCelData>(nullptr), root.NextReference());
+    sector.SetRefVerwarming(EpuVerwarming0(root).GetReference());
+}
+
+void TEnModule_UN::ResetEpuProject()
+{
+    TEpuProjectData &root = *FEpuProjectData;
+    SetEpuMethoden();
+    TEpuKlimatiseringssysteemData &systeem = EpuSysteem0(root);
+    TEpuEnergiesectorData &sector = EpuSector0(root);
+    EpuFunctie0(root).SetAgVerw(0);
+    TEpuGebouwfunctiesData &functies = *systeem.GetFuncties();
+    for (int i = functies.Count() - 1; i >= 1; --i)
+        functies.Delete(i);
+    SetEpuSectorDefaults();
+    TEpuCollectorVerwarmingData &collector = *root.GetCollectorenVerwarming()->GetItems(0);
+    collector.SetRefKlimaatsysteem(systeem.GetReference());
+    collector.SetReferenceSector(sector.GetReference());
+    sector.GetVerlichting()->SetRegelingForfaitair(0);
+}
+
+void TEnModule_UN::FillEngineProject()
+{
+    TEpuProjectData &root = *FEpuProjectData;
+    TEpuScheidingsconstructiesData &constructies = *EpuSector0(root).GetScheidingsConstructies();
+    for (int i = constructies.Count() - 1; i >= 0; --i) {
+        TEpuScheidingsConstructieData &constructie = *constructies.GetItems(i);
+        LeegLijst(*constructie.GetDichteDelen());
+        LeegLijst(*constructie.GetTranspDelen());
+        constructies.Delete(i);
+    }
+
+    TEpuGebouwfunctieData &functie = EpuFunctie0(root);
+    const TGebruiksFunctie *gebruik = GetGebruiksFunctie();
+    functie.SetGebouwfunctie(EpuWaarde<uint8_t>(GetEpuGebouwfunctie(gebruik ? gebruik->GetID() : gfKantoor)));
+    functie.SetAgVerw(GetAg());
+    functie.SetAgVerblijf(0.8 * GetAg());
+
+    const int lagen = GetGebouwLagen();
+    EpuSector0(root).GetInfiltratie()->SetGebouwhoogte(lagen >= 1 && lagen <= 3   ? 0
+                                                       : lagen >= 4 && lagen <= 5 ? 1
+                                                                                  : 2);
+
+    TEnModule_U::FillEngineProject();
+}
+
+void TEnModule_UN::ExpToNPR2917(const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFCreateError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    FEpuProjectData->SaveToStream(file);
+    if (!file.commit())
+        throw EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
 }
 
 void TEnModule_UN::FillNPR2917FromCalculation()
 {
     SetRekenMethode(rmVDNEN2916);
-    Calculate();
+    try {
+        Calculate();
+    } catch (...) {
+        SetRekenMethode(rmImpNPR2917);
+        throw;
+    }
     if (TEnNPR2917 *npr = GetNPR2917()) {
         const TResultDataEnGeb *result = GetResultDataEn();
         npr->SetQprimVerw(result->GetQprimVerw());

@@ -4,7 +4,12 @@
 #include "core/VdTypes.h"
 #include "energy/VdEnModule.h"
 
+#include <QString>
+
 #include <array>
+#include <memory>
+
+class TEpuProjectData;
 
 // What new and existing utility buildings share: one storey at least, the lighting's Ag, and the tap
 // water following the climate's heat generator.
@@ -42,6 +47,8 @@ protected:
     void CalcPostKosten(TPosts &posts);
     // The method's text and the scenario's description; the result's posts cleared.
     void StartResults();
+    // Posts 0-8 into the result.
+    void WritePrimairePosts(const TPosts &posts);
     // Posts 0-8 and 10-14 into the result, then the total's amounts and the total itself; with
     // costOfTotal the total's cost is the result's cost of its amounts.
     void WriteResults(TPosts &posts, bool costOfTotal);
@@ -51,10 +58,25 @@ protected:
 };
 
 // The energy module of a new utility building: its own engine calculation or an imported NPR 2917
-// result.
+// result. It owns one utility-engine tree for its whole life, set up once and reset, refilled and
+// calculated by every calculation.
 class TEnModule_UN : public TEnModule_U {
 public:
     explicit TEnModule_UN(TDataNode *parent);
+    ~TEnModule_UN() override;
+
+    // The module's engine tree, as the last calculation left it.
+    TEpuProjectData *GetEpuProjectData() const { return FEpuProjectData.get(); }
+    // The engine's building-function number of a use function: office 1, primary school 2, health care
+    // 10, shop 7; every other function counts as an office.
+    static int GetEpuGebouwfunctie(TGebouwFunctie functie);
+    // Empties the constructions of the first sector, gives the first building function its number and
+    // areas and the sector its height class, then lets every visible component fill its part.
+    void FillEngineProject() override;
+    // Writes the engine tree, in the state of the last calculation, as an ".epu" component stream. The
+    // stream goes to a temporary file beside the target that then replaces it, so a failed export leaves
+    // an existing file as it was; a failure raises the stream's error.
+    void ExpToNPR2917(const QString &fileName);
 
     // The yearly operating fraction that the building-use fill writes and the appliance fill reads.
     double GetFVent() const { return FVent; }
@@ -66,8 +88,12 @@ public:
     void ShowOrHidKidsForRekenMethod() override;
     void CreateComponents() override;
 
-    // The posts of the imported NPR 2917 result or of the engine calculation. The engine's own posts stay
-    // zero while no engine project is attached; appliances, wind and corrections count all the same.
+    // The posts of the imported NPR 2917 result or of the engine calculation. The engine is reset, filled
+    // and calculated in any case. The own calculation runs it twice: the first pass, on the operating
+    // hours, appliance gain and ventilation factor of the components, gives the energy carriers and costs
+    // of every post; the second, on the standard's own figures, the primary energy per post, the total,
+    // the EPC, the requirement check and the allowed primary energy. The tree stays in the second pass's
+    // state.
     void Calculate() override;
 
     // The fixed component settings of the reference building of each utility function.
@@ -78,13 +104,25 @@ public:
     void GenRefModuleGezondh(const TRefInvoerFields &fields) override;
     // Fills the components from a quick-scan record of the building and its ambitions.
     void FillBuilding_PK(const TPKData &data);
-    // The import's posts from the module's own calculation.
+    // The import's posts from the module's own calculation. The method is the import again afterwards,
+    // also when the calculation fails; the failure then reaches the caller.
     void FillNPR2917FromCalculation();
 
 private:
     void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie);
+    // The engine tree's set-up after it is made, and its reset before every calculation.
+    void InitEpuProject();
+    void ResetEpuProject();
+    // The method choices and the first sector's defaults that set-up and reset share.
+    void SetEpuMethoden();
+    void SetEpuSectorDefaults();
+    // The engine's posts of the own calculation after the first pass, and the primary energy of the
+    // second pass.
+    void EnginePosts(TPosts &posts) const;
+    void EnginePrimair(TPosts &posts) const;
 
     double FVent = 0.0;
+    std::unique_ptr<TEpuProjectData> FEpuProjectData;
 };
 
 // The energy module of an existing utility building: always the actual yearly use.

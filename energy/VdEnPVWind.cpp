@@ -2,8 +2,10 @@
 #include "energy/VdEnPVWind.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnPVWind.h"
+#include "engines/utility/EPU_DATA.h"
 
 TEnPVWind::TEnPVWind(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -15,9 +17,36 @@ TEnGebrArray TEnPVWind::GetEWind() const
     return post;
 }
 
-void TEnPVWind::FillProject(TEpBaseData *)
+void TEnPVWind::FillProject(TEpBaseData *anEpProject)
 {
     FWindGevuld = FElektOpwWind;
+    TEpuProjectData *root = EpuRoot(anEpProject);
+    if (!root)
+        return;
+    // Both values are checked before the field takes either.
+    const uint8_t orientatie = EpuOrientatie(FOrientatiePV);
+    const auto helling = EpuWaarde<int16_t>(FHellingPV);
+    TEpuPvCelData &veld = *root->GetPvCellen()->GetItems(0);
+    veld.SetOrientatie(orientatie);
+    veld.SetHelling(helling);
+    veld.SetApv(FOppPV);
+    // The peak power figure of the cell type; "geen" keeps the field with none.
+    switch (FTypeCel) {
+    case 0:
+        veld.SetSpv(0);
+        break;
+    case 1:
+        veld.SetSpv(125);
+        break;
+    case 2:
+        veld.SetSpv(115);
+        break;
+    case 3:
+        veld.SetSpv(55);
+        break;
+    default:
+        break;
+    }
 }
 
 void TEnPVWind::WriteToStream(IWriter &writer) const

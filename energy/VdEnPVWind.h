@@ -30,7 +30,7 @@ public:
     // any fill. Reading it again gives the same post.
     TEnGebrArray GetEWind() const;
 
-    // Takes the wind electricity for the post.
+    // Takes the wind electricity for the post; a new utility building's engine gets the PV field.
     void FillProject(TEpBaseData *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;

@@ -3,8 +3,12 @@
 
 #include "core/VdReadWrite.h"
 #include "energy/VdEnClimU.h"
+#include "energy/VdEnEpu.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdFEnTapWtrU.h"
+#include "engines/utility/EPU_DATA.h"
+
+#include <array>
 
 bool IsAndersTapWaterU(int tapWaterOpw)
 {
@@ -16,6 +20,34 @@ TEnGroupTapWaterU::TEnGroupTapWaterU(TDataNode *parent) : TEnGroupTapWater(paren
 TEnGebrArray TEnGroupTapWaterU::GetResults(double mj) const
 {
     return EnergyPostByCode(mj, FTapWaterOpw, {0, 8, 10}, {1, 2, 3, 4, 5, 6, 7, 11}, {9, 12});
+}
+
+TEnGebrArray TEnGroupTapWaterU::GetResults(const TEpuProjectData &root) const
+{
+    return GetResults(root.GetResultaten()->GetQprimTap());
+}
+
+void TEnGroupTapWaterU::FillProject(TEpBaseData *anEpProject)
+{
+    TEpuProjectData *root = EpuRoot(anEpProject);
+    if (!root)
+        return;
+    TEpuWarmtapwatersysteemData &systeem = *root->GetWarmtapwatersysteem();
+    // The engine's generator codes of the component's generators 0 to 12.
+    constexpr std::array<uint8_t, 13> kOpwekkingsToestel = {0, 1, 9, 2, 3, 4, 10, 5, 7, 6, 11, 11, 11};
+    if (FTapWaterOpw >= 0 && FTapWaterOpw < static_cast<int>(kOpwekkingsToestel.size()))
+        systeem.SetOpwekkingsToestel(kOpwekkingsToestel[static_cast<size_t>(FTapWaterOpw)]);
+    systeem.SetSysteemDistributie(EpuWaarde<uint8_t>(FDistrSystem));
+    systeem.SetDetailleringToestel(1);
+    systeem.SetNopwTap(FNTapToestel);
+    systeem.SetAfleverset(FAfleverset);
+
+    const uint8_t orientatie = EpuOrientatie(FOrientatie);
+    const auto helling = EpuWaarde<int16_t>(FHellingZonnColl);
+    TEpuCollectorTapwaterData &collector = *root->GetCollectorenTapwater()->GetItems(0);
+    collector.SetOrientatie(orientatie);
+    collector.SetHelling(helling);
+    collector.SetAzeTap(FOppZonnColl);
 }
 
 void TEnGroupTapWaterU::SetTapWtrStringsTGVWarmteOpw(int warmteOpwekking)

@@ -3,6 +3,8 @@
 
 #include "energy/VdEnergy.h"
 
+class TEpuProjectData;
+
 // The "anders" tap-water generators (10-12), whose efficiency the user enters.
 bool IsAndersTapWaterU(int tapWaterOpw);
 
@@ -35,6 +37,10 @@ public:
 
     // The tap-water post of `mj` primary MJ with its carrier by the generator.
     TEnGebrArray GetResults(double mj) const;
+    // The same post of the engine's primary energy for tap water.
+    TEnGebrArray GetResults(const TEpuProjectData &root) const;
+    // Fills the tap-water system and the first tap-water collector of a new utility building's engine.
+    void FillProject(TEpBaseData *anEpProject) override;
 
     // The climate's heat generator changed: without cogeneration the cogeneration generator (7) is no
     // choice any more and becomes electric (0).

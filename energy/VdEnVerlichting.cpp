@@ -2,7 +2,10 @@
 #include "energy/VdEnVerlichting.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEpu.h"
+#include "energy/VdEnModule.h"
 #include "energy/VdFEnVerlichting.h"
+#include "engines/utility/EPU_DATA.h"
 
 #include <cstdint>
 
@@ -41,6 +44,53 @@ void TEnVerlichting::SetGebruiksFunctie(TGebruiksFunctie *value)
     case gfSchoolHoger:
         FBrandDuurDag = 1600;
         FBrandDuurAv = 300;
+        break;
+    default:
+        break;
+    }
+}
+
+void TEnVerlichting::FillProject(TEpBaseData *anEpProject)
+{
+    TEpuProjectData *root = EpuRoot(anEpProject);
+    if (!root)
+        return;
+    root->SetVerlichtingBepaling(vlbEpuWerkelijk);
+    TEpuVerlichtingsData &verlichting = *EpuSector0(*root).GetVerlichting();
+    verlichting.SetOpenTDag(FBrandDuurDag);
+    verlichting.SetOpenTAvond(FBrandDuurAv);
+    verlichting.SetVermogenPerM2(FInstallVermogen);
+    verlichting.SetAanwezigheidsDetectie(FAanwDetectie);
+    verlichting.SetArmatuurAfzuiging(FArmatuurAfz);
+
+    TEpuVerlichtingsSectorData &sector = *verlichting.GetVerlichtingssectoren()->GetItems(0);
+    sector.SetAVerlichting(0);
+    sector.SetQprimVl(0);
+    sector.SetAKunstlicht(0);
+    sector.SetEDag(0);
+    sector.SetEKunst(0);
+    sector.SetEAvond(0);
+    const TEnModule *module = GetEnModule();
+    sector.SetADaglicht(FPercAg * 0.01 * (module ? module->GetAg() : 0.0));
+    // The engine's control codes of the switchings.
+    switch (FTypeRegeling) {
+    case 1: // centraal aan/uit
+        sector.SetRegelingVerlichting(3);
+        break;
+    case 2: // vertrekschakeling
+        sector.SetRegelingVerlichting(4);
+        break;
+    case 3: // veegschakeling
+        sector.SetRegelingVerlichting(0);
+        break;
+    case 4: // daglichtschakeling
+        sector.SetRegelingVerlichting(1);
+        break;
+    case 5: // veeg + daglichtschakeling
+        sector.SetRegelingVerlichting(2);
+        break;
+    case 7: // dubbele vertrekschakeling
+        sector.SetRegelingVerlichting(5);
         break;
     default:
         break;

@@ -37,6 +37,8 @@ public:
     // A function other than the one the burning hours were last set for gives the hours of that
     // function; the same function again keeps hours the user changed.
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
+    // Fills the first sector's lighting of a new utility building's engine and its first lighting sector.
+    void FillProject(TEpBaseData *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

@@ -99,6 +99,10 @@ public:
     void Insert() override;
     void SetRekenMethode(TEnRekenMethode value) override;
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
+    // Asks for an ".epu" file, starting in initDir, and writes the energy module's engine tree into it
+    // when the chosen file's folder exists; a failed write is reported and leaves an existing file as it
+    // was.
+    void ExpToNPR2917(const QString &initDir);
 };
 
 // Existing utility scenario: always the actual yearly use.

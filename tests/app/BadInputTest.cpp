@@ -20,6 +20,7 @@
 #include "model/VdProject.h"
 #include "model/VdWijk.h"
 #include "model/VdWijkScenario.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowDriver.h"
 #include "support/NmdTestCatalogue.h"
 
@@ -37,7 +38,6 @@
 #include <functional>
 #include <random>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -566,22 +566,6 @@ TEST_F(BadInput, AnExampleWhoseCalculationFailsIsNotKept)
 }
 
 // ---- Saving ---------------------------------------------------------------------------------------------
-
-// The file-size limit of the process, lowered for the life of the object.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        rlimit lower = FSaved;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &FSaved); }
-
-private:
-    rlimit FSaved{};
-};
 
 TEST_F(BadInput, ASaveBeyondTheFileSizeLimitFailsWithAMessage)
 {

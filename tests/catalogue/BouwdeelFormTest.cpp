@@ -266,7 +266,7 @@ TEST_F(BouwdeelForm, CommaTypedInTheCodeBecomesAPoint)
     auto *editor = Grid()->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     editor->clear();
-    for (const QString key : {QStringLiteral("1"), QStringLiteral(","), QStringLiteral("2")}) {
+    for (const QString &key : {QStringLiteral("1"), QStringLiteral(","), QStringLiteral("2")}) {
         QKeyEvent press(QEvent::KeyPress, key == "," ? Qt::Key_Comma : Qt::Key_1, Qt::NoModifier, key);
         QApplication::sendEvent(editor, &press);
     }

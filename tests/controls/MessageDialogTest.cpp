@@ -138,8 +138,9 @@ TEST(MessageDialog, AWideCaptionWidensEveryButtonAndTheRowStaysInside)
         EXPECT_EQ(buttons[i]->width(), wide->width());
         EXPECT_GE(buttons[i]->x(), 0);
         EXPECT_LE(buttons[i]->geometry().right(), dialog.width());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(buttons[i]->x(), buttons[i - 1]->geometry().right());
+        }
     }
 }
 

@@ -33,11 +33,13 @@ TEST(EnCorrectiesForm, ANegativeGasCorrectionLeftRecalculatesWithIt)
     TEnFormHarness h(gfKantoor, MakeModule<TEnModule_UN_UI>);
     auto *node = h.Kid<TEnCorrecties_UI>();
     node->ShowForm(nullptr);
+    h.Module->Calculate();
+    const double zonder = h.Module->GetResultDataEn()->GetQpresTot()[2];
     auto *gas = Control<TTolvernDoubleEdit>(h.Forms.Correcties, "edtAardgas");
     Type(gas, QStringLiteral("-500"));
     Leave(gas);
     EXPECT_DOUBLE_EQ(node->GetCorrAardGas(), -500.0);
-    EXPECT_DOUBLE_EQ(h.Module->GetResultDataEn()->GetQpresTot()[2], -500.0);
+    EXPECT_NEAR(h.Module->GetResultDataEn()->GetQpresTot()[2], zonder - 500.0, 1e-9);
     EXPECT_EQ(gas->text(), QStringLiteral("-500,0"));
 }
 

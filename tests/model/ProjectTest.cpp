@@ -368,8 +368,9 @@ public:
     explicit TOtherUser(uid_t uid) : FSaved(::geteuid()) { FChanged = ::seteuid(uid) == 0; }
     ~TOtherUser()
     {
-        if (FChanged)
+        if (FChanged) {
             EXPECT_EQ(::seteuid(FSaved), 0);
+        }
     }
     bool Changed() const { return FChanged; }
 

@@ -260,9 +260,10 @@ TEST(WatModuleW, TankOfATiledRoofFollowsTheBalance)
     for (int day = 1; day <= 365; ++day) {
         EXPECT_GE(m.GetIRdx(day), m.GetIRmin() - 1e-12) << day;
         EXPECT_LE(m.GetIRdx(day), m.GetIRmax() + 1e-12) << day;
-        if (day > 1)
+        if (day > 1) {
             EXPECT_NEAR(m.GetIRthx(day), GetNeerslagDag(day) * 0.81 * 50.0 / 2.5 + m.GetIRdx(day - 1) - 24.5,
                         1e-9);
+        }
         shortfall += m.GetDSdx(day);
     }
     EXPECT_NEAR(m.GetDSjp(), shortfall, 1e-9);

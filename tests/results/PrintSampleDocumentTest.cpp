@@ -287,7 +287,8 @@ TEST(PrintSampleDocument, CertificateLikeDocumentHasEverythingOnEveryPage)
             page.contains(QLatin1String("Product 1")) || page.contains(QLatin1String("Beton")) ? 1 : 0;
     EXPECT_GE(materialPages, 2);
     for (const QString &page : pages) {
-        if (page.contains(QLatin1String("Beton")))
+        if (page.contains(QLatin1String("Beton"))) {
             EXPECT_TRUE(page.contains(QLatin1String("Eenheid")));
+        }
     }
 }

@@ -4,7 +4,9 @@
 
 #include "controls/C_Memo.h"
 #include "controls/C_TOLVERNTable.h"
+#include "energy/VdEnModule.h"
 #include "energy/VdResDataEn.h"
+#include "model/VdGebouwU.h"
 #include "results/L_TOLVERNgraph.h"
 #include "results/VdFResEn_Geb.h"
 #include "results/VdFResEn_Wijk.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 using namespace ResultFormTest;
 
@@ -537,4 +540,31 @@ TEST(ResEnShow, ShowsAFilledNeighbourhoodForm)
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
     ShowForInspection(form, form.PageControl(), 1250, 640);
+}
+
+// Not a test: a new office calculated on its own engine tree, its design beside its reference (run as
+// the viewers above).
+TEST(ResEnShow, ShowsANewUtilityBuildingCalculatedOnItsEngine)
+{
+    VD_VIEWER_ONLY_WHEN_ASKED();
+    TUnitPriceScope prices;
+    TGebouw_UN_UI gebouw(nullptr);
+    std::vector<TResultDataEnGeb *> results;
+    for (TGebouwScenario *scenario : {gebouw.GetOntwerp(), gebouw.GetReferentie()}) {
+        auto *utiliteit = static_cast<TGebouwScenarioU *>(scenario);
+        utiliteit->SetSurfaceBVO(1250.0);
+        utiliteit->SetSurfaceUsed(1000.0);
+        utiliteit->SetGebouwLagen(3);
+        utiliteit->SetWorkerCount(40);
+        scenario->GetEnModule()->Calculate();
+        results.push_back(scenario->GetEnModule()->GetResultDataEn());
+    }
+    Tfrm_ResEn_Geb form;
+    Tfrm_ResMilieuEffect effects;
+    TResultFormHost host{&effects};
+    host.Dock(form.pnlMilieuEffctParent(), form.pnlGrafiek(), *results[0], *results[1], nullptr, nullptr,
+              {kGraphElektriciteitsGebruik, kGraphGasGebruik, kGraphWarmteGebruik, kGraphMilieuEffect});
+    form.FillResults(TGebouwType::UN, *results[0], *results[1], nullptr, nullptr);
+    form.FillGraphs(*host.Chart);
+    ShowForInspection(form, form.PageControl(), 1100, 700);
 }

@@ -1,0 +1,54 @@
+// VdEnEpu.cpp
+#include "energy/VdEnEpu.h"
+
+#include "energy/VdEnModule.h"
+#include "engines/utility/EPU_DATA.h"
+#include "engines/utility/EPUreken.h"
+
+#include <cstdlib>
+
+TEpuProjectData *EpuRoot(TEpBaseData *project)
+{
+    return dynamic_cast<TEpuProjectData *>(project);
+}
+
+TEpuKlimatiseringssysteemData &EpuSysteem0(const TEpuProjectData &root)
+{
+    return *root.GetKlimatiseringssystemen()->GetItems(0);
+}
+
+TEpuEnergiesectorData &EpuSector0(const TEpuProjectData &root)
+{
+    return *EpuSysteem0(root).GetSectoren()->GetItems(0);
+}
+
+TEpuGebouwfunctieData &EpuFunctie0(const TEpuProjectData &root)
+{
+    return *EpuSysteem0(root).GetFuncties()->GetItems(0);
+}
+
+TEpuVerwarmingsSysteemData &EpuVerwarming0(const TEpuProjectData &root)
+{
+    return *root.GetVerwarmingssystemen()->GetItems(0);
+}
+
+TEpuKoelsysteemData &EpuKoelmachine0(const TEpuProjectData &root)
+{
+    return *root.GetKoeling()->GetKoelmachines()->GetItems(0);
+}
+
+double EpuUvMin(const TEpuProjectData &root, const TEpuGebouwfunctieData &functie)
+{
+    constexpr int kBezettingsklassen = 5;
+    if (functie.GetIsAlgemeneRuimte() || functie.GetBezettingsgraad() >= kBezettingsklassen)
+        return 0.0;
+    const TEpuProjectGegevensData *gegevens = root.GetProjectGegevens();
+    const TEpuEisFunctieData *eis =
+        EpuLaatstEisFunctie(gegevens ? gegevens->GekozenEisentabel() : nullptr, functie.GetGebouwfunctie());
+    return eis ? eis->GetUvMin() : 0.0;
+}
+
+uint8_t EpuOrientatie(int orientatieItem)
+{
+    return EpuWaarde<uint8_t>(std::abs(TEnModule::BegrenzingVanStringIndexNaarEPIndex(orientatieItem)));
+}
