@@ -5,8 +5,6 @@
 
 #include "EpuRekenTree.h"
 
-#include <QBuffer>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,23 +270,6 @@ void ExpectGelijk(const TMomentopname &a, const TMomentopname &b, const char *wa
     }
 }
 
-QByteArray Opgeslagen(TEpuProjectData &root)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    root.SaveToStream(buffer);
-    return bytes;
-}
-
-void Laad(TEpuProjectData &root, const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    root.LoadFromStream(buffer);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -497,7 +478,7 @@ TEST_P(EpuGebouwInvarianten, ASecondCalculationAndSaveLoadCalculateGiveTheSameRe
     ExpectGelijk(eerste, Momentopname(k.root), "a second calculation");
 
     TEpuProjectData geladen(nullptr);
-    Laad(geladen, Opgeslagen(k.root));
+    Load(geladen, Saved(k.root));
     EXPECT_FALSE(geladen.GetCalculated());
     geladen.Calculate();
     ExpectGelijk(eerste, Momentopname(geladen), "saved, loaded and calculated");
