@@ -236,6 +236,10 @@ void TEnGroupClimateU::FillProject(TEpBaseData *anEpProject)
         // The cogeneration type of the absorption machine; the installation under 25 MW is type 5.
         const int type = std::max(FWarmteOpwekking - 7, 0);
         koeltoestel.SetWarmtekracht(EpuWaarde<uint8_t>(type == 14 ? 5 : type));
+    } else {
+        // The tree lives as long as the module: without cogeneration the machine gets back the type of a
+        // new tree, so an earlier choice of cogeneration does not linger in the absorption efficiency.
+        koeltoestel.SetWarmtekracht(0);
     }
     koeltoestel.SetNopwKoel(FNOpwKoeling);
 

@@ -154,6 +154,140 @@ int BalkonGetal(int rij, int32_t breedte)
     return kBalkonTabel[EpArrayIndex(rij, 1, 8)][EpArrayIndex(breedte, 0, 1)];
 }
 
+// The hot-water generators by Opwekkingstoestel: a fixed yearly amount V [MJ], the generation efficiency
+// and the need coefficients [MJ] of the sink, the household, each person, the shower and the bath. The
+// first row serves every code the table does not hold.
+struct TTapToestel11 {
+    int Code;
+    double V, Eta, Aanrecht, Huishouden, Persoon, Douche, Bad;
+};
+constexpr std::array<TTapToestel11, 13> kTapToestellen = {{
+    {0, 9999.9, 1, 99.99, 9.99, 99.9, 99.9, 99.9},
+    {21, 8792.5, 0.77, 15.03, 3.97, 10.7, 25.5, 50.9},
+    {22, 7034, 0.7, 13.03, 3.97, 7.1, 20.8, 41.5},
+    {23, 4220.4, 0.8, 13.03, 3.97, 7.1, 20.8, 41.5},
+    {24, 4220.4, 0.9, 13.03, 3.97, 7.1, 20.8, 41.5},
+    {25, 7034, 0.7, 15.03, 3.97, 8.5, 23.5, 46.9},
+    {26, 4220.4, 0.8, 15.03, 3.97, 8.5, 23.5, 46.9},
+    {27, 4220.4, 0.9, 15.03, 3.97, 8.5, 23.5, 46.9},
+    {28, 7034, 0.7, 13.03, 3.97, 7.1, 20.8, 41.5},
+    {29, 3270.8, 0.77, 12.03, 3.97, 7, 18.8, 37.5},
+    {30, 8792.5, 0.77, 15.03, 3.97, 10.7, 25.5, 50.9},
+    {31, 3300, 0.5, 15.03, 3.97, 10.7, 25.5, 50.9},
+    {32, 5059.1, 0.91, 15.03, 3.97, 10.7, 25.5, 50.9},
+}};
+
+const TTapToestel11 &TapToestel(int code)
+{
+    for (const TTapToestel11 &toestel : kTapToestellen)
+        if (toestel.Code == code)
+            return toestel;
+    return kTapToestellen[0];
+}
+
+// The reference yield Qref [MJ] and efficiency of a collector type 0..9; any other type takes type 0's.
+struct TCollectorType11 {
+    double Qref, EtaRef;
+};
+constexpr std::array<TCollectorType11, 10> kCollectorTypen = {{{2700, 0.32},
+                                                               {3600, 0.43},
+                                                               {4000, 0.48},
+                                                               {3500, 0.42},
+                                                               {2900, 0.35},
+                                                               {3600, 0.43},
+                                                               {4600, 0.55},
+                                                               {3700, 0.44},
+                                                               {4400, 0.53},
+                                                               {5600, 0.67}}};
+
+const TCollectorType11 &CollectorType(int type)
+{
+    return kCollectorTypen[type >= 0 && type <= 9 ? static_cast<std::size_t>(type) : 0];
+}
+
+// The solar fraction of the hot-water need: the upper bound of the load ratio of each row, and the fraction
+// in the collector columns 1..6 (here 0..5).
+constexpr std::array<double, 9> kZonnefractieGrens = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 100};
+constexpr std::array<std::array<double, 6>, 9> kZonnefractie = {{
+    {0, 1, 1, 1, 1, 1},
+    {0, 0.6, 0.66, 0.72, 0.81, 0.9},
+    {0, 0.47, 0.52, 0.58, 0.66, 0.77},
+    {0, 0.42, 0.47, 0.52, 0.62, 0.74},
+    {0, 0.36, 0.41, 0.46, 0.54, 0.67},
+    {0, 0.26, 0.3, 0.34, 0.42, 0.57},
+    {0, 0.21, 0.24, 0.27, 0.33, 0.5},
+    {0, 0.15, 0.17, 0.2, 0.24, 0.38},
+    {0, 0, 0, 0, 0, 0},
+}};
+
+// The column (0-based) of a collector type; types above 9 take the first, and a negative type, like any
+// type the collector table lacks, that of type 0.
+std::size_t ZonnefractieKolom(int type)
+{
+    switch (type) {
+    case 3:
+        return 2;
+    case 1:
+    case 5:
+    case 7:
+        return 3;
+    case 2:
+    case 6:
+    case 8:
+        return 4;
+    case 9:
+        return 5;
+    default:
+        return type > 9 ? 0 : 1;
+    }
+}
+
+// The orientation factor F of a collector: orientation code 0..8 by tilt code 0 (horizontal) .. 6
+// (vertical).
+constexpr std::array<std::array<double, 7>, 9> kCollectorF = {{
+    {0.88, 0.88, 0.88, 0.88, 0.88, 0.88, 0.88},
+    {0.88, 0.77, 0.64, 0.52, 0.42, 0.36, 0.33},
+    {0.88, 0.79, 0.68, 0.58, 0.5, 0.44, 0.38},
+    {0.88, 0.88, 0.85, 0.8, 0.74, 0.66, 0.57},
+    {0.88, 0.94, 0.97, 0.95, 0.9, 0.81, 0.69},
+    {0.88, 0.97, 1.01, 1, 0.94, 0.85, 0.71},
+    {0.88, 0.93, 0.95, 0.93, 0.87, 0.78, 0.66},
+    {0.88, 0.86, 0.82, 0.77, 0.7, 0.62, 0.54},
+    {0.88, 0.78, 0.67, 0.56, 0.48, 0.42, 0.37},
+}};
+
+// The yearly yield factor Zjaar of a PV field: orientation code 1..8 by tilt code 0..6.
+constexpr std::array<std::array<double, 7>, 8> kPvZjaar = {{
+    {1.24, 1.08, 0.9, 0.72, 0.58, 0.5, 0.45},
+    {1.24, 1.13, 0.99, 0.86, 0.75, 0.66, 0.57},
+    {1.24, 1.23, 1.19, 1.12, 1.03, 0.92, 0.79},
+    {1.24, 1.33, 1.36, 1.34, 1.26, 1.13, 0.97},
+    {1.24, 1.36, 1.42, 1.41, 1.33, 1.19, 1},
+    {1.24, 1.31, 1.34, 1.31, 1.22, 1.09, 0.93},
+    {1.24, 1.21, 1.16, 1.08, 0.98, 0.87, 0.75},
+    {1.24, 1.12, 0.97, 0.83, 0.72, 0.63, 0.54},
+}};
+
+// The lump-sum fan choice k brought in line with the ventilation system v; h: some hot-water installation
+// has a generator 4 or 5.
+int KeuzeBijVoorziening(int v, int k, bool h)
+{
+    if ((v == 0 && k != 0) || v >= 5)
+        return 0;
+    if (v == 1 || v == 4) {
+        if (h)
+            return k >= 1 && k <= 4 ? k : 1;
+        if (k == 4)
+            return 2;
+        return k == 0 || k > 2 ? 1 : k;
+    }
+    if (v == 2)
+        return k == 7 || k == 8 ? k : 7;
+    if (v == 3)
+        return k >= 5 && k <= 8 ? k : 5;
+    return k;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -329,10 +463,11 @@ void BerekenZonwinst11(TEpwProjectData11 &project)
             const TGrens11 grens = GrensVan(project, *constructie);
             if (grens != TGrens11::Buiten && grens != TGrens11::AOS)
                 continue;
-            // Towards outside air too the construction's own orientation counts, not its boundary code.
-            const TRaamInstraling11 instraling = RaamInstraling11(constructie->GetOrientatie());
             double som = 0.0;
             for (TEpwTransparantDeel11 *raam : Items(constructie->GetTranspDelen())) {
+                // Towards outside air too the construction's own orientation counts, not its boundary
+                // code; a wall without windows looks nothing up.
+                const TRaamInstraling11 instraling = RaamInstraling11(constructie->GetOrientatie());
                 raam->Setzr(instraling.zr);
                 raam->SetBeschaduwingsFactor(instraling.BeschaduwingsFactor);
                 const double zta = raam->GetZTA() < 0.0001 ? 0.0 : raam->GetZTA();
@@ -594,6 +729,333 @@ void BerekenWarmtebehoefte11(TEpwProjectData11 &project)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Steps 4 to 13: efficiencies, hot water, collectors, primary energy and the energy index
+
+double SysteemRendement(const TEpwVerwarmingsInstallatie11 &installatie)
+{
+    const TPreferentType11 &toestel = *installatie.GetPreferent();
+    const int t = toestel.GetToestel();
+    const int a = toestel.GetAanvoerTemp();
+    const double bemetering = installatie.GetIndvBemetering() ? 1.0 : 0.0;
+    const double afregeling = installatie.GetOptmAfregeling() ? 1.0 : 0.0;
+    const double leidingen = installatie.GetLeidOnverwRuimte() ? 1.0 : 0.0;
+    const double c = a == 1 ? 0.02 : a == 4 ? 0.04 : a == 5 ? 0.06 : 0.0;
+    const double k = installatie.GetLeidIsolatie() ? 0.5 : 1.0;
+    const double m = t >= 100 && t <= 110 ? 1.0 : 1.5;
+    return 1.0 / ((1.0 + 0.1 * (1.0 - bemetering)) * (1.0 + 0.03 * (1.0 - afregeling)) *
+                  (1.0 + c * k * m * leidingen));
+}
+
+double OpwekkingsRendement(const TEpwVerwarmingsInstallatie11 &installatie)
+{
+    const TPreferentType11 &toestel = *installatie.GetPreferent();
+    const int a = toestel.GetAanvoerTemp();
+    const bool p = installatie.GetLeidingen();
+    // By the supply temperature 1, 4 and 5; 0 for any other.
+    const auto naarAanvoer = [a](double a1, double a4, double a5) {
+        return a == 1 ? a1 : a == 4 ? a4 : a == 5 ? a5 : 0.0;
+    };
+    switch (toestel.GetToestel()) {
+    case 100:
+    case 101:
+    case 102:
+    case 111:
+        return !p && a == 5 ? 0.7 : 0.75;
+    case 103:
+    case 112:
+        return !p && a == 5 ? 0.75 : 0.8;
+    case 104:
+    case 113:
+        return p ? naarAanvoer(0.925, 0.925, 0.9) : naarAanvoer(0.905, 0.875, 0.85);
+    case 105:
+    case 114:
+        return p ? naarAanvoer(0.95, 0.95, 0.925) : naarAanvoer(0.925, 0.9, 0.875);
+    case 106:
+    case 115:
+        return p ? 0.95 : naarAanvoer(0.95, 0.925, 0.9);
+    case 107:
+    case 116:
+        return naarAanvoer(1.72, 1.48, 0.0);
+    case 108:
+    case 117:
+        return naarAanvoer(1.48, 1.25, 0.0);
+    case 109:
+    case 118:
+        return naarAanvoer(1.95, 1.6, 0.0);
+    case 110:
+        return 1.0;
+    case 119:
+        return 1.2;
+    case 120:
+    case 121:
+        return installatie.GetNOpwVerw();
+    default:
+        return 0.0;
+    }
+}
+
+double ZonnefractieTap11(int zonnCollType, double c)
+{
+    std::size_t j = 0;
+    while (j < kZonnefractieGrens.size() && !(kZonnefractieGrens[j] > c))
+        ++j;
+    if (j == 0 || j == kZonnefractieGrens.size())
+        return 1.0; // below the first bound, and from the last one up, the table starts again at its top
+    if (j == kZonnefractieGrens.size() - 1)
+        return 0.0;
+    const std::size_t kolom = ZonnefractieKolom(zonnCollType);
+    return Interpoleer(c, kZonnefractieGrens[j - 1], kZonnefractieGrens[j], kZonnefractie[j - 1][kolom],
+                       kZonnefractie[j][kolom]);
+}
+
+double CollectorOrientatieFactor11(int orientatie, int helling)
+{
+    return kCollectorF[EpArrayIndex(orientatie, 0, 8)][EpArrayIndex(helling, 0, 6)];
+}
+
+double PvJaaropbrengst11(int orientatie, int helling)
+{
+    return kPvZjaar[EpArrayIndex(orientatie, 1, 8)][EpArrayIndex(helling, 0, 6)];
+}
+
+void BerekenRendementenVerw11(TEpwProjectData11 &project)
+{
+    for (TEpwVerwarmingsInstallatie11 *installatie : Items(project.GetVerwarmingssystemen())) {
+        if (installatie->GetMeerdereToestellen())
+            continue; // with several generators the user's efficiencies count
+        installatie->SetNsysverw(SysteemRendement(*installatie));
+        installatie->SetNOpwVerw(OpwekkingsRendement(*installatie));
+    }
+}
+
+void BerekenTapbehoefte11(TEpwProjectData11 &project)
+{
+    if (project.GetAgVerw() == 0.0)
+        return;
+    for (TEpwWarmtapwaterInstallatie11 *tap : Items(project.GetWarmtapwatersystemen())) {
+        const TTapToestel11 &toestel = TapToestel(tap->GetOpwekkingstoestel());
+        const double gf = RondAf(tap->GetGezinsfactor(), 2);
+        const double aanrecht = tap->GetVaatwasser() ? toestel.Aanrecht - 4.0 : toestel.Aanrecht;
+        const double douche = !tap->GetDouche()          ? 0.0
+                              : tap->GetSpaarDoucheKop() ? toestel.Douche * 0.9
+                                                         : toestel.Douche;
+        const double bad = tap->GetBad() ? toestel.Bad : 0.0;
+        const double keukenBoiler = tap->GetKeukenBoiler() ? 1.0 : 0.0;
+        tap->SetTapHoofd(gf * (aanrecht * (1.0 - keukenBoiler) + toestel.Huishouden) +
+                         tap->GetGezinsgrootte() * (toestel.Persoon + 0.61 * douche + 0.096 * bad));
+    }
+}
+
+void BerekenZonnecollectoren11(TEpwProjectData11 &project)
+{
+    for (TEpwVerwarmingsInstallatie11 *installatie : Items(project.GetVerwarmingssystemen()))
+        installatie->SetQzeVerwOpv(0.0);
+    for (TEpwWarmtapwaterInstallatie11 *tap : Items(project.GetWarmtapwatersystemen()))
+        tap->SetQzeTapopv(0.0);
+    for (TEpwZonnecollector11 *collector : Items(project.GetZonnecollectoren())) {
+        collector->SetQzeVerwOpv(0.0);
+        collector->SetQzeVerw(0.0);
+        collector->SetQzeTapOpv(0.0);
+        collector->SetQzeTap(0.0);
+        collector->SetQzeTapColl(0.0);
+        const int type = collector->GetZonnCollType();
+        if (collector->GetVerwarmingssysteem() != 0)
+            collector->SetQzeVerw(type == 7 ? 500.0 : type == 8 ? 1050.0 : type == 9 ? 1760.0 : 0.0);
+        if (collector->GetWarmtapwatersysteem() == 0)
+            continue;
+        const double f = CollectorOrientatieFactor11(collector->GetOrientatie(), collector->GetHelling());
+        if (type == 10) {
+            collector->SetQzeTapColl(collector->GetAze() * 1600.0 * f);
+            continue;
+        }
+        // The load ratio is that of the first hot-water installation, whichever the collector serves.
+        const TEpwWarmtapwaterInstallatie11 &eerste = *project.GetWarmtapwatersystemen()->GetItems(0);
+        const double c = eerste.GetTapHoofd() * eerste.GetCconv() / 8360.0;
+        const TCollectorType11 &collectorType = CollectorType(type);
+        collector->SetNzeTap(ZonnefractieTap11(type, c));
+        collector->SetQzeTap(collector->GetNzeTap() / collectorType.EtaRef * (collectorType.Qref * c) *
+                             (f + 0.01) / 1.01);
+    }
+}
+
+void BerekenQprimTap11(TEpwProjectData11 &project)
+{
+    if (project.GetAgVerw() == 0.0) {
+        project.SetQprimTap(0.0);
+        return;
+    }
+    const std::vector<TEpwZonnecollector11 *> collectoren = Items(project.GetZonnecollectoren());
+    double totaal = 0.0;
+    for (TEpwWarmtapwaterInstallatie11 *tap : Items(project.GetWarmtapwatersystemen())) {
+        const TTapToestel11 &toestel = TapToestel(tap->GetOpwekkingstoestel());
+        tap->SetQzeTap(0.0);
+        tap->SetQzeTapColl(0.0);
+        double circulatie = 0.0;
+        if (tap->GetCircLeiding())
+            circulatie = tap->GetIsoCircLeiding() ? 4000.0 : 10000.0;
+        const double beperkt = tap->GetBeperktLeid() ? 0.9 : 1.0;
+        double qtapHoofd = 0.0;
+        if (toestel.Eta != 0.0)
+            qtapHoofd = circulatie + toestel.V + tap->GetTapHoofd() * tap->GetCconv() * beperkt / toestel.Eta;
+        for (const TEpwZonnecollector11 *collector : collectoren)
+            if (collector->GetWarmtapwatersysteem() == tap->GetReference()) {
+                tap->SetQzeTap(tap->GetQzeTap() + collector->GetQzeTap());
+                tap->SetQzeTapColl(tap->GetQzeTapColl() + collector->GetQzeTapColl());
+            }
+        if (toestel.Eta != 0.0)
+            qtapHoofd -= tap->GetQzeTap() / toestel.Eta + tap->GetQzeTapColl();
+        tap->SetQtapHoofd(qtapHoofd);
+        tap->SetQtapKbTot(tap->GetKeukenBoiler() ? 8164.1 : 0.0);
+        tap->SetQprimTap(RondAf(tap->GetQtapKbTot() + qtapHoofd, 0));
+        totaal += qtapHoofd + tap->GetQtapKbTot();
+    }
+    project.SetQprimTap(RondAf(totaal, 0));
+}
+
+void BerekenQprimVerw11(TEpwProjectData11 &project)
+{
+    // Only the first installation, zone and collector count, as the method has it for a dwelling.
+    TEpwVerwarmingsInstallatie11 &installatie = *project.GetVerwarmingssystemen()->GetItems(0);
+    const TEpwZone11 &zone = *project.GetGegevensZones()->GetItems(0);
+    const std::vector<TEpwZonnecollector11 *> collectoren = Items(project.GetZonnecollectoren());
+    const double qzeVerw = collectoren.empty() ? 0.0 : collectoren.front()->GetQzeVerw();
+
+    const int t = installatie.GetPreferent()->GetToestel();
+    const bool waakvlam =
+        (t >= 100 && t <= 102) || t == 111 || ((t == 103 || t == 112) && !installatie.GetElektOntsteking());
+    const double pilot = waakvlam ? 2500.0 * installatie.GetHulpenergie()->GetAantalWaakvlam() : 0.0;
+
+    double qprimVerw = 0.0;
+    const double nOpw = installatie.GetNOpwVerw();
+    if (nOpw != 0.0) {
+        const double nSys = installatie.GetNsysverw();
+        // A user's zero system efficiency would run on as an infinite energy.
+        if (nSys == 0.0)
+            throw EZeroDivide(QStringLiteral("Floating point division by zero"));
+        qprimVerw = (zone.GetQbehVerw() / nSys - qzeVerw) / nOpw + pilot;
+    }
+    installatie.SetQprimVerw(RondAf(qprimVerw, 0));
+    project.SetQprimVerw(RondAf(installatie.GetQprimVerw(), 0));
+}
+
+void BerekenVentilatoren11(TEpwProjectData11 &project)
+{
+    const std::vector<TEpwZone11 *> zones = Zones(project);
+    TEpwVentilatorenData11 &ventilatoren = *project.GetVentilatoren();
+    if (ventilatoren.GetMethodeVentilatorBepaling() == vbEpwWerkelijkVermogen) {
+        double vermogen = 0.0;
+        for (TEpwVentilator11 *ventilator : Items(&ventilatoren)) {
+            ventilator->SetPel(ventilator->GetU() * ventilator->GetI() * ventilator->Gete());
+            const int type = ventilator->GetTypeVentilator();
+            ventilator->SetFreduc(type == 0 || type == 2   ? 0.5
+                                  : type >= 1 && type <= 4 ? 0.6
+                                  : type == 5              ? 0.47
+                                                           : 0.0);
+            ventilator->SetPeff(ventilator->GetPel() * ventilator->GetAantal() * ventilator->GetFreduc());
+            ventilator->SetQprimVent(0.0);
+            vermogen += ventilator->GetPeff();
+        }
+        const bool geventileerd = std::any_of(zones.begin(), zones.end(), [](const TEpwZone11 *zone) {
+            return IsVerwarmd(*zone) && zone->GetVentilatie()->GetVentilatievoorziening() != 0;
+        });
+        project.SetQprimVent(geventileerd ? VoorkeursreeksOp(vermogen) * 32.0 / 0.39 : 0.0);
+        return;
+    }
+
+    const std::vector<TEpwWarmtapwaterInstallatie11 *> taps = Items(project.GetWarmtapwatersystemen());
+    const bool h = std::any_of(taps.begin(), taps.end(), [](const TEpwWarmtapwaterInstallatie11 *tap) {
+        return tap->GetOpwekkingstoestel() == 4 || tap->GetOpwekkingstoestel() == 5;
+    });
+    // Yearly fan electricity per m² of floor area [kWh] by the lump-sum fan choice 1..8.
+    constexpr std::array<double, 8> kVentorPerM2 = {3.5, 2.4, 4.0, 2.8, 6.6, 4.2, 10.3, 7.4};
+    double totaal = 0.0;
+    for (TEpwZone11 *zone : zones) {
+        double qventor = 0.0;
+        if (IsVerwarmd(*zone)) {
+            TEpwVentilatie11 &ventilatie = *zone->GetVentilatie();
+            ventilatie.SetKeuzeVentilatorForfaitair(KeuzeBijVoorziening(
+                ventilatie.GetVentilatievoorziening(), ventilatie.GetKeuzeVentilatorForfaitair(), h));
+            const int k = ventilatie.GetKeuzeVentilatorForfaitair();
+            if (k >= 1 && k <= 8)
+                qventor = zone->GetAg() * kVentorPerM2[static_cast<std::size_t>(k - 1)];
+        }
+        zone->SetQventor(qventor);
+        zone->SetQprimVent(qventor * kPrimElektrisch);
+        totaal += zone->GetQprimVent();
+    }
+    project.SetQprimVent(totaal);
+}
+
+void BerekenHulpenergie11(TEpwProjectData11 &project)
+{
+    const std::vector<TEpwZonnecollector11 *> collectoren = Items(project.GetZonnecollectoren());
+    const double qv = project.GetQprimVent();
+    double totaal = 0.0;
+    for (const TEpwVerwarmingsInstallatie11 *installatie : Items(project.GetVerwarmingssystemen())) {
+        const int t = installatie->GetPreferent()->GetToestel();
+        if (t < 100 || t > 121)
+            continue;
+        const TEpwHulpenergieData11 &hulp = *installatie->GetHulpenergie();
+        // The fans' energy counts with every installation: the method adds it here, not in the total.
+        double q = qv;
+        if (t == 110) {
+            q += 1400.0;
+        } else if ((t >= 111 && t <= 119) || t == 121) {
+            q += 500.0 + (hulp.GetPompRegeling() ? 0.4 : 1.0) * 508.8 * 0.8 * kPrimElektrisch;
+            if (!collectoren.empty())
+                q += 13.0 * collectoren.front()->GetAze();
+        } else {
+            q += (hulp.GetPompRegeling() ? 2264.0 : 5083.0) * 0.06 * kPrimElektrisch;
+            if (!collectoren.empty())
+                q += 7200.0 / 13.0;
+            const double ag = AgPerInstallatie(project, installatie->GetReference());
+            if (hulp.GetElektronica())
+                q += ag * 0.88 * kPrimElektrisch;
+            if (hulp.GetVentilator())
+                q += ag * 0.56 * kPrimElektrisch;
+        }
+        totaal += q;
+    }
+    project.SetQprimHulpVerw(totaal);
+}
+
+void BerekenVerlichting11(TEpwProjectData11 &project)
+{
+    double totaal = 0.0;
+    for (TEpwZone11 *zone : Zones(project)) {
+        if (!IsVerwarmd(*zone))
+            continue;
+        zone->SetQprimVl(zone->GetAg() * 21.6 / 0.39);
+        totaal += zone->GetQprimVl();
+    }
+    project.SetQprimVl(RondAf(totaal, 0));
+}
+
+void BerekenPv11(TEpwProjectData11 &project)
+{
+    double totaal = 0.0;
+    for (TEpwPvCel11 *pv : Items(project.GetPvCellen())) {
+        pv->SetRF(0.69); // the method's reduction factor replaces any value entered
+        pv->SetZjaar(PvJaaropbrengst11(pv->GetOrientatie(), pv->GetHelling()));
+        pv->SetQpvOpv(pv->GetZjaar() * 2800.0 * pv->GetApv());
+        pv->SetQprimPv(pv->GetRF() * pv->GetSpv() * pv->GetQpvOpv() / 390.0);
+        totaal += pv->GetQprimPv();
+    }
+    project.SetQprimPv(totaal);
+}
+
+void BerekenEI11(TEpwProjectData11 &project)
+{
+    // The fans are part of the auxiliary energy already.
+    const double qpresTot = project.GetQprimVerw() + project.GetQprimHulpVerw() + project.GetQprimTap() +
+                            project.GetQprimVl() - project.GetQprimPv();
+    project.SetQpresTot(qpresTot);
+    const double averlies = project.GetAverlies();
+    const double d = 56.0 * averlies * averlies + 0.06 * qpresTot * project.GetAgVerw();
+    project.SetEI(d != 0.0 ? 0.13 * averlies * qpresTot / d : 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // The driver
 
 void BerekenProject11(TEpwProjectData11 &project)
@@ -601,4 +1063,14 @@ void BerekenProject11(TEpwProjectData11 &project)
     BerekenAgVerw11(project);
     BerekenAverlies11(project);
     BerekenWarmtebehoefte11(project);
+    BerekenRendementenVerw11(project);
+    BerekenTapbehoefte11(project);
+    BerekenZonnecollectoren11(project);
+    BerekenQprimTap11(project);
+    BerekenQprimVerw11(project);
+    BerekenVentilatoren11(project);
+    BerekenHulpenergie11(project);
+    BerekenVerlichting11(project);
+    BerekenPv11(project);
+    BerekenEI11(project);
 }

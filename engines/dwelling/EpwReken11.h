@@ -1,7 +1,12 @@
 // EpwReken11.h
 #pragma once
 
+#include "core/VdException.h"
+
 #include <cstdint>
+
+// A division by zero, which would otherwise run on silently as an infinity or an undefined number.
+VD_DECLARE_EXCEPTION(EZeroDivide, EVdException);
 
 class TEpwBesparing11;
 class TEpwProjectData11;

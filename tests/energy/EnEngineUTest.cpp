@@ -443,6 +443,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnEngineUWarmteKracht,
                                            WarmteKrachtCase{9, 2}, WarmteKrachtCase{10, 3},
                                            WarmteKrachtCase{21, 5}));
 
+TEST_F(EnEngineU, LeavingCogenerationGivesTheResultOfANewTree)
+{
+    // Absorption cooling on cogeneration takes its efficiency from the machine's cogeneration type; once
+    // the heating is no longer cogeneration, the figure must be that of a module that never had it.
+    Climate().SetKoeling(3);
+    Climate().SetWarmteOpwekking(10);
+    module->Calculate();
+    ASSERT_EQ(EpuKoelmachine0(Root()).GetEersteToestel()->GetWarmtekracht(), 3);
+    Climate().SetWarmteOpwekking(16);
+    module->Calculate();
+
+    TScenarioStub nieuw;
+    auto *vers = nieuw.Make<TEnModule_UN_UI>();
+    vers->SetGebruiksFunctie(&kantoor);
+    vers->SetAg(1000.0);
+    vers->SetGebouwLagen(2);
+    nieuw.SetVisible(true);
+    vers->ShowOrHidKidsForRekenMethod();
+    auto &climate = *dynamic_cast<TEnGroupClimateU *>(vers->GetClimate());
+    climate.SetKoeling(3);
+    climate.SetWarmteOpwekking(16);
+    vers->Calculate();
+
+    EXPECT_EQ(EpuKoelmachine0(Root()).GetEersteToestel()->GetWarmtekracht(), 0);
+    EXPECT_EQ(Result().GetQpresTot(), vers->GetResultDataEn()->GetQpresTot());
+    EXPECT_EQ(Result().GetEPGetal(), vers->GetResultDataEn()->GetEPGetal());
+}
+
 TEST_F(EnEngineU, LumpSumFansLeaveTheFanListEmpty)
 {
     Climate().SetVentForfait(false);

@@ -556,6 +556,9 @@ TEST(ResEnShow, ShowsANewUtilityBuildingCalculatedOnItsEngine)
         utiliteit->SetSurfaceUsed(1000.0);
         utiliteit->SetGebouwLagen(3);
         utiliteit->SetWorkerCount(40);
+        // Shown as in a project, so that every component of the method fills the engine.
+        scenario->SetVisible(true);
+        scenario->GetEnModule()->ShowOrHidKidsForRekenMethod();
         scenario->GetEnModule()->Calculate();
         results.push_back(scenario->GetEnModule()->GetResultDataEn());
     }

@@ -224,8 +224,11 @@ TEST_P(Epw11PvNaDraaien, AFieldThatNoLongerFitsDoesNotCount)
     pv->SetOrientatie(c.orientatie);
     pv->SetHelling(c.helling);
     root.Rotate(c.stappen, true);
+    // The values the turn left: a calculation would put the method's own RF in their place.
+    root.SetCalculating(true);
     EXPECT_EQ(pv->GetTypeSysteem(), c.typeSysteemNa);
     EXPECT_EQ(pv->GetRF(), c.rfNa);
+    root.SetCalculating(false);
 }
 
 // Orientation after the steps: 1 Z, 2 ZW, 3 W, 4 NW, 5 N, 6 NO, 7 O, 8 ZO.

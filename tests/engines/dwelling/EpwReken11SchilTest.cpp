@@ -133,9 +133,12 @@ TEST_F(EpwReken11, WindowsGainSunTowardsOutsideAndAnAOSZoneByTheConstructionsOri
     EXPECT_DOUBLE_EQ(aor.GetQzon(), 0.0);
 }
 
-TEST_F(EpwReken11, AnOrientationOutsideTheIrradiationTableRaisesTheRangeError)
+TEST_F(EpwReken11, AnOrientationOutsideTheIrradiationTableRaisesTheRangeErrorForAWindow)
 {
-    AddRaam(AddConstructie(*zone, -1, 9), 2, 2);
+    TEpwScheidingsconstructieData11 &muur = AddConstructie(*zone, -1, 9);
+    AddDicht(muur, 10, 1);
+    EXPECT_NO_THROW(BerekenZonwinst11(root));
+    AddRaam(muur, 2, 2);
     EXPECT_THROW(BerekenZonwinst11(root), ERangeError);
 }
 

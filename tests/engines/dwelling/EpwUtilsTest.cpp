@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoutineCase{"VoorkeursreeksAf105", [] { return VoorkeursreeksAf(1.05); }, 1.0},
         RoutineCase{"VoorkeursreeksOp250", [] { return VoorkeursreeksOp(250); }, 260.0},
         RoutineCase{"VoorkeursreeksAf250", [] { return VoorkeursreeksAf(250); }, 240.0},
+        // the fans' summed power in W, and a collector efficiency
+        RoutineCase{"VoorkeursreeksOp21", [] { return VoorkeursreeksOp(21); }, 22.0},
+        RoutineCase{"VoorkeursreeksOp101", [] { return VoorkeursreeksOp(101); }, 110.0},
+        RoutineCase{"VoorkeursreeksAf043", [] { return VoorkeursreeksAf(0.43); }, 0.40},
         RoutineCase{"VoorkeursreeksAf19", [] { return VoorkeursreeksAf(19.9); }, 19.0},
         RoutineCase{"VoorkeursreeksAf43", [] { return VoorkeursreeksAf(43); }, 40.0},
         RoutineCase{"VoorkeursreeksAf99", [] { return VoorkeursreeksAf(99); }, 95.0},
