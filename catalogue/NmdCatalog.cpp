@@ -854,10 +854,12 @@ QString TnmdCatalogus::Release() const
 
 QString TnmdCatalogus::Versie() const
 {
-    return FDB
-        ->QueryValue(QStringLiteral("SELECT ifnull(release_code || ' - ', '') || "
-                                    "coalesce(wijzigingsdatum, aanmaakdatum) FROM Dataversie"))
-        .toString();
+    if (!FVersieText)
+        FVersieText =
+            FDB->QueryValue(QStringLiteral("SELECT ifnull(release_code || ' - ', '') || "
+                                           "coalesce(wijzigingsdatum, aanmaakdatum) FROM Dataversie"))
+                .toString();
+    return *FVersieText;
 }
 
 QString TnmdCatalogus::EenheidFromCode(const QString &code) const

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 class TSQLiteDatabase;
@@ -384,7 +385,8 @@ public:
     TnmdProductCollection &GetProducten() const { return *FProducten; }
     TnmdProfielCollection &GetProfielen() const { return *FProfielen; }
 
-    // Read from the database on each call: the release code, and "release - date" of the data version.
+    // The release code, read from the database on each call; "release - date" of the data version, read
+    // once: every building part's list writes and checks it, and the catalogue is opened read-only.
     QString Release() const;
     QString Versie() const;
 
@@ -414,6 +416,7 @@ private:
     int FProductIDVarianten = 0;
     std::unique_ptr<TnmdRow> FOnderdeelRow;
     std::unique_ptr<TnmdRow> FVariantRow;
+    mutable std::optional<QString> FVersieText;
 };
 
 // The catalogue of the whole program.

@@ -3,7 +3,10 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 Q_LOGGING_CATEGORY(lcSectionStore, "vd.persist.sectionstore")
 
@@ -60,15 +63,73 @@ QStringList SplitLines(const QString &text)
 // ---------------------------------------------------------------------------------------------------------
 // TSQLiteWriter
 
+namespace {
+
+// Rows per insert statement, and the rows gathered before they are inserted.
+constexpr size_t kRowsPerInsert = 64;
+constexpr size_t kRowsPerFlush = 16 * kRowsPerInsert;
+
+QString InsertStatement(const QString &table, const QStringList &columns, size_t rows)
+{
+    const QString row = QLatin1Char('(') +
+                        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                        QLatin1Char(')');
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(table, columns.join(QStringLiteral(", ")),
+             QStringList(qsizetype(rows), row).join(QLatin1Char(',')));
+}
+
+// Inserts the rows, as many at once as the statement for many takes, the rest one by one; the rows are
+// gone afterwards, also when an insert fails.
+template <class TRow, class TBind>
+void InsertRows(std::vector<TRow> &rows, TSQLiteStatement &many, TSQLiteStatement &one, int columns,
+                TBind bind)
+{
+    try {
+        size_t next = 0;
+        for (; next + kRowsPerInsert <= rows.size(); next += kRowsPerInsert) {
+            for (size_t r = 0; r < kRowsPerInsert; ++r)
+                bind(many, int(r) * columns + 1, rows[next + r]);
+            many.Exec();
+        }
+        for (; next < rows.size(); ++next) {
+            bind(one, 1, rows[next]);
+            one.Exec();
+        }
+    } catch (...) {
+        rows.clear();
+        throw;
+    }
+    rows.clear();
+}
+
+} // namespace
+
 TSQLiteWriter::TSQLiteWriter(TSQLiteDatabase &database) : FDB(database)
 {
     PrepareTables();
-    FsqlInsertSection.emplace(FDB.Prepare(
-        QStringLiteral("INSERT INTO Section (parent_section_id, ordinal, section_head, section_name) "
-                       "VALUES (:ParentSectionID, :Ordinal, :Head, :Name);")));
-    FsqlInsertValue.emplace(FDB.Prepare(
-        QStringLiteral("INSERT INTO Section_Property (section_id, ordinal, property_name, property_value, "
-                       "property_type) VALUES (:SectionID, :Ordinal, :Name, :Value, :Type);")));
+    const QStringList sectionColumns{QStringLiteral("section_id"), QStringLiteral("parent_section_id"),
+                                     QStringLiteral("ordinal"), QStringLiteral("section_head"),
+                                     QStringLiteral("section_name")};
+    const QStringList valueColumns{QStringLiteral("section_id"), QStringLiteral("ordinal"),
+                                   QStringLiteral("property_name"), QStringLiteral("property_value"),
+                                   QStringLiteral("property_type")};
+    FsqlInsertSection.emplace(FDB.Prepare(InsertStatement(QStringLiteral("Section"), sectionColumns, 1)));
+    FsqlInsertSections.emplace(
+        FDB.Prepare(InsertStatement(QStringLiteral("Section"), sectionColumns, kRowsPerInsert)));
+    FsqlInsertValue.emplace(
+        FDB.Prepare(InsertStatement(QStringLiteral("Section_Property"), valueColumns, 1)));
+    FsqlInsertValues.emplace(
+        FDB.Prepare(InsertStatement(QStringLiteral("Section_Property"), valueColumns, kRowsPerInsert)));
+}
+
+TSQLiteWriter::~TSQLiteWriter()
+{
+    try {
+        Flush(true);
+    } catch (const EVdException &e) {
+        qCWarning(lcSectionStore).noquote() << "Sections not stored:" << e.Message();
+    }
 }
 
 void TSQLiteWriter::PrepareTables()
@@ -85,6 +146,43 @@ void TSQLiteWriter::PrepareTables()
     FDB.ExecSQL(QString::fromLatin1(kCreatePropertyIndex));
 }
 
+void TSQLiteWriter::Flush(bool all)
+{
+    if (!all && FValues.size() < kRowsPerFlush && FSections.size() < kRowsPerFlush)
+        return;
+    // The sections first: the values refer to them.
+    InsertRows(FSections, *FsqlInsertSections, *FsqlInsertSection, 5,
+               [](TSQLiteStatement &statement, int column, const TSectionRow &row) {
+                   statement.BindInt64(column, row.ID);
+                   if (row.Parent)
+                       statement.BindInt64(column + 1, *row.Parent);
+                   else
+                       statement.BindNull(column + 1);
+                   statement.BindInt64(column + 2, row.Ordinal);
+                   statement.BindText(column + 3, row.Head);
+                   if (row.Name.isEmpty())
+                       statement.BindNull(column + 4);
+                   else
+                       statement.BindText(column + 4, row.Name);
+               });
+    InsertRows(FValues, *FsqlInsertValues, *FsqlInsertValue, 5,
+               [](TSQLiteStatement &statement, int column, const TValueRow &row) {
+                   statement.BindInt64(column, row.SectionID);
+                   statement.BindInt64(column + 1, row.Ordinal);
+                   if (row.Name.isEmpty())
+                       statement.BindNull(column + 2);
+                   else
+                       statement.BindText(column + 2, row.Name);
+                   statement.BindVariant(column + 3, row.Value);
+                   statement.BindText(column + 4, row.Type);
+               });
+}
+
+void TSQLiteWriter::Save()
+{
+    Flush(true);
+}
+
 // The counter of a level: the next ordinal after the one just used. A level that has none yet (the top
 // level, whose first section got ordinal 0) starts at 1.
 void TSQLiteWriter::Advance(std::vector<int64_t> &counters)
@@ -95,28 +193,24 @@ void TSQLiteWriter::Advance(std::vector<int64_t> &counters)
         counters.push_back(1);
 }
 
+void TSQLiteWriter::AddSection(TSectionRow row)
+{
+    FSections.push_back(std::move(row));
+    Flush(false);
+}
+
 void TSQLiteWriter::WriteFileHeader(const QString &header)
 {
-    FsqlInsertSection->BindNull(QStringLiteral(":ParentSectionID"));
-    FsqlInsertSection->Bind(QStringLiteral(":Ordinal"), 0);
-    FsqlInsertSection->Bind(QStringLiteral(":Head"), QString::fromLatin1(kFileIdHead));
-    FsqlInsertSection->BindTextOrNull(QStringLiteral(":Name"), header);
-    FsqlInsertSection->Exec();
+    AddSection({FNextSectionID++, std::nullopt, 0, QString::fromLatin1(kFileIdHead), header});
 }
 
 void TSQLiteWriter::StartSection(const QString &sectionHead, const QString &sectionName)
 {
-    if (FSectionIDs.empty())
-        FsqlInsertSection->BindNull(QStringLiteral(":ParentSectionID"));
-    else
-        FsqlInsertSection->Bind(QStringLiteral(":ParentSectionID"), FSectionIDs.back());
-    FsqlInsertSection->Bind(QStringLiteral(":Ordinal"),
-                            FSectionOrdinals.empty() ? 0 : FSectionOrdinals.back());
-    FsqlInsertSection->Bind(QStringLiteral(":Head"), sectionHead);
-    FsqlInsertSection->BindTextOrNull(QStringLiteral(":Name"), sectionName);
-    FsqlInsertSection->Exec();
+    const int64_t id = FNextSectionID++;
+    AddSection({id, FSectionIDs.empty() ? std::nullopt : std::optional<int64_t>(FSectionIDs.back()),
+                FSectionOrdinals.empty() ? 0 : FSectionOrdinals.back(), sectionHead, sectionName});
     Advance(FSectionOrdinals);
-    FSectionIDs.push_back(FDB.GetLastInsertRowID());
+    FSectionIDs.push_back(id);
     FSectionOrdinals.push_back(1);
     FValueOrdinals.push_back(1);
 }
@@ -128,17 +222,18 @@ void TSQLiteWriter::EndSection()
     FSectionIDs.pop_back();
     FSectionOrdinals.pop_back();
     FValueOrdinals.pop_back();
+    // A whole tree has been written: it is in the tables when the caller goes on.
+    if (FSectionIDs.empty())
+        Flush(true);
 }
 
 void TSQLiteWriter::InsertValue(const QVariant &value, const QString &type, const QString &name)
 {
-    FsqlInsertValue->Bind(QStringLiteral(":SectionID"), FSectionIDs.empty() ? 0 : FSectionIDs.back());
-    FsqlInsertValue->Bind(QStringLiteral(":Ordinal"), FValueOrdinals.empty() ? 0 : FValueOrdinals.back());
-    FsqlInsertValue->BindTextOrNull(QStringLiteral(":Name"), name);
-    FsqlInsertValue->Bind(QStringLiteral(":Value"), value);
-    FsqlInsertValue->Bind(QStringLiteral(":Type"), type);
-    FsqlInsertValue->Exec();
+    FValues.push_back({FSectionIDs.empty() ? 0 : FSectionIDs.back(),
+                       FValueOrdinals.empty() ? 0 : FValueOrdinals.back(), name, value, type});
     Advance(FValueOrdinals);
+    // A value outside every section belongs to no section: it goes in at once, and fails there.
+    Flush(FSectionIDs.empty());
 }
 
 void TSQLiteWriter::WriteString(const QString &value, const QString &name)
@@ -198,6 +293,299 @@ void TSQLiteWriter::WriteBlob(const void *value, int size, const QString &name)
 // ---------------------------------------------------------------------------------------------------------
 // TSQLiteReader
 
+// The store read at once. Its sections are grouped by parent and its values by section, each group in the
+// order of ordinal and row: a lookup is a binary search in one group, as the index lookups it stands for.
+struct TSQLiteReader::TStoredValue {
+    int64_t Ordinal = 0;
+    int64_t Row = 0;
+    union {
+        int64_t Integer = 0;
+        double Real;
+        qsizetype Offset; // text and blobs: where their bytes are in the store's byte array
+    };
+    int Size = 0;  // text and blobs: the number of bytes
+    int Name = -1; // into the names; -1: a name no text equals (NULL, a blob)
+    TSQLiteType Type = TSQLiteType::Null;
+};
+
+class TSQLiteReader::TStore {
+public:
+    // Null when the store is not in the writer's form: then it is asked row by row.
+    static std::unique_ptr<TStore> Read(TSQLiteDatabase &database);
+
+    std::optional<TFoundSection> Section(int64_t parent, int64_t after) const;
+    const TStoredValue *Value(int64_t section, int64_t after, const QString &name) const;
+    QString NameOf(const TStoredValue &value) const;
+    QString Text(const TStoredValue &value);
+    QByteArray Blob(const TStoredValue &value);
+    int64_t Int64(const TStoredValue &value);
+    double Double(const TStoredValue &value);
+
+    std::optional<TFoundSection> FirstTopLevel; // the first section without parent that is no file id
+
+private:
+    struct TRange {
+        size_t Begin = 0;
+        size_t End = 0;
+    };
+    explicit TStore(TSQLiteDatabase &database) : FDB(database) {}
+    // The value as SQLite itself gives it, for the conversions between storage classes.
+    TSQLiteStatement &AsStored(const TStoredValue &value);
+
+    TSQLiteDatabase &FDB;
+    std::vector<TFoundSection> FSections;
+    std::unordered_map<int64_t, TRange> FChildren; // by parent section
+    std::vector<TStoredValue> FValues;
+    std::unordered_map<int64_t, TRange> FValuesOf; // by section
+    std::vector<QByteArray> FNames;
+    QByteArray FBytes;
+    std::optional<TSQLiteStatement> FsqlStoredValue;
+};
+
+namespace {
+
+// SQLite's NOCASE equality: ASCII letters without regard to case, byte by byte up to the shorter length or
+// a NUL in the first, then the lengths.
+bool SameNoCase(const QByteArray &a, const QByteArray &b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (ca == 0)
+            return cb == 0;
+        const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
+        if (lower(ca) != lower(cb))
+            return false;
+    }
+    return a.size() == b.size();
+}
+
+} // namespace
+
+std::unique_ptr<TSQLiteReader::TStore> TSQLiteReader::TStore::Read(TSQLiteDatabase &database)
+{
+    // The writer's own declarations, and nothing of the same name in temp to stand before them.
+    TSQLiteStatement declared = database.Prepare(
+        QStringLiteral("SELECT name, sql FROM main.sqlite_schema WHERE type = 'table' AND name IN "
+                       "('Section', 'Section_Property') COLLATE NOCASE UNION ALL SELECT name, '' FROM "
+                       "temp.sqlite_schema WHERE name IN ('Section', 'Section_Property') COLLATE NOCASE"));
+    int own = 0;
+    while (declared.Step()) {
+        const QString name = declared.ColumnText(0);
+        const QString sql = declared.ColumnText(1);
+        if ((name == QLatin1String("Section") && sql == QLatin1String(kCreateSection)) ||
+            (name == QLatin1String("Section_Property") && sql == QLatin1String(kCreateProperty)))
+            ++own;
+        else
+            return nullptr;
+    }
+    if (own != 2)
+        return nullptr;
+
+    std::unique_ptr<TStore> store(new TStore(database));
+    std::vector<TFoundSection> topLevel;
+    {
+        TSQLiteStatement sections = database.Prepare(QStringLiteral(
+            "SELECT section_id, parent_section_id, ordinal, section_head, section_name, "
+            "section_head <> 'FileId' FROM main.Section ORDER BY parent_section_id, ordinal, section_id"));
+        while (sections.Step()) {
+            if (sections.ColumnType(2) != TSQLiteType::Integer)
+                return nullptr;
+            TFoundSection section{sections.ColumnInt64(0), sections.ColumnInt64(2), sections.ColumnText(3),
+                                  sections.ColumnText(4)};
+            switch (sections.ColumnType(1)) {
+            case TSQLiteType::Null:
+                if (!store->FirstTopLevel && sections.ColumnInt64(5) != 0)
+                    store->FirstTopLevel = std::move(section);
+                break;
+            case TSQLiteType::Integer: {
+                // No parent of another kind equals a section's id.
+                TRange &children = store->FChildren[sections.ColumnInt64(1)];
+                if (children.Begin == children.End)
+                    children.Begin = store->FSections.size();
+                store->FSections.push_back(std::move(section));
+                children.End = store->FSections.size();
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    TSQLiteStatement values = database.Prepare(
+        QStringLiteral("SELECT section_id, ordinal, property_name, property_value, rowid FROM "
+                       "main.Section_Property ORDER BY section_id, ordinal, rowid"));
+    // Room for every value at once: a project's values fill megabytes, which growing would copy again.
+    store->FValues.reserve(size_t(std::max<qlonglong>(
+        0, database.QueryValue(QStringLiteral("SELECT count(*) FROM main.Section_Property")).toLongLong())));
+    // The names by their bytes, which stay where they are while the list of names grows.
+    std::unordered_map<std::string_view, int> names;
+    TRange *range = nullptr;
+    int64_t rangeSection = 0;
+    while (values.Step()) {
+        if (values.ColumnType(0) != TSQLiteType::Integer)
+            continue; // no section's id
+        if (values.ColumnType(1) != TSQLiteType::Integer)
+            return nullptr;
+        TStoredValue value;
+        value.Ordinal = values.ColumnInt64(1);
+        value.Row = values.ColumnInt64(4);
+        if (values.ColumnType(2) == TSQLiteType::Text) {
+            const QByteArrayView name = values.ColumnBytes(2);
+            const auto known = names.find(std::string_view(name.data(), size_t(name.size())));
+            if (known != names.end()) {
+                value.Name = known->second;
+            } else {
+                value.Name = int(store->FNames.size());
+                store->FNames.push_back(name.toByteArray());
+                const QByteArray &kept = store->FNames.back();
+                names.emplace(std::string_view(kept.constData(), size_t(kept.size())), value.Name);
+            }
+        }
+        value.Type = values.ColumnType(3);
+        switch (value.Type) {
+        case TSQLiteType::Integer:
+            value.Integer = values.ColumnInt64(3);
+            break;
+        case TSQLiteType::Float:
+            value.Real = values.ColumnDouble(3);
+            break;
+        case TSQLiteType::Text:
+        case TSQLiteType::Blob: {
+            const QByteArrayView bytes = values.ColumnBytes(3);
+            value.Offset = store->FBytes.size();
+            value.Size = int(bytes.size());
+            store->FBytes.append(bytes);
+            break;
+        }
+        case TSQLiteType::Null:
+            break;
+        }
+        const int64_t section = values.ColumnInt64(0);
+        if (!range || section != rangeSection) {
+            rangeSection = section;
+            range = &store->FValuesOf[section];
+            range->Begin = store->FValues.size();
+        }
+        store->FValues.push_back(value);
+        range->End = store->FValues.size();
+    }
+    return store;
+}
+
+std::optional<TSQLiteReader::TFoundSection> TSQLiteReader::TStore::Section(int64_t parent,
+                                                                           int64_t after) const
+{
+    const auto found = FChildren.find(parent);
+    if (found == FChildren.end())
+        return std::nullopt;
+    const auto begin = FSections.begin() + qsizetype(found->second.Begin);
+    const auto end = FSections.begin() + qsizetype(found->second.End);
+    const auto next = std::upper_bound(begin, end, after, [](int64_t ordinal, const TFoundSection &section) {
+        return ordinal < section.Ordinal;
+    });
+    if (next == end)
+        return std::nullopt;
+    return *next;
+}
+
+const TSQLiteReader::TStoredValue *TSQLiteReader::TStore::Value(int64_t section, int64_t after,
+                                                                const QString &name) const
+{
+    const auto found = FValuesOf.find(section);
+    if (found == FValuesOf.end())
+        return nullptr;
+    const auto begin = FValues.begin() + qsizetype(found->second.Begin);
+    const auto end = FValues.begin() + qsizetype(found->second.End);
+    auto next = std::upper_bound(begin, end, after, [](int64_t ordinal, const TStoredValue &value) {
+        return ordinal < value.Ordinal;
+    });
+    if (!name.isEmpty()) {
+        const QByteArray wanted = name.toUtf8();
+        // Each name once: the same name comes back in every section.
+        std::vector<signed char> same(FNames.size(), -1);
+        for (; next != end; ++next) {
+            if (next->Name < 0)
+                continue;
+            signed char &known = same[size_t(next->Name)];
+            if (known < 0)
+                known = SameNoCase(FNames[size_t(next->Name)], wanted) ? 1 : 0;
+            if (known == 1)
+                break;
+        }
+    }
+    return next == end ? nullptr : &*next;
+}
+
+QString TSQLiteReader::TStore::NameOf(const TStoredValue &value) const
+{
+    return value.Name < 0 ? QString() : QString::fromUtf8(FNames[size_t(value.Name)]);
+}
+
+TSQLiteStatement &TSQLiteReader::TStore::AsStored(const TStoredValue &value)
+{
+    if (!FsqlStoredValue)
+        FsqlStoredValue.emplace(FDB.Prepare(
+            QStringLiteral("SELECT property_value FROM main.Section_Property WHERE rowid = :Row")));
+    FsqlStoredValue->Reset();
+    FsqlStoredValue->Bind(QStringLiteral(":Row"), value.Row);
+    FsqlStoredValue->Step();
+    return *FsqlStoredValue;
+}
+
+QString TSQLiteReader::TStore::Text(const TStoredValue &value)
+{
+    switch (value.Type) {
+    case TSQLiteType::Null:
+        return {};
+    case TSQLiteType::Integer:
+        return QString::number(value.Integer);
+    case TSQLiteType::Text:
+        return QString::fromUtf8(FBytes.constData() + value.Offset, value.Size);
+    default:
+        return AsStored(value).ColumnText(0);
+    }
+}
+
+QByteArray TSQLiteReader::TStore::Blob(const TStoredValue &value)
+{
+    switch (value.Type) {
+    case TSQLiteType::Null:
+        return {};
+    case TSQLiteType::Blob:
+        return value.Size == 0 ? QByteArray() : FBytes.mid(value.Offset, value.Size);
+    default:
+        return AsStored(value).ColumnBlob(0);
+    }
+}
+
+int64_t TSQLiteReader::TStore::Int64(const TStoredValue &value)
+{
+    switch (value.Type) {
+    case TSQLiteType::Null:
+        return 0;
+    case TSQLiteType::Integer:
+        return value.Integer;
+    default:
+        return AsStored(value).ColumnInt64(0);
+    }
+}
+
+double TSQLiteReader::TStore::Double(const TStoredValue &value)
+{
+    switch (value.Type) {
+    case TSQLiteType::Null:
+        return 0.0;
+    case TSQLiteType::Integer:
+        return double(value.Integer);
+    case TSQLiteType::Float:
+        return value.Real;
+    default:
+        return AsStored(value).ColumnDouble(0);
+    }
+}
+
 // AND binds before OR: at the top level the lookup takes the first section without parent whatever was
 // read last; inside a section the next nested one by ordinal.
 TSQLiteReader::TSQLiteReader(TSQLiteDatabase &database)
@@ -223,6 +611,17 @@ TSQLiteReader::TSQLiteReader(TSQLiteDatabase &database, int64_t ordinal, int64_t
     FValueOrdinals.push_back(-1);
 }
 
+TSQLiteReader::~TSQLiteReader() = default;
+
+TSQLiteReader::TStore *TSQLiteReader::Store()
+{
+    if (!FStoreTried) {
+        FStoreTried = true;
+        FStore = TStore::Read(FDB);
+    }
+    return FStore.get();
+}
+
 void TSQLiteReader::ReadFileHeader(QString &header)
 {
     TSQLiteStatement query =
@@ -237,32 +636,41 @@ void TSQLiteReader::ReadFileHeader(QString &header)
     }
 }
 
-bool TSQLiteReader::FindSection(int64_t ordinal)
+std::optional<TSQLiteReader::TFoundSection> TSQLiteReader::FindSection(int64_t ordinal)
 {
+    if (TStore *store = Store())
+        return FSectionIDs.empty() ? store->FirstTopLevel : store->Section(FSectionIDs.back(), ordinal);
     FsqlReadSection.Reset();
     if (FSectionIDs.empty())
         FsqlReadSection.BindNull(QStringLiteral(":ParentSectionID"));
     else
         FsqlReadSection.Bind(QStringLiteral(":ParentSectionID"), FSectionIDs.back());
     FsqlReadSection.Bind(QStringLiteral(":Ordinal"), ordinal);
-    return FsqlReadSection.Step();
+    std::optional<TFoundSection> found;
+    if (FsqlReadSection.Step())
+        found = TFoundSection{FsqlReadSection.FieldAsInt64(QStringLiteral("section_id")),
+                              FsqlReadSection.FieldAsInt64(QStringLiteral("ordinal")),
+                              FsqlReadSection.FieldAsString(QStringLiteral("section_head")),
+                              FsqlReadSection.FieldAsString(QStringLiteral("section_name"))};
+    FsqlReadSection.Reset();
+    return found;
 }
 
 void TSQLiteReader::StartSection(QString &sectionHead, const QString &sectionName)
 {
-    if (!FindSection(FSectionOrdinals.empty() ? 0 : FSectionOrdinals.back()))
+    const std::optional<TFoundSection> found =
+        FindSection(FSectionOrdinals.empty() ? 0 : FSectionOrdinals.back());
+    if (!found)
         return;
-    sectionHead = FsqlReadSection.FieldAsString(QStringLiteral("section_head"));
-    const QString storedName = FsqlReadSection.FieldAsString(QStringLiteral("section_name"));
-    if (!sectionName.isEmpty() && sectionName.compare(storedName, Qt::CaseInsensitive) != 0)
+    sectionHead = found->Head;
+    if (!sectionName.isEmpty() && sectionName.compare(found->Name, Qt::CaseInsensitive) != 0)
         qCDebug(lcSectionStore, "Unexpected section name: expected \"%s\", got \"%s\".",
-                qUtf8Printable(sectionName), qUtf8Printable(storedName));
+                qUtf8Printable(sectionName), qUtf8Printable(found->Name));
     if (!FSectionOrdinals.empty())
-        FSectionOrdinals.back() = FsqlReadSection.FieldAsInt64(QStringLiteral("ordinal"));
-    FSectionIDs.push_back(FsqlReadSection.FieldAsInt64(QStringLiteral("section_id")));
+        FSectionOrdinals.back() = found->Ordinal;
+    FSectionIDs.push_back(found->ID);
     FSectionOrdinals.push_back(-1);
     FValueOrdinals.push_back(-1);
-    FsqlReadSection.Reset();
 }
 
 bool TSQLiteReader::StartSectionANSISafe(const QString &expectedHeader, const QString &sectionName)
@@ -291,93 +699,147 @@ void TSQLiteReader::SkipSection()
 void TSQLiteReader::PeekSection(QString &sectionHead, QString & /*sectionName*/)
 {
     const int64_t last = FSectionOrdinals.empty() ? 0 : FSectionOrdinals.back();
-    if (FindSection(last - 1))
-        sectionHead = FsqlReadSection.FieldAsString(QStringLiteral("section_head"));
-    FsqlReadSection.Reset();
+    if (const std::optional<TFoundSection> found = FindSection(last - 1))
+        sectionHead = found->Head;
 }
 
-int TSQLiteReader::FindValue(const QString &name)
+void TSQLiteReader::FindValue(const QString &name)
 {
-    const auto bindPlace = [this](TSQLiteStatement &statement) {
-        statement.Reset();
-        if (FSectionIDs.empty())
-            statement.BindNull(QStringLiteral(":SectionID"));
-        else
-            statement.Bind(QStringLiteral(":SectionID"), FSectionIDs.back());
-        statement.Bind(QStringLiteral(":Ordinal"), FValueOrdinals.empty() ? 0 : FValueOrdinals.back());
-    };
+    const int64_t after = FValueOrdinals.empty() ? 0 : FValueOrdinals.back();
     bool found = false;
-    if (!name.isEmpty()) {
-        bindPlace(FsqlReadNamedValue);
-        FsqlReadNamedValue.Bind(QStringLiteral(":Name"), name);
-        found = FsqlReadNamedValue.Step();
-        FCurrentValue = &FsqlReadNamedValue;
-    }
-    if (!found) {
-        bindPlace(FsqlReadValue);
-        found = FsqlReadValue.Step();
-        FCurrentValue = &FsqlReadValue;
-        if (found && !name.isEmpty())
-            qCDebug(lcSectionStore, "Unexpected property name: expected \"%s\", got \"%s\".",
-                    qUtf8Printable(name),
-                    qUtf8Printable(FsqlReadValue.FieldAsString(QStringLiteral("property_name"))));
+    int64_t ordinal = 0;
+    if (TStore *store = Store()) {
+        FStoredValue = nullptr;
+        // A value outside every section belongs to none.
+        if (!FSectionIDs.empty()) {
+            if (!name.isEmpty())
+                FStoredValue = store->Value(FSectionIDs.back(), after, name);
+            if (!FStoredValue) {
+                FStoredValue = store->Value(FSectionIDs.back(), after, QString());
+                if (FStoredValue && !name.isEmpty())
+                    qCDebug(lcSectionStore, "Unexpected property name: expected \"%s\", got \"%s\".",
+                            qUtf8Printable(name), qUtf8Printable(store->NameOf(*FStoredValue)));
+            }
+        }
+        found = FStoredValue != nullptr;
+        ordinal = found ? FStoredValue->Ordinal : 0;
+    } else {
+        const auto bindPlace = [this, after](TSQLiteStatement &statement) {
+            statement.Reset();
+            if (FSectionIDs.empty())
+                statement.BindNull(QStringLiteral(":SectionID"));
+            else
+                statement.Bind(QStringLiteral(":SectionID"), FSectionIDs.back());
+            statement.Bind(QStringLiteral(":Ordinal"), after);
+        };
+        if (!name.isEmpty()) {
+            bindPlace(FsqlReadNamedValue);
+            FsqlReadNamedValue.Bind(QStringLiteral(":Name"), name);
+            found = FsqlReadNamedValue.Step();
+            FCurrentValue = &FsqlReadNamedValue;
+        }
+        if (!found) {
+            bindPlace(FsqlReadValue);
+            found = FsqlReadValue.Step();
+            FCurrentValue = &FsqlReadValue;
+            if (found && !name.isEmpty())
+                qCDebug(lcSectionStore, "Unexpected property name: expected \"%s\", got \"%s\".",
+                        qUtf8Printable(name),
+                        qUtf8Printable(FsqlReadValue.FieldAsString(QStringLiteral("property_name"))));
+        }
+        ordinal = found ? FCurrentValue->FieldAsInt64(QStringLiteral("ordinal")) : 0;
     }
     // Past the last value the section starts again at its first.
     if (!FValueOrdinals.empty())
-        FValueOrdinals.back() = found ? FCurrentValue->FieldAsInt64(QStringLiteral("ordinal")) : 0;
-    return FCurrentValue->ColumnIndex(QStringLiteral("property_value"));
+        FValueOrdinals.back() = ordinal;
+}
+
+QString TSQLiteReader::ValueText() const
+{
+    if (FStore)
+        return FStoredValue ? FStore->Text(*FStoredValue) : QString();
+    return FCurrentValue->FieldAsString(QStringLiteral("property_value"));
+}
+
+int64_t TSQLiteReader::ValueInt64() const
+{
+    if (FStore)
+        return FStoredValue ? FStore->Int64(*FStoredValue) : 0;
+    return FCurrentValue->FieldAsInt64(QStringLiteral("property_value"));
+}
+
+int TSQLiteReader::ValueInt() const
+{
+    // The low 32 bits, as SQLite gives them.
+    if (FStore)
+        return FStoredValue ? int(FStore->Int64(*FStoredValue)) : 0;
+    return FCurrentValue->FieldAsInteger(QStringLiteral("property_value"));
+}
+
+double TSQLiteReader::ValueDouble() const
+{
+    if (FStore)
+        return FStoredValue ? FStore->Double(*FStoredValue) : 0.0;
+    return FCurrentValue->FieldAsDouble(QStringLiteral("property_value"));
+}
+
+QByteArray TSQLiteReader::ValueBlob() const
+{
+    if (FStore)
+        return FStoredValue ? FStore->Blob(*FStoredValue) : QByteArray();
+    return FCurrentValue->FieldAsBlob(QStringLiteral("property_value"));
 }
 
 void TSQLiteReader::ReadString(QString &value, const QString &name)
 {
-    const int column = FindValue(name);
-    value = FCurrentValue->ColumnText(column);
+    FindValue(name);
+    value = ValueText();
 }
 
 void TSQLiteReader::ReadInteger(int32_t &value, const QString &name)
 {
-    const int column = FindValue(name);
-    value = FCurrentValue->ColumnInt(column);
+    FindValue(name);
+    value = ValueInt();
 }
 
 void TSQLiteReader::ReadInt64(int64_t &value, const QString &name)
 {
-    const int column = FindValue(name);
-    value = FCurrentValue->ColumnInt64(column);
+    FindValue(name);
+    value = ValueInt64();
 }
 
 void TSQLiteReader::ReadDouble(double &value, const QString &name)
 {
-    const int column = FindValue(name);
-    value = FCurrentValue->ColumnDouble(column);
+    FindValue(name);
+    value = ValueDouble();
 }
 
 void TSQLiteReader::ReadBoolean(bool &value, const QString &name)
 {
-    const int column = FindValue(name);
-    value = FCurrentValue->ColumnInt64(column) != 0;
+    FindValue(name);
+    value = ValueInt64() != 0;
 }
 
 void TSQLiteReader::ReadStringList(QStringList &value, const QString &name)
 {
-    const int column = FindValue(name);
-    value = SplitLines(FCurrentValue->ColumnText(column));
+    FindValue(name);
+    value = SplitLines(ValueText());
 }
 
 void TSQLiteReader::ReadStream(QIODevice &value, const QString &name)
 {
-    const int column = FindValue(name);
-    const QByteArray bytes = FCurrentValue->ColumnBlob(column);
+    FindValue(name);
+    const QByteArray bytes = ValueBlob();
     if (!bytes.isEmpty() && value.write(bytes) != bytes.size())
         throw EStreamError(QStringLiteral("Stream write error: %1").arg(value.errorString()));
 }
 
 void TSQLiteReader::ReadBlob(void *value, int size, const QString &name)
 {
-    const int column = FindValue(name);
+    FindValue(name);
     if (size <= 0)
         return;
-    const QByteArray bytes = FCurrentValue->ColumnBlob(column);
+    const QByteArray bytes = ValueBlob();
     if (bytes.size() < size)
         throw EReadError(QStringLiteral("Stream read error"));
     std::memcpy(value, bytes.constData(), size_t(size));

@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,15 @@ Q_DECLARE_LOGGING_CATEGORY(lcSectionStore)
 // The section store: a tree of sections and values as rows of the tables Section and Section_Property of
 // a database that the caller owns, keeps open and commits. This is the form of project files, so the
 // tables keep their columns, ordinals and type texts. Every writer replaces the sections the database held.
+// A project has hundreds of thousands of values: the writer gathers rows and inserts many in one
+// statement. Every row is in the tables once the outermost section has ended (or after Save); a failure
+// to insert is raised there.
 class TSQLiteWriter final : public IWriter {
 public:
     explicit TSQLiteWriter(TSQLiteDatabase &database);
+    // Inserts what is still gathered; a failure is only logged here (the caller's transaction, left
+    // uncommitted, takes the rest back).
+    ~TSQLiteWriter() override;
 
     void WriteFileHeader(const QString &header) override;
     void StartSection(const QString &sectionHead, const QString &sectionName) override;
@@ -32,15 +39,40 @@ public:
     void WriteBlob(const void *value, int size, const QString &name) override;
     // The store has no ANSI mode.
     void SetANSI(bool /*bANSI*/) override {}
+    // Inserts every row gathered so far.
+    void Save() override;
 
 private:
+    struct TSectionRow {
+        int64_t ID = 0;
+        std::optional<int64_t> Parent;
+        int64_t Ordinal = 0;
+        QString Head;
+        QString Name;
+    };
+    struct TValueRow {
+        int64_t SectionID = 0;
+        int64_t Ordinal = 0;
+        QString Name;
+        QVariant Value;
+        QString Type;
+    };
+
     void PrepareTables();
     void InsertValue(const QVariant &value, const QString &type, const QString &name);
+    void AddSection(TSectionRow row);
+    // Inserts the gathered rows when there are enough of them, or all of them when asked.
+    void Flush(bool all);
     static void Advance(std::vector<int64_t> &counters);
 
     TSQLiteDatabase &FDB;
     std::optional<TSQLiteStatement> FsqlInsertSection;
+    std::optional<TSQLiteStatement> FsqlInsertSections; // many rows at once
     std::optional<TSQLiteStatement> FsqlInsertValue;
+    std::optional<TSQLiteStatement> FsqlInsertValues; // many rows at once
+    std::vector<TSectionRow> FSections;               // gathered, not inserted yet
+    std::vector<TValueRow> FValues;                   // gathered, not inserted yet
+    int64_t FNextSectionID = 1;                       // the tables are new: their rows are numbered from 1
     // One entry per open section, the innermost last.
     std::vector<int64_t> FSectionIDs; // the section's row id
     std::vector<int64_t>
@@ -50,12 +82,15 @@ private:
 
 // Reads the section store. Values are found by name after the last one read, and fall back to the next
 // by position when the name is not there; a section asked for that is not there leaves the head as it
-// was, so the caller's head check reports it.
+// was, so the caller's head check reports it. A store in the form the writer makes is read at once, at the
+// first section or value asked for, and served from memory; any other (tables declared otherwise by an
+// earlier version, ordinals that are no whole numbers) is asked row by row.
 class TSQLiteReader final : public IReader {
 public:
     explicit TSQLiteReader(TSQLiteDatabase &database);
     // Starts inside an existing section as if its nested sections up to ordinal had been read.
     TSQLiteReader(TSQLiteDatabase &database, int64_t ordinal, int64_t parentSectionID);
+    ~TSQLiteReader() override;
 
     void ReadFileHeader(QString &header) override;
     void StartSection(QString &sectionHead, const QString &sectionName) override;
@@ -74,16 +109,35 @@ public:
     void ReadBlob(void *value, int size, const QString &name) override;
 
 private:
-    // Positions the value statement on the value to read (or on no row) and returns its column.
-    int FindValue(const QString &name);
-    bool FindSection(int64_t ordinal);
+    struct TFoundSection {
+        int64_t ID = 0;
+        int64_t Ordinal = 0;
+        QString Head;
+        QString Name;
+    };
+    class TStore; // the store read at once
+    struct TStoredValue;
+
+    // The next nested section of the open one after the ordinal (at the top level: the first section).
+    std::optional<TFoundSection> FindSection(int64_t ordinal);
+    // Finds the value to read; afterwards the Value* functions read it (a value not found reads as NULL).
+    void FindValue(const QString &name);
+    QString ValueText() const;
+    int64_t ValueInt64() const;
+    int ValueInt() const;
+    double ValueDouble() const;
+    QByteArray ValueBlob() const;
+    TStore *Store();
 
     TSQLiteDatabase &FDB;
     TSQLiteStatement FsqlReadSection;
     TSQLiteStatement FsqlReadValue;
     TSQLiteStatement FsqlReadNamedValue;
     TSQLiteStatement *FCurrentValue = nullptr;
-    std::vector<int64_t> FSectionIDs;      // the open section's row id
-    std::vector<int64_t> FSectionOrdinals; // the ordinal of the last nested section read in it
-    std::vector<int64_t> FValueOrdinals;   // the ordinal of the last value read in it
+    std::unique_ptr<TStore> FStore;
+    bool FStoreTried = false;
+    const TStoredValue *FStoredValue = nullptr; // the value found in the store read at once, or none
+    std::vector<int64_t> FSectionIDs;           // the open section's row id
+    std::vector<int64_t> FSectionOrdinals;      // the ordinal of the last nested section read in it
+    std::vector<int64_t> FValueOrdinals;        // the ordinal of the last value read in it
 };

@@ -408,13 +408,21 @@ QString TSQLiteStatement::ColumnText(int index) const
 
 QByteArray TSQLiteStatement::ColumnBlob(int index) const
 {
+    const QByteArrayView bytes = ColumnBytes(index);
+    if (!bytes.data())
+        return {};
+    return QByteArray(bytes.data(), bytes.size());
+}
+
+QByteArrayView TSQLiteStatement::ColumnBytes(int index) const
+{
     CheckColumn(index);
     if (FEof)
         return {};
     const auto *data = static_cast<const char *>(sqlite3_column_blob(FStatement, index));
     if (!data)
         return {};
-    return QByteArray(data, sqlite3_column_bytes(FStatement, index));
+    return QByteArrayView(data, sqlite3_column_bytes(FStatement, index));
 }
 
 QVariant TSQLiteStatement::ColumnValue(int index) const

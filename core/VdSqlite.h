@@ -4,6 +4,7 @@
 #include "core/VdException.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -108,6 +109,8 @@ public:
     double ColumnDouble(int index) const;
     QString ColumnText(int index) const;
     QByteArray ColumnBlob(int index) const;
+    // The bytes of a text or blob column without a copy, valid until the statement moves on.
+    QByteArrayView ColumnBytes(int index) const;
     // The value in its storage class: qint64, double, QString, QByteArray, or a null QVariant.
     QVariant ColumnValue(int index) const;
 

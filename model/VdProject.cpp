@@ -33,6 +33,7 @@
 #include <QLoggingCategory>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -232,8 +233,7 @@ TProject::~TProject()
 {
     ReleaseStatements();
     // The neighbourhoods go before the database they were calculated in.
-    while (!GetKidList().IsEmpty())
-        TDataNode::DeleteKid(GetKidList().Last());
+    DeleteWijken();
 }
 
 QString TProject::ClassName() const
@@ -252,6 +252,10 @@ void TProject::OpenDatabase()
     // dropping the last run's tables cost as much as building them.
     DB->ExecSQL(QStringLiteral("PRAGMA temp_store = MEMORY"));
     DB->ExecSQL(QStringLiteral("PRAGMA temp.secure_delete = OFF"));
+    // The same holds for the project itself: a project file is a compacting copy, which leaves free pages
+    // behind. Overwritten, every page the section store frees was also copied into the rollback journal,
+    // and emptying the store after a load or before a save cost a tenth of either.
+    DB->ExecSQL(QStringLiteral("PRAGMA main.secure_delete = OFF"));
     // A project file is outside input: its schema gets no trust and cannot be written around SQLite.
     DB->SetDefensive(true);
     DB->SetTrustedSchema(false);
@@ -327,7 +331,6 @@ void TProject::CreateCalculationTables(TSQLiteDatabase &database)
 
 void TProject::PrepareStatements()
 {
-    FsqlGetResults.reset();
     FsqlGetLineResults.reset();
     FsqlInsertBuilding = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
         "INSERT INTO Building (gross_floor_area, useful_life, data_id) VALUES (:BVO, :Levensduur, :ID)")));
@@ -349,7 +352,6 @@ void TProject::PrepareStatements()
 
 void TProject::ReleaseStatements()
 {
-    FsqlGetResults.reset();
     FsqlGetLineResults.reset();
     FsqlDeleteBuildingProduct.reset();
     FsqlDeleteBuilding.reset();
@@ -525,10 +527,15 @@ void TProject::Insert()
         InsertKid(std::move(wijk));
 }
 
-void TProject::Clear()
+void TProject::DeleteWijken()
 {
     while (!GetKidList().IsEmpty())
         TDataNode::DeleteKid(GetKidList().Last());
+}
+
+void TProject::Clear()
+{
+    DeleteWijken();
     if (DB->TableExists(QStringLiteral("Building")))
         DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
     ForgetFill();
@@ -536,8 +543,7 @@ void TProject::Clear()
 
 void TProject::ResetToNewProject()
 {
-    while (!GetKidList().IsEmpty())
-        TDataNode::DeleteKid(GetKidList().Last());
+    DeleteWijken();
     SetDescription(kNewProject);
     // Nothing a half-read file gave the project node itself stays: it is new in every respect, with an id
     // of its own, shown, open to edits, and made now by the one who runs the program.
@@ -995,14 +1001,14 @@ void TProject::ReadCalculationResults()
         for (const auto &[line, known] : fill.Lines)
             freshCount += known.Fresh ? 1 : 0;
     QHash<int64_t, TLineResult> results;
-    auto take = [&results](TSQLiteStatement &query, int64_t key) {
+    auto take = [&results](int64_t key, int categoryID, double effect, double price) {
         TLineResult &line = results[key];
         // Categories outside the 15 the program knows have no place in the arrays.
-        const int category = query.ColumnInt(0) - 1;
+        const int category = categoryID - 1;
         if (category < 0 || category >= kMilieuAspectCount)
             return;
-        line.Effects[size_t(category)] = query.IsNull(1) ? 0.0 : query.ColumnDouble(1);
-        line.Prices[size_t(category)] = query.ColumnDouble(2);
+        line.Effects[size_t(category)] = effect;
+        line.Prices[size_t(category)] = price;
     };
     if (FCatalogueAttached && (!freshOnly || freshCount > 0)) {
         if (freshOnly && freshCount * 8 < fill.Lines.size()) {
@@ -1023,26 +1029,42 @@ void TProject::ReadCalculationResults()
                 query.Reset();
                 query.Bind(QStringLiteral(":BPID"), known.Row);
                 while (query.Step())
-                    take(query, known.Row);
+                    take(known.Row, query.ColumnInt(0), query.IsNull(1) ? 0.0 : query.ColumnDouble(1),
+                         query.ColumnDouble(2));
             }
             query.Reset();
         } else {
-            if (!FsqlGetResults)
-                FsqlGetResults = std::make_unique<TSQLiteStatement>(DB->Prepare(QStringLiteral(
-                    "SELECT c.id AS category_id, r.effect AS effect, k.prijs AS prijs, "
-                    "bp.buildingproduct_id AS buildingproduct_id, bp.data_id AS data_id "
-                    "FROM Building_Product bp "
-                    "CROSS JOIN nmd.Milieucategorie c "
-                    "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
-                    "LEFT JOIN Building_Product_Result r "
-                    "  ON r.buildingproduct_id = bp.buildingproduct_id AND r.category_id = c.id "
-                    "WHERE c.is_indicator = 0 "
-                    "ORDER BY bp.buildingproduct_id, c.id")));
-            TSQLiteStatement &query = *FsqlGetResults;
-            query.Reset();
-            while (query.Step())
-                take(query, freshOnly ? query.ColumnInt64(3) : query.ColumnInt64(4));
-            query.Reset();
+            // Every line: the prices once, and the lines and their results side by side in the order of
+            // their rows, instead of looking up each line's result for each category.
+            std::vector<std::pair<int, double>> prices;
+            TSQLiteStatement categories =
+                DB->Prepare(QStringLiteral("SELECT c.id, k.prijs FROM nmd.Milieucategorie c "
+                                           "JOIN vddata.Milieukosten k ON k.milieucategorie_id = c.id "
+                                           "WHERE c.is_indicator = 0 ORDER BY c.id"));
+            while (categories.Step())
+                prices.emplace_back(categories.ColumnInt(0), categories.ColumnDouble(1));
+            TSQLiteStatement lines = DB->Prepare(QStringLiteral(
+                "SELECT buildingproduct_id, data_id FROM Building_Product ORDER BY buildingproduct_id"));
+            TSQLiteStatement effects = DB->Prepare(
+                QStringLiteral("SELECT buildingproduct_id, category_id, effect FROM Building_Product_Result "
+                               "ORDER BY buildingproduct_id, category_id"));
+            bool effect = effects.Step();
+            std::vector<std::pair<int64_t, std::optional<double>>> own; // the line's category and effect
+            while (lines.Step()) {
+                const int64_t row = lines.ColumnInt64(0);
+                own.clear();
+                for (; effect && effects.ColumnInt64(0) <= row; effect = effects.Step())
+                    if (effects.ColumnInt64(0) == row)
+                        own.emplace_back(effects.ColumnInt64(1),
+                                         effects.IsNull(2) ? std::nullopt
+                                                           : std::optional<double>(effects.ColumnDouble(2)));
+                const int64_t key = freshOnly ? row : lines.ColumnInt64(1);
+                for (const auto &[category, price] : prices) {
+                    const auto found = std::find_if(
+                        own.begin(), own.end(), [category](const auto &e) { return e.first == category; });
+                    take(key, category, found == own.end() ? 0.0 : found->second.value_or(0.0), price);
+                }
+            }
         }
     }
 
@@ -1312,7 +1334,10 @@ bool TProject::LoadFromFile(const QString &aFileName)
         return false;
     }
     TBusyCursorGuard busy;
-    Clear();
+    // The file's tables replace the project's at once: emptying them first would send every row alone
+    // through the cascades and triggers, at the cost of a load.
+    DeleteWijken();
+    ForgetFill();
     LoadMessages->Clear();
     if (!aFileName.isEmpty())
         SetFilename(aFileName);

@@ -143,12 +143,13 @@ private:
     void ShowLoadMessages();
     // Empties the section store's tables: before a save writes them anew and after a load has read them.
     void ClearSectionStore();
+    // Frees every neighbourhood; the calculation tables stay as they are.
+    void DeleteWijken();
 
     std::unique_ptr<TSQLiteDatabase> DB;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProduct;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProductPart;
-    std::unique_ptr<TSQLiteStatement> FsqlGetResults;
     std::unique_ptr<TSQLiteStatement> FsqlGetLineResults;
     std::unique_ptr<TSQLiteStatement> FsqlUpdateBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlDeleteBuilding;

@@ -414,3 +414,187 @@ TEST_F(SectionStore, FailedWriteInsideATransactionLeavesTheOldTree)
     }
     EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Section_Property")).toInt(), 5);
 }
+
+namespace {
+
+// What a sequence of reads gives, as text, so two readers can be compared read by read.
+QStringList ReadEverything(TSQLiteReader &reader)
+{
+    QStringList seen;
+    QString text;
+    int32_t integer = 0;
+    int64_t big = 0;
+    double real = 0.0;
+    bool flag = false;
+    QStringList lines;
+    std::array<char, 2> pair{};
+    QString head = QStringLiteral("-");
+    QString name;
+    reader.ReadFileHeader(text);
+    seen << text;
+    reader.StartSection(head, QString());
+    seen << head;
+    // Every value of the section read in each way, by name and by position, and past the end.
+    for (const QString &key :
+         {QStringLiteral("tekst"), QStringLiteral("GETAL"), QStringLiteral("reeel"), QStringLiteral("blob"),
+          QStringLiteral("leeg"), QString(), QStringLiteral("ontbreekt"), QString(), QString()}) {
+        reader.ReadString(text, key);
+        reader.ReadInteger(integer, key);
+        reader.ReadInt64(big, key);
+        reader.ReadDouble(real, key);
+        reader.ReadBoolean(flag, key);
+        reader.ReadStringList(lines, key);
+        seen << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                    .arg(key, text, QString::number(text.isNull()), QString::number(integer),
+                         QString::number(big), QString::number(real, 'g', 17), QString::number(flag))
+             << lines.join(QLatin1Char('/'));
+        try {
+            reader.ReadBlob(pair.data(), 2, key);
+            seen << QString::fromLatin1(QByteArray(pair.data(), 2).toHex());
+        } catch (const EReadError &) {
+            seen << QStringLiteral("te kort");
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        head = QStringLiteral("-");
+        reader.PeekSection(head, name);
+        seen << QStringLiteral("piek ") + head;
+        head = QStringLiteral("-");
+        reader.StartSection(head, QString());
+        seen << head;
+        reader.ReadString(text, QString());
+        seen << text;
+        reader.EndSection();
+    }
+    reader.EndSection();
+    head = QStringLiteral("-");
+    reader.StartSection(head, QString());
+    seen << QStringLiteral("weer ") + head;
+    return seen;
+}
+
+// Values of every storage class and names in other case, written as a file of an earlier version or
+// another program could hold them.
+void WriteOddStore(TSQLiteDatabase &db, const QString &ordinalOfLastKid)
+{
+    db.ExecScript(
+        QStringLiteral(
+            "INSERT INTO Section VALUES (1, NULL, 0, 'FileId', 'VDFL400');"
+            "INSERT INTO Section VALUES (2, NULL, 0, 'TProject', NULL);"
+            "INSERT INTO Section VALUES (3, 2, 1, 'TKind', 'x');"
+            "INSERT INTO Section VALUES (4, 2, 3, 'TKind', NULL);"
+            "INSERT INTO Section VALUES (5, 2, 2, 'TTussen', NULL);"
+            "INSERT INTO Section VALUES (6, 2, %1, 'TLaatste', NULL);"
+            "INSERT INTO Section_Property VALUES (2, 1, 'Tekst', '12abc', 'string');"
+            "INSERT INTO Section_Property VALUES (2, 2, 'getal', 4294967297, 'integer');"
+            "INSERT INTO Section_Property VALUES (2, 3, 'REEEL', 2.75e10, 'double');"
+            "INSERT INTO Section_Property VALUES (2, 5, 'Blob', x'41ff', 'BLOB:2');"
+            "INSERT INTO Section_Property VALUES (2, 7, 'leeg', '', 'string');"
+            "INSERT INTO Section_Property VALUES (2, 8, x'6c656567', 'a' || char(13) || 'b', 'string');"
+            "INSERT INTO Section_Property VALUES (2, 9, NULL, -0.5, 'double');"
+            "INSERT INTO Section_Property VALUES (3, 1, 'k', 'een', 'string');"
+            "INSERT INTO Section_Property VALUES (4, 1, 'k', 'twee', 'string');"
+            "INSERT INTO Section_Property VALUES (5, 1, 'k', 'tussen', 'string');"
+            "INSERT INTO Section_Property VALUES (6, 1, 'k', 'laatste', 'string');")
+            .arg(ordinalOfLastKid));
+}
+
+// The same rows in tables declared otherwise (without the constraints): that store is read row by row.
+void CopyToEarlierDeclaration(TSQLiteDatabase &from, const QString &fileName)
+{
+    from.ExecSQL(QStringLiteral("VACUUM INTO '%1'").arg(fileName));
+    TSQLiteDatabase earlier(fileName);
+    earlier.ExecScript(QStringLiteral(
+        "ALTER TABLE Section RENAME TO Oud; ALTER TABLE Section_Property RENAME TO OudeWaarden;"
+        "CREATE TABLE Section (section_id INTEGER PRIMARY KEY, parent_section_id INTEGER, ordinal INTEGER "
+        "NOT NULL, section_head TEXT NOT NULL COLLATE NOCASE, section_name TEXT COLLATE NOCASE);"
+        "CREATE TABLE Section_Property (section_id INTEGER NOT NULL, ordinal INTEGER NOT NULL, "
+        "property_name TEXT COLLATE NOCASE, property_value NOT NULL, property_type TEXT NOT NULL "
+        "COLLATE NOCASE);"
+        "INSERT INTO Section SELECT * FROM Oud; INSERT INTO Section_Property SELECT * FROM OudeWaarden;"
+        "DROP TABLE OudeWaarden; DROP TABLE Oud;"));
+}
+
+} // namespace
+
+TEST(SectionStoreAtOnce, AnswersEveryReadAsTheRowByRowReads)
+{
+    // The last kid's ordinal: a whole number, or one that makes the store be read row by row as well.
+    for (const QString ordinal : {QStringLiteral("4"), QStringLiteral("3.5"), QStringLiteral("'vier'")}) {
+        SCOPED_TRACE(ordinal.toStdString());
+        QTemporaryDir dir;
+        TSQLiteDatabase own(QStringLiteral(":memory:"));
+        own.SetForeignKeys(true);
+        {
+            TSQLiteWriter writer(own); // the tables as the program declares them
+        }
+        WriteOddStore(own, ordinal);
+        const QString earlierFile = dir.filePath(QStringLiteral("eerder.lumo"));
+        CopyToEarlierDeclaration(own, earlierFile);
+        TSQLiteDatabase earlier(earlierFile);
+
+        TSQLiteReader atOnce(own);
+        TSQLiteReader rowByRow(earlier);
+        const QStringList expected = ReadEverything(rowByRow);
+        EXPECT_EQ(ReadEverything(atOnce).join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
+        // A few reads pinned, so that both cannot be wrong alike: each read takes the next value when its
+        // name does not follow (text, the low 32 bits of 2^32 + 1, a real as a whole number, a blob as a
+        // number, empty text as false); a real read as bytes gives its text; past the last value nothing
+        // is found and the section starts again.
+        EXPECT_TRUE(expected.contains(QStringLiteral("tekst|12abc|0|1|27500000000|0|0")))
+            << expected.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(expected.value(4), QStringLiteral("2d30"));
+        EXPECT_TRUE(expected.contains(QStringLiteral("ontbreekt||1|12|4294967297|27500000000|0")));
+    }
+}
+
+TEST(SectionStoreAtOnce, ALargeTreeIsInTheTablesWhenItsSectionEndsAndReadsBack)
+{
+    TSQLiteDatabase db(QStringLiteral(":memory:"));
+    db.SetForeignKeys(true);
+    // More rows than one insert takes, and a number that no batch divides.
+    constexpr int kParts = 37;
+    constexpr int kValues = 101;
+    TSQLiteWriter writer(db);
+    writer.WriteFileHeader(QStringLiteral("VDFL400"));
+    writer.StartSection(QStringLiteral("TProject"), QString());
+    for (int p = 0; p < kParts; ++p) {
+        writer.StartSection(QStringLiteral("TDeel"), QString::number(p));
+        for (int v = 0; v < kValues; ++v)
+            writer.WriteInteger(p * 1000 + v, QStringLiteral("W%1").arg(v));
+        writer.EndSection();
+    }
+    writer.WriteString(QStringLiteral("einde"), QStringLiteral("Slot"));
+    writer.EndSection();
+    // The writer is still there: the rows are in the tables all the same.
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Section")).toInt(), kParts + 2);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Section_Property")).toInt(),
+              kParts * kValues + 1);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT group_concat(section_id) = group_concat(rn) FROM "
+                                           "(SELECT section_id, row_number() OVER (ORDER BY section_id) "
+                                           "AS rn FROM Section)"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT parent_section_id || '/' || ordinal FROM Section "
+                                           "WHERE section_name = '36'"))
+                  .toString(),
+              QStringLiteral("2/37"));
+
+    TSQLiteReader reader(db);
+    QString header;
+    reader.ReadFileHeader(header);
+    StartExpectedSection(reader, QStringLiteral("TProject"));
+    for (int p = 0; p < kParts; ++p) {
+        StartExpectedSection(reader, QStringLiteral("TDeel"));
+        for (int v = 3; v < kValues; v += 24) { // by name, passing over values
+            int32_t value = 0;
+            reader.ReadInteger(value, QStringLiteral("w%1").arg(v));
+            ASSERT_EQ(value, p * 1000 + v);
+        }
+        reader.EndSection();
+    }
+    QString last;
+    reader.ReadString(last, QStringLiteral("Slot"));
+    EXPECT_EQ(last, QStringLiteral("einde"));
+}
