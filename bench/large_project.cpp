@@ -128,24 +128,31 @@ TShownProject &Shown()
     return shown;
 }
 
+// Every part of a building gets its lines, spread over the whole catalogue by a stride prime to its size,
+// so the buildings together reach products scaled by table, proportionally scaled ones and plain ones.
+void AddLines(TBouwdeelList &parts, int &next)
+{
+    const TnmdProductCollection &products = NmdCatalogue->GetProducten();
+    for (int p = 0; p < parts.Count(); ++p)
+        for (int l = 0; l < kLinesPerPart; ++l) {
+            TBouwDeelMat *line =
+                parts.GetBouwdeel(p)->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>());
+            line->SetProduct(products.GetItem((next++ * 7919) % products.Count()));
+            line->SetHoeveelheid(1.0 + l);
+        }
+}
+
 // Dwellings of 120 m² and 75 years, their lines spread over the whole catalogue: products scaled by
 // table, proportionally scaled ones and plain ones.
 void AddDwellings(TShownProject &shown, int count)
 {
-    const TnmdProductCollection &products = NmdCatalogue->GetProducten();
     int next = 0;
     for (int b = 0; b < count; ++b) {
         TGebouw *building = shown.Wijk().InsertWN();
         building->GetOntwerp()->SetSurfaceBVO(120.0);
         building->GetOntwerp()->SetLevensduurGebouw(75);
         TBouwdeelList &parts = building->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList();
-        for (int p = 0; p < parts.Count(); ++p)
-            for (int l = 0; l < kLinesPerPart; ++l) {
-                TBouwDeelMat *line =
-                    parts.GetBouwdeel(p)->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>());
-                line->SetProduct(products.GetItem((next++ * 7919) % products.Count()));
-                line->SetHoeveelheid(1.0 + l);
-            }
+        AddLines(parts, next);
     }
     shown.Buildings = count;
     shown.Project->FillTreeView(&shown.Tree);
@@ -155,7 +162,6 @@ void AddDwellings(TShownProject &shown, int count)
 // the catalogue as the dwellings' are.
 void AddUtilityBuildings(TShownProject &shown, int count)
 {
-    const TnmdProductCollection &products = NmdCatalogue->GetProducten();
     int next = 0;
     for (int b = 0; b < count; ++b) {
         TGebouw *building = shown.Wijk().InsertUN();
@@ -165,13 +171,7 @@ void AddUtilityBuildings(TShownProject &shown, int count)
         ontwerp->SetGebouwLagen(3);
         ontwerp->SetWorkerCount(40);
         TBouwdeelList &parts = ontwerp->FirstKidOf<TMatModule>()->GetBouwDeelList();
-        for (int p = 0; p < parts.Count(); ++p)
-            for (int l = 0; l < kLinesPerPart; ++l) {
-                TBouwDeelMat *line =
-                    parts.GetBouwdeel(p)->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>());
-                line->SetProduct(products.GetItem((next++ * 7919) % products.Count()));
-                line->SetHoeveelheid(1.0 + l);
-            }
+        AddLines(parts, next);
     }
     shown.Buildings = count;
     shown.Project->FillTreeView(&shown.Tree);

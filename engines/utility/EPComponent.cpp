@@ -112,11 +112,15 @@ int TEpEnumInfo::IndexOf(const QString &identifier) const
 // TEpClassInfo
 
 TEpClassInfo::TEpClassInfo(const char *className, const TEpClassInfo *parent, TFactory factory,
-                           TDescribe describe)
+                           TDescribe describe, TDescribeResults describeResults)
     : FClassName(QString::fromLatin1(className)), FParent(parent), FFactory(factory)
 {
-    if (FParent != nullptr)
+    if (FParent != nullptr) {
         FProperties = FParent->Properties();
+        FResults = FParent->Results();
+    }
+    if (describeResults != nullptr)
+        describeResults(FResults);
     TEpPropTable own;
     if (describe != nullptr)
         describe(own);

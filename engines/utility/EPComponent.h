@@ -110,6 +110,17 @@ struct TEpPropInfo {
 
 using TEpPropTable = std::vector<TEpPropInfo>;
 
+// One real result of a class, not streamed: a single value (Low = High = 0) or an array over Low..High,
+// read through its getter. The tables let a caller walk every result of a calculated tree.
+struct TEpResultInfo {
+    QString Name;
+    int Low = 0;
+    int High = 0;
+    std::function<double(const TEpComponent &, int index)> Get;
+};
+
+using TEpResultTable = std::vector<TEpResultInfo>;
+
 // A class as streams know it: its name, its parent, how to make one, and its streamed properties in stream
 // order: the parent's first, then its own, where one of its own with a parent's name takes the parent's
 // place (or, when it does not keep that place, drops the parent's and stands among its own).
@@ -117,8 +128,10 @@ class TEpClassInfo {
 public:
     using TFactory = TEpComponent *(*)(TEpComponent *owner);
     using TDescribe = void (*)(TEpPropTable &table);
+    using TDescribeResults = void (*)(TEpResultTable &table);
 
-    TEpClassInfo(const char *className, const TEpClassInfo *parent, TFactory factory, TDescribe describe);
+    TEpClassInfo(const char *className, const TEpClassInfo *parent, TFactory factory, TDescribe describe,
+                 TDescribeResults describeResults = nullptr);
 
     const QString &ClassName() const { return FClassName; }
     const TEpClassInfo *Parent() const { return FParent; }
@@ -128,6 +141,8 @@ public:
     bool InheritsFrom(const TEpClassInfo &other) const;
 
     const TEpPropTable &Properties() const { return FProperties; }
+    // The real results: the parent's first, then the class's own, in order of declaration.
+    const TEpResultTable &Results() const { return FResults; }
     // By name, in any case; nullptr when the class has none such.
     const TEpPropInfo *FindProperty(const QString &name) const;
 
@@ -136,6 +151,7 @@ private:
     const TEpClassInfo *FParent;
     TFactory FFactory;
     TEpPropTable FProperties;
+    TEpResultTable FResults;
 };
 
 // The registry of classes by name that a reader makes objects from. It is filled by the engines'

@@ -31,7 +31,8 @@
 //   EP_STORED_LIST           a streamed string list, empty when new
 //   EP_CHILD                 an owned child named like the property, streamed as a reference to it
 //   EP_FIXED                 not streamed and without setter; the constructor sets the field
-//   EP_RESULT                not streamed; the getter calculates first, the calculation's setter stores
+//   EP_RESULT                not streamed; the getter calculates first, the calculation's setter stores;
+//                            a real result stands in the class's result table (TEpClassInfo::Results)
 //   EP_DERIVED               a getter computed when read, declared only (the class defines it)
 //   EP_STORED_SHARED         streamed and stored without marking, but without a field of its own: it reads
 //                            and writes a field that several properties of the object share (placeholders
@@ -39,10 +40,12 @@
 //   EP_CALLER_SUPPLIED       not streamed; the setter marks the tree when the value changes
 //   EP_RUNTIME_INPUT_CALC    the same, and the getter calculates first
 //   EP_RESULT_ARRAY          monthly or per-source results in an index range such as 0..12 or 1..5: the
-//                            getter calculates first, both check the index (ERangeError outside)
+//                            getter calculates first, both check the index (ERangeError outside); every
+//                            array stands in the result table
 // Where a Part gives a getter or setter of its own, EP_PROPERTY, EP_CHILD_PROPERTY and EP_ARRAY take the
 // getter kind (Plain, Calc, Own) and the setter kind (Input, Store, Own, None); an Own accessor is only
-// declared, and the class defines it.
+// declared, and the class defines it. EP_PROPERTY's stream kind is Streamed, NotStreamed or Result (not
+// streamed, and listed with the results).
 //
 // The writer leaves a property out when it holds its stored default, and the reader gives an absent
 // property that default. Reals and strings (the short-string types included) have the value a new object
@@ -137,6 +140,20 @@ TEpPropInfo EpMakeChildProperty(const char *name, Getter get, Setter set)
     return info;
 }
 
+// A real result over low..high (a single value: 0..0), read through its getter.
+template <class Self, class Getter>
+TEpResultInfo EpMakeResult(const char *name, int low, int high, Getter get)
+{
+    TEpResultInfo info;
+    info.Name = QString::fromLatin1(name);
+    info.Low = low;
+    info.High = high;
+    info.Get = [get](const TEpComponent &object, int index) {
+        return get(static_cast<const Self &>(object), index);
+    };
+    return info;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The class head. Every streamed class starts with EP_CLASS(Class, Base) (a class that is never made by
 // name, such as a shared base, with EP_ABSTRACT_CLASS); the class must have a constructor that takes the
@@ -150,7 +167,11 @@ public:                                                                         
     {                                                                                                        \
         EpDescribe(table, std::integral_constant<int, 1>{});                                                 \
     }                                                                                                        \
-    template <int N> static void EpDescribe(TEpPropTable &, std::integral_constant<int, N>) {}               \
+    static void EpDescribeOwnResults(TEpResultTable &table)                                                  \
+    {                                                                                                        \
+        EpDescribe(table, std::integral_constant<int, 1>{});                                                 \
+    }                                                                                                        \
+    template <class Table, int N> static void EpDescribe(Table &, std::integral_constant<int, N>) {}         \
     static constexpr int kEpSlotBase = __COUNTER__;
 
 #define EP_CLASS_WITH_FACTORY(Class, Factory, ...)                                                           \
@@ -158,7 +179,7 @@ public:                                                                         
     static const TEpClassInfo &StaticClassInfo()                                                             \
     {                                                                                                        \
         static const TEpClassInfo info(#Class, &__VA_ARGS__::StaticClassInfo(), Factory,                     \
-                                       &Class::EpDescribeOwn);                                               \
+                                       &Class::EpDescribeOwn, &Class::EpDescribeOwnResults);                 \
         return info;                                                                                         \
     }                                                                                                        \
     const TEpClassInfo &ClassInfo() const override                                                           \
@@ -173,7 +194,8 @@ private:
 
 // The slot of the next streamed property.
 #define EP_SLOT_HEAD                                                                                         \
-    static void EpDescribe(TEpPropTable &table, std::integral_constant<int, __COUNTER__ - kEpSlotBase> slot)
+    template <class Table>                                                                                   \
+    static void EpDescribe(Table &table, std::integral_constant<int, __COUNTER__ - kEpSlotBase> slot)
 #define EP_SLOT_NEXT EpDescribe(table, std::integral_constant<int, decltype(slot)::value + 1>{})
 
 // ---------------------------------------------------------------------------------------------------------
@@ -208,12 +230,23 @@ private:
 #define EP_DESCRIBE_Streamed(Type, Name, Init, ...)                                                          \
     EP_SLOT_HEAD                                                                                             \
     {                                                                                                        \
-        table.push_back(EpMakeProperty<TEpSelf, Type>(                                                       \
-            #Name, EpMaxLength(#Type), Type(Init), [](const TEpSelf &self) { return self.Get##Name(); },     \
-            [](TEpSelf &self, EpArg<Type> value) { self.Set##Name(value); } __VA_OPT__(, ) __VA_ARGS__));    \
+        if constexpr (std::is_same_v<Table, TEpPropTable>)                                                   \
+            table.push_back(EpMakeProperty<TEpSelf, Type>(                                                   \
+                #Name, EpMaxLength(#Type), Type(Init), [](const TEpSelf &self) { return self.Get##Name(); }, \
+                [](TEpSelf &self, EpArg<Type> value) { self.Set##Name(value); } __VA_OPT__(, )               \
+                    __VA_ARGS__));                                                                           \
         EP_SLOT_NEXT;                                                                                        \
     }
 #define EP_DESCRIBE_NotStreamed(Type, Name, Init, ...)
+// A result is not streamed; a real one stands in the class's result table.
+#define EP_DESCRIBE_Result(Type, Name, Init, ...)                                                            \
+    EP_SLOT_HEAD                                                                                             \
+    {                                                                                                        \
+        if constexpr (std::is_same_v<Table, TEpResultTable> && std::is_same_v<Type, double>)                 \
+            table.push_back(EpMakeResult<TEpSelf>(                                                           \
+                #Name, 0, 0, [](const auto &self, int) { return static_cast<double>(self.Get##Name()); }));  \
+        EP_SLOT_NEXT;                                                                                        \
+    }
 
 #define EP_PROPERTY(Type, Name, Init, Stream, Get, Set, ...)                                                 \
 protected:                                                                                                   \
@@ -233,7 +266,7 @@ public:                                                                         
     EP_PROPERTY(Type, Name, Init, Streamed, Calc, Store __VA_OPT__(, ) __VA_ARGS__)
 #define EP_STORED_LIST(Name) EP_PROPERTY(QStringList, Name, QStringList(), Streamed, Plain, Store)
 #define EP_FIXED(Type, Name, Init) EP_PROPERTY(Type, Name, Init, NotStreamed, Plain, None)
-#define EP_RESULT(Type, Name) EP_PROPERTY(Type, Name, Type{}, NotStreamed, Calc, Store)
+#define EP_RESULT(Type, Name) EP_PROPERTY(Type, Name, Type{}, Result, Calc, Store)
 #define EP_CALLER_SUPPLIED(Type, Name, Init) EP_PROPERTY(Type, Name, Init, NotStreamed, Plain, Input)
 #define EP_RUNTIME_INPUT_CALC(Type, Name, Init) EP_PROPERTY(Type, Name, Init, NotStreamed, Calc, Input)
 #define EP_DERIVED(Type, Name)                                                                               \
@@ -282,10 +315,12 @@ public:                                                                         
     }                                                                                                        \
     EP_SLOT_HEAD                                                                                             \
     {                                                                                                        \
-        table.push_back(EpMakeChildProperty<TEpSelf, Class>(                                                 \
-            #Name, [](const TEpSelf &self) { return self.F##Name; },                                         \
-            [](TEpSelf &self, Class *value) { self.Set##Name(value); }));                                    \
-        table.back().KeepsInheritedPlace = InheritedPlace;                                                   \
+        if constexpr (std::is_same_v<Table, TEpPropTable>) {                                                 \
+            table.push_back(EpMakeChildProperty<TEpSelf, Class>(                                             \
+                #Name, [](const TEpSelf &self) { return self.F##Name; },                                     \
+                [](TEpSelf &self, Class *value) { self.Set##Name(value); }));                                \
+            table.back().KeepsInheritedPlace = InheritedPlace;                                               \
+        }                                                                                                    \
         EP_SLOT_NEXT;                                                                                        \
     }
 
@@ -316,12 +351,18 @@ public:                                                                         
     }
 #define EP_ARRAY_SETTER_Own(Name, Low, High) void Set##Name(int index, double value);
 
-#define EP_ARRAY(Name, Low, High, Get, Set)                                                                  \
+#define EP_ARRAY(Name, Low, High, GetKind, SetKind)                                                          \
 protected:                                                                                                   \
     std::array<double, (High) - (Low) + 1> F##Name{};                                                        \
                                                                                                              \
 public:                                                                                                      \
-    EP_ARRAY_GETTER_##Get(Name, Low, High) EP_ARRAY_SETTER_##Set(Name, Low, High)
+    EP_ARRAY_GETTER_##GetKind(Name, Low, High) EP_ARRAY_SETTER_##SetKind(Name, Low, High) EP_SLOT_HEAD       \
+    {                                                                                                        \
+        if constexpr (std::is_same_v<Table, TEpResultTable>)                                                 \
+            table.push_back(EpMakeResult<TEpSelf>(                                                           \
+                #Name, Low, High, [](const auto &self, int index) { return self.Get##Name(index); }));       \
+        EP_SLOT_NEXT;                                                                                        \
+    }
 
 #define EP_RESULT_ARRAY(Name, Low, High) EP_ARRAY(Name, Low, High, Calc, Store)
 

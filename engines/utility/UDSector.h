@@ -213,7 +213,7 @@ public:
     EP_RESULT(double, QiPers)           // internal heat of persons
     EP_RESULT(double, QvBev)            // humidification demand
     // Primary energy of lighting: reading takes the lighting object's (which calculates) and keeps it here.
-    EP_PROPERTY(double, QprimVl, 0, NotStreamed, Own, Store)
+    EP_PROPERTY(double, QprimVl, 0, Result, Own, Store)
     EP_RESULT(double, QprimBev)  // primary energy of humidification
     EP_RESULT(double, QprimVent) // primary energy of the fans
     EP_RESULT(double, QwbTap)    // heat demand of tap water

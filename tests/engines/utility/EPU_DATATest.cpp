@@ -2,6 +2,7 @@
 // migration of old trees, turning and mirroring, and the calculation entry with its failure path.
 #include "EpTestTree.h"
 #include "EpuDefaultTree.h"
+#include "EpuRekenTree.h"
 
 #include "engines/utility/EPStreamText.h"
 #include "engines/utility/EPU_DATA.h"
@@ -18,23 +19,6 @@
 
 namespace {
 
-QByteArray Saved(TEpuProjectData &root)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    root.SaveToStream(buffer);
-    return bytes;
-}
-
-void Load(TEpuProjectData &root, const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    root.LoadFromStream(buffer);
-}
-
 QString TextForm(TEpuProjectData &root)
 {
     QByteArray bytes;
@@ -42,16 +26,6 @@ QString TextForm(TEpuProjectData &root)
     buffer.open(QIODevice::WriteOnly);
     root.SaveToStreamAsText(buffer);
     return QString::fromUtf8(bytes);
-}
-
-TEpuKlimatiseringssysteemData &SysteemA(const TEpuProjectData &root)
-{
-    return *root.GetKlimatiseringssystemen()->GetItems(0);
-}
-
-TEpuEnergiesectorData &Sector1(const TEpuProjectData &root)
-{
-    return *SysteemA(root).GetSectoren()->GetItems(0);
 }
 
 TEpuScheidingsConstructieData &Constructie(const TEpuAorData &zone, int index)

@@ -3,6 +3,8 @@
 
 #include "engines/utility/EPU_DATA.h"
 
+#include <QBuffer>
+
 // Helpers of the tests of the calculation steps, on the default tree of a real root.
 
 inline int32_t ReferenceOf(const TEpBaseData &object)
@@ -32,3 +34,22 @@ public:
 private:
     TEpuProjectData &FRoot;
 };
+
+// The tree as SaveToStream writes it.
+inline QByteArray Saved(TEpuProjectData &root)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    root.SaveToStream(buffer);
+    return bytes;
+}
+
+// Reads what Saved wrote into a root.
+inline void Load(TEpuProjectData &root, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    root.LoadFromStream(buffer);
+}
