@@ -262,8 +262,7 @@ void TEnGroupClimateU::FillProject(TEpBaseData *anEpProject)
 
     TEpuVentilatorenData &ventilatoren = *root->GetVentilatoren();
     ventilatoren.SetVentilatorBepaling(FVentForfait ? vbEpuForfaitair : vbEpuRendementForfaitair);
-    for (int i = ventilatoren.Count() - 1; i >= 0; --i)
-        ventilatoren.Delete(i);
+    LeegLijst(ventilatoren);
     if (!FVentForfait) {
         // One entry for the supply and exhaust fans of the air-handling unit together.
         const int n = FVentVoorz == 2 ? 2 : 1;

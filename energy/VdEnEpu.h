@@ -39,6 +39,13 @@ double EpuUvMin(const TEpuProjectData &root, const TEpuGebouwfunctieData &functi
 // 8 north-east): 0 horizontal, 1 south .. 8 south-east.
 uint8_t EpuOrientatie(int orientatieItem);
 
+// Frees the items of an engine list from the last to the first.
+template <class TList> void LeegLijst(TList &lijst)
+{
+    for (int i = lijst.Count() - 1; i >= 0; --i)
+        lijst.Delete(i);
+}
+
 // A component value for an engine property of the integral type T (a byte, a 16-bit count, ...). The
 // engine's setters take T itself, and C++ would cut a value that does not fit without a word, so a value
 // outside T's range raises the range error before anything is stored for it.

@@ -33,17 +33,19 @@ TApparatuur *ApparatuurItem(const TStringList &list, int index)
 // Primary-energy efficiency of electricity.
 constexpr double kEtaElektriciteit = 0.39;
 
+// The energy-performance figure, its verdict and the allowed primary energy as the engine's last pass
+// found them.
+void WriteEngineEpc(TResultDataEnGeb &result, const TEpuResultatenData &resultaten)
+{
+    result.SetEPGetal(resultaten.GetFunctieEPC());
+    result.SetVoldoet(resultaten.GetVoldoet());
+    result.SetQpresToel(resultaten.GetQpresToel());
+}
+
 // An engine post of electricity: MJ primary energy and its kWh.
 TEnGebrArray ElektrischePost(double mj)
 {
     return EnergyPost(mj, owElectriciteit);
-}
-
-// Frees the items of an engine list from the last to the first.
-template <class TList> void LeegLijst(TList &lijst)
-{
-    for (int i = lijst.Count() - 1; i >= 0; --i)
-        lijst.Delete(i);
 }
 
 } // namespace
@@ -217,10 +219,7 @@ void TEnModule_UN::Calculate()
             result->SetQpresToel(npr->GetQpresToel());
         }
     } else {
-        const TEpuResultatenData &resultaten = *root.GetResultaten();
-        result->SetEPGetal(resultaten.GetFunctieEPC());
-        result->SetVoldoet(resultaten.GetVoldoet());
-        result->SetQpresToel(resultaten.GetQpresToel());
+        WriteEngineEpc(*result, *root.GetResultaten());
     }
     WriteResults(posts, true);
     if (import)
@@ -233,10 +232,7 @@ void TEnModule_UN::Calculate()
     EnginePrimair(posts);
     WritePrimairePosts(posts);
     result->SetQpresTot(posts[pTotaal]);
-    const TEpuResultatenData &resultaten = *root.GetResultaten();
-    result->SetEPGetal(resultaten.GetFunctieEPC());
-    result->SetVoldoet(resultaten.GetVoldoet());
-    result->SetQpresToel(resultaten.GetQpresToel());
+    WriteEngineEpc(*result, *root.GetResultaten());
 
     // The electricity that the tap-water collectors save, in kWh: their solar heat as gas the generator
     // no longer burns, counted back as electricity.
