@@ -520,7 +520,7 @@ void CopyToEarlierDeclaration(TSQLiteDatabase &from, const QString &fileName)
 TEST(SectionStoreAtOnce, AnswersEveryReadAsTheRowByRowReads)
 {
     // The last kid's ordinal: a whole number, or one that makes the store be read row by row as well.
-    for (const QString ordinal : {QStringLiteral("4"), QStringLiteral("3.5"), QStringLiteral("'vier'")}) {
+    for (const QString &ordinal : {QStringLiteral("4"), QStringLiteral("3.5"), QStringLiteral("'vier'")}) {
         SCOPED_TRACE(ordinal.toStdString());
         QTemporaryDir dir;
         TSQLiteDatabase own(QStringLiteral(":memory:"));
