@@ -109,7 +109,7 @@ void TEnApparatuur::SetGebruiksFunctie(TGebruiksFunctie *value)
     FApparatuur = item;
 }
 
-void TEnApparatuur::FillProject(TEpBaseData *anEpProject)
+void TEnApparatuur::FillProject(TEpEngineObject *anEpProject)
 {
     const auto *module = dynamic_cast<const TEnModule_UN *>(GetParent());
     if (!module)

@@ -36,7 +36,7 @@ public:
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
     // Computes the yearly appliance electricity from the class, the module's operating fraction and Ag,
     // and gives the engine the appliance gain of the operating hours.
-    void FillProject(TEpBaseData *anEpProject) override;
+    void FillProject(TEpEngineObject *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

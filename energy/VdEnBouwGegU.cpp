@@ -51,7 +51,7 @@ void UnbindZonweringEvents(Tfrm_BouwkGegU &form)
 
 TEnBouwGegU::TEnBouwGegU(TDataNode *parent) : TEnBouwGeg(parent) {}
 
-void TEnBouwGegU::FillProject(TEpBaseData *anEpProject)
+void TEnBouwGegU::FillProject(TEpEngineObject *anEpProject)
 {
     TEpuProjectData *root = EpuRoot(anEpProject);
     if (!root)

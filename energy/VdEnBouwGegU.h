@@ -27,7 +27,7 @@ public:
     // Gives every transparent part of the first sector's constructions the sun shading of its
     // construction's orientation, in the engine's codes, and the ground floor's thermal bridge the
     // perimeter.
-    void FillProject(TEpBaseData *anEpProject) override;
+    void FillProject(TEpEngineObject *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

@@ -177,7 +177,7 @@ void VulPreferentToestel(TEpuVerwarmingsToestelData &toestel, TEpuVerwarmingsSys
 
 } // namespace
 
-void TEnGroupClimateU::FillProject(TEpBaseData *anEpProject)
+void TEnGroupClimateU::FillProject(TEpEngineObject *anEpProject)
 {
     TEpuProjectData *root = EpuRoot(anEpProject);
     if (!root)

@@ -99,7 +99,7 @@ public:
 
     // Fills the heating, cooling, ventilation and fans of a new utility building's engine: the first
     // climatisation system with its first sector, the first heating system and the first cooling machine.
-    void FillProject(TEpBaseData *anEpProject) override;
+    void FillProject(TEpEngineObject *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-TEpuProjectData *EpuRoot(TEpBaseData *project)
+TEpuProjectData *EpuRoot(TEpEngineObject *project)
 {
     return dynamic_cast<TEpuProjectData *>(project);
 }

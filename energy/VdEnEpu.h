@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-class TEpBaseData;
+class TEpEngineObject;
 class TEpuProjectData;
 class TEpuKlimatiseringssysteemData;
 class TEpuEnergiesectorData;
@@ -21,7 +21,7 @@ class TEpuKoelsysteemData;
 // range error.
 
 // The engine tree a component is handed when it is the new-utility module's; null for any other.
-TEpuProjectData *EpuRoot(TEpBaseData *project);
+TEpuProjectData *EpuRoot(TEpEngineObject *project);
 
 TEpuKlimatiseringssysteemData &EpuSysteem0(const TEpuProjectData &root);
 TEpuEnergiesectorData &EpuSector0(const TEpuProjectData &root);

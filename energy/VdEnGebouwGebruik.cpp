@@ -43,7 +43,7 @@ void TEnGebouwGebruik::SetGebruiksFunctie(TGebruiksFunctie *value)
     }
 }
 
-void TEnGebouwGebruik::FillProject(TEpBaseData *anEpProject)
+void TEnGebouwGebruik::FillProject(TEpEngineObject *anEpProject)
 {
     const double fvent = GetFvent();
     if (auto *module = dynamic_cast<TEnModule_UN *>(GetParent()))

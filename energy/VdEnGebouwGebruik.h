@@ -32,7 +32,7 @@ public:
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
     // Hands the operating fraction to the new-utility module, which the appliances read later in the
     // same fill, and to the engine's ventilation; the area class becomes the engine's occupancy class.
-    void FillProject(TEpBaseData *anEpProject) override;
+    void FillProject(TEpEngineObject *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

@@ -9,7 +9,7 @@
 
 #include <initializer_list>
 
-class TEpBaseData;
+class TEpEngineObject;
 class TResultDataEnGeb;
 class TEnNPR2917;
 class TEnNPR5129;
@@ -65,7 +65,7 @@ public:
     double GetAg() const { return FAg; }
     // Usable (heated) floor area in m², set by the scenario from its used surface.
     virtual void SetAg(double value);
-    TEpBaseData *GetEpProjectData() const { return FEpProjectData; }
+    TEpEngineObject *GetEpProjectData() const { return FEpProjectData; }
     // Stores the use function and passes it to the appliances, lighting and building-use components.
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
     int GetWorkerCount() const { return FWorkerCount; }
@@ -155,7 +155,7 @@ protected:
     int HouseHoldCount() const;
     // The scenario's description, for the result.
     QString ScenarioDescription() const;
-    void SetEpProjectData(TEpBaseData *value) { FEpProjectData = value; }
+    void SetEpProjectData(TEpEngineObject *value) { FEpProjectData = value; }
     // Shows or hides kid; with refill the tree is rebuilt afterwards.
     void ShowKidIf(TDataNode *kid, bool show, bool refill = false);
     // The method's kids: with useAlternative the alternative (an import or the actual use) is shown and
@@ -175,7 +175,7 @@ protected:
 private:
     double FEPC = 0.0;
     double FAg = 0.0;
-    TEpBaseData *FEpProjectData = nullptr; // owned by the variant that makes one
+    TEpEngineObject *FEpProjectData = nullptr; // owned by the variant that makes one
     int FWorkerCount = 0;
     int FGebouwLagen = 0;
     TEnRekenMethode FRekenMethode = rmVDNEN5128; // only while no scenario owns the module

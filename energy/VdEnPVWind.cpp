@@ -17,7 +17,7 @@ TEnGebrArray TEnPVWind::GetEWind() const
     return post;
 }
 
-void TEnPVWind::FillProject(TEpBaseData *anEpProject)
+void TEnPVWind::FillProject(TEpEngineObject *anEpProject)
 {
     FWindGevuld = FElektOpwWind;
     TEpuProjectData *root = EpuRoot(anEpProject);

@@ -31,7 +31,7 @@ public:
     TEnGebrArray GetEWind() const;
 
     // Takes the wind electricity for the post; a new utility building's engine gets the PV field.
-    void FillProject(TEpBaseData *anEpProject) override;
+    void FillProject(TEpEngineObject *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

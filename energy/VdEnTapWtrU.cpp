@@ -27,7 +27,7 @@ TEnGebrArray TEnGroupTapWaterU::GetResults(const TEpuProjectData &root) const
     return GetResults(root.GetResultaten()->GetQprimTap());
 }
 
-void TEnGroupTapWaterU::FillProject(TEpBaseData *anEpProject)
+void TEnGroupTapWaterU::FillProject(TEpEngineObject *anEpProject)
 {
     TEpuProjectData *root = EpuRoot(anEpProject);
     if (!root)

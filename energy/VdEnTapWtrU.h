@@ -40,7 +40,7 @@ public:
     // The same post of the engine's primary energy for tap water.
     TEnGebrArray GetResults(const TEpuProjectData &root) const;
     // Fills the tap-water system and the first tap-water collector of a new utility building's engine.
-    void FillProject(TEpBaseData *anEpProject) override;
+    void FillProject(TEpEngineObject *anEpProject) override;
 
     // The climate's heat generator changed: without cogeneration the cogeneration generator (7) is no
     // choice any more and becomes electric (0).

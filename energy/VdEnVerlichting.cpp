@@ -50,7 +50,7 @@ void TEnVerlichting::SetGebruiksFunctie(TGebruiksFunctie *value)
     }
 }
 
-void TEnVerlichting::FillProject(TEpBaseData *anEpProject)
+void TEnVerlichting::FillProject(TEpEngineObject *anEpProject)
 {
     TEpuProjectData *root = EpuRoot(anEpProject);
     if (!root)

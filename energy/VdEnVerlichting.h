@@ -38,7 +38,7 @@ public:
     // function; the same function again keeps hours the user changed.
     void SetGebruiksFunctie(TGebruiksFunctie *value) override;
     // Fills the first sector's lighting of a new utility building's engine and its first lighting sector.
-    void FillProject(TEpBaseData *anEpProject) override;
+    void FillProject(TEpEngineObject *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;

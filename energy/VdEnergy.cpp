@@ -48,7 +48,7 @@ TEnAlgemeen::TEnAlgemeen(TDataNode *parent) : TDataNode(parent)
     SetResultData(std::make_unique<TResultData>());
 }
 
-void TEnAlgemeen::FillProject(TEpBaseData *) {}
+void TEnAlgemeen::FillProject(TEpEngineObject *) {}
 
 TGebruiksFunctie *TEnAlgemeen::Functie() const
 {

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
-class TEpBaseData;
+class TEpEngineObject;
 class TEnModule;
 
 // A post of `mj` primary MJ and the amount of its one energy carrier (kWh electricity, m³ gas or GJ
@@ -31,7 +31,7 @@ public:
     // Stores the reference; components whose defaults follow the function override it.
     virtual void SetGebruiksFunctie(TGebruiksFunctie *value) { FGebruiksFunctie = value; }
     // Puts the component's data into the module's engine project. Base: nothing.
-    virtual void FillProject(TEpBaseData *anEpProject);
+    virtual void FillProject(TEpEngineObject *anEpProject);
 
     // The kid at this component's position (the first kid of exactly its class) in the energy module of
     // the design / reference scenario of the same building; null when there is none.
