@@ -38,6 +38,16 @@ void TNsysLeidingen::Read(IReader &reader)
 
 TEnGroupClimateW::TEnGroupClimateW(TDataNode *parent) : TEnGroupClimate(parent) {}
 
+TEnGebrArray TEnGroupClimateW::GetVerwEnGebr(TEpEngineObject *) const
+{
+    return {};
+}
+
+TEnGebrArray TEnGroupClimateW::GetHulpVerwEnGebr(TEpEngineObject *) const
+{
+    return {};
+}
+
 void TEnGroupClimateW::SetWarmteOpwekking(int value)
 {
     if (value == FWarmteOpwekking)

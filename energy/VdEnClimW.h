@@ -34,6 +34,11 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TEnGroupClimateW"); }
 
+    // The heating and auxiliary-energy posts of the engine's last calculation, split over the carriers;
+    // a zero record for a root the component does not calculate with.
+    virtual TEnGebrArray GetVerwEnGebr(TEpEngineObject *root) const;
+    virtual TEnGebrArray GetHulpVerwEnGebr(TEpEngineObject *root) const;
+
     int GetWarmteOpwekking() const { return FWarmteOpwekking; }
     // Stores the heat generation; a change tells the module, which brings the tap water in line.
     void SetWarmteOpwekking(int value);

@@ -16,6 +16,11 @@ bool IsWarmteKracht(int code)
 
 TEnGroupTapWaterW::TEnGroupTapWaterW(TDataNode *parent) : TEnGroupTapWater(parent) {}
 
+TEnGebrArray TEnGroupTapWaterW::GetTapWEnGebr(TEpEngineObject *) const
+{
+    return {};
+}
+
 void TEnGroupTapWaterW::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnGroupTapWaterW"), QString());

@@ -14,6 +14,10 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TEnGroupTapWaterW"); }
 
+    // The tap-water post of the engine's last calculation, split over the carriers; a zero record for a
+    // root the component does not calculate with.
+    virtual TEnGebrArray GetTapWEnGebr(TEpEngineObject *root) const;
+
     bool GetZonnCollectoren() const { return FZonnCollectoren; }
     void SetZonnCollectoren(bool value) { FZonnCollectoren = value; }
     bool GetKeukenBoiler() const { return FKeukenBoiler; }
