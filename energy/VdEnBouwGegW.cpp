@@ -228,13 +228,8 @@ namespace {
 TBouwdeelList *BouwdeelListOf(const TEnAlgemeen &component)
 {
     const TEnModule *module = component.GetEnModule();
-    TDataNode *scenario = module ? module->GetParent() : nullptr;
-    if (!scenario)
-        return nullptr;
-    for (TDataNode *kid : scenario->GetKidList())
-        if (auto *materials = dynamic_cast<TMatModule *>(kid))
-            return &materials->GetBouwDeelList();
-    return nullptr;
+    TMatModule *materials = module ? module->GetMatModule() : nullptr;
+    return materials ? &materials->GetBouwDeelList() : nullptr;
 }
 
 // A glass line of the envelope: a U value and a product that lets light through.

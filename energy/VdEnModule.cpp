@@ -1,6 +1,7 @@
 // VdEnModule.cpp
 #include "energy/VdEnModule.h"
 
+#include "catalogue/VdMatModule.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnApparatuur.h"
@@ -13,6 +14,8 @@
 #include "energy/VdEnWerkelijkGebruik.h"
 #include "energy/VdEnergy.h"
 #include "energy/VdResDataEn.h"
+
+#include <QSaveFile>
 
 namespace {
 
@@ -167,6 +170,39 @@ TEnApparatuur *TEnModule::GetApparatuur() const
 TEnCorrecties *TEnModule::GetCorrecties() const
 {
     return FindKid<TEnCorrecties>();
+}
+
+TMatModule *TEnModule::GetMatModule() const
+{
+    if (const TDataNode *scenario = GetParent())
+        for (TDataNode *kid : scenario->GetKidList())
+            if (auto *materials = dynamic_cast<TMatModule *>(kid))
+                return materials;
+    return nullptr;
+}
+
+void TEnModule::CalculateOnMethod(TEnRekenMethode methode)
+{
+    const TEnRekenMethode eigen = GetRekenMethode();
+    SetRekenMethode(methode);
+    try {
+        Calculate();
+    } catch (...) {
+        SetRekenMethode(eigen);
+        throw;
+    }
+    SetRekenMethode(eigen);
+}
+
+void SaveEngineStream(const QString &fileName, const std::function<void(QIODevice &)> &write)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFCreateError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    write(file);
+    if (!file.commit())
+        throw EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
 }
 
 void TEnModule::FillEngineProject()

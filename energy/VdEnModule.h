@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
+
+class QIODevice;
 
 class TEpEngineObject;
 class TResultDataEnGeb;
@@ -22,6 +25,7 @@ class TEnPVWind;
 class TEnVerlichting;
 class TEnApparatuur;
 class TEnCorrecties;
+class TMatModule;
 
 // What an energy module needs of the building scenario that owns it. The calculation method lives on the
 // building, so that the design and the reference scenario share it; the module reads and writes it
@@ -97,6 +101,8 @@ public:
     TEnVerlichting *GetVerlichting() const;
     TEnApparatuur *GetApparatuur() const;
     TEnCorrecties *GetCorrecties() const;
+    // The materials module of the scenario that holds this module; null for a module on its own.
+    TMatModule *GetMatModule() const;
 
     // ---- Virtual operations ---------------------------------------------------------------------------
     // Every visible kid, in kid order, puts its data into the engine project. Variants map the building
@@ -171,6 +177,9 @@ protected:
     // A reference has no PV, no wind and no corrections.
     void ClearPVWind();
     void ClearCorrecties();
+    // Calculates on another method and gives the scenario its method back afterwards, also when the
+    // calculation fails; the failure then reaches the caller.
+    void CalculateOnMethod(TEnRekenMethode methode);
 
 private:
     double FEPC = 0.0;
@@ -184,3 +193,8 @@ private:
 
 // The text of a method in the all-methods choice list; empty for none.
 QString RekenMethodeText(TEnRekenMethode methode);
+
+// Writes an engine tree's stream to a file. The stream goes to a temporary file beside the target that
+// then replaces it, so a failed export leaves an existing file as it was; a failure raises the stream's
+// error.
+void SaveEngineStream(const QString &fileName, const std::function<void(QIODevice &)> &write);

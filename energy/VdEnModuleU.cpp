@@ -19,8 +19,6 @@
 
 #include "core/VdReadWrite.h"
 
-#include <QSaveFile>
-
 #include <cmath>
 
 namespace {
@@ -407,24 +405,12 @@ void TEnModule_UN::FillEngineProject()
 
 void TEnModule_UN::ExpToNPR2917(const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    FEpuProjectData->SaveToStream(file);
-    if (!file.commit())
-        throw EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+    SaveEngineStream(fileName, [this](QIODevice &file) { FEpuProjectData->SaveToStream(file); });
 }
 
 void TEnModule_UN::FillNPR2917FromCalculation()
 {
-    SetRekenMethode(rmVDNEN2916);
-    try {
-        Calculate();
-    } catch (...) {
-        SetRekenMethode(rmImpNPR2917);
-        throw;
-    }
+    CalculateOnMethod(rmVDNEN2916);
     if (TEnNPR2917 *npr = GetNPR2917()) {
         const TResultDataEnGeb *result = GetResultDataEn();
         npr->SetQprimVerw(result->GetQprimVerw());
@@ -439,7 +425,6 @@ void TEnModule_UN::FillNPR2917FromCalculation()
         // Halves go to the even neighbour.
         npr->SetQpresToel(static_cast<int>(std::nearbyint(result->GetQpresToel())));
     }
-    SetRekenMethode(rmImpNPR2917);
 }
 
 void TEnModule_UN::GenRefModuleKantoor(const TRefInvoerFields &fields)

@@ -11,9 +11,15 @@
 #include "energy/VdEnWerkelijkGebruik.h"
 #include "energy/VdFEnKeuze.h"
 
+#include "catalogue/NmdCatalog.h"
+#include "catalogue/VdBouwdeel.h"
+#include "catalogue/VdMatModule.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdTolerance.h"
+#include "energy/VdEnEpu.h"
+#include "energy/VdEnergy.h"
 #include "energy/VdResDataEn.h"
+#include "engines/dwelling/Epw_Data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +156,12 @@ TEnModule_WN::TEnModule_WN(TDataNode *parent) : TEnModule_W(parent)
 {
     CreateComponents();
     SetVisible(false);
+    NieuwEpwProject();
+}
+
+TEnModule_WN::~TEnModule_WN()
+{
+    SetEpProjectData(nullptr);
 }
 
 void TEnModule_WN::CreateComponents()
@@ -206,8 +218,11 @@ void TEnModule_WN::Calculate()
     if (!ScenarioVisible())
         return;
     TPosts posts{};
+    SetEPC(0.0);
     const bool import = GetRekenMethode() == rmImpNPR5129;
     TEnNPR5129 *npr = GetNPR5129();
+    double qpresToel = 0.0;
+    double qzomComf = 0.0;
     if (import && npr) {
         posts[pVerw] = npr->GetQprimVerw();
         posts[pHulpVerw] = npr->GetQprimHulpVerw();
@@ -219,12 +234,7 @@ void TEnModule_WN::Calculate()
         posts[pPv] = npr->GetQprimPv();
         posts[pCompWk] = npr->GetQprimWkk();
     } else if (!import) {
-        FillEngineProject();
-        FEngineAverlies = 0.0;
-        if (const TEnPVWind *pvWind = GetPVWind()) {
-            posts[pWind][0] = -pvWind->GetElektOpwWind();
-            posts[pWind][1] = -pvWind->GetElektOpwWind();
-        }
+        EnginePosts(posts, qpresToel, qzomComf);
     }
     if (!SameWithin(GetAg(), 0.0, 1e-10)) {
         const TEnApparatuurW *apparatuur = GetApparatuur();
@@ -236,9 +246,6 @@ void TEnModule_WN::Calculate()
     }
     CorrectiePosts(posts[pCorrEl], posts[pCorrGas], posts[pCorrWar]);
 
-    SetEPC(0.0);
-    double qpresToel = 0.0;
-    double qzomComf = 0.0;
     TEnGebrArray &totaal = posts[pTotaal];
     if (import && npr) {
         totaal = npr->GetQpresTot();
@@ -254,6 +261,209 @@ void TEnModule_WN::Calculate()
                 totaal[k] += posts[p][k];
     }
     WriteResults(posts, qpresToel, qzomComf);
+}
+
+// ---- TEnModule_WN: the engine ---------------------------------------------------------------------------
+
+namespace {
+
+// A value rounded to two decimals, a half to the even neighbour.
+double RondAf2(double value)
+{
+    return RoundHalfEven(value * 100.0) / 100.0;
+}
+
+// The text of a material line's boundary as the material lines show it.
+QString BegrenzingTekst(int begrenzing)
+{
+    const int index = OrientatieAORList.IndexOfCode(begrenzing);
+    return index >= 0 ? OrientatieAORList.Strings(index) : QString();
+}
+
+// The storeys that the zones divide: at least one.
+int Bouwlagen(int gebouwLagen)
+{
+    return std::max(gebouwLagen, 1);
+}
+
+// The share of a zone in what the storeys divide: the middle of three zones holds every storey between the
+// lowest and the top one, any other zone one storey.
+double ZoneFactor(int zone, int zones, int gebouwLagen)
+{
+    const double lagen = Bouwlagen(gebouwLagen);
+    return zone == 1 && zones == 3 ? (lagen - 2.0) / lagen : 1.0 / lagen;
+}
+
+TEpwVerwarmingsInstallatie *EersteVerwarming(const TEpwProjectData &root)
+{
+    const TEpwVerwarmingData &systemen = *root.GetVerwarmingssystemen();
+    return systemen.Count() > 0 ? systemen.GetItems(0) : nullptr;
+}
+
+} // namespace
+
+void TEnModule_WN::NieuwEpwProject()
+{
+    SetEpProjectData(nullptr);
+    FEpwProjectData.reset();
+    FEpwProjectData = std::make_unique<TEpwProjectData>(nullptr);
+    SetEpProjectData(FEpwProjectData.get());
+}
+
+void TEnModule_WN::FillEngineProject()
+{
+    NieuwEpwProject();
+    TEpwProjectData &root = *FEpwProjectData;
+    TEpwZonesData &zones = *root.GetGegevensZones();
+    zones.SetKoudebrugMethode(kmKoudebrugForfaitair);
+    for (int nummer = zones.Count() + 1; nummer <= FAantalZones; ++nummer) {
+        auto *zone = zones.CreateChild<TEpwZone>();
+        zone->SetReference(root.NextReference());
+        zone->SetOmschrijving(QStringLiteral("Verwarmde zone %1").arg(nummer));
+    }
+    TEpwWarmtapwaterData &tapwater = *root.GetWarmtapwatersystemen();
+    tapwater.SetMethodeWarmwaterBepaling(wbEpwAansluitpunten);
+    if (tapwater.Count() > 0) {
+        tapwater.GetItems(0)->SetLeidinglengtenForfaitair(true);
+        tapwater.GetItems(0)->SetAanrechtInwDiameter(1);
+    }
+    if (root.GetVentilatieSystemen()->Count() > 0) {
+        TEpwVentilatieSysteem &ventilatie = *root.GetVentilatieSystemen()->GetItems(0);
+        ventilatie.SetUitschakelingBewoners(0);
+        ventilatie.SetVoorverwarmingLucht(0);
+    }
+    root.GetVentilatoren()->SetMethodeVentilatorBepaling(vbEpwForfaitair);
+    root.GetInfiltratieData()->SetMethodeInfiltratieBepaling(ibEpwWoning);
+    for (int z = 0; z < zones.Count(); ++z) {
+        TEpwZone &zone = *zones.GetItems(z);
+        zone.SetGebruikBevochtigingsInstallatie(root.GetBevochtigingssystemen()->GetReference());
+        zone.SetAgBev(0.0);
+        LeegLijst(*zone.GetScheidingsconstructies());
+    }
+
+    if (const TMatModule *materialen = GetMatModule()) {
+        const TBouwdeelList &delen = materialen->GetBouwDeelList();
+        for (int d = 0; d < delen.Count(); ++d) {
+            const TBouwdeel &deel = *delen.GetBouwdeel(d);
+            const bool dak = deel.GetSoort() == TBouwdeelSoort::Daken;
+            for (const auto &line : deel.GetBouwDeelmatList())
+                VoegConstructieToe(*line, dak);
+        }
+    }
+
+    for (int z = 0; z < zones.Count(); ++z)
+        zones.GetItems(z)->SetAg(GetAg() * ZoneFactor(z, zones.Count(), GetGebouwLagen()));
+
+    TEpwProjectGegevensData &gegevens = *root.GetProjectGegevens();
+    if (const TGebruiksFunctie *functie = GetGebruiksFunctie()) {
+        gegevens.SetSoortBouwwerk(functie->GetID() == gfAppart ? tbWoongebouw : tbEpwWoning);
+        gegevens.SetEpc_eis(functie->GetEPCEis());
+    }
+
+    TEnModule_W::FillEngineProject();
+
+    if (const TEpwVerwarmingsInstallatie *verwarming = EersteVerwarming(root))
+        for (int z = 0; z < zones.Count(); ++z)
+            zones.GetItems(z)->SetGebruikVerwarmingsInstallatie(verwarming->GetReference());
+}
+
+void TEnModule_WN::VoegConstructieToe(const TBouwDeelMat &line, bool dak)
+{
+    const int code = BegrenzingVanStringIndexNaarEPIndex(line.GetBegrenzing());
+    const TnmdProduct *product = line.GetProduct();
+    if (code > 0 || code < -11 || !product || product->DimUnits()[0] != muM2 || !line.GetSchil())
+        return;
+    TEpwProjectData &root = *FEpwProjectData;
+    const TEpwZonesData &zones = *root.GetGegevensZones();
+    const int zoneCount = zones.Count();
+    const bool grond = code == -11;
+    const int eerste = grond || !dak ? 0 : zoneCount - 1;
+    const int laatste = grond ? 0 : zoneCount - 1;
+    for (int z = eerste; z <= laatste; ++z) {
+        const double factor = grond || dak ? 1.0 : ZoneFactor(z, zoneCount, GetGebouwLagen());
+        TEpwScheidingsconstructiesData &constructies = *zones.GetItems(z)->GetScheidingsconstructies();
+        TEpwScheidingsconstructieData *constructie = nullptr;
+        for (int c = 0; c < constructies.Count() && !constructie; ++c)
+            if (constructies.GetItems(c)->GetBegrenzing() == code)
+                constructie = constructies.GetItems(c);
+        if (!constructie) {
+            auto nieuw = std::make_unique<TEpwScheidingsconstructieData>(nullptr);
+            nieuw->SetBegrenzing(code);
+            nieuw->SetOmschrijving(BegrenzingTekst(line.GetBegrenzing()));
+            constructie = constructies.Add(std::move(nieuw));
+            constructie->SetReference(root.NextReference());
+            if (grond) {
+                auto brug = std::make_unique<TEpwKoudebrugLS>(nullptr);
+                brug->SetOmschrijving(QStringLiteral("Lineaire koudebrug"));
+                brug->SetLengte(0.0);
+                constructie->GetKoudebruggenLS()->AddRef(std::move(brug), root.NextReference());
+            }
+        }
+        const double a = line.GetHoeveelheid() * factor;
+        const QString omschrijving = line.GetOpmerkingen().left(45);
+        if (line.GetUVal() != 0.0) {
+            auto deel = std::make_unique<TEpwTransparantDeel>(nullptr);
+            deel->SetOmschrijving(omschrijving);
+            deel->SetU(RondAf2(line.GetUVal()));
+            deel->SetA(a);
+            deel->SetZTA(line.GetZTAterm());
+            deel->SetHelling(90);
+            constructie->GetTranspDelen()->AddRef(std::move(deel), root.NextReference());
+        } else {
+            auto deel = std::make_unique<TEpwDichtDeel>(nullptr);
+            deel->SetOmschrijving(omschrijving);
+            deel->SetRc(RondAf2(line.GetRcVal()));
+            deel->SetA(a);
+            constructie->GetDichteDelen()->AddRef(std::move(deel), root.NextReference());
+        }
+        double oppervlak = 0.0;
+        for (int i = 0; i < constructie->GetDichteDelen()->Count(); ++i)
+            oppervlak += constructie->GetDichteDelen()->GetItems(i)->GetA();
+        for (int i = 0; i < constructie->GetTranspDelen()->Count(); ++i)
+            oppervlak += constructie->GetTranspDelen()->GetItems(i)->GetA();
+        constructie->SetOppervlak(oppervlak);
+    }
+}
+
+void TEnModule_WN::EnginePosts(TPosts &posts, double &qpresToel, double &qzomComf)
+{
+    FEngineAverlies = 0.0;
+    FillEngineProject();
+    TEpwProjectData &root = *FEpwProjectData;
+    root.SetCalculated(false);
+    TEnGroupClimateW *climate = ClimateW();
+    if (const TEpwVerwarmingsInstallatie *verwarming = EersteVerwarming(root); verwarming && climate) {
+        climate->SetNOpwWarmte(verwarming->GetNOpwVerw());
+        climate->SetNsys(verwarming->GetNsysVerw());
+    }
+    const TEpwResultaten &resultaten = *root.GetResultaten();
+    if (climate) {
+        posts[pVerw] = climate->GetVerwEnGebr(&root);
+        posts[pHulpVerw] = climate->GetHulpVerwEnGebr(&root);
+    }
+    if (const TEnGroupTapWaterW *tapWater = TapWaterW())
+        posts[pTap] = tapWater->GetTapWEnGebr(&root);
+    posts[pVent] = EnergyPost(resultaten.GetQprimVent(), owElectriciteit);
+    posts[pKoel] = EnergyPost(resultaten.GetQprimKoel(), owElectriciteit);
+    posts[pVl] = EnergyPost(resultaten.GetQprimVl(), owElectriciteit);
+    // The engine gives the yield of PV and cogeneration as positive amounts; for the dwelling they are
+    // energy it does not draw.
+    posts[pPv] = EnergyPost(-resultaten.GetQprimPv(), owElectriciteit);
+    posts[pCompWk] = EnergyPost(-resultaten.GetQprimCompWkk(), owElectriciteit);
+    if (const TEnPVWind *pvWind = GetPVWind()) {
+        posts[pWind][0] = -pvWind->GetElektOpwWind();
+        posts[pWind][1] = -pvWind->GetElektOpwWind();
+    }
+    posts[pTotaal][0] = resultaten.GetQpresTot();
+    SetEPC(resultaten.GetEpc());
+    qpresToel = resultaten.GetQpresToel();
+    qzomComf = resultaten.GetQzomComf();
+    FEngineAverlies = resultaten.GetAverlies();
+}
+
+void TEnModule_WN::ExpToNPR5129(const QString &fileName)
+{
+    SaveEngineStream(fileName, [this](QIODevice &file) { FEpwProjectData->SaveToStream(file); });
 }
 
 TEnGebrArray TEnModule_WN::GetBgebouwReferentie()
@@ -335,8 +545,7 @@ void TEnModule_WN::GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie f
     WarmteOpwChangedForTapWat();
     if (import) {
         // The reference's import result is the reference's own calculation.
-        SetRekenMethode(rmVDNEN5128);
-        Calculate();
+        CalculateOnMethod(rmVDNEN5128);
         if (TEnNPR5129 *npr = GetNPR5129()) {
             const TResultDataEnGeb *result = GetResultDataEn();
             npr->SetQprimVerw(result->GetQprimVerw());
@@ -353,7 +562,6 @@ void TEnModule_WN::GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie f
             npr->SetQpresToel(static_cast<int>(std::lround(result->GetQpresToel())));
             npr->SetAverlies(0.0);
         }
-        SetRekenMethode(rmImpNPR5129);
     }
 }
 

@@ -3,8 +3,13 @@
 
 #include "energy/VdEnModule.h"
 
-#include <array>
+#include <QString>
 
+#include <array>
+#include <memory>
+
+class TBouwDeelMat;
+class TEpwProjectData;
 class TEnApparatuurW;
 class TEnGroupTapWaterW;
 class TEnGroupClimateW;
@@ -70,6 +75,17 @@ protected:
 class TEnModule_WN : public TEnModule_W {
 public:
     explicit TEnModule_WN(TDataNode *parent);
+    ~TEnModule_WN() override;
+
+    // The engine tree of the last fill (a fresh one before any), which the export writes.
+    TEpwProjectData *GetEpwProjectData() const { return FEpwProjectData.get(); }
+    // A fresh engine tree with the program's fixed settings and one heated zone per zone count; the
+    // envelope from the shell lines of the scenario's materials; the zones' floor areas; the kind of
+    // building and its EPC requirement; then every visible component's part and the heating of each zone.
+    void FillEngineProject() override;
+    // Writes the engine tree of the last calculation as an ".epw" component stream; an existing file is
+    // replaced only when the whole stream was written, and a failure raises the stream's error.
+    void ExpToNPR5129(const QString &fileName);
 
     // Storeys, and the heated zones of the engine: one per storey, at most three.
     void SetGebouwLagen(int value) override;
@@ -84,8 +100,10 @@ public:
     // The module's stream, then the tap water brought in line with the heat generation.
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
 
-    // The posts of the imported NPR 5129 result or of the engine calculation. The engine's own posts
-    // stay zero while no engine project is attached; appliances, wind and corrections count all the same.
+    // The posts of the imported NPR 5129 result or of the engine calculation: the engine is filled afresh
+    // and calculated, its heating efficiencies go back to the climate component, and the posts, total,
+    // EPC, allowed and summer-comfort energy follow its results; appliances, wind and corrections count
+    // under both methods.
     void Calculate() override;
     // Building-bound energy of the reference for the EPL, from Ag, the households and the loss area.
     TEnGebrArray GetBgebouwReferentie() override;
@@ -96,8 +114,16 @@ protected:
     void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie) override;
 
 private:
+    // The fill's steps: the fresh tree with its fixed settings and zones, and one material line of the
+    // envelope into the zones it bounds.
+    void NieuwEpwProject();
+    void VoegConstructieToe(const TBouwDeelMat &line, bool dak);
+    // The engine's own posts, total and figures after its calculation.
+    void EnginePosts(TPosts &posts, double &qpresToel, double &qzomComf);
+
     int FAantalZones = 0;
     double FEngineAverlies = 0.0; // the engine's loss area of the last calculation
+    std::unique_ptr<TEpwProjectData> FEpwProjectData;
 };
 
 // The energy module of an existing dwelling: always the actual yearly use.

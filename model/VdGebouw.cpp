@@ -8,6 +8,7 @@
 #include "controls/BaseForm.h"
 #include "controls/C_Edit.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdErrorBarrier.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdNumbers.h"
@@ -26,6 +27,8 @@
 #include "results/VdFResMilieuEffecten.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -157,6 +160,23 @@ void TGebouwScenario::SetRekenMethode(TEnRekenMethode value)
         FMother->SetRekenMethode(value);
     else
         FOwnRekenMethode = value;
+}
+
+void TGebouwScenario::ExportEngineTree(const QString &initDir, const QString &extension,
+                                       const QString &filter,
+                                       const std::function<void(const QString &)> &write)
+{
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::SaveFile;
+    request.Directory = initDir;
+    request.DefaultExtension = extension;
+    request.Filter = filter;
+    request.OverwritePrompt = true;
+    const QString fileName = AskSaveFileName(request);
+    if (fileName.isEmpty() || !QFileInfo(fileName).absoluteDir().exists())
+        return;
+    RunGuarded([&] { write(fileName); },
+               QStringLiteral("Het exporteren naar %1 is mislukt.").arg(QDir::toNativeSeparators(fileName)));
 }
 
 bool TGebouwScenario::GetCalcMIG() const

@@ -150,6 +150,11 @@ public:
     void WijzigenRef(QObject *sender = nullptr);
 
 protected:
+    // Asks for the file to export the energy engine's tree to (starting in initDir, with the extension and
+    // filter given, asking before an existing file is overwritten) and, when a file was chosen in a folder
+    // that exists, lets write export to it; a failure is shown to the user.
+    void ExportEngineTree(const QString &initDir, const QString &extension, const QString &filter,
+                          const std::function<void(const QString &)> &write);
     // Appends a module made with this scenario as parent and answers it.
     template <class T> T *AddModule()
     {

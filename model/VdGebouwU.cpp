@@ -7,7 +7,6 @@
 #include "controls/BaseForm.h"
 #include "controls/C_Combo.h"
 #include "controls/VdDialogs.h"
-#include "controls/VdErrorBarrier.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdNumbers.h"
@@ -25,8 +24,6 @@
 #include "modules/VdWatModuleU.h"
 #include "modules/VdWatVoorz.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 
 #include <cmath>
@@ -440,20 +437,11 @@ void TGebouwScenario_UN::SetGebruiksFunctie(TGebruiksFunctie *value)
 
 void TGebouwScenario_UN::ExpToNPR2917(const QString &initDir)
 {
-    TFileDialogRequest request;
-    request.Kind = TFileDialogKind::SaveFile;
-    request.Directory = initDir;
-    request.DefaultExtension = QStringLiteral("epu");
-    request.Filter = QStringLiteral("NPR 2917 V2.1 (*.epu)|*.epu");
-    request.OverwritePrompt = true;
-    const QString fileName = AskSaveFileName(request);
-    if (fileName.isEmpty() || !QFileInfo(fileName).absoluteDir().exists())
-        return;
     auto *module = dynamic_cast<TEnModule_UN *>(GetEnModule());
     if (!module)
         return;
-    RunGuarded([&] { module->ExpToNPR2917(fileName); },
-               QStringLiteral("Het exporteren naar %1 is mislukt.").arg(QDir::toNativeSeparators(fileName)));
+    ExportEngineTree(initDir, QStringLiteral("epu"), QStringLiteral("NPR 2917 V2.1 (*.epu)|*.epu"),
+                     [module](const QString &fileName) { module->ExpToNPR2917(fileName); });
 }
 
 TGebouwScenario_UO::TGebouwScenario_UO(TDataNode *parent) : TGebouwScenarioU(parent)

@@ -292,6 +292,15 @@ void TGebouwScenario_WN::SetRekenMethode(TEnRekenMethode value)
     TGebouwScenarioW::SetRekenMethode(value);
 }
 
+void TGebouwScenario_WN::ExpToNPR5129(const QString &initDir)
+{
+    auto *module = dynamic_cast<TEnModule_WN *>(GetEnModule());
+    if (!module)
+        return;
+    ExportEngineTree(initDir, QStringLiteral("epw"), QStringLiteral("NPR 5129 V2.1 (*.epw)|*.epw"),
+                     [module](const QString &fileName) { module->ExpToNPR5129(fileName); });
+}
+
 void TGebouwScenario_WN::WriteToStream(IWriter &writer) const
 {
     WriteDwelling(writer);

@@ -112,6 +112,9 @@ public:
     void SetRekenMethode(TEnRekenMethode value) override;
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
+    // Asks for an ".epw" file, starting in initDir, and writes the energy engine's tree of the last
+    // calculation to it.
+    void ExpToNPR5129(const QString &initDir);
 };
 
 // Existing dwelling scenario: always the actual yearly use, and the answers of the energy company's

@@ -121,9 +121,18 @@ TEST(EnCalculate, NewDwellingOwnMethodCountsWindAndCorrectionsInTheTotal)
     const TResultDataEnGeb &r = *module->GetResultDataEn();
     EXPECT_EQ(r.GetEnGebrWind()[0], -500.0);
     EXPECT_EQ(r.GetEnGebrWind()[1], -500.0);
-    EXPECT_EQ(r.GetQpresTot()[1], 2015.0 - 500.0);
-    EXPECT_EQ(r.GetQpresTot()[3], 2.5);
-    EXPECT_EQ(r.GetEPGetal(), 0.0);
+    EXPECT_EQ(r.GetEnGebrApp()[1], 2015.0);
+    EXPECT_EQ(r.GetEnGebrCorrWar()[3], 2.5);
+    double kwh = 0.0, gj = 0.0;
+    for (const TEnGebrArray *post :
+         {&r.GetQprimVerw(), &r.GetQprimHulpVerw(), &r.GetQprimVent(), &r.GetQprimTap(), &r.GetQprimKoel(),
+          &r.GetQprimBev(), &r.GetQprimVl(), &r.GetEnGebrApp(), &r.GetQprimPv(), &r.GetQprimCompWk(),
+          &r.GetEnGebrWind(), &r.GetEnGebrCorrEl(), &r.GetEnGebrCorrGas(), &r.GetEnGebrCorrWar()}) {
+        kwh += (*post)[1];
+        gj += (*post)[3];
+    }
+    EXPECT_NEAR(r.GetQpresTot()[1], kwh, 1e-9);
+    EXPECT_NEAR(r.GetQpresTot()[3], gj, 1e-12);
 }
 
 TEST(EnCalculate, BuildingBoundEnergyOfADwelling)

@@ -22,7 +22,8 @@ VALUES (1, 'EEN1', 'Plaat', 'm2', 2, 12.5, NULL, 'mm', NULL, 0, 0, 0),
        (8, 'GLAS', 'Dubbel glas', 'm2', 0, NULL, NULL, NULL, NULL, 3.2, 0.6, 0),
        (9, 'GLAS2', 'HR glas', 'm2', 0, NULL, NULL, NULL, NULL, 2.8, 0.6, 0),
        (10, 'DEUR', 'Buitendeur', 'p', 0, NULL, NULL, NULL, NULL, 3.5, 0, 0),
-       (14, 'MAT', 'Matglas', 'm2', 0, NULL, NULL, NULL, NULL, 2.9, 0.01, 0);
+       (14, 'MAT', 'Matglas', 'm2', 0, NULL, NULL, NULL, NULL, 2.9, 0.01, 0),
+       (15, 'GLAS3', 'Triple glas', 'm2', 0, NULL, NULL, NULL, NULL, 1.654, 0.5, 0);
 INSERT INTO Productvariant (id, product_id, omschrijving, dimensie_1, dimensie_2)
 VALUES (11, 1, 'dun', 10, NULL), (12, 1, 'middel', 15, NULL), (13, 1, 'dik', 20, NULL),
        (21, 2, 'a', 40, 90), (22, 2, 'b', 50, 900), (23, 2, 'c', 49, 101),

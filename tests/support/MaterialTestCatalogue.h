@@ -22,6 +22,7 @@ class TnmdProduct;
 //   VLR1  floor insulation, Rc 1,0          VLR2  floor insulation, Rc 2,0
 //   GLAS  glazing, U 3,2, ZTA 0,6           GLAS2 glazing, U 2,8, ZTA 0,6
 //   DEUR  door, U 3,5, ZTA 0                MAT   frosted glazing, U 2,9, ZTA 0,01
+//   GLAS3 triple glazing, U 1,654, ZTA 0,5
 class TMaterialCatalogueScope {
 public:
     // The version text of the catalogue: "NMD test - 2024-02-01".
