@@ -18,28 +18,15 @@
 #include "engines/utility/EPU_DATA.h"
 
 #include "EnTestSupport.h"
-#include "support/FileSizeLimit.h"
+#include "support/EngineExportChecks.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// The tree written as text, to compare two trees as a whole.
-QByteArray AlsTekst(TEpuProjectData &root)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    root.SaveToStreamAsText(buffer);
-    return buffer.data();
-}
 
 // A new office of 1000 m² on two storeys in a shown scenario, on its own calculation, with its
 // components shown as a building shows them.
@@ -575,18 +562,10 @@ TEST_F(EnEngineU, TheExportReadsBackAsTheSameTree)
 {
     MetPvEnWarmteKracht();
     module->Calculate();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("kantoor.epu"));
-    {
-        QFile oud(file);
-        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
-        oud.write(QByteArray(100000, 'x'));
-    }
-    module->ExpToNPR2917(file);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kantoor.epu")});
-
+    QByteArray bytes = ExportOverAnOldFile(QStringLiteral("kantoor.epu"),
+                                           [this](const QString &file) { module->ExpToNPR2917(file); });
     TEpuProjectData gelezen(nullptr);
-    QFile in(file);
+    QBuffer in(&bytes);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     gelezen.LoadFromStream(in);
     EXPECT_EQ(AlsTekst(gelezen), AlsTekst(Root()));
@@ -595,19 +574,8 @@ TEST_F(EnEngineU, TheExportReadsBackAsTheSameTree)
 
 TEST_F(EnEngineU, AnExportThatFailsHalfwayLeavesTheOldFile)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("kantoor.epu"));
-    {
-        QFile oud(file);
-        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
-        oud.write("oud");
-    }
-    {
-        const TFileSizeLimit limit(64);
-        EXPECT_THROW(module->ExpToNPR2917(file), EStreamError);
-    }
-    QFile oud(file);
-    ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
-    EXPECT_EQ(oud.readAll(), QByteArray("oud"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kantoor.epu")});
+    ExpectTheOldFileAfterAFailedExport(QStringLiteral("kantoor.epu"),
+                                       [this](const QString &, const QString &file) {
+                                           EXPECT_THROW(module->ExpToNPR2917(file), EStreamError);
+                                       });
 }

@@ -16,13 +16,10 @@
 #include "engines/utility/EPU_DATA.h"
 
 #include "EnTestSupport.h"
-#include "support/FileSizeLimit.h"
+#include "support/EngineExportChecks.h"
 #include "support/MaterialTestCatalogue.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,15 +32,6 @@ namespace {
 constexpr int kZuid = 5;
 constexpr int kHorizontaal = 0;
 constexpr int kGrond = 10;
-
-// A tree written as text, to compare two trees as a whole.
-template <class TRoot> QByteArray AlsTekst(TRoot &root)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    root.SaveToStreamAsText(buffer);
-    return buffer.data();
-}
 
 // A terraced house of 100 m² in a shown scenario with its materials module before its energy module, as a
 // building scenario makes them, on its own calculation.
@@ -402,18 +390,10 @@ TEST_F(EnEngineW, TheExportReadsBackAsTheTreeOfTheLastCalculation)
     Schil();
     module->SetGebouwLagen(3);
     module->Calculate();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("woning.epw"));
-    {
-        QFile oud(file);
-        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
-        oud.write(QByteArray(100000, 'x'));
-    }
-    module->ExpToNPR5129(file);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("woning.epw")});
-
+    QByteArray bytes = ExportOverAnOldFile(QStringLiteral("woning.epw"),
+                                           [this](const QString &file) { module->ExpToNPR5129(file); });
     TEpwProjectData gelezen(nullptr);
-    QFile in(file);
+    QBuffer in(&bytes);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     gelezen.LoadFromStream(in);
     EXPECT_EQ(gelezen.GetGegevensZones()->Count(), 3);
@@ -428,19 +408,8 @@ TEST_F(EnEngineW, AnExportThatFailsHalfwayLeavesTheOldFile)
 {
     Schil();
     module->Calculate();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("woning.epw"));
-    {
-        QFile oud(file);
-        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
-        oud.write("oud");
-    }
-    {
-        const TFileSizeLimit limit(64);
-        EXPECT_THROW(module->ExpToNPR5129(file), EStreamError);
-    }
-    QFile oud(file);
-    ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
-    EXPECT_EQ(oud.readAll(), QByteArray("oud"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("woning.epw")});
+    ExpectTheOldFileAfterAFailedExport(QStringLiteral("woning.epw"),
+                                       [this](const QString &, const QString &file) {
+                                           EXPECT_THROW(module->ExpToNPR5129(file), EStreamError);
+                                       });
 }

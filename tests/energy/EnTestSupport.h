@@ -7,6 +7,9 @@
 #include "energy/VdEnModule.h"
 #include "support/NodeStreamBytes.h"
 
+#include <QBuffer>
+#include <QByteArray>
+
 #include <memory>
 
 // A price table of its own in place of the program's for the life of a test.
@@ -23,6 +26,15 @@ public:
 private:
     std::unique_ptr<TVdData> FSaved;
 };
+
+// An engine tree written as text, to compare two trees as a whole.
+template <class TRoot> QByteArray AlsTekst(TRoot &root)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    root.SaveToStreamAsText(buffer);
+    return buffer.data();
+}
 
 // A scenario with a description, a method and counts, owning one energy module.
 class TScenarioStub : public TDataNode, public IEnModuleScenario {

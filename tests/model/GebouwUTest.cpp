@@ -28,13 +28,11 @@
 #include "modules/VdMobModuleU.h"
 #include "modules/VdWatModuleU.h"
 #include "results/VdResultaten.h"
-#include "support/FileSizeLimit.h"
+#include "support/EngineExportChecks.h"
 #include "support/GebouwTestSupport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -807,38 +805,10 @@ TEST(GebouwU, TheNPR2917ExportWritesTheChosenFile)
     auto *ontwerp = dynamic_cast<TGebouwScenario_UN *>(gebouw.GetOntwerp());
     ASSERT_NE(ontwerp, nullptr);
     auto *module = dynamic_cast<TEnModule_UN *>(ontwerp->GetEnModule());
-    QTemporaryDir dir;
-    const QDir map(dir.path());
-    {
-        TScriptedDialogs dialogs;
-        dialogs.CancelFile();
-        ontwerp->ExpToNPR2917(dir.path());
-        ASSERT_EQ(dialogs.AskedFiles().size(), 1);
-        const TFileDialogRequest &vraag = dialogs.AskedFiles().front();
-        EXPECT_EQ(vraag.Kind, TFileDialogKind::SaveFile);
-        EXPECT_EQ(vraag.Directory, dir.path());
-        EXPECT_EQ(vraag.DefaultExtension, QStringLiteral("epu"));
-        EXPECT_EQ(vraag.Filter, QStringLiteral("NPR 2917 V2.1 (*.epu)|*.epu"));
-        EXPECT_TRUE(vraag.OverwritePrompt);
-    }
-    EXPECT_TRUE(map.entryList(QDir::Files).isEmpty());
-    {
-        // A folder that does not exist: nothing happens.
-        TScriptedDialogs dialogs;
-        dialogs.ChooseFile(map.filePath(QStringLiteral("weg/ontwerp.epu")));
-        ontwerp->ExpToNPR2917(dir.path());
-        EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
-    }
-    EXPECT_TRUE(map.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-
-    const QString file = map.filePath(QStringLiteral("ontwerp.epu"));
-    {
-        TScriptedDialogs dialogs;
-        dialogs.ChooseFile(file);
-        ontwerp->ExpToNPR2917(dir.path());
-        EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
-    }
-    QFile in(file);
+    QByteArray bytes =
+        ExportThroughTheSaveDialog(QStringLiteral("epu"), QStringLiteral("NPR 2917 V2.1 (*.epu)|*.epu"),
+                                   [&](const QString &dir) { ontwerp->ExpToNPR2917(dir); });
+    QBuffer in(&bytes);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     TEpuProjectData gelezen(nullptr);
     gelezen.LoadFromStream(in);
@@ -850,24 +820,7 @@ TEST(GebouwU, AFailedNPR2917ExportIsReportedAndLeavesTheOldFile)
 {
     TGebouw_UN_UI gebouw(nullptr);
     auto *ontwerp = dynamic_cast<TGebouwScenario_UN *>(gebouw.GetOntwerp());
-    QTemporaryDir dir;
-    const QString file = QDir(dir.path()).filePath(QStringLiteral("ontwerp.epu"));
-    {
-        QFile oud(file);
-        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
-        oud.write("oud");
-    }
-    TScriptedDialogs dialogs;
-    dialogs.ChooseFile(file).PressEnter();
-    {
-        const TFileSizeLimit limit(64);
-        ontwerp->ExpToNPR2917(dir.path());
-    }
-    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
-    EXPECT_EQ(dialogs.AskedMessages().front().MessageType, TMessageType::MtError);
-    EXPECT_TRUE(dialogs.AskedMessages().front().Body.startsWith(QStringLiteral("Het exporteren naar ")));
-    QFile oud(file);
-    ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
-    EXPECT_EQ(oud.readAll(), QByteArray("oud"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ontwerp.epu")});
+    ASSERT_NE(ontwerp, nullptr);
+    ExpectAFailedExportReported(QStringLiteral("epu"),
+                                [&](const QString &dir) { ontwerp->ExpToNPR2917(dir); });
 }

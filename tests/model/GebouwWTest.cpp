@@ -10,14 +10,10 @@
 #include "engines/dwelling/Epw_Data.h"
 #include "modules/VdMobModule.h"
 #include "modules/VdWatModule.h"
-#include "support/FileSizeLimit.h"
+#include "support/EngineExportChecks.h"
 #include "support/GebouwTestSupport.h"
-#include "support/ScriptedDialogs.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -226,42 +222,13 @@ TEST(GebouwW, TheNPR5129ExportWritesTheChosenFile)
     ASSERT_NE(module, nullptr);
     ontwerp->SetGebouwLagen(3);
     module->Calculate();
-    QTemporaryDir dir;
-    const QDir map(dir.path());
-    {
-        TScriptedDialogs dialogs;
-        dialogs.CancelFile();
-        ontwerp->ExpToNPR5129(dir.path());
-        ASSERT_EQ(dialogs.AskedFiles().size(), 1);
-        const TFileDialogRequest &vraag = dialogs.AskedFiles().front();
-        EXPECT_EQ(vraag.Kind, TFileDialogKind::SaveFile);
-        EXPECT_EQ(vraag.Directory, dir.path());
-        EXPECT_EQ(vraag.DefaultExtension, QStringLiteral("epw"));
-        EXPECT_EQ(vraag.Filter, QStringLiteral("NPR 5129 V2.1 (*.epw)|*.epw"));
-        EXPECT_TRUE(vraag.OverwritePrompt);
-    }
-    EXPECT_TRUE(map.entryList(QDir::Files).isEmpty());
-    {
-        // A folder that does not exist: nothing happens.
-        TScriptedDialogs dialogs;
-        dialogs.ChooseFile(map.filePath(QStringLiteral("weg/ontwerp.epw")));
-        ontwerp->ExpToNPR5129(dir.path());
-        EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
-    }
-    EXPECT_TRUE(map.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-
-    const QString file = map.filePath(QStringLiteral("ontwerp.epw"));
-    {
-        TScriptedDialogs dialogs;
-        dialogs.ChooseFile(file);
-        ontwerp->ExpToNPR5129(dir.path());
-        EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
-    }
-    QFile in(file);
+    QByteArray bytes =
+        ExportThroughTheSaveDialog(QStringLiteral("epw"), QStringLiteral("NPR 5129 V2.1 (*.epw)|*.epw"),
+                                   [&](const QString &dir) { ontwerp->ExpToNPR5129(dir); });
+    QBuffer in(&bytes);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     TEpwProjectData gelezen(nullptr);
     gelezen.LoadFromStream(in);
-    EXPECT_EQ(gelezen.GetGegevensZones()->Count(), module->GetEpwProjectData()->GetGegevensZones()->Count());
     EXPECT_EQ(gelezen.GetGegevensZones()->Count(), 3);
 }
 
@@ -270,24 +237,6 @@ TEST(GebouwW, AFailedNPR5129ExportIsReportedAndLeavesTheOldFile)
     TGebouw_WN_UI gebouw(nullptr);
     auto *ontwerp = dynamic_cast<TGebouwScenario_WN *>(gebouw.GetOntwerp());
     ASSERT_NE(ontwerp, nullptr);
-    QTemporaryDir dir;
-    const QString file = QDir(dir.path()).filePath(QStringLiteral("ontwerp.epw"));
-    {
-        QFile oud(file);
-        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
-        oud.write("oud");
-    }
-    TScriptedDialogs dialogs;
-    dialogs.ChooseFile(file).PressEnter();
-    {
-        const TFileSizeLimit limit(64);
-        ontwerp->ExpToNPR5129(dir.path());
-    }
-    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
-    EXPECT_EQ(dialogs.AskedMessages().front().MessageType, TMessageType::MtError);
-    EXPECT_TRUE(dialogs.AskedMessages().front().Body.startsWith(QStringLiteral("Het exporteren naar ")));
-    QFile oud(file);
-    ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
-    EXPECT_EQ(oud.readAll(), QByteArray("oud"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ontwerp.epw")});
+    ExpectAFailedExportReported(QStringLiteral("epw"),
+                                [&](const QString &dir) { ontwerp->ExpToNPR5129(dir); });
 }
