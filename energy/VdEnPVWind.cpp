@@ -5,6 +5,7 @@
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnPVWind.h"
+#include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPU_DATA.h"
 
 TEnPVWind::TEnPVWind(TDataNode *parent) : TEnAlgemeen(parent) {}
@@ -17,15 +18,54 @@ TEnGebrArray TEnPVWind::GetEWind() const
     return post;
 }
 
+template <class TRoot> void TEnPVWind::VulWoningPv(TRoot &root, bool epaW) const
+{
+    auto &velden = *root.GetPvCellen();
+    // Without cells the dwelling has no field at all.
+    if (FTypeCel == 0) {
+        VerwijderEerste(velden);
+        return;
+    }
+    // Every value is checked before the field is made or takes any of them. The EPA-W engine takes the
+    // orientation item itself and its tilt code; the new-dwelling engine its own orientation code.
+    const auto typeSysteem = EngineWaarde<uint8_t>(FSystUitvoering);
+    const uint8_t orientatie = epaW ? EngineWaarde<uint8_t>(FOrientatiePV) : EngineOrientatie(FOrientatiePV);
+    const auto helling = EngineWaarde<int16_t>(FHellingPV);
+    auto &veld = EersteOfNieuw(velden, root);
+    veld.SetTypeSysteem(typeSysteem);
+    veld.SetOrientatie(orientatie);
+    veld.SetHelling(helling);
+    veld.SetApv(FOppPV);
+    // The peak power figure of the cell type; amorphous cells count for less in the EPA-W method.
+    switch (FTypeCel) {
+    case 1:
+        veld.SetSpv(125);
+        break;
+    case 2:
+        veld.SetSpv(115);
+        break;
+    case 3:
+        veld.SetSpv(epaW ? 45 : 55);
+        break;
+    default:
+        break;
+    }
+    VulStandaardBeschaduwing(veld);
+}
+
 void TEnPVWind::FillProject(TEpEngineObject *anEpProject)
 {
     FWindGevuld = FElektOpwWind;
+    if (TEpwProjectData *woning = EpwRoot(anEpProject)) {
+        VulWoningPv(*woning, false);
+        return;
+    }
     TEpuProjectData *root = EpuRoot(anEpProject);
     if (!root)
         return;
     // Both values are checked before the field takes either.
-    const uint8_t orientatie = EpuOrientatie(FOrientatiePV);
-    const auto helling = EpuWaarde<int16_t>(FHellingPV);
+    const uint8_t orientatie = EngineOrientatie(FOrientatiePV);
+    const auto helling = EngineWaarde<int16_t>(FHellingPV);
     TEpuPvCelData &veld = *root->GetPvCellen()->GetItems(0);
     veld.SetOrientatie(orientatie);
     veld.SetHelling(helling);
