@@ -43,7 +43,8 @@ template <class TObject> void ExpectStandaardBeschaduwing(const TObject &object)
 
 } // namespace
 
-// ---- Tap water of a new dwelling ---------------------------------------------------------------------------
+// ---- Tap water of a new dwelling
+// ---------------------------------------------------------------------------
 
 TEST(TapWaterWNFill, TheDefaultComponentFillsAGasWaterHeaterWithOneSinkAndOneBathroomAndNoCollector)
 {
@@ -105,25 +106,22 @@ TEST_P(TapWaterWNToestel, TheApplianceChoosesTheEnginesGenerator)
     EXPECT_EQ(Tapwater(*root).GetOpwekkingstoestel(), c.opwekkingstoestel);
     EXPECT_EQ(Tapwater(*root).GetToesteltype(), c.toesteltype);
     EXPECT_EQ(Tapwater(*root).GetLcirc(), c.lengteCircLeid);
-    EXPECT_EQ(Tapwater(*root).GetReferenceVerwarming(), c.toesteltype == ttAfleverset ? VerwarmingRef(*root) : 0);
+    EXPECT_EQ(Tapwater(*root).GetReferenceVerwarming(),
+              c.toesteltype == ttAfleverset ? VerwarmingRef(*root) : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TapWaterWNToestel,
-                         ::testing::Values(TapToestelCase{10, 12.0, 309, ttCollectief},
-                                           TapToestelCase{10, 0.0, 112, ttIndividueel},
-                                           TapToestelCase{11, 3.0, 309, ttCollectief},
-                                           TapToestelCase{12, 0.0, 112, ttIndividueel},
-                                           TapToestelCase{9, 0.0, 502, ttAfleverset},
-                                           TapToestelCase{20, 5.0, 308, ttCollectief},
-                                           TapToestelCase{20, 0.0, 111, ttIndividueel},
-                                           TapToestelCase{13, 0.0, 102, ttIndividueel},
-                                           TapToestelCase{14, 0.0, 104, ttIndividueel},
-                                           TapToestelCase{18, 0.0, 109, ttIndividueel},
-                                           TapToestelCase{19, 0.0, 110, ttIndividueel},
-                                           TapToestelCase{21, 0.0, 101, ttIndividueel},
-                                           TapToestelCase{33, 0.0, 106, ttIndividueel},
-                                           // A code of no appliance leaves the generator as it was.
-                                           TapToestelCase{16, 0.0, 105, ttIndividueel}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapWaterWNToestel,
+    ::testing::Values(
+        TapToestelCase{10, 12.0, 309, ttCollectief}, TapToestelCase{10, 0.0, 112, ttIndividueel},
+        TapToestelCase{11, 3.0, 309, ttCollectief}, TapToestelCase{12, 0.0, 112, ttIndividueel},
+        TapToestelCase{9, 0.0, 502, ttAfleverset}, TapToestelCase{20, 5.0, 308, ttCollectief},
+        TapToestelCase{20, 0.0, 111, ttIndividueel}, TapToestelCase{13, 0.0, 102, ttIndividueel},
+        TapToestelCase{14, 0.0, 104, ttIndividueel}, TapToestelCase{18, 0.0, 109, ttIndividueel},
+        TapToestelCase{19, 0.0, 110, ttIndividueel}, TapToestelCase{21, 0.0, 101, ttIndividueel},
+        TapToestelCase{33, 0.0, 106, ttIndividueel},
+        // A code of no appliance leaves the generator as it was.
+        TapToestelCase{16, 0.0, 105, ttIndividueel}));
 
 TEST(TapWaterWNFill, CogenerationFromADistanceServesTheTapWaterThroughTheHeatingsDeliverySet)
 {
@@ -234,7 +232,8 @@ TEST(TapWaterWNFill, AnExistingDwellingsTreeIsLeftAloneAndGivesNoPost)
     EXPECT_EQ(tapWater.GetTapWEnGebr(&root), TEnGebrArray{});
 }
 
-// ---- PV of a new dwelling ----------------------------------------------------------------------------------
+// ---- PV of a new dwelling
+// ----------------------------------------------------------------------------------
 
 TEST(PVWindWNFill, CellsFillTheFirstFieldAndNoCellsRemoveIt)
 {
