@@ -8,6 +8,8 @@
 #include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPU_DATA.h"
 
+#include <optional>
+
 TEnPVWind::TEnPVWind(TDataNode *parent) : TEnAlgemeen(parent) {}
 
 TEnGebrArray TEnPVWind::GetEWind() const
@@ -17,6 +19,28 @@ TEnGebrArray TEnPVWind::GetEWind() const
     post[1] = -FWindGevuld;
     return post;
 }
+
+namespace {
+
+// The peak power per m² of PV area [W/m²] of a cell type: 0 for "geen", 125 monocrystalline, 115
+// multicrystalline and the engine's own figure for amorphous cells; none for an unknown type.
+std::optional<double> PiekVermogen(int typeCel, double amorf)
+{
+    switch (typeCel) {
+    case 0:
+        return 0.0;
+    case 1:
+        return 125.0;
+    case 2:
+        return 115.0;
+    case 3:
+        return amorf;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 template <class TRoot> void TEnPVWind::VulWoningPv(TRoot &root, bool epaW) const
 {
@@ -36,20 +60,9 @@ template <class TRoot> void TEnPVWind::VulWoningPv(TRoot &root, bool epaW) const
     veld.SetOrientatie(orientatie);
     veld.SetHelling(helling);
     veld.SetApv(FOppPV);
-    // The peak power figure of the cell type; amorphous cells count for less in the EPA-W method.
-    switch (FTypeCel) {
-    case 1:
-        veld.SetSpv(125);
-        break;
-    case 2:
-        veld.SetSpv(115);
-        break;
-    case 3:
-        veld.SetSpv(epaW ? 45 : 55);
-        break;
-    default:
-        break;
-    }
+    // Amorphous cells count for less in the EPA-W method.
+    if (const std::optional<double> spv = PiekVermogen(FTypeCel, epaW ? 45 : 55))
+        veld.SetSpv(*spv);
     VulStandaardBeschaduwing(veld);
 }
 
@@ -70,23 +83,9 @@ void TEnPVWind::FillProject(TEpEngineObject *anEpProject)
     veld.SetOrientatie(orientatie);
     veld.SetHelling(helling);
     veld.SetApv(FOppPV);
-    // The peak power figure of the cell type; "geen" keeps the field with none.
-    switch (FTypeCel) {
-    case 0:
-        veld.SetSpv(0);
-        break;
-    case 1:
-        veld.SetSpv(125);
-        break;
-    case 2:
-        veld.SetSpv(115);
-        break;
-    case 3:
-        veld.SetSpv(55);
-        break;
-    default:
-        break;
-    }
+    // "geen" keeps the field with no peak power.
+    if (const std::optional<double> spv = PiekVermogen(FTypeCel, 55))
+        veld.SetSpv(*spv);
 }
 
 void TEnPVWind::WriteToStream(IWriter &writer) const
