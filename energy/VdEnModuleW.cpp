@@ -16,7 +16,7 @@
 #include "catalogue/VdMatModule.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdTolerance.h"
-#include "energy/VdEnEpu.h"
+#include "energy/VdEnEngine.h"
 #include "energy/VdEnergy.h"
 #include "energy/VdResDataEn.h"
 #include "engines/dwelling/Epw_Data.h"
