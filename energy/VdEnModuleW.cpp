@@ -19,6 +19,7 @@
 #include "energy/VdEnEngine.h"
 #include "energy/VdEnergy.h"
 #include "energy/VdResDataEn.h"
+#include "engines/dwelling/EPW_DATA11.h"
 #include "engines/dwelling/Epw_Data.h"
 
 #include <algorithm>
@@ -571,6 +572,17 @@ TEnModule_WO::TEnModule_WO(TDataNode *parent) : TEnModule_W(parent)
 {
     CreateComponents();
     SetVisible(false);
+}
+
+TEnModule_WO::~TEnModule_WO()
+{
+    SetEpProjectData(nullptr);
+}
+
+void TEnModule_WO::SetEpwProjectData(std::unique_ptr<TEpwProjectData11> value)
+{
+    FEpwProjectData = std::move(value);
+    SetEpProjectData(FEpwProjectData.get());
 }
 
 void TEnModule_WO::CreateComponents()
