@@ -11,6 +11,11 @@
 #include <array>
 #include <optional>
 
+bool IsWarmteKrachtW(int warmteOpwekking)
+{
+    return (warmteOpwekking >= 7 && warmteOpwekking <= 10) || warmteOpwekking == 21;
+}
+
 void TNsysLeidingen::Write(IWriter &writer) const
 {
     writer.WriteDouble(PcircAlg, QStringLiteral("Nsys_PcircAlg"));
@@ -263,11 +268,6 @@ bool Tussen(int w, int laag, int hoog)
 bool IsKetelW(int w)
 {
     return w == 1 || w == 2 || w == 16;
-}
-
-bool IsWarmteKrachtW(int w)
-{
-    return Tussen(w, 7, 10) || w == 21;
 }
 
 bool IsWarmtepompW(int w)

@@ -46,6 +46,10 @@ void VulDistributie(TVerwarming &verwarming, const TNsysLeidingen &l, double nsy
     verwarming.SetNdistrVerw(nsys);
 }
 
+// Whether a heat generation of a new dwelling is cogeneration (7-10, and 21 for the installation under
+// 25 MW).
+bool IsWarmteKrachtW(int warmteOpwekking);
+
 // Climate installations of a dwelling: heating, ventilation, heat recovery and cooling; for existing
 // dwellings also the installation checks that feed the recommended measures.
 class TEnGroupClimateW : public TEnGroupClimate {

@@ -3,16 +3,8 @@
 
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnClimW.h"
 #include "energy/VdFEnTapWtrW.h"
-
-namespace {
-
-bool IsWarmteKracht(int code)
-{
-    return (code >= 7 && code <= 10) || code == 21;
-}
-
-} // namespace
 
 TEnGroupTapWaterW::TEnGroupTapWaterW(TDataNode *parent) : TEnGroupTapWater(parent) {}
 
@@ -137,7 +129,7 @@ TEnGroupTapWaterWN_UI::TEnGroupTapWaterWN_UI(TDataNode *parent) : TEnGroupTapWat
 
 QList<int> TEnGroupTapWaterWN_UI::VerwijderdeToestellen(int verwToestel)
 {
-    if (IsWarmteKracht(verwToestel))
+    if (IsWarmteKrachtW(verwToestel))
         return {9, 18};
     if (verwToestel == 11)
         return {};
@@ -187,7 +179,7 @@ bool TEnGroupTapWaterWN_UI::WPAanwezig() const
 
 void TEnGroupTapWaterWN_UI::UpdateTapwNavVerwarming(int aVerwToestel, bool aLevOpAfstand)
 {
-    FAfleversetVoorTapwater = (IsWarmteKracht(aVerwToestel) && aLevOpAfstand) || aVerwToestel == 11;
+    FAfleversetVoorTapwater = (IsWarmteKrachtW(aVerwToestel) && aLevOpAfstand) || aVerwToestel == 11;
     FVerwToestel = aVerwToestel;
     FLevOpAfstand = aLevOpAfstand;
     const int code = GetTapWaterOpw();
@@ -210,7 +202,7 @@ void TEnGroupTapWaterWN_UI::UpdateTapwNavVerwarming(int aVerwToestel, bool aLevO
     default:
         break;
     }
-    if (IsWarmteKracht(aVerwToestel)) {
+    if (IsWarmteKrachtW(aVerwToestel)) {
         if (aLevOpAfstand)
             SetTapWaterOpw(20);
         else if (code == 9 || code == 18) {
