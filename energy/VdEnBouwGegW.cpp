@@ -4,7 +4,7 @@
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdMatModule.h"
 #include "core/VdReadWrite.h"
-#include "energy/VdEnEpu.h"
+#include "energy/VdEnEngine.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdFEnBouwGegWN.h"
 #include "energy/VdFEnBouwGegWO.h"
@@ -74,7 +74,7 @@ int TEnBouwGegWN::ZonweringVoorBegrenzing(int code) const
 
 void TEnBouwGegWN::FillProject(TEpEngineObject *anEpProject)
 {
-    auto *root = dynamic_cast<TEpwProjectData *>(anEpProject);
+    TEpwProjectData *root = EpwRoot(anEpProject);
     if (!root)
         return;
     constexpr double kBelemmering = 20.0;
@@ -85,8 +85,8 @@ void TEnBouwGegWN::FillProject(TEpEngineObject *anEpProject)
             TEpwScheidingsconstructieData &constructie = *constructies.GetItems(c);
             const int32_t code = constructie.GetBegrenzing();
             const int schaduw = SchaduwVoorBegrenzing(code);
-            const auto zonwering = EpuWaarde<uint8_t>(ZonweringVoorBegrenzing(code));
-            const auto beschaduwing = EpuWaarde<uint8_t>(schaduw);
+            const auto zonwering = EngineWaarde<uint8_t>(ZonweringVoorBegrenzing(code));
+            const auto beschaduwing = EngineWaarde<uint8_t>(schaduw);
             // Windows of an orientation without shading take overhang angles of 90°.
             const double overstek = schaduw == 0 ? 90.0 : 20.0;
             const TEpwTranspDelen &delen = *constructie.GetTranspDelen();

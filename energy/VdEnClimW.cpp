@@ -2,7 +2,7 @@
 #include "energy/VdEnClimW.h"
 
 #include "core/VdReadWrite.h"
-#include "energy/VdEnEpu.h"
+#include "energy/VdEnEngine.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnClimW.h"
 #include "engines/dwelling/Epw_Data.h"
@@ -364,15 +364,16 @@ std::optional<TVentilatieKeuze> VentilatieKeuze(int ventVoorz, bool wisselstroom
 
 void TEnGroupClimateWN_UI::FillProject(TEpEngineObject *anEpProject)
 {
-    auto *root = dynamic_cast<TEpwProjectData *>(anEpProject);
+    TEpwProjectData *root = EpwRoot(anEpProject);
     if (!root)
         return;
     const int w = GetWarmteOpwekking();
     // The values of the component's own that go into narrower engine properties, checked first.
-    const auto typeVerwarmingslichaam = EpuWaarde<uint8_t>(static_cast<long long>(GetTypeVerwLichamen()) + 1);
-    const auto aanvoerTemp = EpuWaarde<uint8_t>(AanvoerTempCode(w, GetAanvoerTemp()));
-    const auto aantalWaakvlam = EpuWaarde<int16_t>(w == 1 ? GetWaakVlamCnt() : 0);
-    const auto warmteterugwinning = EpuWaarde<uint8_t>(GetWtw());
+    const auto typeVerwarmingslichaam =
+        EngineWaarde<uint8_t>(static_cast<long long>(GetTypeVerwLichamen()) + 1);
+    const auto aanvoerTemp = EngineWaarde<uint8_t>(AanvoerTempCode(w, GetAanvoerTemp()));
+    const auto aantalWaakvlam = EngineWaarde<int16_t>(w == 1 ? GetWaakVlamCnt() : 0);
+    const auto warmteterugwinning = EngineWaarde<uint8_t>(GetWtw());
     const bool wpTapwater = WPTapwaterAanwezig();
     const bool koeling = GetKoeling();
 
@@ -412,9 +413,9 @@ void TEnGroupClimateWN_UI::FillProject(TEpEngineObject *anEpProject)
         if (keuze->mechanisch) {
             ventilatie.SetTypeVentilator(keuze->typeVentilator);
             infiltratie.SetQv10KarM2(keuze->qv10KarM2);
-        } else if (root->GetVentilatoren()->Count() > 0) {
+        } else {
             // Natural ventilation has no fan.
-            root->GetVentilatoren()->Delete(0);
+            VerwijderEerste(*root->GetVentilatoren());
         }
     }
     ventilatie.SetWarmteterugwinning(warmteterugwinning);
@@ -437,7 +438,7 @@ void TEnGroupClimateWN_UI::FillProject(TEpEngineObject *anEpProject)
 
 TEnGebrArray TEnGroupClimateWN_UI::GetVerwEnGebr(TEpEngineObject *root) const
 {
-    const auto *project = dynamic_cast<const TEpwProjectData *>(root);
+    const TEpwProjectData *project = EpwRoot(root);
     if (!project)
         return {};
     return EnergyPostByCode(project->GetResultaten()->GetQprimVerw(), GetWarmteOpwekking(),
@@ -446,7 +447,7 @@ TEnGebrArray TEnGroupClimateWN_UI::GetVerwEnGebr(TEpEngineObject *root) const
 
 TEnGebrArray TEnGroupClimateWN_UI::GetHulpVerwEnGebr(TEpEngineObject *root) const
 {
-    const auto *project = dynamic_cast<const TEpwProjectData *>(root);
+    const TEpwProjectData *project = EpwRoot(root);
     if (!project)
         return {};
     const double q = project->GetResultaten()->GetQprimHulpVerw();
