@@ -3,6 +3,7 @@
 
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnClimW.h"
 #include "energy/VdEnEngine.h"
 #include "energy/VdFEnTapWtrW.h"
 #include "engines/dwelling/EPW_DATA11.h"
@@ -12,11 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsWarmteKracht(int code)
-{
-    return (code >= 7 && code <= 10) || code == 21;
-}
 
 // What the collectors of both dwelling engines take alike: the place and size the user gives, and no
 // efficiencies or shading of the user's own.
@@ -156,7 +152,7 @@ TEnGroupTapWaterWN_UI::TEnGroupTapWaterWN_UI(TDataNode *parent) : TEnGroupTapWat
 
 QList<int> TEnGroupTapWaterWN_UI::VerwijderdeToestellen(int verwToestel)
 {
-    if (IsWarmteKracht(verwToestel))
+    if (IsWarmteKrachtW(verwToestel))
         return {9, 18};
     if (verwToestel == 11)
         return {};
@@ -206,7 +202,7 @@ bool TEnGroupTapWaterWN_UI::WPAanwezig() const
 
 void TEnGroupTapWaterWN_UI::UpdateTapwNavVerwarming(int aVerwToestel, bool aLevOpAfstand)
 {
-    FAfleversetVoorTapwater = (IsWarmteKracht(aVerwToestel) && aLevOpAfstand) || aVerwToestel == 11;
+    FAfleversetVoorTapwater = (IsWarmteKrachtW(aVerwToestel) && aLevOpAfstand) || aVerwToestel == 11;
     FVerwToestel = aVerwToestel;
     FLevOpAfstand = aLevOpAfstand;
     const int code = GetTapWaterOpw();
@@ -229,7 +225,7 @@ void TEnGroupTapWaterWN_UI::UpdateTapwNavVerwarming(int aVerwToestel, bool aLevO
     default:
         break;
     }
-    if (IsWarmteKracht(aVerwToestel)) {
+    if (IsWarmteKrachtW(aVerwToestel)) {
         if (aLevOpAfstand)
             SetTapWaterOpw(20);
         else if (code == 9 || code == 18) {

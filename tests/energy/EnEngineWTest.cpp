@@ -9,6 +9,7 @@
 #include "energy/VdEnModuleU.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdEnNPR5129.h"
+#include "energy/VdEnergy.h"
 #include "energy/VdResDataEn.h"
 #include "engines/dwelling/EpwRegistration.h"
 #include "engines/dwelling/Epw_Data.h"
@@ -192,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EnEngineW, ARoofLineGoesToTheTopZoneAndAGroundLineToTheLowestWithAThermalBridge)
 {
     module->SetGebouwLagen(5);
+    module->GetBouwGeg()->SetPeriMeter(36.5);
     Line(Parts().GetDaken(), "VLR2", kHorizontaal, 50.0);
     Line(Parts().Vloeren(), "VLR1", kGrond, 50.0);
     module->FillEngineProject();
@@ -215,6 +217,8 @@ TEST_F(EnEngineW, ARoofLineGoesToTheTopZoneAndAGroundLineToTheLowestWithAThermal
     ASSERT_EQ(vloer.GetKoudebruggenLS()->Count(), 1);
     EXPECT_EQ(vloer.GetKoudebruggenLS()->GetItems(0)->GetOmschrijving(),
               QStringLiteral("Lineaire koudebrug"));
+    // Made with length 0, the bridge runs along the perimeter once the building data have filled the tree.
+    EXPECT_EQ(vloer.GetKoudebruggenLS()->GetItems(0)->GetLengte(), 36.5);
     EXPECT_NE(vloer.GetKoudebruggenLS()->GetItems(0)->GetReference(), 0);
 
     // Every object of the tree has a number of its own.

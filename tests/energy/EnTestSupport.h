@@ -27,15 +27,6 @@ private:
     std::unique_ptr<TVdData> FSaved;
 };
 
-// An engine tree written as text, to compare two trees as a whole.
-template <class TRoot> QByteArray AlsTekst(TRoot &root)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    root.SaveToStreamAsText(buffer);
-    return buffer.data();
-}
-
 // A scenario with a description, a method and counts, owning one energy module.
 class TScenarioStub : public TDataNode, public IEnModuleScenario {
 public:
@@ -69,3 +60,12 @@ public:
     int Gebouwen = 1;
     int Huishoudens = 1;
 };
+
+// An engine tree written as text, to compare two trees, or one tree before and after, as a whole.
+template <class TRoot> QByteArray AlsTekst(TRoot &root)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    root.SaveToStreamAsText(buffer);
+    return buffer.data();
+}
