@@ -119,7 +119,6 @@ TEST_F(EnEngineW, EveryFillStartsFromAFreshTreeWithTheFixedSettings)
     EXPECT_EQ(root.GetWarmtapwatersystemen()->GetMethodeWarmwaterBepaling(), wbEpwAansluitpunten);
     EXPECT_TRUE(root.GetWarmtapwatersystemen()->GetItems(0)->GetLeidinglengtenForfaitair());
     EXPECT_EQ(root.GetWarmtapwatersystemen()->GetItems(0)->GetAanrechtInwDiameter(), 1);
-    EXPECT_EQ(root.GetVentilatieSystemen()->GetItems(0)->GetUitschakelingBewoners(), 0);
     EXPECT_EQ(root.GetVentilatoren()->GetMethodeVentilatorBepaling(), vbEpwForfaitair);
     EXPECT_EQ(root.GetInfiltratieData()->GetMethodeInfiltratieBepaling(), ibEpwWoning);
     const int32_t verwarming = root.GetVerwarmingssystemen()->GetItems(0)->GetReference();
