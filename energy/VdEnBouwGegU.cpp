@@ -68,7 +68,7 @@ void TEnBouwGegU::FillProject(TEpEngineObject *anEpProject)
             if (orientatie == 0)
                 deel.SetZonwering(0);
             else if (orientatie <= -1 && orientatie >= -8)
-                deel.SetZonwering(EpuWaarde<uint8_t>(FZonW[kGevel[static_cast<size_t>(-orientatie - 1)]]));
+                deel.SetZonwering(EngineWaarde<uint8_t>(FZonW[kGevel[static_cast<size_t>(-orientatie - 1)]]));
             // "geen", "handbediend" and "automatisch" in the engine's codes.
             switch (deel.GetZonwering()) {
             case 0:

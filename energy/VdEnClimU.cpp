@@ -94,7 +94,7 @@ void VulPreferentToestel(TEpuVerwarmingsToestelData &toestel, TEpuVerwarmingsSys
 {
     const int code = climate.GetWarmteOpwekking();
     const auto warmtepomp = [&](uint8_t type, uint8_t bron) {
-        const auto temp = EpuWaarde<uint8_t>(climate.GetAanvoerTemp());
+        const auto temp = EngineWaarde<uint8_t>(climate.GetAanvoerTemp());
         toestel.SetToestel(4);
         toestel.SetWarmtepompType(type);
         toestel.SetWarmtepompBron(bron);
@@ -109,7 +109,7 @@ void VulPreferentToestel(TEpuVerwarmingsToestelData &toestel, TEpuVerwarmingsSys
     };
     switch (code) {
     case 1: { // CR-ketel
-        const auto waakvlammen = EpuWaarde<int16_t>(climate.GetWaakVlamCnt());
+        const auto waakvlammen = EngineWaarde<int16_t>(climate.GetWaakVlamCnt());
         toestel.SetToestel(7);
         systeem.SetAantalWaakvlammen(waakvlammen);
         break;
@@ -164,7 +164,7 @@ void VulPreferentToestel(TEpuVerwarmingsToestelData &toestel, TEpuVerwarmingsSys
         toestel.SetNopwVerw(climate.GetNOpwWarmte());
         break;
     case 16: { // HR-107-ketel
-        const auto temp = EpuWaarde<uint8_t>(climate.GetAanvoerTemp() - 3);
+        const auto temp = EngineWaarde<uint8_t>(climate.GetAanvoerTemp() - 3);
         toestel.SetToestel(9);
         toestel.SetHrKetelType(3);
         toestel.SetHrKetelTemp(temp);
@@ -188,8 +188,8 @@ void TEnGroupClimateU::FillProject(TEpEngineObject *anEpProject)
     TEpuKoelsysteemData &koelmachine = EpuKoelmachine0(*root);
     const bool koeling = FKoeling != 0;
 
-    const auto warmtetransport = EpuWaarde<uint8_t>(FTransWarmte);
-    const auto koudetransport = EpuWaarde<uint8_t>(std::max(FTransKoude - 1, 0));
+    const auto warmtetransport = EngineWaarde<uint8_t>(FTransWarmte);
+    const auto koudetransport = EngineWaarde<uint8_t>(std::max(FTransKoude - 1, 0));
     systeem.SetKeuzeWarmtetransport(warmtetransport);
     systeem.SetKoelingAanwezig(koeling);
     systeem.SetKeuzeKoudetransport(koudetransport);
@@ -235,7 +235,7 @@ void TEnGroupClimateU::FillProject(TEpEngineObject *anEpProject)
     if (warmteKracht) {
         // The cogeneration type of the absorption machine; the installation under 25 MW is type 5.
         const int type = std::max(FWarmteOpwekking - 7, 0);
-        koeltoestel.SetWarmtekracht(EpuWaarde<uint8_t>(type == 14 ? 5 : type));
+        koeltoestel.SetWarmtekracht(EngineWaarde<uint8_t>(type == 14 ? 5 : type));
     } else {
         // The tree lives as long as the module: without cogeneration the machine gets back the type of a
         // new tree, so an earlier choice of cogeneration does not linger in the absorption efficiency.
@@ -248,7 +248,7 @@ void TEnGroupClimateU::FillProject(TEpEngineObject *anEpProject)
         ventilatie.SetBuitenlucht(0);
     else if (FTerugReg >= 0 && FTerugReg <= 3)
         ventilatie.SetBuitenlucht(std::array<uint8_t, 4>{7, 4, 5, 6}[static_cast<size_t>(FTerugReg)]);
-    ventilatie.SetKeuzeWtw(EpuWaarde<uint8_t>(FWtw));
+    ventilatie.SetKeuzeWtw(EngineWaarde<uint8_t>(FWtw));
     if (FWtw == 5)
         ventilatie.SetNwtw(FNWtw);
     ventilatie.SetQvMWerk(FToevoerCap);
@@ -266,7 +266,7 @@ void TEnGroupClimateU::FillProject(TEpEngineObject *anEpProject)
     if (!FVentForfait) {
         // One entry for the supply and exhaust fans of the air-handling unit together.
         const int n = FVentVoorz == 2 ? 2 : 1;
-        const auto regeling = EpuWaarde<uint8_t>(FVentRegeling);
+        const auto regeling = EngineWaarde<uint8_t>(FVentRegeling);
         auto ventilator = std::make_unique<TEpuVentilatorData>(nullptr);
         ventilator->SetRefKlimSysteem(systeem.GetReference());
         ventilator->SetVermogen(FVentAsVermogen / n);

@@ -1,11 +1,8 @@
 // VdEnEpu.cpp
 #include "energy/VdEnEpu.h"
 
-#include "energy/VdEnModule.h"
 #include "engines/utility/EPU_DATA.h"
 #include "engines/utility/EPUreken.h"
-
-#include <cstdlib>
 
 TEpuProjectData *EpuRoot(TEpEngineObject *project)
 {
@@ -46,9 +43,4 @@ double EpuUvMin(const TEpuProjectData &root, const TEpuGebouwfunctieData &functi
     const TEpuEisFunctieData *eis =
         EpuLaatstEisFunctie(gegevens ? gegevens->GekozenEisentabel() : nullptr, functie.GetGebouwfunctie());
     return eis ? eis->GetUvMin() : 0.0;
-}
-
-uint8_t EpuOrientatie(int orientatieItem)
-{
-    return EpuWaarde<uint8_t>(std::abs(TEnModule::BegrenzingVanStringIndexNaarEPIndex(orientatieItem)));
 }

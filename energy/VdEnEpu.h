@@ -1,11 +1,7 @@
 // VdEnEpu.h
 #pragma once
 
-#include "core/VdException.h"
-
-#include <cstdint>
-#include <limits>
-#include <type_traits>
+#include "energy/VdEnEngine.h"
 
 class TEpEngineObject;
 class TEpuProjectData;
@@ -34,26 +30,3 @@ TEpuKoelsysteemData &EpuKoelmachine0(const TEpuProjectData &root);
 // unknown function or occupancy class. The fill reads it from the table rather than from the function's
 // calculated result, which would calculate the half-filled tree.
 double EpuUvMin(const TEpuProjectData &root, const TEpuGebouwfunctieData &functie);
-
-// The engine's orientation code 0..8 of an item of the orientation choice list (0 horizontal, 1 north ..
-// 8 north-east): 0 horizontal, 1 south .. 8 south-east.
-uint8_t EpuOrientatie(int orientatieItem);
-
-// Frees the items of an engine list from the last to the first.
-template <class TList> void LeegLijst(TList &lijst)
-{
-    for (int i = lijst.Count() - 1; i >= 0; --i)
-        lijst.Delete(i);
-}
-
-// A component value for an engine property of the integral type T (a byte, a 16-bit count, ...). The
-// engine's setters take T itself, and C++ would cut a value that does not fit without a word, so a value
-// outside T's range raises the range error before anything is stored for it.
-template <class T> T EpuWaarde(long long value)
-{
-    static_assert(std::is_integral_v<T>);
-    if (value < static_cast<long long>(std::numeric_limits<T>::min()) ||
-        value > static_cast<long long>(std::numeric_limits<T>::max()))
-        RangeCheckError();
-    return static_cast<T>(value);
-}

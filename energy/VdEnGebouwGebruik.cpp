@@ -49,7 +49,7 @@ void TEnGebouwGebruik::FillProject(TEpEngineObject *anEpProject)
     if (auto *module = dynamic_cast<TEnModule_UN *>(GetParent()))
         module->SetFVent(fvent);
     if (TEpuProjectData *root = EpuRoot(anEpProject)) {
-        const auto bezetting = EpuWaarde<uint8_t>(FOppWerkNemer);
+        const auto bezetting = EngineWaarde<uint8_t>(FOppWerkNemer);
         EpuSector0(*root).GetVentilatie()->SetOpenFvent(fvent);
         EpuFunctie0(*root).SetBezettingsgraad(bezetting);
     }

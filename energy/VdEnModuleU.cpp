@@ -393,7 +393,8 @@ void TEnModule_UN::FillEngineProject()
 
     TEpuGebouwfunctieData &functie = EpuFunctie0(root);
     const TGebruiksFunctie *gebruik = GetGebruiksFunctie();
-    functie.SetGebouwfunctie(EpuWaarde<uint8_t>(GetEpuGebouwfunctie(gebruik ? gebruik->GetID() : gfKantoor)));
+    functie.SetGebouwfunctie(
+        EngineWaarde<uint8_t>(GetEpuGebouwfunctie(gebruik ? gebruik->GetID() : gfKantoor)));
     functie.SetAgVerw(GetAg());
     functie.SetAgVerblijf(0.8 * GetAg());
 

@@ -5,7 +5,10 @@
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnPVWind.h"
+#include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPU_DATA.h"
+
+#include <optional>
 
 TEnPVWind::TEnPVWind(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -17,36 +20,72 @@ TEnGebrArray TEnPVWind::GetEWind() const
     return post;
 }
 
+namespace {
+
+// The peak power per m² of PV area [W/m²] of a cell type: 0 for "geen", 125 monocrystalline, 115
+// multicrystalline and the engine's own figure for amorphous cells; none for an unknown type.
+std::optional<double> PiekVermogen(int typeCel, double amorf)
+{
+    switch (typeCel) {
+    case 0:
+        return 0.0;
+    case 1:
+        return 125.0;
+    case 2:
+        return 115.0;
+    case 3:
+        return amorf;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+template <class TRoot> void TEnPVWind::VulWoningPv(TRoot &root, bool epaW) const
+{
+    auto &velden = *root.GetPvCellen();
+    // Without cells the dwelling has no field at all.
+    if (FTypeCel == 0) {
+        VerwijderEerste(velden);
+        return;
+    }
+    // Every value is checked before the field is made or takes any of them. The EPA-W engine takes the
+    // orientation item itself and its tilt code; the new-dwelling engine its own orientation code.
+    const auto typeSysteem = EngineWaarde<uint8_t>(FSystUitvoering);
+    const uint8_t orientatie = epaW ? EngineWaarde<uint8_t>(FOrientatiePV) : EngineOrientatie(FOrientatiePV);
+    const auto helling = EngineWaarde<int16_t>(FHellingPV);
+    auto &veld = EersteOfNieuw(velden, root);
+    veld.SetTypeSysteem(typeSysteem);
+    veld.SetOrientatie(orientatie);
+    veld.SetHelling(helling);
+    veld.SetApv(FOppPV);
+    // Amorphous cells count for less in the EPA-W method.
+    if (const std::optional<double> spv = PiekVermogen(FTypeCel, epaW ? 45 : 55))
+        veld.SetSpv(*spv);
+    VulStandaardBeschaduwing(veld);
+}
+
 void TEnPVWind::FillProject(TEpEngineObject *anEpProject)
 {
     FWindGevuld = FElektOpwWind;
+    if (TEpwProjectData *woning = EpwRoot(anEpProject)) {
+        VulWoningPv(*woning, false);
+        return;
+    }
     TEpuProjectData *root = EpuRoot(anEpProject);
     if (!root)
         return;
     // Both values are checked before the field takes either.
-    const uint8_t orientatie = EpuOrientatie(FOrientatiePV);
-    const auto helling = EpuWaarde<int16_t>(FHellingPV);
+    const uint8_t orientatie = EngineOrientatie(FOrientatiePV);
+    const auto helling = EngineWaarde<int16_t>(FHellingPV);
     TEpuPvCelData &veld = *root->GetPvCellen()->GetItems(0);
     veld.SetOrientatie(orientatie);
     veld.SetHelling(helling);
     veld.SetApv(FOppPV);
-    // The peak power figure of the cell type; "geen" keeps the field with none.
-    switch (FTypeCel) {
-    case 0:
-        veld.SetSpv(0);
-        break;
-    case 1:
-        veld.SetSpv(125);
-        break;
-    case 2:
-        veld.SetSpv(115);
-        break;
-    case 3:
-        veld.SetSpv(55);
-        break;
-    default:
-        break;
-    }
+    // "geen" keeps the field with no peak power.
+    if (const std::optional<double> spv = PiekVermogen(FTypeCel, 55))
+        veld.SetSpv(*spv);
 }
 
 void TEnPVWind::WriteToStream(IWriter &writer) const

@@ -30,7 +30,8 @@ public:
     // any fill. Reading it again gives the same post.
     TEnGebrArray GetEWind() const;
 
-    // Takes the wind electricity for the post; a new utility building's engine gets the PV field.
+    // Takes the wind electricity for the post; the engine of a new utility building or of a dwelling gets
+    // the PV field.
     void FillProject(TEpEngineObject *anEpProject) override;
 
     void WriteToStream(IWriter &writer) const override;
@@ -44,6 +45,9 @@ private:
     int FHellingPV = 0;
     double FElektOpwWind = 0.0;
     double FWindGevuld = 0.0; // the wind electricity the last fill took
+
+    // The first PV field of a dwelling's tree: freed without cells, else made when missing and filled.
+    template <class TRoot> void VulWoningPv(TRoot &root, bool epaW) const;
 };
 
 class TEnPVWind_UI : public TEnPVWind {

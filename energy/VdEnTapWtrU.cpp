@@ -37,13 +37,13 @@ void TEnGroupTapWaterU::FillProject(TEpEngineObject *anEpProject)
     constexpr std::array<uint8_t, 13> kOpwekkingsToestel = {0, 1, 9, 2, 3, 4, 10, 5, 7, 6, 11, 11, 11};
     if (FTapWaterOpw >= 0 && FTapWaterOpw < static_cast<int>(kOpwekkingsToestel.size()))
         systeem.SetOpwekkingsToestel(kOpwekkingsToestel[static_cast<size_t>(FTapWaterOpw)]);
-    systeem.SetSysteemDistributie(EpuWaarde<uint8_t>(FDistrSystem));
+    systeem.SetSysteemDistributie(EngineWaarde<uint8_t>(FDistrSystem));
     systeem.SetDetailleringToestel(1);
     systeem.SetNopwTap(FNTapToestel);
     systeem.SetAfleverset(FAfleverset);
 
-    const uint8_t orientatie = EpuOrientatie(FOrientatie);
-    const auto helling = EpuWaarde<int16_t>(FHellingZonnColl);
+    const uint8_t orientatie = EngineOrientatie(FOrientatie);
+    const auto helling = EngineWaarde<int16_t>(FHellingZonnColl);
     TEpuCollectorTapwaterData &collector = *root->GetCollectorenTapwater()->GetItems(0);
     collector.SetOrientatie(orientatie);
     collector.SetHelling(helling);

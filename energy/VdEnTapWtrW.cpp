@@ -3,7 +3,11 @@
 
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEngine.h"
 #include "energy/VdFEnTapWtrW.h"
+#include "engines/dwelling/Epw_Data.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -218,6 +222,116 @@ void TEnGroupTapWaterWN_UI::UpdateTapwNavVerwarming(int aVerwToestel, bool aLevO
             SetNTapToestel(0.0);
         }
     }
+}
+
+void TEnGroupTapWaterWN_UI::FillProject(TEpEngineObject *anEpProject)
+{
+    TEpwProjectData *root = EpwRoot(anEpProject);
+    if (!root)
+        return;
+    // Every count and collector value is checked before the tree takes any of them.
+    const auto aanrecht = EngineWaarde<int16_t>(GetAanrechtCnt());
+    const auto badruimte = EngineWaarde<int16_t>(GetBadruimteCnt());
+    uint8_t collectorOrientatie = 0;
+    int16_t collectorHelling = 0;
+    if (GetZonnCollectoren()) {
+        collectorOrientatie = EngineOrientatie(GetOrientatie());
+        collectorHelling = EngineWaarde<int16_t>(GetHellingZonnColl());
+    }
+
+    TEpwWarmtapwaterInstallatie &installatie = *root->GetWarmtapwatersystemen()->GetItems(0);
+    installatie.SetQvWp(0);
+    installatie.SetToesteltype(ttIndividueel);
+    // The engine's generator of the appliance; the circulation pipe makes a generator collective.
+    const bool circulatie = GetLengteCircLeid() > 0.0;
+    const auto opwekking = [&installatie](int32_t toestel, TEpwToestelType type = ttIndividueel) {
+        installatie.SetOpwekkingstoestel(toestel);
+        installatie.SetToesteltype(type);
+    };
+    switch (GetTapWaterOpw()) {
+    case 9:
+        opwekking(502, ttAfleverset);
+        break;
+    case 10:
+    case 11:
+    case 12:
+        if (circulatie)
+            opwekking(309, ttCollectief);
+        else
+            opwekking(112);
+        break;
+    case 13:
+        opwekking(102);
+        break;
+    case 14:
+        opwekking(104);
+        break;
+    case 15:
+        opwekking(105);
+        break;
+    case 17:
+        opwekking(107);
+        // The heat-pump boiler draws on the ventilation air of the heated floor area that the tree has so
+        // far; reading it calculates that tree.
+        installatie.SetQvWp(std::max(0.44 * root->GetResultaten()->GetAgVerw(), 44.0));
+        break;
+    case 18:
+        opwekking(109);
+        break;
+    case 19:
+        opwekking(110);
+        break;
+    case 20:
+        if (GetAfleversetVoorTapwater())
+            opwekking(501, ttAfleverset);
+        else if (circulatie)
+            opwekking(308, ttCollectief);
+        else
+            opwekking(111);
+        break;
+    case 21:
+        opwekking(101);
+        break;
+    case 33:
+        opwekking(106);
+        break;
+    default:
+        break;
+    }
+    installatie.SetNopwTapKwal(GetNTapToestel());
+    installatie.SetToepassingsKlasse(static_cast<uint8_t>(GetCWKlasse()));
+    installatie.SetAantalAansluitpuntenAanr(aanrecht);
+    installatie.SetAantalAansluitpuntenBadr(badruimte);
+    installatie.SetLcirc(GetLengteCircLeid());
+    if (installatie.GetToesteltype() == ttAfleverset)
+        installatie.SetReferenceVerwarming(root->GetVerwarmingssystemen()->GetItems(0)->GetReference());
+
+    TEpwZonnecollectorenData &collectoren = *root->GetZonnecollectoren();
+    if (!GetZonnCollectoren()) {
+        VerwijderEerste(collectoren);
+        return;
+    }
+    TEpwZonnecollector &collector = EersteOfNieuw(collectoren, *root);
+    collector.SetOrientatie(collectorOrientatie);
+    collector.SetHelling(collectorHelling);
+    collector.SetAze(GetOppZonnColl());
+    collector.SetNzetapUser(0);
+    collector.SetNzeverwUser(0);
+    if (GetZonnCollTbv() == 0 || GetZonnCollTbv() == 1) {
+        collector.SetWarmtapwatersysteem(installatie.GetReference());
+        collector.SetVerwarmingssysteem(
+            GetZonnCollTbv() == 1 ? root->GetVerwarmingssystemen()->GetItems(0)->GetReference() : 0);
+    }
+    VulStandaardBeschaduwing(collector);
+}
+
+TEnGebrArray TEnGroupTapWaterWN_UI::GetTapWEnGebr(TEpEngineObject *root) const
+{
+    TEpwProjectData *project = EpwRoot(root);
+    if (!project)
+        return TEnGroupTapWaterW_UI::GetTapWEnGebr(root);
+    return EnergyPostByCode(project->GetResultaten()->GetQprimTap(), GetTapWaterOpw(), {10, 17, 18, 19},
+                            {11, 13, 14, 15, 16, 20, 21, 33}, {9, 12});
 }
 
 TEnGroupTapWaterWO_UI::TEnGroupTapWaterWO_UI(TDataNode *parent) : TEnGroupTapWaterW_UI(parent)

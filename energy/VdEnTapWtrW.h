@@ -131,6 +131,12 @@ public:
     int GetVerwToestel() const { return FVerwToestel; }
     bool GetLevOpAfstand() const { return FLevOpAfstand; }
 
+    // Puts the appliance, the connection points and the collector into the first tap-water installation
+    // and the first solar collector of a new dwelling's tree; a tree of another kind gets nothing.
+    void FillProject(TEpEngineObject *anEpProject) override;
+    // The tree's tap-water energy on the carrier of the appliance.
+    TEnGebrArray GetTapWEnGebr(TEpEngineObject *root) const override;
+
 private:
     bool FAfleversetVoorTapwater = false;
     int FVerwToestel = 16;
