@@ -4,9 +4,11 @@
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdMatModule.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEngine.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdFEnBouwGegWN.h"
 #include "energy/VdFEnBouwGegWO.h"
+#include "engines/dwelling/Epw_Data.h"
 
 #include <algorithm>
 
@@ -68,6 +70,45 @@ int TEnBouwGegWN::SchaduwVoorBegrenzing(int code) const
 int TEnBouwGegWN::ZonweringVoorBegrenzing(int code) const
 {
     return ForBegrenzing(FZonwerW, code, 1);
+}
+
+void TEnBouwGegWN::FillProject(TEpEngineObject *anEpProject)
+{
+    TEpwProjectData *root = EpwRoot(anEpProject);
+    if (!root)
+        return;
+    constexpr double kBelemmering = 20.0;
+    const TEpwZonesData &zones = *root->GetGegevensZones();
+    for (int z = 0; z < zones.Count(); ++z) {
+        const TEpwScheidingsconstructiesData &constructies = *zones.GetItems(z)->GetScheidingsconstructies();
+        for (int c = 0; c < constructies.Count(); ++c) {
+            TEpwScheidingsconstructieData &constructie = *constructies.GetItems(c);
+            const int32_t code = constructie.GetBegrenzing();
+            const int schaduw = SchaduwVoorBegrenzing(code);
+            const auto zonwering = EngineWaarde<uint8_t>(ZonweringVoorBegrenzing(code));
+            const auto beschaduwing = EngineWaarde<uint8_t>(schaduw);
+            // Windows of an orientation without shading take overhang angles of 90°.
+            const double overstek = schaduw == 0 ? 90.0 : 20.0;
+            const TEpwTranspDelen &delen = *constructie.GetTranspDelen();
+            for (int d = 0; d < delen.Count(); ++d) {
+                TEpwTransparantDeel &deel = *delen.GetItems(d);
+                deel.SetZonwering(zonwering);
+                deel.SetBeschaduwing(beschaduwing);
+                deel.SetBelemmering1(kBelemmering);
+                deel.SetBelemmering2(kBelemmering);
+                deel.SetBelemmering3(kBelemmering);
+                deel.SetBelemmering4(kBelemmering);
+                deel.SetOverstek1(overstek);
+                deel.SetOverstek2(overstek);
+                deel.SetOverstek3(overstek);
+                deel.SetOverstek4(overstek);
+            }
+            // The edge of the ground floor runs along the perimeter.
+            const TEpwKoudebruggenLS &bruggen = *constructie.GetKoudebruggenLS();
+            if (bruggen.Count() > 0)
+                bruggen.GetItems(0)->SetLengte(GetPeriMeter());
+        }
+    }
 }
 
 void TEnBouwGegWN::WriteToStream(IWriter &writer) const

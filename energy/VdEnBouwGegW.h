@@ -29,6 +29,11 @@ public:
     int SchaduwVoorBegrenzing(int code) const;
     int ZonweringVoorBegrenzing(int code) const;
 
+    // Gives every window of every construction of a new-dwelling engine tree the sun blinds and shading of
+    // its construction's boundary, obstruction angles of 20° and overhang angles of 20° (90° without
+    // shading), and the first ground bridge of each construction the perimeter as its length.
+    void FillProject(TEpEngineObject *anEpProject) override;
+
     void WriteToStream(IWriter &writer) const override;
     void ReadFromStream(IReader &reader, const TCookie &magicCookie) override;
 

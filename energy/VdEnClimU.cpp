@@ -214,20 +214,7 @@ void TEnGroupClimateU::FillProject(TEpEngineObject *anEpProject)
 
     verwarming.SetLeveringOpAfstand(FLeveringOpAfst);
     verwarming.SetMethodeNdistr(FNsysMethodForfaitair ? mnvForfaitair : mnvUitgebreid);
-    const TNsysLeidingen &l = FNsysLeidingen;
-    verwarming.SetLcircAlg(l.LcircAlg);
-    verwarming.SetLcircInd(l.LcircInd);
-    verwarming.SetPcircAlg(l.PcircAlg);
-    verwarming.SetPcircInd(l.PcircInd);
-    verwarming.SetPwdAlg(l.PwdAlg);
-    verwarming.SetPwdInd(l.PwdInd);
-    verwarming.SetLwdAlg(l.LwdAlg);
-    verwarming.SetLwdInd(l.LwdInd);
-    verwarming.SetOcircGem(l.TcircGem);
-    verwarming.SetOcircExtern(l.TcircExt);
-    verwarming.SetOwdGem(l.TwdGem);
-    verwarming.SetOwdExtern(l.TwdExt);
-    verwarming.SetNdistrVerw(FNsys);
+    VulDistributie(verwarming, FNsysLeidingen, FNsys);
 
     TEpuKoeltoestelData &koeltoestel = *koelmachine.GetEersteToestel();
     koeltoestel.SetToestel(FKoeling >= 0 && FKoeling <= 5 ? static_cast<uint8_t>(FKoeling) : 6);

@@ -2,7 +2,19 @@
 #include "energy/VdEnClimW.h"
 
 #include "core/VdReadWrite.h"
+#include "energy/VdEnEngine.h"
+#include "energy/VdEnModuleW.h"
 #include "energy/VdFEnClimW.h"
+#include "engines/dwelling/Epw_Data.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+bool IsWarmteKrachtW(int warmteOpwekking)
+{
+    return (warmteOpwekking >= 7 && warmteOpwekking <= 10) || warmteOpwekking == 21;
+}
 
 void TNsysLeidingen::Write(IWriter &writer) const
 {
@@ -46,6 +58,12 @@ TEnGebrArray TEnGroupClimateW::GetVerwEnGebr(TEpEngineObject *) const
 TEnGebrArray TEnGroupClimateW::GetHulpVerwEnGebr(TEpEngineObject *) const
 {
     return {};
+}
+
+bool TEnGroupClimateW::WPTapwaterAanwezig() const
+{
+    const auto *module = dynamic_cast<const TEnModule_WN *>(GetEnModule());
+    return module && module->WPTapwaterAanwezig();
 }
 
 void TEnGroupClimateW::SetWarmteOpwekking(int value)
@@ -237,6 +255,210 @@ void TEnGroupClimateWN_UI::SetActions()
                     shown->ShowCalculated(GetNOpwWarmte(), GetNsys());
             },
             this);
+}
+
+namespace {
+
+bool Tussen(int w, int laag, int hoog)
+{
+    return w >= laag && w <= hoog;
+}
+
+// The heat generations of a new dwelling by the engine's appliance they become.
+bool IsKetelW(int w)
+{
+    return w == 1 || w == 2 || w == 16;
+}
+
+bool IsWarmtepompW(int w)
+{
+    return Tussen(w, 17, 19);
+}
+
+// The engine's supply-temperature code of the preferent generator. Boilers and external delivery take the
+// flow-temperature class less 3, which the form only offers as 4 or 5; an older file may pair them with a
+// heat pump's class below 3, which counts as "<= 55°" here so that the code stays a class the engine
+// knows. Heat pumps take their class as it is; other generations have none.
+int AanvoerTempCode(int w, int aanvoerTemp)
+{
+    if (IsKetelW(w) || w == 11)
+        return (aanvoerTemp < 3 ? 4 : aanvoerTemp) - 3;
+    return IsWarmtepompW(w) ? aanvoerTemp : 0;
+}
+
+// The preferent generator by the heat generation; generations outside the list leave it empty.
+void VulPreferent(TPreferentType &toestel, TEpwVerwarmingsInstallatie &verwarming, int w, uint8_t aanvoerTemp,
+                  double nOpwWarmte)
+{
+    if (IsKetelW(w)) {
+        toestel.SetToestel(4);
+        toestel.SetToestelType(w == 1 ? 1 : (w == 2 ? 2 : 5));
+        toestel.SetAanvoerTemp(aanvoerTemp);
+    } else if (w == 3) {
+        toestel.SetToestel(2);
+    } else if (IsWarmteKrachtW(w)) {
+        // The power class and the power of the plant, the installation under 25 MW last.
+        constexpr std::array<double, 5> kVermogen{27, 200, 547, 943, 5556};
+        const int klasse = w == 21 ? 5 : w - 6;
+        toestel.SetToestel(10);
+        toestel.SetVermogenWkk(static_cast<uint8_t>(klasse));
+        toestel.SetVermogen(kVermogen[static_cast<size_t>(klasse - 1)]);
+    } else if (w == 11) {
+        toestel.SetToestel(11);
+        toestel.SetAanvoerTemp(aanvoerTemp);
+    } else if (Tussen(w, 12, 14)) {
+        toestel.SetToestel(13);
+        verwarming.SetNOpwVerw(nOpwWarmte);
+    } else if (IsWarmtepompW(w)) {
+        toestel.SetToestel(7);
+        toestel.SetBronWarmtepomp(static_cast<uint8_t>(w - 16));
+        toestel.SetAanvoerTemp(aanvoerTemp);
+    }
+}
+
+void VulHulpenergie(TEpwHulpenergieData &hulp, int w, int16_t aantalWaakvlam)
+{
+    const bool ketelMetVentilator = w == 2 || w == 16;
+    const bool warmteKracht = IsWarmteKrachtW(w);
+    const bool warmtepomp = IsWarmtepompW(w);
+    hulp.SetAantalWaakvlam(aantalWaakvlam);
+    hulp.SetVentilator(ketelMetVentilator || warmteKracht);
+    hulp.SetElektronica(ketelMetVentilator || warmteKracht);
+    hulp.SetPompAanwezig(ketelMetVentilator || warmteKracht || warmtepomp);
+    hulp.SetPompRegeling(ketelMetVentilator || warmtepomp);
+    hulp.SetBuffervat(warmtepomp);
+    hulp.SetWkkPompBuiten(false);
+    hulp.SetWkkPompBinnen(warmteKracht);
+    hulp.SetPompBuiten(false);
+    hulp.SetLwdTot(warmteKracht ? 1.0 : 0.0);
+}
+
+// The ventilation provision: the system's provision code, and the fan type and air permeability of the
+// mechanical ones.
+struct TVentilatieKeuze {
+    uint8_t voorziening;
+    bool mechanisch;
+    uint8_t typeVentilator;
+    double qv10KarM2;
+};
+
+std::optional<TVentilatieKeuze> VentilatieKeuze(int ventVoorz, bool wisselstroom, bool wpTapwater)
+{
+    // Exhaust fans with a tap-water heat pump on the exhaust air are of their own kind.
+    const uint8_t afvoer = wpTapwater ? (wisselstroom ? 3 : 4) : (wisselstroom ? 1 : 2);
+    switch (ventVoorz) {
+    case 0:
+        return TVentilatieKeuze{0, false, 0, 0.0};
+    case 1:
+        return TVentilatieKeuze{1, true, afvoer, 1.0};
+    case 2:
+        return TVentilatieKeuze{3, true, static_cast<uint8_t>(wisselstroom ? 5 : 6), 0.625};
+    case 3:
+        return TVentilatieKeuze{4, true, afvoer, 1.0};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TEnGroupClimateWN_UI::FillProject(TEpEngineObject *anEpProject)
+{
+    TEpwProjectData *root = EpwRoot(anEpProject);
+    if (!root)
+        return;
+    const int w = GetWarmteOpwekking();
+    // The values of the component's own that go into narrower engine properties, checked first.
+    const auto typeVerwarmingslichaam =
+        EngineWaarde<uint8_t>(static_cast<long long>(GetTypeVerwLichamen()) + 1);
+    const auto aanvoerTemp = EngineWaarde<uint8_t>(AanvoerTempCode(w, GetAanvoerTemp()));
+    const auto aantalWaakvlam = EngineWaarde<int16_t>(w == 1 ? GetWaakVlamCnt() : 0);
+    const auto warmteterugwinning = EngineWaarde<uint8_t>(GetWtw());
+    const bool wpTapwater = WPTapwaterAanwezig();
+    const bool koeling = GetKoeling();
+
+    TEpwVerwarmingsInstallatie &verwarming = *root->GetVerwarmingssystemen()->GetItems(0);
+    verwarming.SetBemetering(true);
+    verwarming.SetMeerdereToestellen(IsWarmteKrachtW(w));
+    verwarming.SetBuffervat(IsWarmtepompW(w));
+    verwarming.SetLeidingen(false);
+    verwarming.SetTypeVerwarmingslichaam(typeVerwarmingslichaam);
+    verwarming.SetNsysVerw(1.0);
+    verwarming.SetDoublet(false);
+    verwarming.SetLeveringOpAfstand(GetLeveringOpAfst());
+    const bool afleverset = w == 11 || (IsWarmteKrachtW(w) && GetLeveringOpAfst());
+    verwarming.SetAfleverset(afleverset);
+    if (afleverset) {
+        const TEpEngineObject &tapwater = *root->GetWarmtapwatersystemen()->GetItems(0);
+        verwarming.SetReferenceTapwater(tapwater.GetReference());
+    }
+    VulPreferent(*verwarming.GetPreferent(), verwarming, w, aanvoerTemp, GetNOpwWarmte());
+    TPreferentType &tweede = *verwarming.GetNietPreferent();
+    tweede.SetToestel(4);
+    tweede.SetToestelType(3);
+    tweede.SetAanvoerTemp(2);
+    VulHulpenergie(*verwarming.GetHulpenergie(), w, aantalWaakvlam);
+    verwarming.SetMethodeNdistr(GetNsysMethodForfaitair() ? mnvForfaitair : mnvUitgebreid);
+    VulDistributie(verwarming, GetNsysLeidingen(), GetNsys());
+
+    TEpwKoelingData &koelsysteem = *root->GetKoeling();
+    koelsysteem.SetVrijeKoeling(false);
+    koelsysteem.SetTypeKoelsysteem(!koeling ? 0 : (w == 17 || w == 18 ? 5 : 1));
+
+    TEpwInfiltratieZone &infiltratie = *root->GetInfiltratieData()->GetInfiltratieWoning();
+    infiltratie.SetQv10KarM2(0.0);
+    TEpwVentilatieSysteem &ventilatie = *root->GetVentilatieSystemen()->GetItems(0);
+    if (const auto keuze = VentilatieKeuze(GetVentVoorz(), GetTypeElektMotor() == 1, wpTapwater)) {
+        ventilatie.SetVentilatievoorziening(keuze->voorziening);
+        if (keuze->mechanisch) {
+            ventilatie.SetTypeVentilator(keuze->typeVentilator);
+            infiltratie.SetQv10KarM2(keuze->qv10KarM2);
+        } else {
+            // Natural ventilation has no fan.
+            VerwijderEerste(*root->GetVentilatoren());
+        }
+    }
+    ventilatie.SetWarmteterugwinning(warmteterugwinning);
+    if (GetVentVoorz() == 2 && GetWtw() > 0)
+        ventilatie.SetVoorverwarmingLucht(4);
+    ventilatie.SetNwtw(GetNWtw());
+    ventilatie.SetWpBoilerAanwezig(wpTapwater);
+    ventilatie.SetUitschakelingBewoners(1);
+    ventilatie.SetToevoerInZomer(1);
+    ventilatie.SetBypassAanwezig(1);
+
+    const int32_t ventilatieRef = static_cast<const TEpEngineObject &>(ventilatie).GetReference();
+    const TEpwZonesData &zones = *root->GetGegevensZones();
+    for (int z = 0; z < zones.Count(); ++z) {
+        TEpwZone &zone = *zones.GetItems(z);
+        zone.SetGebruikKoeling(koeling);
+        zone.SetGebruikVentilatieSysteem(ventilatieRef);
+    }
+}
+
+TEnGebrArray TEnGroupClimateWN_UI::GetVerwEnGebr(TEpEngineObject *root) const
+{
+    const TEpwProjectData *project = EpwRoot(root);
+    if (!project)
+        return {};
+    return EnergyPostByCode(project->GetResultaten()->GetQprimVerw(), GetWarmteOpwekking(),
+                            {3, 13, 17, 18, 19}, {1, 2, 7, 8, 9, 10, 12, 16, 21}, {11, 14});
+}
+
+TEnGebrArray TEnGroupClimateWN_UI::GetHulpVerwEnGebr(TEpEngineObject *root) const
+{
+    const TEpwProjectData *project = EpwRoot(root);
+    if (!project)
+        return {};
+    const double q = project->GetResultaten()->GetQprimHulpVerw();
+    // Only a CR boiler gives the engine pilot flames; a count kept from an earlier generation burns no gas.
+    const int waakvlammen = GetWarmteOpwekking() == 1 ? GetWaakVlamCnt() : 0;
+    const double gas = std::min(waakvlammen * 2500.0, q);
+    TEnGebrArray post{};
+    post[0] = q;
+    post[1] = MJPrimToKWh(q - gas);
+    post[2] = MJToM3Gas(gas);
+    return post;
 }
 
 // ---- Existing dwellings -------------------------------------------------------------------------------

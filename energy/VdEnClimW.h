@@ -26,6 +26,30 @@ struct TNsysLeidingen {
     void Read(IReader &reader);
 };
 
+// The distribution pipes and the distribution efficiency of a heating system into the heating
+// installation of either engine, whose detailed distribution method reads the pipes.
+template <class TVerwarming>
+void VulDistributie(TVerwarming &verwarming, const TNsysLeidingen &l, double nsys)
+{
+    verwarming.SetLcircAlg(l.LcircAlg);
+    verwarming.SetLcircInd(l.LcircInd);
+    verwarming.SetPcircAlg(l.PcircAlg);
+    verwarming.SetPcircInd(l.PcircInd);
+    verwarming.SetPwdAlg(l.PwdAlg);
+    verwarming.SetPwdInd(l.PwdInd);
+    verwarming.SetLwdAlg(l.LwdAlg);
+    verwarming.SetLwdInd(l.LwdInd);
+    verwarming.SetOcircGem(l.TcircGem);
+    verwarming.SetOcircExtern(l.TcircExt);
+    verwarming.SetOwdGem(l.TwdGem);
+    verwarming.SetOwdExtern(l.TwdExt);
+    verwarming.SetNdistrVerw(nsys);
+}
+
+// Whether a heat generation of a new dwelling is cogeneration (7-10, and 21 for the installation under
+// 25 MW).
+bool IsWarmteKrachtW(int warmteOpwekking);
+
 // Climate installations of a dwelling: heating, ventilation, heat recovery and cooling; for existing
 // dwellings also the installation checks that feed the recommended measures.
 class TEnGroupClimateW : public TEnGroupClimate {
@@ -38,6 +62,8 @@ public:
     // a zero record for a root the component does not calculate with.
     virtual TEnGebrArray GetVerwEnGebr(TEpEngineObject *root) const;
     virtual TEnGebrArray GetHulpVerwEnGebr(TEpEngineObject *root) const;
+    // A heat pump serves the tap water, as the module's tap water says; false outside a new dwelling.
+    bool WPTapwaterAanwezig() const;
 
     int GetWarmteOpwekking() const { return FWarmteOpwekking; }
     // Stores the heat generation; a change tells the module, which brings the tap water in line.
@@ -129,6 +155,18 @@ class TEnGroupClimateWN_UI : public TEnGroupClimateW_UI {
 public:
     explicit TEnGroupClimateWN_UI(TDataNode *parent);
     ~TEnGroupClimateWN_UI() override;
+
+    // Puts the heating, its auxiliary energy and distribution, the cooling and the ventilation into a
+    // new-dwelling engine tree: its first heating installation, ventilation system and fan, its cooling
+    // and infiltration, and the zones' use of them. A value that does not fit its engine property raises
+    // the range error before the tree is touched.
+    void FillProject(TEpEngineObject *anEpProject) override;
+    // The engine's heating in the carrier of the heat generation (gas, electricity or heat; none for a
+    // generation without one).
+    TEnGebrArray GetVerwEnGebr(TEpEngineObject *root) const override;
+    // The engine's auxiliary energy: the pilot flames' gas, 2500 MJ a flame at most, and the rest as
+    // electricity.
+    TEnGebrArray GetHulpVerwEnGebr(TEpEngineObject *root) const override;
 
     void FillForm() override;
     bool ReadForm() override;

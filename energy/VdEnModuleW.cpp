@@ -14,6 +14,7 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdTolerance.h"
 #include "energy/VdResDataEn.h"
+#include "engines/dwelling/EPW_DATA11.h"
 
 #include <algorithm>
 #include <cmath>
@@ -363,6 +364,17 @@ TEnModule_WO::TEnModule_WO(TDataNode *parent) : TEnModule_W(parent)
 {
     CreateComponents();
     SetVisible(false);
+}
+
+TEnModule_WO::~TEnModule_WO()
+{
+    SetEpProjectData(nullptr);
+}
+
+void TEnModule_WO::SetEpwProjectData(std::unique_ptr<TEpwProjectData11> value)
+{
+    FEpwProjectData = std::move(value);
+    SetEpProjectData(FEpwProjectData.get());
 }
 
 void TEnModule_WO::CreateComponents()

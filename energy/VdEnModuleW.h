@@ -4,10 +4,12 @@
 #include "energy/VdEnModule.h"
 
 #include <array>
+#include <memory>
 
 class TEnApparatuurW;
 class TEnGroupTapWaterW;
 class TEnGroupClimateW;
+class TEpwProjectData11;
 
 // What new and existing dwellings share: households and inhabitants for the tap water, the dwelling
 // appliances, the writing of the fifteen posts and the building-bound energy for the EPL.
@@ -104,6 +106,13 @@ private:
 class TEnModule_WO : public TEnModule_W {
 public:
     explicit TEnModule_WO(TDataNode *parent);
+    // Frees the EPA-W tree when it holds one.
+    ~TEnModule_WO() override;
+
+    // The EPA-W tree of the dwelling, which is also the module's engine project. The module never makes
+    // one, as an existing dwelling works from its actual use; one handed to it is the module's to free.
+    TEpwProjectData11 *GetEpwProjectData() const { return FEpwProjectData.get(); }
+    void SetEpwProjectData(std::unique_ptr<TEpwProjectData11> value);
 
     void DefRekenMeth() override;
     // Actual use shown for the actual-use method, the building data, climate, tap water and PV otherwise.
@@ -119,6 +128,9 @@ protected:
     TEnRekenMethode OwnRekenMethode(TEnRekenMethode) const override { return rmWerkGebrW; }
     // The actual use of a typical dwelling of that form and floor area.
     void GenRefModule(const TRefInvoerFields &fields, TGebouwFunctie functie) override;
+
+private:
+    std::unique_ptr<TEpwProjectData11> FEpwProjectData;
 };
 
 // Bound to the method-choice form, which offers the kind's two methods.

@@ -5,6 +5,7 @@
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnPVWind.h"
+#include "engines/dwelling/EPW_DATA11.h"
 #include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPU_DATA.h"
 
@@ -71,6 +72,10 @@ void TEnPVWind::FillProject(TEpEngineObject *anEpProject)
     FWindGevuld = FElektOpwWind;
     if (TEpwProjectData *woning = EpwRoot(anEpProject)) {
         VulWoningPv(*woning, false);
+        return;
+    }
+    if (TEpwProjectData11 *bestaand = EpwRoot11(anEpProject)) {
+        VulWoningPv(*bestaand, true);
         return;
     }
     TEpuProjectData *root = EpuRoot(anEpProject);

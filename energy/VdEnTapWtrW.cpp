@@ -3,17 +3,28 @@
 
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnClimW.h"
 #include "energy/VdEnEngine.h"
 #include "energy/VdFEnTapWtrW.h"
+#include "engines/dwelling/EPW_DATA11.h"
 #include "engines/dwelling/Epw_Data.h"
+#include "engines/utility/EPUutil.h"
 
 #include <algorithm>
 
 namespace {
 
-bool IsWarmteKracht(int code)
+// What the collectors of both dwelling engines take alike: the place and size the user gives, and no
+// efficiencies or shading of the user's own.
+template <class TCollector>
+void VulCollector(TCollector &collector, uint8_t orientatie, int16_t helling, double aze)
 {
-    return (code >= 7 && code <= 10) || code == 21;
+    collector.SetOrientatie(orientatie);
+    collector.SetHelling(helling);
+    collector.SetAze(aze);
+    collector.SetNzetapUser(0);
+    collector.SetNzeverwUser(0);
+    VulStandaardBeschaduwing(collector);
 }
 
 } // namespace
@@ -141,7 +152,7 @@ TEnGroupTapWaterWN_UI::TEnGroupTapWaterWN_UI(TDataNode *parent) : TEnGroupTapWat
 
 QList<int> TEnGroupTapWaterWN_UI::VerwijderdeToestellen(int verwToestel)
 {
-    if (IsWarmteKracht(verwToestel))
+    if (IsWarmteKrachtW(verwToestel))
         return {9, 18};
     if (verwToestel == 11)
         return {};
@@ -191,7 +202,7 @@ bool TEnGroupTapWaterWN_UI::WPAanwezig() const
 
 void TEnGroupTapWaterWN_UI::UpdateTapwNavVerwarming(int aVerwToestel, bool aLevOpAfstand)
 {
-    FAfleversetVoorTapwater = (IsWarmteKracht(aVerwToestel) && aLevOpAfstand) || aVerwToestel == 11;
+    FAfleversetVoorTapwater = (IsWarmteKrachtW(aVerwToestel) && aLevOpAfstand) || aVerwToestel == 11;
     FVerwToestel = aVerwToestel;
     FLevOpAfstand = aLevOpAfstand;
     const int code = GetTapWaterOpw();
@@ -214,7 +225,7 @@ void TEnGroupTapWaterWN_UI::UpdateTapwNavVerwarming(int aVerwToestel, bool aLevO
     default:
         break;
     }
-    if (IsWarmteKracht(aVerwToestel)) {
+    if (IsWarmteKrachtW(aVerwToestel)) {
         if (aLevOpAfstand)
             SetTapWaterOpw(20);
         else if (code == 9 || code == 18) {
@@ -312,17 +323,12 @@ void TEnGroupTapWaterWN_UI::FillProject(TEpEngineObject *anEpProject)
         return;
     }
     TEpwZonnecollector &collector = EersteOfNieuw(collectoren, *root);
-    collector.SetOrientatie(collectorOrientatie);
-    collector.SetHelling(collectorHelling);
-    collector.SetAze(GetOppZonnColl());
-    collector.SetNzetapUser(0);
-    collector.SetNzeverwUser(0);
+    VulCollector(collector, collectorOrientatie, collectorHelling, GetOppZonnColl());
     if (GetZonnCollTbv() == 0 || GetZonnCollTbv() == 1) {
         collector.SetWarmtapwatersysteem(installatie.GetReference());
         collector.SetVerwarmingssysteem(
             GetZonnCollTbv() == 1 ? root->GetVerwarmingssystemen()->GetItems(0)->GetReference() : 0);
     }
-    VulStandaardBeschaduwing(collector);
 }
 
 TEnGebrArray TEnGroupTapWaterWN_UI::GetTapWEnGebr(TEpEngineObject *root) const
@@ -380,4 +386,95 @@ bool TEnGroupTapWaterWO_UI::ReadForm()
         SetIsoCircLeid(form->GetIsoCircLeid());
     }
     return true;
+}
+
+void TEnGroupTapWaterWO_UI::FillProject(TEpEngineObject *anEpProject)
+{
+    TEpwProjectData11 *root = EpwRoot11(anEpProject);
+    if (!root)
+        return;
+    // Every code is checked before the tree takes any of them.
+    const auto opwekkingstoestel = EngineWaarde<uint8_t>(GetTapWaterOpw());
+    uint8_t collectorOrientatie = 0;
+    int16_t collectorType = 0;
+    int16_t collectorHelling = 0;
+    if (GetZonnCollectoren()) {
+        collectorOrientatie = EngineWaarde<uint8_t>(GetOrientatie());
+        collectorType = EngineWaarde<int16_t>(GetZonnCollTbv());
+        collectorHelling = EngineWaarde<int16_t>(GetHellingZonnColl());
+    }
+
+    TEpwWarmtapwaterInstallatie11 &installatie = *root->GetWarmtapwatersystemen()->GetItems(0);
+    installatie.SetOpwekkingstoestel(opwekkingstoestel);
+    installatie.SetNopwTap(GetNTapToestel());
+    installatie.SetAantalHuishoudens(GetHHCnt());
+    // The household follows the heated floor area that the tree has so far; reading it calculates that
+    // tree.
+    const double gezinsgrootte = Gezinsgrootte(root->GetAgVerw());
+    installatie.SetGezinsgrootte(gezinsgrootte);
+    installatie.SetGezinsfactor(Gezinsfactor(gezinsgrootte));
+    installatie.SetKeukenBoiler(GetKeukenBoiler());
+    installatie.SetVaatwasser(GetVaatwasser());
+    installatie.SetBad(GetBad());
+    installatie.SetDouche(GetDouche());
+    installatie.SetSpaarDoucheKop(GetWatBespDouchkop());
+    installatie.SetCircLeiding(GetCircLeid());
+    installatie.SetIsoCircLeiding(GetIsoCircLeid());
+    installatie.SetBeperktLeid(GetBepLeid());
+
+    TEpwZonnecollectorenData11 &collectoren = *root->GetZonnecollectoren();
+    if (!GetZonnCollectoren()) {
+        VerwijderEerste(collectoren);
+        return;
+    }
+    TEpwZonnecollector11 &collector = EersteOfNieuw(collectoren, *root);
+    VulCollector(collector, collectorOrientatie, collectorHelling, GetOppZonnColl());
+    collector.SetZonnCollType(collectorType);
+    // Solar-boiler types 7 to 9 also serve the heating; the others, the collective one (10) included,
+    // serve the tap water only.
+    const int type = GetZonnCollTbv();
+    if (type >= 0 && type <= 10) {
+        collector.SetWarmtapwatersysteem(installatie.GetReference());
+        collector.SetVerwarmingssysteem(
+            type >= 7 && type <= 9 ? root->GetVerwarmingssystemen()->GetItems(0)->GetReference() : 0);
+    }
+}
+
+TEnGebrArray TEnGroupTapWaterWO_UI::GetTapWEnGebr(TEpEngineObject *root) const
+{
+    TEpwProjectData11 *project = EpwRoot11(root);
+    if (!project)
+        return TEnGroupTapWaterW_UI::GetTapWEnGebr(root);
+    TEnGebrArray post{};
+    post[0] = project->GetQprimTap();
+    const TEpwWarmtapwaterInstallatie11 &installatie = *project->GetWarmtapwatersystemen()->GetItems(0);
+    const int toestel = GetTapWaterOpw();
+    if (toestel >= 21 && toestel <= 30) {
+        post[1] = MJPrimToKWh(installatie.GetQtapKbTot());
+        post[2] = MJToM3Gas(installatie.GetQtapHoofd());
+    } else if (toestel == 31 || toestel == 32) {
+        post[1] = MJPrimToKWh(installatie.GetQtapKbTot() + installatie.GetQtapHoofd());
+    }
+    return post;
+}
+
+double TEnGroupTapWaterWO_UI::Gezinsgrootte(double agVerw)
+{
+    if (agVerw < 50.0)
+        return 1.4;
+    if (agVerw < 75.0)
+        return 2.2;
+    if (agVerw < 100.0)
+        return 2.8;
+    if (agVerw >= 150.0)
+        return 3.2;
+    return 3.0;
+}
+
+double TEnGroupTapWaterWO_UI::Gezinsfactor(double gezinsgrootte)
+{
+    const double a = gezinsgrootte;
+    if (a >= 5.0)
+        return 3.55;
+    return RoundDecimals(2, 0.0567 * a * a * a * a - 0.6233 * a * a * a + 2.1483 * a * a - 1.8417 * a + 1.55);
 }

@@ -151,4 +151,15 @@ public:
     void FillTapWaterToestelList() override;
     void FillForm() override;
     bool ReadForm() override;
+
+    // Puts the appliance, the household and its fittings and the collector into the first tap-water
+    // installation and the first solar collector of an existing dwelling's (EPA-W) tree; a tree of another
+    // kind gets nothing.
+    void FillProject(TEpEngineObject *anEpProject) override;
+    // The tree's tap-water energy: the kitchen boiler's on electricity and the main appliance's on gas,
+    // both on electricity for the electric boiler and the heat-pump boiler.
+    TEnGebrArray GetTapWEnGebr(TEpEngineObject *root) const override;
+    // The household size the EPA-W method takes for a heated floor area [m²], and its household factor.
+    static double Gezinsgrootte(double agVerw);
+    static double Gezinsfactor(double gezinsgrootte);
 };

@@ -33,19 +33,31 @@ void TEpwZonnecollector11::Mirror(uint8_t mirrorLine, bool inclCollectoren)
 // ---------------------------------------------------------------------------------------------------------
 // PV fields
 
+namespace {
+
+// A field's tilt is a code of 15-degree steps (0 flat .. 6 upright); the check after turning or mirroring
+// weighs the tilt in degrees.
+int HellingInGraden(int16_t hellingCode)
+{
+    constexpr int kGradenPerCode = 15;
+    return hellingCode * kGradenPerCode;
+}
+
+} // namespace
+
 void TEpwPvCel11::Rotate(uint8_t aantalStappen, bool inclCollectoren)
 {
     if (!DraaitZonneObject(FOrientatie, inclCollectoren))
         return;
     DraaiRichting(FOrientatie, aantalStappen);
-    ControleerPvNaDraaien(FOrientatie, FHelling, FTypeSysteem, FRF);
+    ControleerPvNaDraaien(FOrientatie, HellingInGraden(FHelling), FTypeSysteem, FRF);
 }
 
 void TEpwPvCel11::Mirror(uint8_t mirrorLine, bool inclCollectoren)
 {
     if (DraaitZonneObject(FOrientatie, inclCollectoren) &&
         SpiegelRichting(FOrientatie, mirrorLine, FBelemmering1, FBelemmering2, FBelemmering3, FBelemmering4))
-        ControleerPvNaDraaien(FOrientatie, FHelling, FTypeSysteem, FRF);
+        ControleerPvNaDraaien(FOrientatie, HellingInGraden(FHelling), FTypeSysteem, FRF);
 }
 
 void RegisterWDZon11Classes()

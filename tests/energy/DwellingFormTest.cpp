@@ -319,8 +319,9 @@ TEST_P(ClimateWHeatGeneration, EnablesWhatTheGenerationAllows)
     EXPECT_EQ(SelectedCode(temp), c.Temp);
     auto *levering = Clim<QCheckBox>("rzChxLeveringOpAfst");
     EXPECT_EQ(levering->isEnabled(), c.LeveringOpAfst);
-    if (!c.LeveringOpAfst)
+    if (!c.LeveringOpAfst) {
         EXPECT_FALSE(levering->isChecked());
+    }
     EXPECT_EQ(!Clim<TTolvernDoubleEdit>("edtNWarmteOpw")->GetReadOnly(), c.Rendement);
     EXPECT_EQ(!Clim<TTolvernDoubleEdit>("edtNsys")->GetReadOnly(), c.Rendement);
     EXPECT_EQ(Clim<QPushButton>("rzBtnNsys")->isEnabled(), c.NsysKnop);

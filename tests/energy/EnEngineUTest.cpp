@@ -32,15 +32,6 @@
 
 namespace {
 
-// The tree written as text, to compare two trees as a whole.
-QByteArray AlsTekst(TEpuProjectData &root)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    root.SaveToStreamAsText(buffer);
-    return buffer.data();
-}
-
 // A new office of 1000 m² on two storeys in a shown scenario, on its own calculation, with its
 // components shown as a building shows them.
 class EnEngineU : public ::testing::Test {

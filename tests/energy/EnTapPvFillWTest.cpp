@@ -1,11 +1,15 @@
 // EnTapPvFillWTest.cpp
-// The tap water and the PV field of a dwelling as they fill a dwelling engine's tree, and the tap-water
-// post read back from it. Each test builds the tree itself and hands it to the component.
+// The tap water and the PV field of a dwelling as they fill a dwelling engine's tree (NEN 5128 for new
+// dwellings, EPA-W for existing ones), and the tap-water post read back from it. Each test builds the tree
+// itself and hands it to the component.
 #include "core/VdTypes.h"
+#include "energy/VdEnModuleW.h"
 #include "energy/VdEnPVWind.h"
 #include "energy/VdEnTapWtrW.h"
 #include "engines/dwelling/EPW_DATA11.h"
 #include "engines/dwelling/Epw_Data.h"
+
+#include "EnTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +18,30 @@
 
 namespace {
 
-// A new dwelling's default tree whose one heated zone has the floor area given.
-std::unique_ptr<TEpwProjectData> NieuweWoning(double ag)
+// A dwelling engine's default tree whose one heated zone has the floor area given.
+template <class TRoot> std::unique_ptr<TRoot> Woning(double ag)
 {
-    auto root = std::make_unique<TEpwProjectData>(nullptr);
+    auto root = std::make_unique<TRoot>(nullptr);
     root->GetGegevensZones()->GetItems(0)->SetAg(ag);
     return root;
 }
 
-TEpwWarmtapwaterInstallatie &Tapwater(const TEpwProjectData &root)
+std::unique_ptr<TEpwProjectData> NieuweWoning(double ag)
+{
+    return Woning<TEpwProjectData>(ag);
+}
+
+std::unique_ptr<TEpwProjectData11> BestaandeWoning(double ag)
+{
+    return Woning<TEpwProjectData11>(ag);
+}
+
+template <class TRoot> auto &Tapwater(const TRoot &root)
 {
     return *root.GetWarmtapwatersystemen()->GetItems(0);
 }
 
-int32_t VerwarmingRef(const TEpwProjectData &root)
+template <class TRoot> int32_t VerwarmingRef(const TRoot &root)
 {
     return root.GetVerwarmingssystemen()->GetItems(0)->GetReference();
 }
@@ -288,4 +302,268 @@ TEST(PVWindWNFill, AValueTheFieldCannotHoldRaisesTheRangeErrorAndLeavesTheFieldA
     vullen([](TEnPVWind &pv) { pv.SetHellingPV(32768); });
     vullen([](TEnPVWind &pv) { pv.SetHellingPV(-32769); });
     vullen([](TEnPVWind &pv) { pv.SetSystUitvoering(256); });
+}
+
+// ---- Tap water of an existing dwelling (EPA-W)
+// -------------------------------------------------------------
+
+namespace {
+
+struct HuishoudenCase {
+    double agVerw;
+    double gezinsgrootte;
+    double gezinsfactor;
+};
+
+class TapWaterWOHuishouden : public ::testing::TestWithParam<HuishoudenCase> {};
+
+} // namespace
+
+TEST_P(TapWaterWOHuishouden, TheHouseholdFollowsTheHeatedFloorArea)
+{
+    const HuishoudenCase &c = GetParam();
+    auto root = BestaandeWoning(c.agVerw);
+    TEnGroupTapWaterWO_UI tapWater(nullptr);
+    tapWater.FillProject(root.get());
+    EXPECT_EQ(Tapwater(*root).GetGezinsgrootte(), c.gezinsgrootte);
+    EXPECT_DOUBLE_EQ(Tapwater(*root).GetGezinsfactor(), c.gezinsfactor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TapWaterWOHuishouden,
+                         ::testing::Values(HuishoudenCase{40.0, 1.4, 1.69}, HuishoudenCase{49.99, 1.4, 1.69},
+                                           HuishoudenCase{50.0, 2.2, 2.59}, HuishoudenCase{74.99, 2.2, 2.59},
+                                           HuishoudenCase{75.0, 2.8, 3.04}, HuishoudenCase{99.99, 2.8, 3.04},
+                                           HuishoudenCase{100.0, 3.0, 3.12}, HuishoudenCase{120.0, 3.0, 3.12},
+                                           HuishoudenCase{149.99, 3.0, 3.12},
+                                           HuishoudenCase{150.0, 3.2, 3.18}, HuishoudenCase{0.0, 1.4, 1.69}));
+
+TEST(TapWaterWOFill, AHouseholdOfFiveOrMoreHasTheFixedFactor)
+{
+    EXPECT_EQ(TEnGroupTapWaterWO_UI::Gezinsfactor(5.0), 3.55);
+    EXPECT_DOUBLE_EQ(TEnGroupTapWaterWO_UI::Gezinsfactor(4.99), 3.56);
+}
+
+TEST(TapWaterWOFill, TheApplianceTheHouseholdAndItsFittingsFillTheFirstInstallation)
+{
+    auto root = BestaandeWoning(120.0);
+    TEnGroupTapWaterWO_UI tapWater(nullptr);
+    tapWater.SetTapWaterOpw(25);
+    tapWater.SetNTapToestel(0.8);
+    tapWater.SetHHCnt(3);
+    tapWater.SetKeukenBoiler(true);
+    tapWater.SetVaatwasser(true);
+    tapWater.SetBad(true);
+    tapWater.SetDouche(false);
+    tapWater.SetWatBespDouchkop(true);
+    tapWater.SetCircLeid(true);
+    tapWater.SetIsoCircLeid(true);
+    tapWater.SetBepLeid(true);
+    tapWater.FillProject(root.get());
+
+    const TEpwWarmtapwaterInstallatie11 &installatie = Tapwater(*root);
+    EXPECT_EQ(installatie.GetOpwekkingstoestel(), 25);
+    root->SetCalculating(true); // the efficiency as filled, before a calculation
+    EXPECT_EQ(installatie.GetNopwTap(), 0.8);
+    root->SetCalculating(false);
+    EXPECT_EQ(installatie.GetAantalHuishoudens(), 3);
+    EXPECT_TRUE(installatie.GetKeukenBoiler());
+    EXPECT_TRUE(installatie.GetVaatwasser());
+    EXPECT_TRUE(installatie.GetBad());
+    EXPECT_FALSE(installatie.GetDouche());
+    EXPECT_TRUE(installatie.GetSpaarDoucheKop());
+    EXPECT_TRUE(installatie.GetCircLeiding());
+    EXPECT_TRUE(installatie.GetIsoCircLeiding());
+    EXPECT_TRUE(installatie.GetBeperktLeid());
+    EXPECT_EQ(root->GetZonnecollectoren()->Count(), 0);
+}
+
+TEST(TapWaterWOFill, TheKitchenBoilerGoesOnElectricityAndTheMainApplianceOnGasOrBothOnElectricity)
+{
+    for (int toestel : {21, 25, 30, 31, 32, 0}) {
+        auto root = BestaandeWoning(120.0);
+        TEnGroupTapWaterWO_UI tapWater(nullptr);
+        tapWater.SetTapWaterOpw(toestel);
+        tapWater.SetKeukenBoiler(true);
+        tapWater.FillProject(root.get());
+        const TEnGebrArray post = tapWater.GetTapWEnGebr(root.get());
+        const double keukenBoiler = Tapwater(*root).GetQtapKbTot();
+        const double hoofd = Tapwater(*root).GetQtapHoofd();
+        if (toestel == 25) {
+            ASSERT_GT(keukenBoiler, 0.0);
+            ASSERT_GT(hoofd, 0.0);
+        }
+        EXPECT_EQ(post[0], root->GetQprimTap()) << toestel;
+        const bool gas = toestel >= 21 && toestel <= 30;
+        const bool elektrisch = toestel == 31 || toestel == 32;
+        EXPECT_DOUBLE_EQ(post[1], gas          ? MJPrimToKWh(keukenBoiler)
+                                  : elektrisch ? MJPrimToKWh(keukenBoiler + hoofd)
+                                               : 0.0)
+            << toestel;
+        EXPECT_DOUBLE_EQ(post[2], gas ? MJToM3Gas(hoofd) : 0.0) << toestel;
+        EXPECT_EQ(post[3], 0.0) << toestel;
+    }
+}
+
+TEST(TapWaterWOFill, TheSolarBoilerTypeDecidesWhetherTheCollectorAlsoServesTheHeating)
+{
+    struct Case {
+        int zonnCollTbv;
+        bool verwarming;
+    };
+    for (const Case &c : {Case{8, true}, Case{7, true}, Case{9, true}, Case{3, false}, Case{10, false},
+                          Case{0, false}, Case{6, false}}) {
+        auto root = BestaandeWoning(120.0);
+        TEnGroupTapWaterWO_UI tapWater(nullptr);
+        tapWater.SetZonnCollectoren(true);
+        tapWater.SetZonnCollTbv(c.zonnCollTbv);
+        tapWater.SetOrientatie(5); // zuid: the EPA-W engine takes the item itself
+        tapWater.SetHellingZonnColl(3);
+        tapWater.SetOppZonnColl(4.0);
+        tapWater.FillProject(root.get());
+        ASSERT_EQ(root->GetZonnecollectoren()->Count(), 1);
+        const TEpwZonnecollector11 &collector = *root->GetZonnecollectoren()->GetItems(0);
+        EXPECT_EQ(collector.GetZonnCollType(), c.zonnCollTbv);
+        EXPECT_EQ(collector.GetOrientatie(), 5);
+        EXPECT_EQ(collector.GetHelling(), 3);
+        EXPECT_EQ(collector.GetAze(), 4.0);
+        EXPECT_EQ(collector.GetNzetapUser(), 0.0);
+        EXPECT_EQ(collector.GetWarmtapwatersysteem(), Tapwater(*root).GetReference()) << c.zonnCollTbv;
+        EXPECT_EQ(collector.GetVerwarmingssysteem(), c.verwarming ? VerwarmingRef(*root) : 0)
+            << c.zonnCollTbv;
+        ExpectStandaardBeschaduwing(collector);
+
+        tapWater.SetZonnCollectoren(false);
+        tapWater.FillProject(root.get());
+        EXPECT_EQ(root->GetZonnecollectoren()->Count(), 0);
+    }
+}
+
+TEST(TapWaterWOFill, ACodeTheEngineCannotHoldRaisesTheRangeErrorAndFillsNothing)
+{
+    const auto vullen = [](const std::function<void(TEnGroupTapWaterWO_UI &)> &zet) {
+        auto root = BestaandeWoning(120.0);
+        TEnGroupTapWaterWO_UI tapWater(nullptr);
+        tapWater.SetZonnCollectoren(true);
+        tapWater.SetHHCnt(2);
+        zet(tapWater);
+        EXPECT_THROW(tapWater.FillProject(root.get()), ERangeError);
+        EXPECT_EQ(Tapwater(*root).GetOpwekkingstoestel(), 0);
+        EXPECT_EQ(Tapwater(*root).GetAantalHuishoudens(), 0);
+        EXPECT_EQ(root->GetZonnecollectoren()->Count(), 0);
+    };
+    vullen([](TEnGroupTapWaterWO_UI &t) { t.SetTapWaterOpw(300); });
+    vullen([](TEnGroupTapWaterWO_UI &t) { t.SetTapWaterOpw(-1); });
+    vullen([](TEnGroupTapWaterWO_UI &t) { t.SetOrientatie(256); });
+    vullen([](TEnGroupTapWaterWO_UI &t) { t.SetHellingZonnColl(40000); });
+    vullen([](TEnGroupTapWaterWO_UI &t) { t.SetZonnCollTbv(32768); });
+}
+
+TEST(TapWaterWOFill, ANewDwellingsTreeIsLeftAloneAndGivesNoPost)
+{
+    auto root = NieuweWoning(100.0);
+    TEnGroupTapWaterWO_UI tapWater(nullptr);
+    tapWater.SetZonnCollectoren(true);
+    tapWater.FillProject(root.get());
+    EXPECT_EQ(Tapwater(*root).GetOpwekkingstoestel(), 0);
+    EXPECT_EQ(root->GetZonnecollectoren()->Count(), 0);
+    EXPECT_EQ(tapWater.GetTapWEnGebr(root.get()), TEnGebrArray{});
+}
+
+// ---- PV of an existing dwelling (EPA-W)
+// --------------------------------------------------------------------
+
+TEST(PVWindWOFill, TheFieldTakesTheOrientationItemAndTheTiltCodeAndAmorphousCellsCountFor45)
+{
+    auto root = BestaandeWoning(120.0);
+    TEnPVWindW_UI pv(nullptr);
+    pv.SetTypeCel(3);
+    pv.SetSystUitvoering(1);
+    pv.SetOppPV(10.0);
+    pv.SetOrientatiePV(5);
+    pv.SetHellingPV(2);
+    pv.FillProject(root.get());
+
+    ASSERT_EQ(root->GetPvCellen()->Count(), 1);
+    const TEpwPvCel11 &veld = *root->GetPvCellen()->GetItems(0);
+    EXPECT_EQ(veld.GetTypeSysteem(), 1);
+    EXPECT_EQ(veld.GetOrientatie(), 5);
+    EXPECT_EQ(veld.GetHelling(), 2);
+    EXPECT_EQ(veld.GetApv(), 10.0);
+    EXPECT_EQ(veld.GetSpv(), 45.0);
+    ExpectStandaardBeschaduwing(veld);
+    EXPECT_GT(root->GetQprimPv(), 0.0);
+
+    for (const auto &[typeCel, spv] : {std::pair{1, 125.0}, std::pair{2, 115.0}}) {
+        pv.SetTypeCel(typeCel);
+        pv.FillProject(root.get());
+        EXPECT_EQ(veld.GetSpv(), spv) << typeCel;
+    }
+
+    pv.SetTypeCel(0);
+    pv.FillProject(root.get());
+    EXPECT_EQ(root->GetPvCellen()->Count(), 0);
+}
+
+TEST(PVWindWOFill, AnOrientationOrTiltTheFieldCannotHoldRaisesTheRangeErrorAndLeavesTheFieldAsItWas)
+{
+    auto root = BestaandeWoning(120.0);
+    TEnPVWindW_UI pv(nullptr);
+    pv.SetTypeCel(1);
+    pv.SetOppPV(8.0);
+    pv.SetOrientatiePV(4);
+    pv.SetHellingPV(3);
+    pv.FillProject(root.get());
+    const TEpwPvCel11 &veld = *root->GetPvCellen()->GetItems(0);
+
+    pv.SetOppPV(20.0);
+    pv.SetOrientatiePV(256);
+    EXPECT_THROW(pv.FillProject(root.get()), ERangeError);
+    pv.SetOrientatiePV(4);
+    pv.SetHellingPV(-32769);
+    EXPECT_THROW(pv.FillProject(root.get()), ERangeError);
+    ASSERT_EQ(root->GetPvCellen()->Count(), 1);
+    EXPECT_EQ(veld.GetOrientatie(), 4);
+    EXPECT_EQ(veld.GetHelling(), 3);
+    EXPECT_EQ(veld.GetApv(), 8.0);
+}
+
+// ---- The existing-dwelling module's EPA-W tree
+// -------------------------------------------------------------
+
+namespace {
+
+// A tree that tells when it is freed.
+class TGevolgdeBoom : public TEpwProjectData11 {
+public:
+    explicit TGevolgdeBoom(bool &vrij) : TEpwProjectData11(nullptr), FVrij(vrij) {}
+    ~TGevolgdeBoom() override { FVrij = true; }
+
+private:
+    bool &FVrij;
+};
+
+} // namespace
+
+TEST(EnModuleWOEngine, TheModuleMakesNoTreeAndFreesOneItIsHanded)
+{
+    auto scenario = std::make_unique<TScenarioStub>();
+    auto *module = scenario->Make<TEnModule_WO_UI>();
+    scenario->SetVisible(true);
+    EXPECT_EQ(module->GetEpwProjectData(), nullptr);
+    module->Calculate();
+    EXPECT_EQ(module->GetEpwProjectData(), nullptr);
+    EXPECT_EQ(module->GetEpProjectData(), nullptr);
+
+    bool vrij = false;
+    auto boom = std::make_unique<TGevolgdeBoom>(vrij);
+    TGevolgdeBoom *raw = boom.get();
+    module->SetEpwProjectData(std::move(boom));
+    EXPECT_EQ(module->GetEpwProjectData(), raw);
+    EXPECT_EQ(module->GetEpProjectData(), raw);
+    // The module's components fill the tree they are handed.
+    module->GetTapWater()->FillProject(module->GetEpProjectData());
+    EXPECT_EQ(Tapwater(*raw).GetOpwekkingstoestel(), 22);
+
+    scenario.reset();
+    EXPECT_TRUE(vrij);
 }

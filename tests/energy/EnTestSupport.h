@@ -7,6 +7,8 @@
 #include "energy/VdEnModule.h"
 #include "support/NodeStreamBytes.h"
 
+#include <QBuffer>
+
 #include <memory>
 
 // A price table of its own in place of the program's for the life of a test.
@@ -57,3 +59,12 @@ public:
     int Gebouwen = 1;
     int Huishoudens = 1;
 };
+
+// An engine tree written as text, to compare two trees, or one tree before and after, as a whole.
+template <class TRoot> QByteArray AlsTekst(TRoot &root)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    root.SaveToStreamAsText(buffer);
+    return buffer.data();
+}

@@ -191,7 +191,7 @@ TEST(Epw11Draaien, NothingSolarTurnsWithoutTheCollectorsOrWhenHorizontal)
     collector->SetOrientatie(1);
     collector->SetBelemmering1(5);
     pv->SetOrientatie(1);
-    pv->SetHelling(30);
+    pv->SetHelling(2);
     root.Rotate(3, false);
     root.Mirror(1, false);
     EXPECT_EQ(collector->GetOrientatie(), 1);
@@ -206,7 +206,7 @@ TEST(Epw11Draaien, NothingSolarTurnsWithoutTheCollectorsOrWhenHorizontal)
 
 struct PvCase {
     uint8_t orientatie;
-    int16_t helling;
+    int16_t helling; // tilt code: 15 degrees a step
     uint8_t stappen;
     uint8_t typeSysteemNa;
     double rfNa;
@@ -231,17 +231,36 @@ TEST_P(Epw11PvNaDraaien, AFieldThatNoLongerFitsDoesNotCount)
     root.SetCalculating(false);
 }
 
-// Orientation after the steps: 1 Z, 2 ZW, 3 W, 4 NW, 5 N, 6 NO, 7 O, 8 ZO.
+// Orientation after the steps: 1 Z, 2 ZW, 3 W, 4 NW, 5 N, 6 NO, 7 O, 8 ZO. The tilt codes weigh as 0, 15,
+// 30, 45, 60, 75 and 90 degrees against the limits of each orientation.
 INSTANTIATE_TEST_SUITE_P(Cases, Epw11PvNaDraaien,
-                         ::testing::Values(PvCase{2, 40, 1, 1, 0.7},  // to Z, tilt fits
-                                           PvCase{2, 80, 1, 4, 0.7},  // to Z, too steep
-                                           PvCase{1, 40, 1, 1, 0.7},  // to ZO
-                                           PvCase{1, 60, 1, 4, 0.7},  // to ZO, too steep
-                                           PvCase{1, 5, 7, 4, 0.7},   // to ZW, too flat
-                                           PvCase{4, 20, 1, 1, 0.7},  // to W
-                                           PvCase{4, 40, 1, 4, 0.7},  // to W, too steep
-                                           PvCase{1, 40, 4, 4, 0.0},  // to N
-                                           PvCase{8, 40, 2, 4, 0.0},  // to NO
+                         ::testing::Values(PvCase{2, 3, 1, 1, 0.7},   // to Z, 45 degrees fits
+                                           PvCase{2, 1, 1, 1, 0.7},   // to Z, 15 degrees fits
+                                           PvCase{2, 5, 1, 4, 0.7},   // to Z, 75 degrees too steep
+                                           PvCase{1, 3, 1, 1, 0.7},   // to ZO, 45 degrees
+                                           PvCase{1, 4, 1, 4, 0.7},   // to ZO, 60 degrees too steep
+                                           PvCase{1, 0, 7, 4, 0.7},   // to ZW, flat
+                                           PvCase{4, 2, 1, 1, 0.7},   // to W, 30 degrees
+                                           PvCase{4, 3, 1, 4, 0.7},   // to W, 45 degrees too steep
+                                           PvCase{1, 3, 4, 4, 0.0},   // to N
+                                           PvCase{8, 3, 2, 4, 0.0},   // to NO
                                            PvCase{8, 0, 0, 1, 0.7})); // no steps
+
+TEST(Epw11Draaien, MirroringWeighsAFieldsTiltCodeInDegrees)
+{
+    TEpwProjectData11 root(nullptr);
+    auto *past = root.GetPvCellen()->CreateChild<TEpwPvCel11>();
+    auto *teSteil = root.GetPvCellen()->CreateChild<TEpwPvCel11>();
+    for (auto *pv : {past, teSteil}) {
+        pv->SetTypeSysteem(2);
+        pv->SetOrientatie(2); // ZW, mirrored in line 0 to ZO
+    }
+    past->SetHelling(3);
+    teSteil->SetHelling(4);
+    root.Mirror(0, true);
+    EXPECT_EQ(past->GetOrientatie(), 8);
+    EXPECT_EQ(past->GetTypeSysteem(), 2);
+    EXPECT_EQ(teSteil->GetTypeSysteem(), 4);
+}
 
 } // namespace
