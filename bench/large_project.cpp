@@ -13,8 +13,8 @@
 // Beside each figure stands the bare SQLite work on the same database where there is one (bare_ms): for an
 // edit the changed rows written, the method script and the line's results read back; for a full
 // calculation the script on every line; for saving and loading the copy of the database to and from the
-// file; for opening the copy from the file and the script on every line. peak_MB is the process's peak
-// resident memory during the measured phase.
+// file; for opening the copy from the file and the script on every line. It is CPU time, as the
+// benchmark's own CPU column. peak_MB is the process's peak resident memory during the measured phase.
 //
 // Run it pinned to one core, for instance: taskset -c 3 ./large_project
 #include "bench/support/BenchSupport.h"
@@ -49,7 +49,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -219,16 +219,25 @@ std::unique_ptr<TSQLiteDatabase> BareCopy(TSQLiteDatabase &project)
     return bare;
 }
 
-double Milliseconds(const std::chrono::steady_clock::time_point &start)
+// The thread's CPU time in milliseconds, the clock the benchmark's own CPU column reads: the bare work is
+// measured alike, so the two stand side by side also on a machine shared with other work.
+double CpuNow()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+double Milliseconds(double start)
+{
+    return CpuNow() - start;
 }
 
 // The bare script on every line of a copy of the project's database.
 double BareFullScript(TSQLiteDatabase &bare)
 {
     bare.ExecSQL(QStringLiteral("DELETE FROM Building_Product_Result"));
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuNow();
     TProjectCalculator calculator(bare, 0);
     calculator.Execute();
     return Milliseconds(start);
@@ -298,7 +307,7 @@ void FullCalculation(benchmark::State &state)
 // The bare edit: the line's rows written anew, the script, and the line's results read back.
 double BareEdit(TSQLiteDatabase &bare, int64_t &row, double quantity)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuNow();
     {
         TSQLiteTransaction transaction(bare);
         TSQLiteStatement copyLine = bare.Prepare(QStringLiteral(
@@ -414,7 +423,7 @@ void Save(benchmark::State &state)
     double bare = 0.0;
     for (int i = 0; i < int(state.iterations()); ++i) {
         QFile::remove(bareFile);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuNow();
         copy->BackupToFile(bareFile);
         bare += Milliseconds(start);
     }
@@ -432,7 +441,7 @@ void Load(benchmark::State &state)
     double bare = 0.0;
     for (int i = 0; i < int(state.iterations()); ++i) {
         TSQLiteDatabase copy(QStringLiteral(":memory:"));
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuNow();
         copy.RestoreFromFile(file);
         bare += Milliseconds(start);
     }
@@ -456,7 +465,7 @@ void Open(benchmark::State &state)
     double bare = 0.0;
     for (int i = 0; i < int(state.iterations()); ++i) {
         TSQLiteDatabase copy(QStringLiteral(":memory:"), TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
-        auto start = std::chrono::steady_clock::now();
+        const double start = CpuNow();
         copy.RestoreFromFile(file);
         bare += Milliseconds(start);
         AttachBare(copy);

@@ -786,9 +786,9 @@ void TnmdCatalogus::Initialise()
         FDB->Prepare(QStringLiteral("SELECT * FROM Productonderdeel WHERE product_id = :ProductID")));
     FsqlProductvarianten = std::make_unique<TSQLiteStatement>(
         FDB->Prepare(QStringLiteral("SELECT * FROM Productvariant WHERE product_id = :ProductID")));
-    FsqlProductonderdeelhoeveelheid = std::make_unique<TSQLiteStatement>(
-        FDB->Prepare(QStringLiteral("SELECT hoeveelheid FROM Productonderdeelhoeveelheid "
-                                    "WHERE productvariant_id = :PVID AND productonderdeel_id = :POID")));
+    FsqlProductonderdeelhoeveelheid = std::make_unique<TSQLiteStatement>(FDB->Prepare(
+        QStringLiteral("SELECT productonderdeel_id, hoeveelheid FROM Productonderdeelhoeveelheid "
+                       "WHERE productvariant_id = :PVID")));
     FProductIDOnderdelen = FsqlProductonderdelen->ParamIndex(QStringLiteral(":ProductID"));
     FProductIDVarianten = FsqlProductvarianten->ParamIndex(QStringLiteral(":ProductID"));
     FOnderdeelRow = std::make_unique<TnmdRow>(*FsqlProductonderdelen, TnmdProductonderdeel::ColumnNames());
@@ -810,6 +810,7 @@ void TnmdCatalogus::LoadTables()
     // One read transaction for the whole load: outside one, every run of a per-product query would start
     // its own, with a look at the file's journal each time.
     TSQLiteSavepoint lezen(*FDB, QStringLiteral("nmd_laden"));
+    FVariantQuantities.clear();
     TSQLiteStatement eenheden = FDB->Prepare(QStringLiteral("SELECT code, weergave FROM Eenheid"));
     while (eenheden.Step())
         FEenheden.insert(eenheden.ColumnText(0), eenheden.ColumnText(1));
@@ -869,12 +870,21 @@ QString TnmdCatalogus::EenheidFromCode(const QString &code) const
 
 double TnmdCatalogus::Productonderdeelhoeveelheid(int64_t variantID, int64_t onderdeelID) const
 {
-    TSQLiteStatement &query = *FsqlProductonderdeelhoeveelheid;
-    query.Reset();
-    query.Bind(QStringLiteral(":PVID"), variantID);
-    query.Bind(QStringLiteral(":POID"), onderdeelID);
-    // Read as a real: a quantity such as 0.012 kg must keep its fraction.
-    const double result = query.Step() ? query.ColumnDouble(0) : 0.0;
-    query.Reset();
-    return result;
+    auto known = FVariantQuantities.constFind(variantID);
+    if (known == FVariantQuantities.cend()) {
+        std::vector<std::pair<int64_t, double>> parts;
+        TSQLiteStatement &query = *FsqlProductonderdeelhoeveelheid;
+        query.Reset();
+        query.Bind(QStringLiteral(":PVID"), variantID);
+        // Read as a real: a quantity such as 0.012 kg must keep its fraction.
+        while (query.Step())
+            parts.emplace_back(query.ColumnInt64(0), query.ColumnDouble(1));
+        query.Reset();
+        known = FVariantQuantities.insert(variantID, std::move(parts));
+    }
+    // Of a part listed twice for the variant the first row counts, as a query for the pair would find it.
+    for (const auto &[onderdeel, quantity] : *known)
+        if (onderdeel == onderdeelID)
+            return quantity;
+    return 0.0;
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 class TSQLiteDatabase;
 class TnmdCatalogus;
@@ -393,7 +395,9 @@ public:
     // The display text of a unit code; empty when unknown.
     QString EenheidFromCode(const QString &code) const;
 
-    // The quantity of a product part in a variant; 0 when the database has no such row.
+    // The quantity of a product part in a variant; 0 when the database has no such row. A variant's
+    // quantities are read together at the first question about it and kept: a fill of the calculation asks
+    // for every part of every line with a variant, and the catalogue does not change while it is loaded.
     double Productonderdeelhoeveelheid(int64_t variantID, int64_t onderdeelID) const;
 
 private:
@@ -417,6 +421,8 @@ private:
     std::unique_ptr<TnmdRow> FOnderdeelRow;
     std::unique_ptr<TnmdRow> FVariantRow;
     mutable std::optional<QString> FVersieText;
+    // Per variant read so far: its parts and their quantities, in the order the query found them.
+    mutable QHash<int64_t, std::vector<std::pair<int64_t, double>>> FVariantQuantities;
 };
 
 // The catalogue of the whole program.

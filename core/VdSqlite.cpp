@@ -170,7 +170,8 @@ TSQLiteStatement::TSQLiteStatement(TSQLiteDatabase &database, sqlite3_stmt *stat
 
 TSQLiteStatement::TSQLiteStatement(TSQLiteStatement &&other) noexcept
     : FDatabase(other.FDatabase), FStatement(std::exchange(other.FStatement, nullptr)),
-      FSQL(std::move(other.FSQL)), FEof(other.FEof), FColumnIndex(std::move(other.FColumnIndex))
+      FSQL(std::move(other.FSQL)), FEof(other.FEof), FColumnIndex(std::move(other.FColumnIndex)),
+      FParamIndex(std::move(other.FParamIndex))
 {
 }
 
@@ -183,6 +184,7 @@ TSQLiteStatement &TSQLiteStatement::operator=(TSQLiteStatement &&other) noexcept
         FSQL = std::move(other.FSQL);
         FEof = other.FEof;
         FColumnIndex = std::move(other.FColumnIndex);
+        FParamIndex = std::move(other.FParamIndex);
     }
     return *this;
 }
@@ -200,6 +202,9 @@ void TSQLiteStatement::Check(int resultCode) const
 
 int TSQLiteStatement::ParamIndex(const QString &name) const
 {
+    for (const auto &[known, index] : FParamIndex)
+        if (known == name)
+            return index;
     QString full = name;
     if (!full.startsWith(QLatin1Char(':')) && !full.startsWith(QLatin1Char('@')) &&
         !full.startsWith(QLatin1Char('$')))
@@ -207,6 +212,7 @@ int TSQLiteStatement::ParamIndex(const QString &name) const
     const int index = sqlite3_bind_parameter_index(FStatement, full.toUtf8().constData());
     if (index == 0)
         throw ESQLiteException(SQLITE_RANGE, QStringLiteral("Onbekende parameter %1").arg(full), FSQL);
+    FParamIndex.emplace_back(name, index);
     return index;
 }
 

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The program's one way to SQLite: a database, prepared statements with named parameters, transactions
 // and savepoints, attachments, online backup and user functions. Nothing else talks to the C API.
@@ -134,6 +136,9 @@ private:
     QString FSQL;
     bool FEof = true;
     mutable QHash<QString, int> FColumnIndex; // lower-case column names, filled on first use
+    // The names bound so far and their positions: a statement run for thousands of rows binds the same
+    // few names each time, and asking SQLite each time made the name's bytes anew.
+    mutable std::vector<std::pair<QString, int>> FParamIndex;
 };
 
 // An open SQLite database (a file or ":memory:"), closed when destroyed. Statements made on it must not

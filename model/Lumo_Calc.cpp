@@ -163,6 +163,12 @@ bool CacheMatches(const TCatalogueIdentity &catalogue, const QString &cacheFile)
            CatalogueIdentityMatches(cache, QStringLiteral("main"), QStringLiteral("meta"), catalogue);
 }
 
+// The calculation looks up a million rows of the cache in a full calculation of a large project. Read
+// through the file system each lookup copied its pages out of the operating system's cache again; mapped,
+// they are read where they are. The cache is never written in place (a new one replaces it under its
+// name), so the mapping cannot change under a running calculation.
+constexpr qint64 kCacheMapSize = qint64(1) << 30;
+
 // The calculation reads the prepared table where it is, in the cache attached read-only; its key is the
 // index the calculation looks rows up by.
 void AttachCache(TSQLiteDatabase &project, const QString &cacheFile)
@@ -170,6 +176,7 @@ void AttachCache(TSQLiteDatabase &project, const QString &cacheFile)
     if (project.HasSchema(kCacheSchema))
         project.Detach(kCacheSchema);
     project.AttachReadOnly(cacheFile, kCacheSchema);
+    project.ExecSQL(QStringLiteral("PRAGMA %1.mmap_size = %2").arg(kCacheSchema).arg(kCacheMapSize));
 }
 
 // Writes the project's prepared table into a new cache file, under a temporary name first so that a

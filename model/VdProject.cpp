@@ -186,6 +186,8 @@ struct TProject::TFillState {
         int Levensduur = 0;
         int ID = 0;
         unsigned Pass = 0;
+        // While LinesCounted: at least the number of lines in the tables that belong to it.
+        size_t LineCount = 0;
     };
     struct TLine {
         int64_t Row = 0;
@@ -196,6 +198,12 @@ struct TProject::TFillState {
     };
     std::unordered_map<const TGebouw *, TBuilding> Buildings;
     std::unordered_map<const TBouwDeelMat *, TLine> Lines;
+    // Every line made fresh since the results were last read back (a line may stand here more than once,
+    // or after it left): reading back after one edit looks at these instead of at every line.
+    std::vector<const TBouwDeelMat *> FreshLines;
+    // The buildings' line counts hold: a fill limited to one building then looks for lines that left the
+    // tree only when that building kept fewer lines than it had.
+    bool LinesCounted = false;
     unsigned Pass = 0;
     // The tables hold exactly the rows above: otherwise the next fill starts from empty tables.
     bool Valid = false;
@@ -383,6 +391,8 @@ void TProject::ForgetFill()
     FFill->Valid = false;
     FFill->Buildings.clear();
     FFill->Lines.clear();
+    FFill->FreshLines.clear();
+    FFill->LinesCounted = false;
 }
 
 bool TProject::TablesMatchFill()
@@ -776,8 +786,13 @@ void TProject::FillCalculationTables()
         DB->ExecSQL(QStringLiteral("DELETE FROM Building"));
         state.Buildings.clear();
         state.Lines.clear();
+        state.FreshLines.clear();
     }
     const unsigned pass = ++state.Pass;
+    // Of the building a limited fill looks at: its state, its lines, and those of them it had before.
+    TFillState::TBuilding *scoped = nullptr;
+    size_t scopedLines = 0;
+    size_t scopedKept = 0;
 
     auto insertLine = [this](const TLineRows &rows) {
         TSQLiteStatement &insert = *FsqlInsertBuildingProduct;
@@ -838,8 +853,12 @@ void TProject::FillCalculationTables()
                 FsqlUpdateBuilding->Bind(QStringLiteral(":GebouwID"), buildingRow);
                 FsqlUpdateBuilding->Exec();
             }
+            const size_t lineCount = known.LineCount;
             known = wanted;
             known.Row = buildingRow;
+            known.LineCount = lineCount;
+            if (scope)
+                scoped = &known;
         } else {
             FsqlInsertBuilding->Bind(QStringLiteral(":BVO"), wanted.BVO);
             FsqlInsertBuilding->Bind(QStringLiteral(":Levensduur"), wanted.Levensduur);
@@ -863,11 +882,13 @@ void TProject::FillCalculationTables()
         for (int p = 0; p < parts.Count(); ++p) {
             for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList()) {
                 auto known = state.Lines.find(line.get());
+                ++scopedLines;
                 if (known == state.Lines.end()) {
                     TLineRows rows = LineRows(*line, buildingRow);
                     const int64_t row = insertLine(rows);
                     state.Lines.emplace(line.get(),
                                         TFillState::TLine{row, std::move(rows), pass, true, building});
+                    state.FreshLines.push_back(line.get());
                 } else if (known->second.Pass == pass) {
                     insertLine(LineRows(*line, buildingRow));
                     tracked = false;
@@ -880,21 +901,44 @@ void TProject::FillCalculationTables()
                         known->second.Fresh = true;
                     }
                     known->second.Fresh = known->second.Fresh || lifeChanged;
+                    if (known->second.Fresh)
+                        state.FreshLines.push_back(line.get());
+                    scopedKept += known->second.Building == building ? 1 : 0;
                     known->second.Pass = pass;
                     known->second.Building = building;
                 }
             }
         }
     }
-    // What left the tree since the last fill; the lines of a building the fill did not look at stay.
-    for (auto it = state.Lines.begin(); it != state.Lines.end();) {
-        if (it->second.Pass == pass || (scope && it->second.Building != scope)) {
-            ++it;
-            continue;
-        }
-        deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), it->second.Row);
-        it = state.Lines.erase(it);
+    // What left the tree since the last fill; the lines of a building the fill did not look at stay. A
+    // fill of all buildings counts each building's lines on the way.
+    const bool scopedLostLines = !state.LinesCounted || !scoped || scoped->LineCount != scopedKept;
+    if (!scope) {
+        for (auto &[building, known] : state.Buildings)
+            known.LineCount = 0;
+        state.LinesCounted = true;
     }
+    if (!scope || scopedLostLines) {
+        for (auto it = state.Lines.begin(); it != state.Lines.end();) {
+            if (it->second.Pass == pass || (scope && it->second.Building != scope)) {
+                if (!scope) {
+                    const auto owner = state.Buildings.find(it->second.Building);
+                    if (owner != state.Buildings.end())
+                        ++owner->second.LineCount;
+                    else
+                        state.LinesCounted = false;
+                }
+                ++it;
+                continue;
+            }
+            deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), it->second.Row);
+            it = state.Lines.erase(it);
+        }
+    }
+    // The limited building now has exactly the lines the fill found; a line that came from another
+    // building still counts there too, which only makes that building look further next time.
+    if (scoped)
+        scoped->LineCount = scopedLines;
     for (auto it = state.Buildings.begin(); it != state.Buildings.end();) {
         if (it->second.Pass == pass) {
             ++it;
@@ -969,6 +1013,7 @@ bool TProject::MatchStoredCalculation()
             content.Parts = std::move(own->second);
         // Its results are read into the line at the first calculation, which calculates none of them.
         fill.Lines[found->second.first] = {row, std::move(content), fill.Pass, true, found->second.second};
+        fill.FreshLines.push_back(found->second.first);
     }
     lineRows.Reset();
     TSQLiteStatement renumber = DB->Prepare(
@@ -980,6 +1025,8 @@ bool TProject::MatchStoredCalculation()
     }
     FFill->Buildings = std::move(fill.Buildings);
     FFill->Lines = std::move(fill.Lines);
+    FFill->FreshLines = std::move(fill.FreshLines);
+    FFill->LinesCounted = false;
     FFill->Valid = true;
     return true;
 }
@@ -996,10 +1043,17 @@ void TProject::ReadCalculationResults()
     // line still holds what its unchanged rows gave it before. Results are keyed by building product row
     // then, and by line id after an untracked fill, when every line is read.
     const bool freshOnly = fill.Valid;
-    size_t freshCount = 0;
-    if (freshOnly)
-        for (const auto &[line, known] : fill.Lines)
-            freshCount += known.Fresh ? 1 : 0;
+    // The fresh lines, each once: what the fill marked, less what left the tree since.
+    std::vector<std::pair<const TBouwDeelMat *, const TFillState::TLine *>> fresh;
+    if (freshOnly) {
+        std::sort(fill.FreshLines.begin(), fill.FreshLines.end());
+        fill.FreshLines.erase(std::unique(fill.FreshLines.begin(), fill.FreshLines.end()),
+                              fill.FreshLines.end());
+        for (const TBouwDeelMat *line : fill.FreshLines)
+            if (const auto known = fill.Lines.find(line); known != fill.Lines.end() && known->second.Fresh)
+                fresh.emplace_back(line, &known->second);
+    }
+    const size_t freshCount = fresh.size();
     QHash<int64_t, TLineResult> results;
     auto take = [&results](int64_t key, int categoryID, double effect, double price) {
         TLineResult &line = results[key];
@@ -1023,13 +1077,11 @@ void TProject::ReadCalculationResults()
                                    "WHERE c.is_indicator = 0 "
                                    "ORDER BY c.id")));
             TSQLiteStatement &query = *FsqlGetLineResults;
-            for (const auto &[line, known] : fill.Lines) {
-                if (!known.Fresh)
-                    continue;
+            for (const auto &[line, known] : fresh) {
                 query.Reset();
-                query.Bind(QStringLiteral(":BPID"), known.Row);
+                query.Bind(QStringLiteral(":BPID"), known->Row);
                 while (query.Step())
-                    take(known.Row, query.ColumnInt(0), query.IsNull(1) ? 0.0 : query.ColumnDouble(1),
+                    take(known->Row, query.ColumnInt(0), query.IsNull(1) ? 0.0 : query.ColumnDouble(1),
                          query.ColumnDouble(2));
             }
             query.Reset();
@@ -1113,9 +1165,12 @@ void TProject::ReadCalculationResults()
             result->CalcMilieuKosten();
         materials->Calculate();
     }
-    if (freshOnly)
-        for (auto &[line, known] : fill.Lines)
-            known.Fresh = false;
+    if (freshOnly) {
+        for (const TBouwDeelMat *line : fill.FreshLines)
+            if (const auto known = fill.Lines.find(line); known != fill.Lines.end())
+                known->second.Fresh = false;
+        fill.FreshLines.clear();
+    }
 }
 
 void TProject::Calculate()
@@ -1170,15 +1225,22 @@ void TProject::Calculate()
     QTreeWidget *own = GetTreeView();
     const QString ownName = own ? own->objectName() : kTreeOntwerp;
     const QString otherName = ownName == kTreeOntwerp ? kTreeReferentie : kTreeOntwerp;
-    QTreeWidget other;
-    other.setObjectName(otherName);
-    std::unique_ptr<QTreeWidget> ownStandIn;
-    if (!own) {
-        ownStandIn = std::make_unique<QTreeWidget>();
-        ownStandIn->setObjectName(kTreeOntwerp);
-    }
-    QTreeWidget *back = own ? own : ownStandIn.get();
-    for (QTreeWidget *view : {&other, back}) {
+    const auto calculationTree = [](std::unique_ptr<QTreeWidget> &tree, const QString &name) {
+        if (!tree)
+            tree = std::make_unique<QTreeWidget>();
+        if (tree->objectName() != name)
+            tree->setObjectName(name);
+        return tree.get();
+    };
+    QTreeWidget *other = calculationTree(FOtherTree, otherName);
+    QTreeWidget *back = own ? own : calculationTree(FStandInTree, kTreeOntwerp);
+    // Whatever a walk put into the trees that are not shown goes with the walk, as with trees of its own.
+    const auto clearTrees = [&] {
+        other->clear();
+        if (back != own)
+            back->clear();
+    };
+    for (QTreeWidget *view : {other, back}) {
         SetTreeView(view);
         FCalculated = true;
         try {
@@ -1186,11 +1248,13 @@ void TProject::Calculate()
         } catch (...) {
             FCalculated = false;
             SetTreeView(own);
+            clearTrees();
             throw;
         }
     }
     FCalculated = false;
     SetTreeView(own);
+    clearTrees();
     if (IInfoViewer *viewer = GetInfoViewer())
         viewer->SetViewInfoOnMainForm();
 }

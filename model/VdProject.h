@@ -164,6 +164,10 @@ private:
     // The catalogue and program the calculation runs with; none without a catalogue.
     std::unique_ptr<TCatalogueIdentity> FIdentity;
     std::unique_ptr<TStringList> LoadMessages;
+    // The trees a calculation walks besides the shown one (the other side, and a stand-in for a project
+    // shown nowhere): made once, as a tree view costs more to make than a small edit to calculate.
+    std::unique_ptr<QTreeWidget> FOtherTree;
+    std::unique_ptr<QTreeWidget> FStandInTree;
     QString DossierNr;
     QStringList LongDescription;
     QString ProjectNr;

@@ -274,8 +274,11 @@ void TWijk::CalculateWijkIndex()
     SetModuleIndexes(FOntwerp.get(), ontwIndex, ontwText);
     // The reference modules show 100 whatever the outcome.
     SetModuleIndexes(FReferentie.get(), 100.0, refText);
+    // A calculation limited to one building changed nothing that the others show.
+    const TDataNode *scope = CalculationScope();
     for (int i = 0; i < FGebouwList->Count(); ++i)
-        FGebouwList->GetGebouw(i)->GenViewInfo();
+        if (!scope || FGebouwList->GetGebouw(i) == scope)
+            FGebouwList->GetGebouw(i)->GenViewInfo();
 }
 
 TEnergieMixSides TWijk::GetEnergieMixSides() const

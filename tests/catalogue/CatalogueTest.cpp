@@ -316,8 +316,9 @@ TEST_F(CatalogueFixture, VariantQuantitiesKeepTheirFraction)
         "INSERT INTO Productonderdeel (id, product_id, type_code, hoeveelheid) VALUES (10, 1, 'PR', 42.3),"
         "    (11, 1, 'PR', 0.13);"
         "INSERT INTO Productvariant (id, product_id, omschrijving, dimensie_1) VALUES (5, 1, 'HEA 100', 96),"
-        "    (6, 1, 'HEA 200', 190);"
-        "INSERT INTO Productonderdeelhoeveelheid VALUES (5, 10, 16.7), (5, 11, 0.012), (6, 10, 42.3);"));
+        "    (6, 1, 'HEA 200', 190), (7, 1, 'HEA 300', 290);"
+        "INSERT INTO Productonderdeelhoeveelheid VALUES (5, 10, 16.7), (5, 11, 0.012), (6, 10, 42.3),"
+        "    (7, 11, 0.2), (7, 11, 0.3), (7, 10, NULL);"));
     const TnmdProduct *product = catalogue.GetProducten().GetItem(0);
     const TnmdProductvariant *hea100 = product->GetVarianten().FindByID(5);
     const TnmdProductvariant *hea200 = product->GetVarianten().FindByID(6);
@@ -329,6 +330,13 @@ TEST_F(CatalogueFixture, VariantQuantitiesKeepTheirFraction)
     EXPECT_DOUBLE_EQ(hea100->GetHoeveelheid(*staal), 16.7);
     EXPECT_DOUBLE_EQ(verf->GetHoeveelheid(*hea200), 0.0); // no row
     EXPECT_DOUBLE_EQ(staal->GetHoeveelheid(*hea200), 42.3);
+    // A part listed twice for a variant: the first row counts, also when asked again; an empty quantity
+    // reads as none.
+    const TnmdProductvariant *hea300 = product->GetVarianten().FindByID(7);
+    EXPECT_DOUBLE_EQ(verf->GetHoeveelheid(*hea300), 0.2);
+    EXPECT_DOUBLE_EQ(verf->GetHoeveelheid(*hea300), 0.2);
+    EXPECT_DOUBLE_EQ(staal->GetHoeveelheid(*hea300), 0.0);
+    EXPECT_DOUBLE_EQ(verf->GetHoeveelheid(*hea100), 0.012);
 }
 
 struct VariantNameCase {

@@ -529,3 +529,32 @@ TEST_F(EnFillW, AClimateOutsideANewDwellingHasNoTapWaterHeatPump)
     TEnGroupClimateWN_UI los(nullptr);
     EXPECT_FALSE(los.WPTapwaterAanwezig());
 }
+
+// ---- Both fills and the engine's calculation --------------------------------------------------------------
+
+class EnFillWHulp : public EnFillW, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EnFillWHulp, TheAuxiliarySplitAgreesWithTheEnginesOwnCarriers)
+{
+    Zone(0).SetAg(100.0);
+    BouwGeg().SetPeriMeter(40.0);
+    MetRaam(Zone(0), -1).GetTranspDelen()->GetItems(0)->SetA(8.0);
+    Climate().SetWarmteOpwekking(GetParam());
+    Climate().SetWaakVlamCnt(2);
+    BouwGeg().FillProject(&root);
+    Climate().FillProject(&root);
+
+    const TEpwHulpenergieData &hulp = *Verwarming().GetHulpenergie();
+    const TEnGebrArray post = Climate().GetHulpVerwEnGebr(&root);
+    EXPECT_GT(GetParam() == 1 ? post[2] : post[1], 0.0);
+    EXPECT_DOUBLE_EQ(post[0], root.GetResultaten()->GetQprimHulpVerw());
+    EXPECT_NEAR(M3GasToMJ(post[2]), hulp.GetQhulpVerwGas(), 1e-9);
+    EXPECT_NEAR(post[1], hulp.GetQhulpVerwEl(), 1e-9);
+
+    const TEnGebrArray verwarming = Climate().GetVerwEnGebr(&root);
+    EXPECT_GT(verwarming[0], 0.0);
+    EXPECT_DOUBLE_EQ(verwarming[2], MJToM3Gas(verwarming[0]));
+}
+
+// A CR boiler burns only its pilot flames; an HR-107 boiler has fan, electronics and pump.
+INSTANTIATE_TEST_SUITE_P(Cases, EnFillWHulp, ::testing::Values(1, 16));

@@ -718,6 +718,21 @@ TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFigure
              buildings[3]->GetOntwerp()->SetSurfaceBVO(333.0);
              return buildings[3]->GetOntwerp();
          }},
+        {"a removed line",
+         [&]() -> TDataNode * {
+             TBouwdeel *part = partOf(buildings[1], TBouwdeelSoort::Fundering);
+             part->GetBouwDeelmatList().Delete(0);
+             return part;
+         }},
+        {"a line removed and another added",
+         [&]() -> TDataNode * {
+             TBouwdeel *part = partOf(buildings[3], TBouwdeelSoort::Gevels);
+             // Added first, so the new line cannot take the removed one's place in memory.
+             part->GetBouwDeelmatList().Add(std::make_unique<TBouwDeelMat>())->SetProductCode("GV203");
+             part->GetBouwDeelmatList().Last()->SetHoeveelheid(45.0);
+             part->GetBouwDeelmatList().Delete(0);
+             return part;
+         }},
         {"a new building",
          [&]() -> TDataNode * {
              TGebouw *added = wijk->InsertWN();
@@ -730,9 +745,26 @@ TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFigure
              return partOf(buildings[0], TBouwdeelSoort::Gevels);
          }},
     };
+    // The rows of the calculation tables: one per building and one per material line of the tree.
+    auto rowCounts = [&] {
+        int lines = 0;
+        for (int b = 0; b < wijk->GetProjectGebouwCount(); ++b) {
+            const TBouwdeelList &parts =
+                wijk->GetProjectGebouw(b)->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList();
+            for (int p = 0; p < parts.Count(); ++p)
+                lines += parts.GetBouwdeel(p)->GetBouwDeelmatList().Count();
+        }
+        return std::pair{wijk->GetProjectGebouwCount(), lines};
+    };
+    auto tableCounts = [&] {
+        return std::pair{
+            project->GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM Building")).toInt(),
+            project->GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toInt()};
+    };
     for (const Edit &edit : edits) {
         SCOPED_TRACE(edit.What);
         edit.Apply()->CalculateAll();
+        EXPECT_EQ(tableCounts(), rowCounts());
         const TShownFigures incremental = ShownFigures(*project);
         // Tables emptied behind the project's back make it fill and calculate everything anew.
         project->GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
