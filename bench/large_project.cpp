@@ -9,7 +9,12 @@
 // - for a neighbourhood of 10 new utility buildings, each calculating its energy on its own engine tree in
 //   two passes on every walk: one material-line edit recalculated from its building part (EditUtility,
 //   with engine_trees the trees the neighbourhood holds), and one engine pass of one tree alone
-//   (EnginePass).
+//   (EnginePass);
+// - for a neighbourhood of 10 new dwellings, each on three storeys with an envelope of shell lines and
+//   calculating its energy on a fresh engine tree of its own on every walk: one material-line edit
+//   recalculated from its building part (EditDwelling, with dwellings the shown dwellings, each on an engine
+//   tree of its own), and one engine run of one dwelling alone: the fill of a fresh tree, its calculation and
+//   the posts read back (DwellingEngineRun).
 // Beside each figure stands the bare SQLite work on the same database where there is one (bare_ms): for an
 // edit the changed rows written, the method script and the line's results read back; for a full
 // calculation the script on every line; for saving and loading the copy of the database to and from the
@@ -29,6 +34,8 @@
 #include "core/VdSqlite.h"
 #include "core/VdVersionInfo.h"
 #include "energy/VdEnModuleU.h"
+#include "energy/VdEnModuleW.h"
+#include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPU_DATA.h"
 #include "model/Factory.h"
 #include "model/Lumo_Calc.h"
@@ -175,6 +182,49 @@ void AddUtilityBuildings(TShownProject &shown, int count)
     }
     shown.Buildings = count;
     shown.Project->FillTreeView(&shown.Tree);
+}
+
+// New dwellings of 120 m² gross, 100 m² usable, on three storeys, their lines spread over the catalogue as
+// the other dwellings' are. The lines of the facades, roofs and floors bound the envelope: the facades'
+// lines face the eight orientations in turn, the roofs' lie horizontal and the floors' on the ground; the
+// lines whose product is counted in m² become the engine's constructions.
+void AddNewDwellings(TShownProject &shown, int count)
+{
+    int next = 0;
+    for (int b = 0; b < count; ++b) {
+        TGebouw *building = shown.Wijk().InsertWN();
+        TGebouwScenario *ontwerp = building->GetOntwerp();
+        ontwerp->SetSurfaceBVO(120.0);
+        ontwerp->SetSurfaceUsed(100.0);
+        ontwerp->SetGebouwLagen(3);
+        TBouwdeelList &parts = ontwerp->FirstKidOf<TMatModule>()->GetBouwDeelList();
+        AddLines(parts, next);
+        const auto bound = [](TBouwdeel *part, int (*begrenzing)(int)) {
+            int l = 0;
+            for (const auto &line : part->GetBouwDeelmatList()) {
+                line->SetBegrenzing(begrenzing(l++));
+                line->SetSchil(true);
+            }
+        };
+        bound(parts.GetGevels(), [](int l) { return 1 + l % 8; });
+        bound(parts.GetDaken(), [](int) { return 0; });
+        bound(parts.Vloeren(), [](int) { return 10; });
+    }
+    shown.Buildings = count;
+    shown.Project->FillTreeView(&shown.Tree);
+}
+
+// The energy modules of the neighbourhood's new dwellings whose scenario calculates (the shown ones).
+std::vector<TEnModule_WN *> DwellingModules(const TShownProject &shown)
+{
+    std::vector<TEnModule_WN *> modules;
+    const TGebouwList &list = shown.Wijk().GetGebouwList();
+    for (int b = 0; b < list.Count(); ++b)
+        for (TScenario *scenario : {list.GetGebouw(b)->GetOntwerp(), list.GetGebouw(b)->GetReferentie()})
+            if (scenario && scenario->GetVisible())
+                if (auto *module = dynamic_cast<TEnModule_WN *>(scenario->GetEnModule()))
+                    modules.push_back(module);
+    return modules;
 }
 
 // The engine trees of the neighbourhood's new utility buildings, of every scenario that has one.
@@ -409,6 +459,50 @@ void EnginePass(benchmark::State &state)
     }
 }
 
+void EditDwelling(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    shown.Make();
+    AddNewDwellings(shown, int(state.range(0)));
+    shown.Project->CalculateAll();
+    TBouwdeel *part = shown.EditedPart();
+    TBouwDeelMat *line = part->GetBouwDeelmatList().GetBouwdeelMat(0);
+    double quantity = line->GetHoeveelheid();
+    const std::vector<TEnModule_WN *> modules = DwellingModules(shown);
+    double epc = 0.0;
+    for (const TEnModule_WN *module : modules)
+        epc += module->GetEPC();
+    ResetPeakMemory();
+    for (auto _ : state) {
+        line->SetHoeveelheid(quantity += 1.0);
+        part->CalculateAll();
+    }
+    state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
+    state.counters["dwellings"] = double(modules.size());
+    state.counters["mean_epc"] = modules.empty() ? 0.0 : epc / double(modules.size());
+    state.counters["figure"] = shown.Figure();
+}
+
+// One engine run of the first dwelling: a fresh tree filled from the components and the shell lines,
+// calculated, and the posts read back.
+void DwellingEngineRun(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    shown.Make();
+    AddNewDwellings(shown, 1);
+    shown.Project->CalculateAll();
+    TEnModule_WN *module = DwellingModules(shown).front();
+    for (auto _ : state)
+        module->Calculate();
+    int constructies = 0;
+    const TEpwZonesData &zones = *module->GetEpwProjectData()->GetGegevensZones();
+    for (int z = 0; z < zones.Count(); ++z)
+        constructies += zones.GetItems(z)->GetScheidingsconstructies()->Count();
+    state.counters["zones"] = double(zones.Count());
+    state.counters["constructions"] = double(constructies);
+    state.counters["epc"] = module->GetEPC();
+}
+
 void Save(benchmark::State &state)
 {
     TProject &project = *Shown().Project;
@@ -515,6 +609,13 @@ void Register()
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EnginePass", EnginePass)->Iterations(50)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EditDwelling", EditDwelling)
+        ->Arg(10)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DwellingEngineRun", DwellingEngineRun)
+        ->Iterations(50)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -658,7 +658,8 @@ TEST_F(TapWaterWForm, TheTiltComesFromTheControlTheKindShows)
 // ---- Looking at the forms ----------------------------------------------------------------------------
 
 // Not tests: each shows a filled form (run under the screenshot tool with --gtest_also_run_disabled_tests
-// --gtest_filter=DwellingShow.*; VD_SHOW_WO shows the existing dwelling's variant).
+// --gtest_filter=DwellingShow.*; VD_SHOW_WO shows the existing dwelling's variant, VD_SHOW_BEREKEND the new
+// dwelling's climate after a calculation).
 using DwellingShow = DwellingForms;
 
 namespace {
@@ -703,6 +704,12 @@ TEST_F(DwellingShow, DISABLED_ShowsTheClimateForm)
         ClimateWN.SetWarmteOpwekking(1);
         ClimateWN.SetWtw(5);
         ClimateWN.SetKoeling(true);
+        if (!qEnvironmentVariable("VD_SHOW_BEREKEND").isEmpty()) {
+            // After a calculation the form shows the efficiencies the engine found.
+            ModuleWN.SetAg(100.0);
+            ModuleWN.SetGebouwLagen(2);
+            ModuleWN.Calculate();
+        }
         Show(ClimateWN);
     }
     ShowForInspection(ClimateForm, 720, 560);
