@@ -708,6 +708,8 @@ TEST_F(DwellingShow, DISABLED_ShowsTheClimateForm)
             // After a calculation the form shows the efficiencies the engine found.
             ModuleWN.SetAg(100.0);
             ModuleWN.SetGebouwLagen(2);
+            // Outside a scenario nothing has shown the method's components yet, and only shown ones fill.
+            ModuleWN.ShowOrHidKidsForRekenMethod();
             ModuleWN.Calculate();
         }
         Show(ClimateWN);
