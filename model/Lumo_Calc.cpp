@@ -179,6 +179,16 @@ void AttachCache(TSQLiteDatabase &project, const QString &cacheFile)
     project.ExecSQL(QStringLiteral("PRAGMA %1.mmap_size = %2").arg(kCacheSchema).arg(kCacheMapSize));
 }
 
+// The calculation looks up the lines' products and parts in the catalogue, tens of thousands of rows spread
+// over the whole file in a full calculation of a large project: through the file system each lookup copied
+// its page out of the operating system's cache again. Mapped, pages are read where they are; SQLite's own
+// locks keep a writer from shrinking the file under a reading statement.
+void MapCatalogue(TSQLiteDatabase &project)
+{
+    if (project.HasSchema(QStringLiteral("nmd")))
+        project.ExecSQL(QStringLiteral("PRAGMA nmd.mmap_size = %1").arg(kCacheMapSize));
+}
+
 // Writes the project's prepared table into a new cache file, under a temporary name first so that a
 // failure never leaves half a cache behind.
 void WriteCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, const QString &cacheFolder)
@@ -496,6 +506,7 @@ void SetCacheProgress(TCacheProgress progress)
 void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue,
                              const QString &cacheFolder)
 {
+    MapCatalogue(project);
     const QString cacheFile = QDir(cacheFolder).filePath(QStringLiteral("Cache.sqlite"));
     try {
         if (CacheMatches(catalogue, cacheFile)) {

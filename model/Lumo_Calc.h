@@ -104,7 +104,8 @@ bool CatalogueIdentityMatches(TSQLiteDatabase &database, const QString &schema, 
 // catalogue and program; else the preparation runs (under the busy cursor, with the progress notice),
 // a new cache is written and attached. The project database must take URI file names. The cache is an
 // optimisation: any fault with it only costs the preparation time (and a debug line), and without a
-// cache the prepared table stays a temporary table of the project database.
+// cache the prepared table stays a temporary table of the project database. A catalogue attached as "nmd"
+// is read through a memory mapping from then on.
 void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue,
                              const QString &cacheFolder);
 

@@ -62,6 +62,8 @@ INSERT INTO res_Product_Scope (buildingproduct_id)
 
 -- 2. Scaling by table (2.2.5): for a product scaled by its variants and a line without a chosen variant,
 --    the part quantity at the line's dimension, between the nearest variant below (A) and above (B).
+--    The lines are taken first and their parts last, so only the few lines scaled by table reach their
+--    parts.
 DROP TABLE IF EXISTS res_Product_Part_Quantities;
 
 CREATE TABLE res_Product_Part_Quantities AS
@@ -96,8 +98,8 @@ CREATE TABLE res_Product_Part_Quantities AS
                              ORDER BY pv.dimensie_1, pv.id LIMIT 1) AS dimension1_B
                       FROM res_Product_Scope s
                       CROSS JOIN Building_Product bp ON bp.buildingproduct_id = s.buildingproduct_id
-                      JOIN nmd.Product p ON bp.product_code = p.productcode
-                      JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = bp.buildingproduct_id
+                      CROSS JOIN nmd.Product p ON bp.product_code = p.productcode
+                      CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = bp.buildingproduct_id
                      WHERE p.schalingstype_id = 3 AND bp.product_variant_id IS NULL) v) ab;
 
 CREATE INDEX res_Product_Part_Quantities_Product_Part
