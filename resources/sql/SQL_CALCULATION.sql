@@ -176,6 +176,10 @@ INSERT INTO res_Product_Part_Factors (buildingproduct_id, product_part_id, part_
 DELETE FROM Building_Product_Result
  WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM res_Product_Scope);
 
+--    The program does what the statement between the two marks does itself, adding up in the same order
+--    with SQLite's own arithmetic, but reads the effects per unit of a part in one go instead of once per
+--    category. Where it cannot be sure of that order it runs the statement.
+-- [product profiles]
 INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
     SELECT bp.buildingproduct_id, mc.id,
            bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2))
@@ -200,6 +204,7 @@ INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
      -- the categories in the order of their ids: no index on this term
      WHERE +mc.is_indicator = 0
      GROUP BY s.buildingproduct_id, mc.id;
+-- [end of product profiles]
 
 -- 5. Product profile in the building (2.2.0): the product's effects summed over the categories.
 UPDATE Building_Product
