@@ -585,15 +585,21 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
         }
     }
 
-    // Each line's parts in the order of their ids, each part with its effects per unit: every category's
-    // sum gets its terms in the statement's order.
+    // Each line's parts in the order of their ids, each with its effect in every category as the statement
+    // works it out (its factors times its effect per unit): every category's sum gets its terms in the
+    // statement's order.
     const QString statement = ProductProfilesStatement();
     std::vector<TProfileRow> rows;
     rows.reserve(products.size() * categories.size());
     {
         TSQLiteStatement query = database.Prepare(QStringLiteral(
-            "SELECT f.buildingproduct_id, f.product_part_id, u.category_id, u.effect_per_unit, f.part_count, "
-            "f.part_factor "
+            "SELECT f.buildingproduct_id, f.product_part_id, u.category_id, "
+            "f.part_factor * CASE WHEN f.part_count = 1 THEN u.effect_per_unit "
+            "ELSE (SELECT SUM(x.effect_per_unit) FROM Building_Product_Part l "
+            "CROSS JOIN res_Product_Part_Unit_Effect x ON x.product_part_id = l.product_part_id "
+            "AND x.category_id = u.category_id "
+            "WHERE l.buildingproduct_id = f.buildingproduct_id AND l.product_part_id = f.product_part_id) "
+            "END "
             "FROM res_Product_Part_Factors f "
             "CROSS JOIN res_Product_Part_Unit_Effect u ON u.product_part_id = f.product_part_id "
             "ORDER BY f.buildingproduct_id, f.product_part_id"));
@@ -606,10 +612,10 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
         int64_t line = 0;
         int64_t part = 0;
         bool any = false;
-        int64_t partCount = 0;
-        TSqlNumber partFactor;
         // A line's sums become its rows, the categories in the order of their ids.
         const auto finishLine = [&] {
+            if (product == products.cend() || product->Line != line)
+                return;
             for (size_t c = 0; c < categories.size(); ++c)
                 if (joined[c])
                     rows.push_back(
@@ -618,24 +624,20 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
         while (query.Step()) {
             const int64_t rowLine = query.ColumnInt64(0);
             const int64_t rowPart = query.ColumnInt64(1);
-            const bool newLine = !any || rowLine != line;
-            if (newLine) {
-                if (any && product != products.cend() && product->Line == line)
+            if (!any || rowLine != line) {
+                if (any)
                     finishLine();
                 line = rowLine;
                 while (product != products.cend() && product->Line < line)
                     ++product;
                 std::fill(sums.begin(), sums.end(), TSqlSum());
                 std::fill(joined.begin(), joined.end(), 0);
-            }
-            if (newLine || rowPart != part) {
                 ++parts;
-                part = rowPart;
-                if (query.ColumnType(4) != TSQLiteType::Integer || !ColumnNumber(query, 5, partFactor))
-                    return false;
-                partCount = query.ColumnInt64(4);
+            } else if (rowPart != part) {
+                ++parts;
             }
             any = true;
+            part = rowPart;
             if (product == products.cend() || product->Line != line)
                 continue;
             if (query.ColumnType(2) != TSQLiteType::Integer)
@@ -646,20 +648,13 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
             if (lastPart[c] == parts)
                 return false; // the part's effect per unit listed twice for one category
             lastPart[c] = parts;
-            TSqlNumber effect;
-            if (!ColumnNumber(query, 3, effect))
+            TSqlNumber term;
+            if (!ColumnNumber(query, 3, term))
                 return false;
-            // A part listed more than once: the effect per unit of each listing added up.
-            if (partCount != 1) {
-                TSqlSum listings;
-                for (int64_t n = 0; n < partCount; ++n)
-                    listings.Add(effect);
-                effect = listings.Result(statement);
-            }
-            sums[c].Add(Multiply(partFactor, effect));
+            sums[c].Add(term);
             joined[c] = 1;
         }
-        if (any && product != products.cend() && product->Line == line)
+        if (any)
             finishLine();
     }
 

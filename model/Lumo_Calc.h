@@ -60,11 +60,13 @@ public:
     // The calculation's statement that adds up the parts' effects into each product's effect per category
     // (Building_Product_Result), as the script holds it.
     static QString ProductProfilesStatement();
-    // Does what that statement does, on the calculation's tables of the moment: the same rows, each value
-    // added up in the same order with SQLite's own arithmetic (its SUM, its products of integers and
-    // reals), but with each part's effects per unit read in one go instead of once per category. Answers
+    // Does what that statement does, on the calculation's tables of the moment: the same rows, each part's
+    // effect worked out by SQLite as the statement does, added up in the same order as SQLite's SUM adds
+    // and multiplied as SQLite multiplies integers and reals, but with each part's effects per unit read
+    // in one go instead of once per category. Answers
     // false, having written nothing, where the order cannot be the statement's: a line's code naming more
-    // than one product, a category or a part's effect per unit listed twice, a value that is no number.
+    // than one product, a category or a part's effect per unit listed twice, a category or a sum's term
+    // that is no number.
     // Raises ESQLiteException where the statement fails (an integer sum beyond 64 bits).
     static bool AddUpProductProfiles(TSQLiteDatabase &database);
     // Registers the program's round(X, Y) on a database: halves away from zero, Y rounded up to a whole

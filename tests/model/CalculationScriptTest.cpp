@@ -569,8 +569,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"10", "1", "1.0"}, {"10", "1", "2.0"}},
                      TProfileCase::LeftToTheStatement,
                      true},
-        TProfileCase{"FactorAsText",
-                     {{"1", "10", "1", "'1.5'"}},
-                     {{"10", "1", "1.0"}},
-                     TProfileCase::LeftToTheStatement}),
+        // A factor of text is a number as SQLite reads it.
+        TProfileCase{"FactorAsText", {{"1", "10", "1", "'1.5'"}}, {{"10", "1", "1.0"}}}),
     [](const ::testing::TestParamInfo<TProfileCase> &info) { return std::string(info.param.Name); });
