@@ -777,6 +777,16 @@ void TSQLiteDatabase::CreateFunction(const QString &name, int argumentCount, TSQ
         Fail(rc);
 }
 
+void TSQLiteDatabase::CreateRawFunction(const QString &name, int argumentCount, TSQLRawFunction function,
+                                        void *data)
+{
+    const int rc = sqlite3_create_function_v2(FDB, name.toUtf8().constData(), argumentCount,
+                                              SQLITE_UTF8 | SQLITE_DIRECTONLY, data, function, nullptr,
+                                              nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(rc);
+}
+
 void TSQLiteDatabase::SetBusyTimeout(int milliseconds)
 {
     const int rc = sqlite3_busy_timeout(FDB, milliseconds);

@@ -23,6 +23,8 @@
 // and savepoints, attachments, online backup and user functions. Nothing else talks to the C API.
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_context;
+struct sqlite3_value;
 
 // A failing database operation. The message carries SQLite's own text and, where a statement failed, the
 // statement; the parts are kept apart for callers that decide on them.
@@ -222,6 +224,13 @@ public:
     // Registers a function of SQL for the given number of arguments (-1: any number).
     void CreateFunction(const QString &name, int argumentCount, TSQLFunction function,
                         bool deterministic = true);
+
+    // A function of SQL on SQLite's own values, for one called on every row of a large query: it reads its
+    // arguments and sets its result through SQLite's interface, without the conversions of TSQLFunction.
+    // data reaches it as sqlite3_user_data and stays the caller's. The file's schema (its views and
+    // triggers) cannot use it. A null function removes the one of that name and number of arguments.
+    using TSQLRawFunction = void (*)(sqlite3_context *context, int argumentCount, sqlite3_value **arguments);
+    void CreateRawFunction(const QString &name, int argumentCount, TSQLRawFunction function, void *data);
 
     void SetBusyTimeout(int milliseconds);
     // Called now and then while a statement runs (about every given number of virtual-machine steps), so

@@ -483,13 +483,12 @@ public:
             FApproximate = true;
         }
     }
-    // Raises where SQLite's SUM fails.
-    TSqlNumber Result(const QString &statement) const
+    // Where SQLite's SUM fails.
+    bool Overflowed() const { return FOverflow; }
+    TSqlNumber Result() const
     {
         if (FCount == 0)
             return {};
-        if (FOverflow)
-            throw ESQLiteException(SQLITE_ERROR, QStringLiteral("integer overflow"), statement);
         if (FApproximate)
             return RealNumber(FReal);
         return {TSqlNumber::Integer, FInteger, 0.0};
@@ -532,6 +531,167 @@ struct TProfileRow {
     TSqlNumber Effect;
 };
 
+// A number as SQLite hands it to a function; false for text or a blob.
+bool ValueNumber(sqlite3_value *value, TSqlNumber &number)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        number = {};
+        return true;
+    case SQLITE_INTEGER:
+        number = {TSqlNumber::Integer, sqlite3_value_int64(value), 0.0};
+        return true;
+    case SQLITE_FLOAT:
+        number = RealNumber(sqlite3_value_double(value));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Adds up the parts' effects of the lines as SQLite hands them over, row by row: every line's sums by
+// category, the line's rows made when its last part has come.
+class TProfileAdder {
+public:
+    TProfileAdder(const std::vector<int64_t> &categories, const std::vector<TProfileProduct> &products)
+        : FCategories(categories), FProducts(products), FProduct(products.cbegin()), FSums(categories.size()),
+          FJoined(categories.size(), 0), FLastPart(categories.size(), -1)
+    {
+        FRows.reserve(products.size() * categories.size());
+        const int64_t last = categories.empty() ? 0 : categories.back();
+        if (!categories.empty() && categories.front() >= 0 && last < 4096) {
+            FPlace.assign(size_t(last) + 1, -1);
+            for (size_t c = 0; c < categories.size(); ++c)
+                FPlace[size_t(categories[c])] = int(c);
+        }
+    }
+
+    // One part's effect in one category: (line, part, category, effect). False where the order or the
+    // values are not the statement's (Unsure) or a sum leaves 64 bits (Overflow).
+    bool Add(sqlite3_value **arguments)
+    {
+        const int64_t line = sqlite3_value_int64(arguments[0]);
+        const int64_t part = sqlite3_value_int64(arguments[1]);
+        if (!FAny || line != FLine) {
+            if ((FAny && line < FLine) || !FinishLine())
+                return Fail();
+            FLine = line;
+            while (FProduct != FProducts.cend() && FProduct->Line < line)
+                ++FProduct;
+            std::fill(FSums.begin(), FSums.end(), TSqlSum());
+            std::fill(FJoined.begin(), FJoined.end(), 0);
+            ++FParts;
+        } else if (part != FPart) {
+            if (part < FPart)
+                return Fail();
+            ++FParts;
+        }
+        FAny = true;
+        FPart = part;
+        if (FProduct == FProducts.cend() || FProduct->Line != line)
+            return true;
+        if (sqlite3_value_type(arguments[2]) != SQLITE_INTEGER)
+            return Fail();
+        const int c = Place(sqlite3_value_int64(arguments[2]));
+        if (c < 0)
+            return true;
+        TSqlNumber effect;
+        // A category listed twice for one part, or an effect that is no number.
+        if (FLastPart[size_t(c)] == FParts || !ValueNumber(arguments[3], effect))
+            return Fail();
+        FLastPart[size_t(c)] = FParts;
+        FSums[size_t(c)].Add(effect);
+        FJoined[size_t(c)] = 1;
+        return true;
+    }
+    // The last line's rows; false when a sum leaves 64 bits.
+    bool Finish() { return FinishLine() || Fail(); }
+
+    bool Unsure() const { return FUnsure; }
+    bool Overflow() const { return FOverflow; }
+    const std::vector<TProfileRow> &Rows() const { return FRows; }
+
+private:
+    int Place(int64_t category) const
+    {
+        if (!FPlace.empty())
+            return category >= 0 && category < int64_t(FPlace.size()) ? FPlace[size_t(category)] : -1;
+        const auto at = std::lower_bound(FCategories.begin(), FCategories.end(), category);
+        return at != FCategories.end() && *at == category ? int(at - FCategories.begin()) : -1;
+    }
+    // The rows of the line the sums are of, the categories in the order of their ids.
+    bool FinishLine()
+    {
+        if (!FAny || FProduct == FProducts.cend() || FProduct->Line != FLine)
+            return true;
+        for (size_t c = 0; c < FCategories.size(); ++c) {
+            if (!FJoined[c])
+                continue;
+            if (FSums[c].Overflowed()) {
+                FOverflow = true;
+                return false;
+            }
+            FRows.push_back({FLine, FCategories[c], Multiply(FProduct->Factor, FSums[c].Result())});
+        }
+        return true;
+    }
+    bool Fail()
+    {
+        FUnsure = !FOverflow;
+        return false;
+    }
+
+    const std::vector<int64_t> &FCategories;
+    const std::vector<TProfileProduct> &FProducts;
+    std::vector<TProfileProduct>::const_iterator FProduct;
+    std::vector<int> FPlace; // a category's place by its id, for small ids
+    std::vector<TSqlSum> FSums;
+    std::vector<char> FJoined;
+    // The part that last had each category (numbered as they come), to find a category listed twice.
+    std::vector<int64_t> FLastPart;
+    std::vector<TProfileRow> FRows;
+    int64_t FLine = 0;
+    int64_t FPart = 0;
+    int64_t FParts = 0;
+    bool FAny = false;
+    bool FUnsure = false;
+    bool FOverflow = false;
+};
+
+void AddProfileEffect(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    auto &adder = *static_cast<TProfileAdder *>(sqlite3_user_data(context));
+    if (adder.Add(arguments))
+        sqlite3_result_int(context, 1);
+    else
+        sqlite3_result_error(context, adder.Overflow() ? "integer overflow" : "not in the statement's order",
+                             -1);
+}
+
+const QString kProfileFunction = QStringLiteral("vd_product_profile_effect");
+
+// The function that hands the rows to an adder, registered while it lives.
+class TProfileFunction {
+public:
+    TProfileFunction(TSQLiteDatabase &database, TProfileAdder &adder) : FDB(database)
+    {
+        FDB.CreateRawFunction(kProfileFunction, 4, AddProfileEffect, &adder);
+    }
+    ~TProfileFunction()
+    {
+        try {
+            FDB.CreateRawFunction(kProfileFunction, 4, nullptr, nullptr);
+        } catch (const std::exception &e) {
+            qCDebug(lcCalc) << "Function not removed:" << e.what();
+        }
+    }
+    TProfileFunction(const TProfileFunction &) = delete;
+    TProfileFunction &operator=(const TProfileFunction &) = delete;
+
+private:
+    TSQLiteDatabase &FDB;
+};
+
 } // namespace
 
 QString TProjectCalculator::ProductProfilesStatement()
@@ -559,10 +719,6 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
                 return false;
         }
     }
-    const auto place = [&categories](int64_t category) -> qsizetype {
-        const auto at = std::lower_bound(categories.begin(), categories.end(), category);
-        return at != categories.end() && *at == category ? at - categories.begin() : -1;
-    };
 
     // The lines that get results: those with a building and a product of the catalogue.
     std::vector<TProfileProduct> products;
@@ -586,77 +742,36 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
     }
 
     // Each line's parts in the order of their ids, each with its effect in every category as the statement
-    // works it out (its factors times its effect per unit): every category's sum gets its terms in the
-    // statement's order.
+    // works it out (its factors times its effect per unit), handed to the adder as they come: every
+    // category's sum gets its terms in the statement's order. The adder checks that order.
     const QString statement = ProductProfilesStatement();
-    std::vector<TProfileRow> rows;
-    rows.reserve(products.size() * categories.size());
-    {
-        TSQLiteStatement query = database.Prepare(QStringLiteral(
-            "SELECT f.buildingproduct_id, f.product_part_id, u.category_id, "
-            "f.part_factor * CASE WHEN f.part_count = 1 THEN u.effect_per_unit "
-            "ELSE (SELECT SUM(x.effect_per_unit) FROM Building_Product_Part l "
-            "CROSS JOIN res_Product_Part_Unit_Effect x ON x.product_part_id = l.product_part_id "
-            "AND x.category_id = u.category_id "
-            "WHERE l.buildingproduct_id = f.buildingproduct_id AND l.product_part_id = f.product_part_id) "
-            "END "
-            "FROM res_Product_Part_Factors f "
-            "CROSS JOIN res_Product_Part_Unit_Effect u ON u.product_part_id = f.product_part_id "
-            "ORDER BY f.buildingproduct_id, f.product_part_id"));
-        std::vector<TSqlSum> sums(categories.size());
-        std::vector<char> joined(categories.size(), 0);
-        // The part that last had each category, to find a category listed twice for one part.
-        std::vector<int64_t> lastPart(categories.size(), -1);
-        int64_t parts = 0;
-        auto product = products.cbegin();
-        int64_t line = 0;
-        int64_t part = 0;
-        bool any = false;
-        // A line's sums become its rows, the categories in the order of their ids.
-        const auto finishLine = [&] {
-            if (product == products.cend() || product->Line != line)
-                return;
-            for (size_t c = 0; c < categories.size(); ++c)
-                if (joined[c])
-                    rows.push_back(
-                        {line, categories[c], Multiply(product->Factor, sums[c].Result(statement))});
-        };
-        while (query.Step()) {
-            const int64_t rowLine = query.ColumnInt64(0);
-            const int64_t rowPart = query.ColumnInt64(1);
-            if (!any || rowLine != line) {
-                if (any)
-                    finishLine();
-                line = rowLine;
-                while (product != products.cend() && product->Line < line)
-                    ++product;
-                std::fill(sums.begin(), sums.end(), TSqlSum());
-                std::fill(joined.begin(), joined.end(), 0);
-                ++parts;
-            } else if (rowPart != part) {
-                ++parts;
-            }
-            any = true;
-            part = rowPart;
-            if (product == products.cend() || product->Line != line)
-                continue;
-            if (query.ColumnType(2) != TSQLiteType::Integer)
-                return false;
-            const qsizetype c = place(query.ColumnInt64(2));
-            if (c < 0)
-                continue;
-            if (lastPart[c] == parts)
-                return false; // the part's effect per unit listed twice for one category
-            lastPart[c] = parts;
-            TSqlNumber term;
-            if (!ColumnNumber(query, 3, term))
-                return false;
-            sums[c].Add(term);
-            joined[c] = 1;
-        }
-        if (any)
-            finishLine();
+    TProfileAdder adder(categories, products);
+    try {
+        TProfileFunction function(database, adder);
+        TSQLiteStatement query = database.Prepare(
+            QStringLiteral(
+                "SELECT count(*) FROM res_Product_Part_Factors f "
+                "CROSS JOIN res_Product_Part_Unit_Effect u ON u.product_part_id = f.product_part_id "
+                "WHERE %1(f.buildingproduct_id, f.product_part_id, u.category_id, "
+                "f.part_factor * CASE WHEN f.part_count = 1 THEN u.effect_per_unit "
+                "ELSE (SELECT SUM(x.effect_per_unit) FROM Building_Product_Part l "
+                "CROSS JOIN res_Product_Part_Unit_Effect x ON x.product_part_id = l.product_part_id "
+                "AND x.category_id = u.category_id "
+                "WHERE l.buildingproduct_id = f.buildingproduct_id "
+                "AND l.product_part_id = f.product_part_id) END)")
+                .arg(kProfileFunction));
+        query.Step();
+    } catch (const ESQLiteException &e) {
+        if (adder.Unsure())
+            return false;
+        throw ESQLiteException(e.ErrorCode(), e.SQLiteMessage(), statement);
     }
+    if (!adder.Finish()) {
+        if (adder.Unsure())
+            return false;
+        throw ESQLiteException(SQLITE_ERROR, QStringLiteral("integer overflow"), statement);
+    }
+    const std::vector<TProfileRow> &rows = adder.Rows();
 
     // Written in the statement's order, many rows to an insert.
     constexpr size_t kRowsPerInsert = 64;

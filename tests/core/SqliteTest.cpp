@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -288,6 +290,30 @@ TEST_F(SqliteLayer, UserFunctionsGetArgumentsByStorageClassAndReportTheirErrors)
     EXPECT_TRUE(MessageOf([&] {
                     db.QueryValue(QStringLiteral("SELECT round('x', 1)"));
                 }).contains(QStringLiteral("Invalid value type (3) for round(X)")));
+}
+
+TEST_F(SqliteLayer, RawFunctionsGetSQLitesValuesUntilRemovedAndNotFromTheSchema)
+{
+    std::vector<int> types;
+    db.CreateRawFunction(
+        QStringLiteral("kind"), 1,
+        [](sqlite3_context *context, int, sqlite3_value **arguments) {
+            static_cast<std::vector<int> *>(sqlite3_user_data(context))
+                ->push_back(sqlite3_value_type(arguments[0]));
+            sqlite3_result_int64(context, sqlite3_value_int64(arguments[0]) * 2);
+        },
+        &types);
+    EXPECT_EQ(
+        db.QueryValue(QStringLiteral("SELECT sum(kind(v)) FROM (SELECT 1 AS v UNION ALL SELECT 2.5 UNION "
+                                     "ALL SELECT NULL UNION ALL SELECT 'x')"))
+            .toInt(),
+        6);
+    EXPECT_EQ(types, (std::vector<int>{SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_NULL, SQLITE_TEXT}));
+    // A view of the file cannot reach it.
+    db.ExecSQL(QStringLiteral("CREATE VIEW doubled AS SELECT kind(3) AS v"));
+    EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT v FROM doubled")), ESQLiteException);
+    db.CreateRawFunction(QStringLiteral("kind"), 1, nullptr, nullptr);
+    EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT kind(1)")), ESQLiteException);
 }
 
 TEST_F(SqliteLayer, DefensiveAndQuotingSwitchesTakeEffect)
