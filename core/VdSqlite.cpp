@@ -778,11 +778,11 @@ void TSQLiteDatabase::CreateFunction(const QString &name, int argumentCount, TSQ
 }
 
 void TSQLiteDatabase::CreateRawFunction(const QString &name, int argumentCount, TSQLRawFunction function,
-                                        void *data)
+                                        void *data, bool deterministic)
 {
-    const int rc = sqlite3_create_function_v2(FDB, name.toUtf8().constData(), argumentCount,
-                                              SQLITE_UTF8 | SQLITE_DIRECTONLY, data, function, nullptr,
-                                              nullptr, nullptr);
+    const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : SQLITE_DIRECTONLY);
+    const int rc = sqlite3_create_function_v2(FDB, name.toUtf8().constData(), argumentCount, flags, data,
+                                              function, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         Fail(rc);
 }

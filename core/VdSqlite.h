@@ -227,10 +227,13 @@ public:
 
     // A function of SQL on SQLite's own values, for one called on every row of a large query: it reads its
     // arguments and sets its result through SQLite's interface, without the conversions of TSQLFunction.
-    // data reaches it as sqlite3_user_data and stays the caller's. The file's schema (its views and
-    // triggers) cannot use it. A null function removes the one of that name and number of arguments.
+    // data reaches it as sqlite3_user_data and stays the caller's. A deterministic function (its result
+    // follows from its arguments alone) can be used anywhere, as CreateFunction's; any other only by the
+    // program's own statements, never by the file's schema (its views and triggers). A null function
+    // removes the one of that name and number of arguments.
     using TSQLRawFunction = void (*)(sqlite3_context *context, int argumentCount, sqlite3_value **arguments);
-    void CreateRawFunction(const QString &name, int argumentCount, TSQLRawFunction function, void *data);
+    void CreateRawFunction(const QString &name, int argumentCount, TSQLRawFunction function, void *data,
+                           bool deterministic = false);
 
     void SetBusyTimeout(int milliseconds);
     // Called now and then while a statement runs (about every given number of virtual-machine steps), so

@@ -313,9 +313,38 @@ QString TProjectCalculator::ScriptText(const QString &resourceName)
 
 void TProjectCalculator::RegisterRoundFunction(TSQLiteDatabase &database)
 {
-    database.CreateFunction(QStringLiteral("round"), 2, [](const QVariantList &arguments) {
-        return Round(arguments.value(0), arguments.value(1));
-    });
+    // Called for every part of every line in a full calculation: the values go to Round as they are, without
+    // a list of them made for each call.
+    database.CreateRawFunction(
+        QStringLiteral("round"), 2,
+        [](sqlite3_context *context, int, sqlite3_value **arguments) {
+            // Text and blobs only count by their type: Round refuses them.
+            const auto value = [](sqlite3_value *v) -> QVariant {
+                switch (sqlite3_value_type(v)) {
+                case SQLITE_INTEGER:
+                    return qint64(sqlite3_value_int64(v));
+                case SQLITE_FLOAT:
+                    return sqlite3_value_double(v);
+                case SQLITE_TEXT:
+                    return QStringLiteral("x");
+                case SQLITE_BLOB:
+                    return QByteArray("x");
+                default:
+                    return {};
+                }
+            };
+            try {
+                const QVariant rounded = Round(value(arguments[0]), value(arguments[1]));
+                if (rounded.isNull())
+                    sqlite3_result_null(context);
+                else
+                    sqlite3_result_double(context, rounded.toDouble());
+            } catch (const EVdException &e) {
+                const QByteArray message = e.Message().toUtf8();
+                sqlite3_result_error(context, message.constData(), int(message.size()));
+            }
+        },
+        nullptr, true);
 }
 
 QStringList TProjectCalculator::MissingCatalogueParts(TSQLiteDatabase &database, const QString &schema)

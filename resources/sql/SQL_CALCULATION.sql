@@ -30,8 +30,10 @@ BEGIN
      WHERE buildingproduct_id IN (OLD.buildingproduct_id, NEW.buildingproduct_id);
 END;
 
+-- A line's parts come and go by the thousand in a fill: only a line that has results needs the delete.
 CREATE TEMP TRIGGER IF NOT EXISTS Building_Product_Part_Inserted
     AFTER INSERT ON main.Building_Product_Part
+    WHEN EXISTS (SELECT 1 FROM Building_Product_Result WHERE buildingproduct_id = NEW.buildingproduct_id)
 BEGIN
     DELETE FROM Building_Product_Result WHERE buildingproduct_id = NEW.buildingproduct_id;
 END;
@@ -46,6 +48,7 @@ END;
 
 CREATE TEMP TRIGGER IF NOT EXISTS Building_Product_Part_Deleted
     AFTER DELETE ON main.Building_Product_Part
+    WHEN EXISTS (SELECT 1 FROM Building_Product_Result WHERE buildingproduct_id = OLD.buildingproduct_id)
 BEGIN
     DELETE FROM Building_Product_Result WHERE buildingproduct_id = OLD.buildingproduct_id;
 END;
@@ -131,10 +134,13 @@ INSERT INTO res_Product_Part_Factors (buildingproduct_id, product_part_id, part_
             SELECT u.buildingproduct_id AS buildingproduct_id,
                    u.product_part_id AS product_part_id,
                    u.part_count AS part_count,
+                   -- a line without a chosen variant has no quantity of one: the lookup is left out
                    COALESCE(q.part_quantity,
-                            (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
-                              WHERE h.productvariant_id = bp.product_variant_id
-                                AND h.productonderdeel_id = u.product_part_id LIMIT 1),
+                            CASE WHEN bp.product_variant_id IS NOT NULL
+                                 THEN (SELECT h.hoeveelheid FROM nmd.Productonderdeelhoeveelheid h
+                                        WHERE h.productvariant_id = bp.product_variant_id
+                                          AND h.productonderdeel_id = u.product_part_id LIMIT 1)
+                            END,
                             pp.hoeveelheid) AS part_quantity,
                    pp.schaalfactor AS part_scale_factor,
                    COALESCE(CASE WHEN p.schalingstype_id = 2 AND p.dimensie_1 <> 0
