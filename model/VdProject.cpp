@@ -159,6 +159,9 @@ const QStringList &CalculationTables()
 // What the file says its results were calculated with: the catalogue and the program.
 const QString kIdentityTable = QStringLiteral("Calculation_Identity");
 
+// The most parts a fill writes in one statement.
+constexpr size_t kPartsPerInsert = 8;
+
 } // namespace
 
 namespace {
@@ -346,9 +349,6 @@ void TProject::PrepareStatements()
         "INSERT INTO Building_Product (building_id, product_code, quantity, dimension1, dimension2, "
         "product_variant_id, remarks, data_id) VALUES (:GebouwID, :Productcode, :Hoeveelheid, :Dim1, :Dim2, "
         ":VariantID, :Opmerkingen, :ID)")));
-    FsqlInsertBuildingProductPart = std::make_unique<TSQLiteStatement>(DB->Prepare(
-        QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, product_part_id, quantity) "
-                       "VALUES (:BPID, :PPID, :Hoeveelheid)")));
     FsqlUpdateBuilding = std::make_unique<TSQLiteStatement>(
         DB->Prepare(QStringLiteral("UPDATE Building SET gross_floor_area = :BVO, useful_life = :Levensduur, "
                                    "data_id = :ID WHERE building_id = :GebouwID")));
@@ -364,7 +364,7 @@ void TProject::ReleaseStatements()
     FsqlDeleteBuildingProduct.reset();
     FsqlDeleteBuilding.reset();
     FsqlUpdateBuilding.reset();
-    FsqlInsertBuildingProductPart.reset();
+    FsqlInsertBuildingProductParts.clear();
     FsqlInsertBuildingProduct.reset();
     FsqlInsertBuilding.reset();
 }
@@ -771,6 +771,21 @@ TLineRows LineRows(const TBouwDeelMat &line, int64_t buildingRow)
 
 } // namespace
 
+TSQLiteStatement &TProject::InsertBuildingProductParts(size_t count)
+{
+    if (FsqlInsertBuildingProductParts.size() < count)
+        FsqlInsertBuildingProductParts.resize(count);
+    std::unique_ptr<TSQLiteStatement> &insert = FsqlInsertBuildingProductParts[count - 1];
+    if (!insert) {
+        QString sql = QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, "
+                                     "product_part_id, quantity) VALUES (?, ?, ?)");
+        for (size_t n = 1; n < count; ++n)
+            sql += QStringLiteral(", (?, ?, ?)");
+        insert = std::make_unique<TSQLiteStatement>(DB->Prepare(sql));
+    }
+    return *insert;
+}
+
 void TProject::FillCalculationTables()
 {
     TFillState &state = *FFill;
@@ -814,11 +829,17 @@ void TProject::FillCalculationTables()
         insert.Bind(QStringLiteral(":ID"), rows.ID);
         insert.Exec();
         const int64_t productRow = DB->GetLastInsertRowID();
-        for (const auto &[part, quantity] : rows.Parts) {
-            FsqlInsertBuildingProductPart->Bind(QStringLiteral(":BPID"), productRow);
-            FsqlInsertBuildingProductPart->Bind(QStringLiteral(":PPID"), part);
-            FsqlInsertBuildingProductPart->Bind(QStringLiteral(":Hoeveelheid"), quantity);
-            FsqlInsertBuildingProductPart->Exec();
+        // A full fill writes tens of thousands of parts: a few to a statement, in their order.
+        for (size_t at = 0; at < rows.Parts.size();) {
+            const size_t count = std::min(kPartsPerInsert, rows.Parts.size() - at);
+            TSQLiteStatement &insert = InsertBuildingProductParts(count);
+            for (size_t n = 0; n < count; ++n, ++at) {
+                const int first = int(3 * n + 1);
+                insert.BindInt64(first, productRow);
+                insert.BindInt64(first + 1, rows.Parts[at].first);
+                insert.BindDouble(first + 2, rows.Parts[at].second);
+            }
+            insert.Exec();
         }
         return productRow;
     };

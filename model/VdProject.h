@@ -149,7 +149,9 @@ private:
     std::unique_ptr<TSQLiteDatabase> DB;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProduct;
-    std::unique_ptr<TSQLiteStatement> FsqlInsertBuildingProductPart;
+    // A line's parts in one statement: the insert of n parts at n - 1, made when first needed.
+    std::vector<std::unique_ptr<TSQLiteStatement>> FsqlInsertBuildingProductParts;
+    TSQLiteStatement &InsertBuildingProductParts(size_t count);
     std::unique_ptr<TSQLiteStatement> FsqlGetLineResults;
     std::unique_ptr<TSQLiteStatement> FsqlUpdateBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlDeleteBuilding;
