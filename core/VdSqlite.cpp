@@ -290,6 +290,18 @@ void TSQLiteStatement::BindNull(int index)
     Check(sqlite3_bind_null(FStatement, index));
 }
 
+void TSQLiteStatement::BindUtf8Unowned(int index, QByteArrayView text)
+{
+    Check(sqlite3_bind_text64(FStatement, index, text.isNull() ? "" : text.data(),
+                              sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+void TSQLiteStatement::BindBlobUnowned(int index, QByteArrayView bytes)
+{
+    Check(sqlite3_bind_blob64(FStatement, index, bytes.isNull() ? "" : bytes.data(),
+                              sqlite3_uint64(bytes.size()), SQLITE_STATIC));
+}
+
 void TSQLiteStatement::ClearBindings()
 {
     sqlite3_clear_bindings(FStatement);
