@@ -9,6 +9,9 @@
 #include <QLoggingCategory>
 #include <QTemporaryFile>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -177,6 +180,16 @@ void AttachCache(TSQLiteDatabase &project, const QString &cacheFile)
         project.Detach(kCacheSchema);
     project.AttachReadOnly(cacheFile, kCacheSchema);
     project.ExecSQL(QStringLiteral("PRAGMA %1.mmap_size = %2").arg(kCacheSchema).arg(kCacheMapSize));
+}
+
+// The calculation looks up the lines' products and parts in the catalogue, tens of thousands of rows spread
+// over the whole file in a full calculation of a large project: through the file system each lookup copied
+// its page out of the operating system's cache again. Mapped, pages are read where they are; SQLite's own
+// locks keep a writer from shrinking the file under a reading statement.
+void MapCatalogue(TSQLiteDatabase &project)
+{
+    if (project.HasSchema(QStringLiteral("nmd")))
+        project.ExecSQL(QStringLiteral("PRAGMA nmd.mmap_size = %1").arg(kCacheMapSize));
 }
 
 // Writes the project's prepared table into a new cache file, under a temporary name first so that a
@@ -374,7 +387,7 @@ void TProjectCalculator::RunScript(const QString &resourceName, const QString &s
         FDB->BeginTransaction();
     try {
         LogMessage(startText);
-        FDB->ExecScript(script);
+        ExecSteps(script);
         if (ownTransaction)
             FDB->Commit();
         LogMessage(endText);
@@ -393,6 +406,302 @@ void TProjectCalculator::RunScript(const QString &resourceName, const QString &s
             FDB->Rollback();
         throw;
     }
+}
+
+// --- The product profiles ---------------------------------------------------------------------------------
+
+namespace {
+
+// The marks around the statement of the product profiles in the calculation's script.
+const QString kProfilesBegin = QStringLiteral("-- [product profiles]");
+const QString kProfilesEnd = QStringLiteral("-- [end of product profiles]");
+
+// A value as SQLite's arithmetic takes it: NULL, a 64-bit integer or a real.
+struct TSqlNumber {
+    enum TKind { Null, Integer, Real };
+    TKind Kind = Null;
+    int64_t Int = 0;
+    double Float = 0.0;
+
+    double AsReal() const { return Kind == Integer ? double(Int) : Float; }
+};
+
+TSqlNumber RealNumber(double value)
+{
+    // A NaN never leaves SQLite's arithmetic: it becomes NULL.
+    return std::isnan(value) ? TSqlNumber{} : TSqlNumber{TSqlNumber::Real, 0, value};
+}
+
+// A column as a number; false for text or a blob, which SQLite would first have to read as a number.
+bool ColumnNumber(const TSQLiteStatement &statement, int column, TSqlNumber &number)
+{
+    switch (statement.ColumnType(column)) {
+    case TSQLiteType::Null:
+        number = {};
+        return true;
+    case TSQLiteType::Integer:
+        number = {TSqlNumber::Integer, statement.ColumnInt64(column), 0.0};
+        return true;
+    case TSQLiteType::Float:
+        number = RealNumber(statement.ColumnDouble(column));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// a * b as SQLite works it out: two integers multiply as integers unless the product leaves 64 bits, then
+// as reals; NULL with a NULL.
+TSqlNumber Multiply(const TSqlNumber &a, const TSqlNumber &b)
+{
+    if (a.Kind == TSqlNumber::Integer && b.Kind == TSqlNumber::Integer) {
+        int64_t product = 0;
+        if (!__builtin_mul_overflow(a.Int, b.Int, &product))
+            return {TSqlNumber::Integer, product, 0.0};
+    } else if (a.Kind == TSqlNumber::Null || b.Kind == TSqlNumber::Null) {
+        return {};
+    }
+    return RealNumber(a.AsReal() * b.AsReal());
+}
+
+// SUM(X) as the SQLite this program runs on adds up: every value also into one plain double in the order
+// the values come, integers besides as integers while no real came; NULLs skipped; NULL when nothing was
+// added; an error when the integers leave 64 bits.
+class TSqlSum {
+public:
+    void Add(const TSqlNumber &value)
+    {
+        if (value.Kind == TSqlNumber::Null)
+            return;
+        ++FCount;
+        if (value.Kind == TSqlNumber::Integer) {
+            FReal += double(value.Int);
+            if (!FApproximate && __builtin_add_overflow(FInteger, value.Int, &FInteger))
+                FApproximate = FOverflow = true;
+        } else {
+            FReal += value.Float;
+            FApproximate = true;
+        }
+    }
+    // Raises where SQLite's SUM fails.
+    TSqlNumber Result(const QString &statement) const
+    {
+        if (FCount == 0)
+            return {};
+        if (FOverflow)
+            throw ESQLiteException(SQLITE_ERROR, QStringLiteral("integer overflow"), statement);
+        if (FApproximate)
+            return RealNumber(FReal);
+        return {TSqlNumber::Integer, FInteger, 0.0};
+    }
+
+private:
+    int64_t FCount = 0;
+    int64_t FInteger = 0;
+    double FReal = 0.0;
+    bool FApproximate = false;
+    bool FOverflow = false;
+};
+
+void BindNumber(TSQLiteStatement &statement, int index, const TSqlNumber &value)
+{
+    switch (value.Kind) {
+    case TSqlNumber::Null:
+        statement.BindNull(index);
+        break;
+    case TSqlNumber::Integer:
+        statement.BindInt64(index, value.Int);
+        break;
+    case TSqlNumber::Real:
+        statement.BindDouble(index, value.Float);
+        break;
+    }
+}
+
+// A product to add up: the line and what its sums are multiplied by (its quantity times the number of
+// times it is placed within the building's life, worked out by SQLite as the statement does).
+struct TProfileProduct {
+    int64_t Line = 0;
+    TSqlNumber Factor;
+};
+
+// A result row: the line, the category and the effect.
+struct TProfileRow {
+    int64_t Line = 0;
+    int64_t Category = 0;
+    TSqlNumber Effect;
+};
+
+} // namespace
+
+QString TProjectCalculator::ProductProfilesStatement()
+{
+    const QString script = ScriptText(QStringLiteral("SQL_CALCULATION"));
+    const qsizetype begin = script.indexOf(kProfilesBegin);
+    const qsizetype end = begin < 0 ? -1 : script.indexOf(kProfilesEnd, begin);
+    if (end < 0)
+        throw EVdException(QStringLiteral("The calculation's product profiles are not marked"));
+    return script.mid(begin + kProfilesBegin.size(), end - begin - kProfilesBegin.size()).trimmed();
+}
+
+bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
+{
+    // The counted categories in the order of their ids, each at a place of its own.
+    std::vector<int64_t> categories;
+    {
+        TSQLiteStatement query = database.Prepare(QStringLiteral(
+            "SELECT mc.id FROM nmd.Milieucategorie mc WHERE +mc.is_indicator = 0 ORDER BY mc.id"));
+        while (query.Step()) {
+            if (query.ColumnType(0) != TSQLiteType::Integer)
+                return false;
+            categories.push_back(query.ColumnInt64(0));
+            if (categories.size() > 1 && categories[categories.size() - 2] == categories.back())
+                return false;
+        }
+    }
+    const auto place = [&categories](int64_t category) -> qsizetype {
+        const auto at = std::lower_bound(categories.begin(), categories.end(), category);
+        return at != categories.end() && *at == category ? at - categories.begin() : -1;
+    };
+
+    // The lines that get results: those with a building and a product of the catalogue.
+    std::vector<TProfileProduct> products;
+    {
+        TSQLiteStatement query = database.Prepare(
+            QStringLiteral("SELECT s.buildingproduct_id, "
+                           "bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2)) "
+                           "FROM res_Product_Scope s "
+                           "CROSS JOIN Building_Product bp ON bp.buildingproduct_id = s.buildingproduct_id "
+                           "CROSS JOIN Building b ON b.building_id = bp.building_id "
+                           "CROSS JOIN nmd.Product p ON bp.product_code = p.productcode "
+                           "ORDER BY s.buildingproduct_id"));
+        while (query.Step()) {
+            TProfileProduct product{query.ColumnInt64(0), {}};
+            if (!ColumnNumber(query, 1, product.Factor))
+                return false;
+            if (!products.empty() && products.back().Line == product.Line)
+                return false;
+            products.push_back(product);
+        }
+    }
+
+    // Each line's parts in the order of their ids, each part with its effects per unit: every category's
+    // sum gets its terms in the statement's order.
+    const QString statement = ProductProfilesStatement();
+    std::vector<TProfileRow> rows;
+    rows.reserve(products.size() * categories.size());
+    {
+        TSQLiteStatement query = database.Prepare(QStringLiteral(
+            "SELECT f.buildingproduct_id, f.product_part_id, u.category_id, u.effect_per_unit, f.part_count, "
+            "f.part_factor "
+            "FROM res_Product_Part_Factors f "
+            "CROSS JOIN res_Product_Part_Unit_Effect u ON u.product_part_id = f.product_part_id "
+            "ORDER BY f.buildingproduct_id, f.product_part_id"));
+        std::vector<TSqlSum> sums(categories.size());
+        std::vector<char> joined(categories.size(), 0);
+        // The part that last had each category, to find a category listed twice for one part.
+        std::vector<int64_t> lastPart(categories.size(), -1);
+        int64_t parts = 0;
+        auto product = products.cbegin();
+        int64_t line = 0;
+        int64_t part = 0;
+        bool any = false;
+        int64_t partCount = 0;
+        TSqlNumber partFactor;
+        // A line's sums become its rows, the categories in the order of their ids.
+        const auto finishLine = [&] {
+            for (size_t c = 0; c < categories.size(); ++c)
+                if (joined[c])
+                    rows.push_back(
+                        {line, categories[c], Multiply(product->Factor, sums[c].Result(statement))});
+        };
+        while (query.Step()) {
+            const int64_t rowLine = query.ColumnInt64(0);
+            const int64_t rowPart = query.ColumnInt64(1);
+            const bool newLine = !any || rowLine != line;
+            if (newLine) {
+                if (any && product != products.cend() && product->Line == line)
+                    finishLine();
+                line = rowLine;
+                while (product != products.cend() && product->Line < line)
+                    ++product;
+                std::fill(sums.begin(), sums.end(), TSqlSum());
+                std::fill(joined.begin(), joined.end(), 0);
+            }
+            if (newLine || rowPart != part) {
+                ++parts;
+                part = rowPart;
+                if (query.ColumnType(4) != TSQLiteType::Integer || !ColumnNumber(query, 5, partFactor))
+                    return false;
+                partCount = query.ColumnInt64(4);
+            }
+            any = true;
+            if (product == products.cend() || product->Line != line)
+                continue;
+            if (query.ColumnType(2) != TSQLiteType::Integer)
+                return false;
+            const qsizetype c = place(query.ColumnInt64(2));
+            if (c < 0)
+                continue;
+            if (lastPart[c] == parts)
+                return false; // the part's effect per unit listed twice for one category
+            lastPart[c] = parts;
+            TSqlNumber effect;
+            if (!ColumnNumber(query, 3, effect))
+                return false;
+            // A part listed more than once: the effect per unit of each listing added up.
+            if (partCount != 1) {
+                TSqlSum listings;
+                for (int64_t n = 0; n < partCount; ++n)
+                    listings.Add(effect);
+                effect = listings.Result(statement);
+            }
+            sums[c].Add(Multiply(partFactor, effect));
+            joined[c] = 1;
+        }
+        if (any && product != products.cend() && product->Line == line)
+            finishLine();
+    }
+
+    // Written in the statement's order, many rows to an insert.
+    constexpr size_t kRowsPerInsert = 64;
+    const auto insertOf = [&database](size_t count) {
+        QString sql = QStringLiteral(
+            "INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect) VALUES (?, ?, ?)");
+        for (size_t n = 1; n < count; ++n)
+            sql += QStringLiteral(", (?, ?, ?)");
+        return database.Prepare(sql);
+    };
+    std::optional<TSQLiteStatement> full;
+    for (size_t at = 0; at < rows.size();) {
+        const size_t count = std::min(kRowsPerInsert, rows.size() - at);
+        std::optional<TSQLiteStatement> rest;
+        if (count == kRowsPerInsert && !full)
+            full.emplace(insertOf(count));
+        TSQLiteStatement &insert = count == kRowsPerInsert ? *full : rest.emplace(insertOf(count));
+        for (size_t n = 0; n < count; ++n, ++at) {
+            const int first = int(3 * n + 1);
+            insert.BindInt64(first, rows[at].Line);
+            insert.BindInt64(first + 1, rows[at].Category);
+            BindNumber(insert, first + 2, rows[at].Effect);
+        }
+        insert.Exec();
+    }
+    return true;
+}
+
+void TProjectCalculator::ExecSteps(const QString &script)
+{
+    const qsizetype begin = script.indexOf(kProfilesBegin);
+    const qsizetype end = begin < 0 ? -1 : script.indexOf(kProfilesEnd, begin);
+    if (end < 0) {
+        FDB->ExecScript(script);
+        return;
+    }
+    FDB->ExecScript(script.left(begin));
+    if (!AddUpProductProfiles(*FDB))
+        FDB->ExecScript(script.mid(begin, end - begin));
+    FDB->ExecScript(script.mid(end));
 }
 
 void TProjectCalculator::OpenLogDatabase(const QString &fileName)
@@ -496,6 +805,7 @@ void SetCacheProgress(TCacheProgress progress)
 void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue,
                              const QString &cacheFolder)
 {
+    MapCatalogue(project);
     const QString cacheFile = QDir(cacheFolder).filePath(QStringLiteral("Cache.sqlite"));
     try {
         if (CacheMatches(catalogue, cacheFile)) {

@@ -57,6 +57,16 @@ public:
 
     // The text of a script resource ("SQL_RESULTS", "SQL_PREPARATION", "SQL_CALCULATION", "SQL_LOG").
     static QString ScriptText(const QString &resourceName);
+    // The calculation's statement that adds up the parts' effects into each product's effect per category
+    // (Building_Product_Result), as the script holds it.
+    static QString ProductProfilesStatement();
+    // Does what that statement does, on the calculation's tables of the moment: the same rows, each value
+    // added up in the same order with SQLite's own arithmetic (its SUM, its products of integers and
+    // reals), but with each part's effects per unit read in one go instead of once per category. Answers
+    // false, having written nothing, where the order cannot be the statement's: a line's code naming more
+    // than one product, a category or a part's effect per unit listed twice, a value that is no number.
+    // Raises ESQLiteException where the statement fails (an integer sum beyond 64 bits).
+    static bool AddUpProductProfiles(TSQLiteDatabase &database);
     // Registers the program's round(X, Y) on a database: halves away from zero, Y rounded up to a whole
     // number of decimals; SQLite's own one-argument round stays.
     static void RegisterRoundFunction(TSQLiteDatabase &database);
@@ -71,6 +81,8 @@ private:
     void Initialise();
     void RunScript(const QString &resourceName, const QString &startText, const QString &endText,
                    const QString &failureFormat);
+    // Runs a script's statements in order, the product profiles by AddUpProductProfiles where it can.
+    void ExecSteps(const QString &script);
 
     std::unique_ptr<TSQLiteDatabase> FOwnedDB;
     TSQLiteDatabase *FDB = nullptr;
@@ -104,7 +116,8 @@ bool CatalogueIdentityMatches(TSQLiteDatabase &database, const QString &schema, 
 // catalogue and program; else the preparation runs (under the busy cursor, with the progress notice),
 // a new cache is written and attached. The project database must take URI file names. The cache is an
 // optimisation: any fault with it only costs the preparation time (and a debug line), and without a
-// cache the prepared table stays a temporary table of the project database.
+// cache the prepared table stays a temporary table of the project database. A catalogue attached as "nmd"
+// is read through a memory mapping from then on.
 void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue,
                              const QString &cacheFolder);
 

@@ -62,6 +62,8 @@ INSERT INTO res_Product_Scope (buildingproduct_id)
 
 -- 2. Scaling by table (2.2.5): for a product scaled by its variants and a line without a chosen variant,
 --    the part quantity at the line's dimension, between the nearest variant below (A) and above (B).
+--    The lines are taken first and their parts last, so only the few lines scaled by table reach their
+--    parts.
 DROP TABLE IF EXISTS res_Product_Part_Quantities;
 
 CREATE TABLE res_Product_Part_Quantities AS
@@ -96,8 +98,8 @@ CREATE TABLE res_Product_Part_Quantities AS
                              ORDER BY pv.dimensie_1, pv.id LIMIT 1) AS dimension1_B
                       FROM res_Product_Scope s
                       CROSS JOIN Building_Product bp ON bp.buildingproduct_id = s.buildingproduct_id
-                      JOIN nmd.Product p ON bp.product_code = p.productcode
-                      JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = bp.buildingproduct_id
+                      CROSS JOIN nmd.Product p ON bp.product_code = p.productcode
+                      CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = bp.buildingproduct_id
                      WHERE p.schalingstype_id = 3 AND bp.product_variant_id IS NULL) v) ab;
 
 CREATE INDEX res_Product_Part_Quantities_Product_Part
@@ -174,6 +176,10 @@ INSERT INTO res_Product_Part_Factors (buildingproduct_id, product_part_id, part_
 DELETE FROM Building_Product_Result
  WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM res_Product_Scope);
 
+--    The program does what the statement between the two marks does itself, adding up in the same order
+--    with SQLite's own arithmetic, but reads the effects per unit of a part in one go instead of once per
+--    category. Where it cannot be sure of that order it runs the statement.
+-- [product profiles]
 INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
     SELECT bp.buildingproduct_id, mc.id,
            bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2))
@@ -198,6 +204,7 @@ INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect)
      -- the categories in the order of their ids: no index on this term
      WHERE +mc.is_indicator = 0
      GROUP BY s.buildingproduct_id, mc.id;
+-- [end of product profiles]
 
 -- 5. Product profile in the building (2.2.0): the product's effects summed over the categories.
 UPDATE Building_Product

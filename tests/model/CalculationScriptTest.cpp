@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -79,8 +82,8 @@ void WriteRandomCatalogue(const QString &file, TRandom &random)
     QStringList sql;
     sql << QStringLiteral("INSERT INTO Eenheid VALUES ('kg', 'kg'), ('tkm', 'tkm'), ('t*km', 't*km'), "
                           "('m2', 'm²')");
-    // Category 4 is an indicator; category 7 is missing.
-    for (int c : {1, 2, 3, 4, 5, 6, 8})
+    // Category 4 is an indicator; category 7 is missing; no profile has an effect in category 9.
+    for (int c : {1, 2, 3, 4, 5, 6, 8, 9})
         sql << QStringLiteral("INSERT INTO Milieucategorie VALUES (%1, 'C%1', 'Categorie %1', 'e', %2)")
                    .arg(c)
                    .arg(c == 4 ? 1 : 0);
@@ -133,7 +136,8 @@ void WriteRandomCatalogue(const QString &file, TRandom &random)
                            .arg(++variant)
                            .arg(id)
                            .arg(random.Real({"100", "150", "200", "250", "300"}, 10));
-        for (int n = random.Int(1, 4); n > 0; --n) {
+        // Some products have no parts at all.
+        for (int n = random.Int(0, 4); n > 0; --n) {
             ++part;
             sql << QStringLiteral(
                        "INSERT INTO Productonderdeel (id, product_id, type_code, omschrijving, "
@@ -214,10 +218,13 @@ void AddRandomLines(TSQLiteDatabase &db, TRandom &random, int lines)
         // (its part quantities come once per listing).
         const bool byTable =
             variant == QStringLiteral("NULL") &&
-            db.QueryValue(QStringLiteral("SELECT schalingstype_id FROM nmd.Product WHERE id = %1").arg(product))
+            db.QueryValue(
+                  QStringLiteral("SELECT schalingstype_id FROM nmd.Product WHERE id = %1").arg(product))
                     .toInt() == 3;
         if (!parts.isEmpty() && !byTable && random.Chance(10))
             parts << parts.first();
+        if (!parts.isEmpty() && !byTable && random.Chance(5))
+            parts << parts.last() << parts.last();
         if (random.Chance(5))
             parts << QString::number(random.Int(1, 200)); // another product's part, or none at all
         for (const QString &part : std::as_const(parts))
@@ -356,3 +363,214 @@ TEST_P(CalculationScripts, GiveTheStepByStepMethodsFiguresToTheBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomCatalogues, CalculationScripts, ::testing::Range(1u, 41u));
+
+namespace {
+
+// The calculation's tables as the steps before the product profiles leave them, filled by hand: the lines
+// (1 to 3 of building 1), the factors of their parts and the parts' effects per unit, each as SQL values.
+struct TProfileCase {
+    const char *Name;
+    // (line, part, number of listings, part factor)
+    std::vector<std::array<const char *, 4>> Factors;
+    // (part, category, effect per unit)
+    std::vector<std::array<const char *, 3>> Effects;
+    enum TOutcome { Added, LeftToTheStatement, Fails } Outcome = Added;
+    // Two products answer to one code, and an effect per unit may be listed twice for a category.
+    bool Loose = false;
+};
+
+// Categories 1, 2 and 5 count, 3 is an indicator; product P1 lives 50 years, P2 25 (in a building of 75).
+// In the loose catalogue P1 has a namesake in other case that lives 40.
+std::unique_ptr<TSQLiteDatabase> ProfileDatabase(const QString &folder, const TProfileCase &c)
+{
+    const QString catalogue =
+        QDir(folder).filePath(c.Loose ? QStringLiteral("los.sqlite") : QStringLiteral("profielen.sqlite"));
+    if (!QFileInfo::exists(catalogue)) {
+        TSQLiteDatabase nmd(catalogue);
+        nmd.ExecScript(
+            QStringLiteral(
+                "CREATE TABLE Milieucategorie (id INTEGER PRIMARY KEY, is_indicator INTEGER NOT NULL);"
+                "INSERT INTO Milieucategorie VALUES (1, 0), (2, 0), (3, 1), (5, 0);"
+                "CREATE TABLE Product (id INTEGER PRIMARY KEY, productcode TEXT NOT NULL %1 COLLATE "
+                "NOCASE, productlevensduur INTEGER NOT NULL);"
+                "INSERT INTO Product VALUES (1, 'P1', 50), (2, 'P2', 25);")
+                .arg(c.Loose ? QString() : QStringLiteral("UNIQUE")));
+        if (c.Loose)
+            nmd.ExecSQL(QStringLiteral("INSERT INTO Product VALUES (3, 'p1', 40)"));
+    }
+    auto db = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"));
+    db->Attach(catalogue, QStringLiteral("nmd"));
+    TProjectCalculator::RegisterRoundFunction(*db);
+    db->SetForeignKeys(true);
+    db->ExecScript(QString::fromUtf8(kCalculationTables));
+    db->ExecScript(TProjectCalculator::ScriptText(QStringLiteral("SQL_RESULTS")));
+    db->ExecScript(QStringLiteral(
+        "INSERT INTO Building VALUES (1, NULL, 100, 75, 1);"
+        "INSERT INTO Building_Product (buildingproduct_id, product_code, quantity, data_id) VALUES "
+        "(1, 'p1', 2.5, 1), (2, 'P2', 3, 2), (3, 'P9', 1, 3);"
+        "CREATE TEMP TABLE res_Product_Scope (buildingproduct_id INTEGER PRIMARY KEY);"
+        "INSERT INTO res_Product_Scope VALUES (1), (2), (3);"
+        "CREATE TEMP TABLE res_Product_Part_Factors (buildingproduct_id INTEGER NOT NULL, "
+        "product_part_id INTEGER NOT NULL, part_count, part_factor, "
+        "PRIMARY KEY (buildingproduct_id, product_part_id)) WITHOUT ROWID;"));
+    db->ExecSQL(
+        c.Loose ? QStringLiteral("CREATE TEMP TABLE res_Product_Part_Unit_Effect (product_part_id, "
+                                 "category_id, effect_per_unit)")
+                : QStringLiteral("CREATE TEMP TABLE res_Product_Part_Unit_Effect (product_part_id INTEGER "
+                                 "NOT NULL, category_id INTEGER NOT NULL, effect_per_unit, PRIMARY KEY "
+                                 "(product_part_id, category_id)) WITHOUT ROWID"));
+    for (const auto &f : c.Factors) {
+        db->ExecSQL(
+            QStringLiteral("INSERT INTO temp.res_Product_Part_Factors VALUES (%1, %2, %3, %4)")
+                .arg(QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2]), QLatin1String(f[3])));
+        for (int listing = QString::fromLatin1(f[2]).toInt(); listing > 0; --listing)
+            db->ExecSQL(
+                QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, product_part_id, "
+                               "quantity) VALUES (%1, %2, 0)")
+                    .arg(QLatin1String(f[0]), QLatin1String(f[1])));
+    }
+    for (const auto &e : c.Effects)
+        db->ExecSQL(QStringLiteral("INSERT INTO temp.res_Product_Part_Unit_Effect VALUES (%1, %2, %3)")
+                        .arg(QLatin1String(e[0]), QLatin1String(e[1]), QLatin1String(e[2])));
+    return db;
+}
+
+// Every result row with the type and the bits of its value, so that also -0.0 and 0.0 tell apart.
+QStringList ExactResults(TSQLiteDatabase &db)
+{
+    QStringList rows;
+    TSQLiteStatement query = db.Prepare(QStringLiteral(
+        "SELECT buildingproduct_id, category_id, typeof(effect), effect FROM Building_Product_Result "
+        "ORDER BY rowid"));
+    while (query.Step()) {
+        const double value = query.ColumnDouble(3);
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(query.ColumnInt64(0))
+                    .arg(query.ColumnInt64(1))
+                    .arg(query.ColumnText(2))
+                    .arg(bits, 16, 16, QLatin1Char('0'));
+    }
+    return rows;
+}
+
+void PrintTo(const TProfileCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class ProductProfiles : public ::testing::TestWithParam<TProfileCase> {};
+
+} // namespace
+
+TEST_P(ProductProfiles, AreAddedUpAsTheStatementAddsThem)
+{
+    const TProfileCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto statement = ProfileDatabase(dir.path(), c);
+    auto program = ProfileDatabase(dir.path(), c);
+
+    bool statementFailed = false;
+    try {
+        statement->ExecSQL(TProjectCalculator::ProductProfilesStatement());
+    } catch (const ESQLiteException &) {
+        statementFailed = true;
+    }
+    bool added = false;
+    bool programFailed = false;
+    try {
+        added = TProjectCalculator::AddUpProductProfiles(*program);
+    } catch (const ESQLiteException &) {
+        programFailed = true;
+    }
+    EXPECT_EQ(statementFailed, c.Outcome == TProfileCase::Fails);
+    EXPECT_EQ(programFailed, c.Outcome == TProfileCase::Fails);
+    EXPECT_EQ(added, c.Outcome == TProfileCase::Added);
+    if (c.Outcome != TProfileCase::Added) {
+        // Nothing written, whether it failed or left the work to the statement.
+        EXPECT_EQ(program->QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product_Result")).toInt(),
+                  0);
+        return;
+    }
+    const QStringList expected = ExactResults(*statement);
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(ExactResults(*program), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProductProfiles,
+    ::testing::Values(
+        // Added up in the order of the parts: (1e16 + 1) - 1e16 is 0, any other order gives 1 or 2.
+        TProfileCase{"PartsInTheOrderOfTheirIds",
+                     {{"1", "12", "1", "1.0"}, {"1", "10", "1", "1.0"}, {"1", "11", "1", "1.0"}},
+                     {{"10", "1", "1e16"},
+                      {"11", "1", "1.0"},
+                      {"12", "1", "-1e16"},
+                      {"10", "2", "0.1"},
+                      {"11", "2", "0.2"},
+                      {"12", "2", "0.3"}}},
+        // Integers multiply and add as integers; beyond 2^53 the sum's double took each integer as it came.
+        TProfileCase{"IntegersAsSQLiteAddsThem",
+                     {{"1", "10", "1", "2"},
+                      {"1", "11", "1", "1"},
+                      {"1", "12", "1", "1"},
+                      {"1", "13", "1", "1"},
+                      {"2", "10", "1", "3"}},
+                     {{"10", "1", "3"},
+                      {"10", "2", "4503599627370496"},
+                      {"11", "2", "1"},
+                      {"12", "2", "1"},
+                      {"13", "2", "0.0"},
+                      {"11", "5", "7"}}},
+        // A product of integers beyond 64 bits is a real; a sum of them fails, as the statement does.
+        TProfileCase{"IntegerProductBeyond64Bits",
+                     {{"1", "10", "1", "9223372036854775807"}},
+                     {{"10", "1", "2"}, {"10", "2", "-1"}}},
+        TProfileCase{"IntegerSumBeyond64BitsFails",
+                     {{"1", "10", "1", "9223372036854775807"}, {"1", "11", "1", "1"}},
+                     {{"10", "1", "1"}, {"11", "1", "1"}},
+                     TProfileCase::Fails},
+        TProfileCase{"ListingsOfIntegersBeyond64BitsFail",
+                     {{"1", "10", "2", "1"}},
+                     {{"10", "1", "4611686018427387904"}},
+                     TProfileCase::Fails},
+        // NULLs are skipped; a category of NULLs only still has its row, of NULL; a NaN is NULL.
+        TProfileCase{"NullFactorsAndEffects",
+                     {{"1", "10", "1", "NULL"}, {"1", "11", "1", "0.5"}, {"2", "10", "1", "1e308"}},
+                     {{"10", "1", "1.5"},
+                      {"11", "1", "2.5"},
+                      {"10", "2", "3"},
+                      {"11", "2", "NULL"},
+                      {"10", "5", "1e308"},
+                      {"11", "5", "-1e308"}}},
+        // A part listed ten times: 0.1 added ten times, which is not ten times 0.1.
+        TProfileCase{"PartListedMoreThanOnce",
+                     {{"1", "10", "10", "1.0"}, {"1", "11", "2", "3"}, {"2", "11", "3", "0.5"}},
+                     {{"10", "1", "0.1"}, {"11", "1", "2"}, {"10", "2", "NULL"}, {"11", "2", "-0.0"}}},
+        // The sum starts from 0.0: -0.0 alone adds up to 0.0, which the factor then keeps positive.
+        TProfileCase{"NegativeZero",
+                     {{"1", "10", "1", "1.0"}, {"2", "10", "1", "-1.0"}},
+                     {{"10", "1", "-0.0"}, {"10", "2", "0.0"}}},
+        // Only the counted categories, in the order of their ids; a line without a product of the
+        // catalogue, without parts or without effects gets no rows.
+        TProfileCase{"CategoriesAndLinesWithoutRows",
+                     {{"1", "10", "1", "1.5"}, {"1", "20", "1", "2.0"}, {"3", "10", "1", "1.0"}},
+                     {{"10", "5", "1.25"}, {"10", "3", "9"}, {"10", "7", "9"}, {"10", "1", "0.75"}}},
+        // What the statement does there cannot be known in its order: it runs itself.
+        TProfileCase{"CodeOfTwoProducts",
+                     {{"1", "10", "1", "1.0"}},
+                     {{"10", "1", "1.0"}},
+                     TProfileCase::LeftToTheStatement,
+                     true},
+        TProfileCase{"EffectListedTwiceForACategory",
+                     {{"2", "10", "1", "1.0"}},
+                     {{"10", "1", "1.0"}, {"10", "1", "2.0"}},
+                     TProfileCase::LeftToTheStatement,
+                     true},
+        TProfileCase{"FactorAsText",
+                     {{"1", "10", "1", "'1.5'"}},
+                     {{"10", "1", "1.0"}},
+                     TProfileCase::LeftToTheStatement}),
+    [](const ::testing::TestParamInfo<TProfileCase> &info) { return std::string(info.param.Name); });
