@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
@@ -105,8 +106,6 @@ private:
 // preparation computed it (a real as a real, an integer as an integer).
 const QString kUnitEffectTable = QStringLiteral("res_Product_Part_Unit_Effect");
 const QString kCacheSchema = QStringLiteral("cache");
-// The preparation's other tables, which only lead up to that one.
-const QString kWasteParametersTable = QStringLiteral("res_Product_Part_Waste_Parameters");
 
 // Every catalogue table the method's scripts read, with the columns they read from it.
 struct TMethodTable {
@@ -192,8 +191,17 @@ void MapCatalogue(TSQLiteDatabase &project)
         project.ExecSQL(QStringLiteral("PRAGMA nmd.mmap_size = %1").arg(kCacheMapSize));
 }
 
-// Writes the project's prepared table into a new cache file, under a temporary name first so that a
-// failure never leaves half a cache behind.
+// Runs the preparation of the method on the project database, the prepared table made in schema, else in
+// the temporary ones.
+void Prepare(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, const QString &schema)
+{
+    TProjectCalculator(project, 0, WithExtension(catalogue.File.filePath(), QStringLiteral(".log")))
+        .Prepare(schema);
+}
+
+// Prepares the method's table straight into a new cache file, under a temporary name first so that a
+// failure never leaves half a cache behind. The calculation runs on the project database, which has the
+// catalogue attached.
 void WriteCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, const QString &cacheFolder)
 {
     if (!QDir().mkpath(cacheFolder))
@@ -207,26 +215,23 @@ void WriteCache(TSQLiteDatabase &project, const TCatalogueIdentity &catalogue, c
             throw EVdException(QStringLiteral("Cannot create \"%1\"").arg(temp.fileTemplate()));
         tempName = temp.fileName();
     }
+    const QString schema = QStringLiteral("newcache");
     try {
-        project.Attach(tempName, QStringLiteral("newcache"));
+        project.Attach(tempName, schema);
         try {
+            // The file is written once and only replaces the cache when complete: a failure costs nothing but
+            // the temporary file, which is removed, so its rollback journal need not be a file (the project's
+            // defensive mode allows no journal at all).
+            project.ExecSQL(QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(schema));
             TSQLiteTransaction transaction(project);
-            project.ExecSQL(QStringLiteral("CREATE TABLE newcache.%1 (product_part_id INTEGER NOT NULL, "
-                                           "category_id INTEGER NOT NULL, effect_per_unit, "
-                                           "PRIMARY KEY (product_part_id, category_id)) WITHOUT ROWID")
-                                .arg(kUnitEffectTable));
-            project.ExecSQL(
-                QStringLiteral("INSERT INTO newcache.%1 (product_part_id, category_id, "
-                               "effect_per_unit) SELECT product_part_id, category_id, "
-                               "effect_per_unit FROM temp.%1 ORDER BY product_part_id, category_id")
-                    .arg(kUnitEffectTable));
-            WriteCatalogueIdentity(project, QStringLiteral("newcache"), QStringLiteral("meta"), catalogue);
+            Prepare(project, catalogue, schema);
+            WriteCatalogueIdentity(project, schema, QStringLiteral("meta"), catalogue);
             transaction.Commit();
         } catch (...) {
-            project.Detach(QStringLiteral("newcache"));
+            project.Detach(schema);
             throw;
         }
-        project.Detach(QStringLiteral("newcache"));
+        project.Detach(schema);
         QFile::remove(cacheFile);
         if (!QFile::rename(tempName, cacheFile))
             throw EVdException(QStringLiteral("Cannot rename \"%1\" to \"%2\"").arg(tempName, cacheFile));
@@ -360,11 +365,11 @@ QVariant TProjectCalculator::Round(const QVariant &x, const QVariant &y)
     return rounded / scale;
 }
 
-void TProjectCalculator::Prepare()
+void TProjectCalculator::Prepare(const QString &schema)
 {
     RunScript(QStringLiteral("SQL_PREPARATION"), QStringLiteral("Starting preparation..."),
               QStringLiteral("Preparation completed."),
-              QStringLiteral("%1 \"%2\" during preparation of calculation:\r\n\"%3\""));
+              QStringLiteral("%1 \"%2\" during preparation of calculation:\r\n\"%3\""), schema);
 }
 
 int TProjectCalculator::Execute()
@@ -376,9 +381,14 @@ int TProjectCalculator::Execute()
 }
 
 void TProjectCalculator::RunScript(const QString &resourceName, const QString &startText,
-                                   const QString &endText, const QString &failureFormat)
+                                   const QString &endText, const QString &failureFormat,
+                                   const QString &unitEffectSchema)
 {
     QString script = ScriptText(resourceName);
+    // Named with its schema, the prepared table is made there and left out of the temporary tables below.
+    if (!unitEffectSchema.isEmpty())
+        script.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(kUnitEffectTable)),
+                       unitEffectSchema + QLatin1Char('.') + kUnitEffectTable);
     if (!(FFlags & cfPermanentTables))
         script.replace(QStringLiteral("CREATE TABLE res_"), QStringLiteral("CREATE TEMPORARY TABLE res_"),
                        Qt::CaseInsensitive);
@@ -817,18 +827,13 @@ void PrepareCalculationCache(TSQLiteDatabase &project, const TCatalogueIdentity 
     }
     TBusyCursorGuard busy;
     TCacheProgressNotice notice(project);
-    {
-        TProjectCalculator calculator(project, 0,
-                                      WithExtension(catalogue.File.filePath(), QStringLiteral(".log")));
-        calculator.Prepare();
-    }
-    project.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kWasteParametersTable));
     try {
         WriteCache(project, catalogue, cacheFolder);
         AttachCache(project, cacheFile);
-        // From now on the calculation reads the cache; the prepared table in memory can go.
-        project.ExecSQL(QStringLiteral("DROP TABLE temp.%1").arg(kUnitEffectTable));
+        return;
     } catch (const std::exception &e) {
         qCDebug(lcCalc) << "Calculation cache not written:" << e.what();
     }
+    // Without a cache the prepared table stays a temporary table of the project database.
+    Prepare(project, catalogue, QString());
 }

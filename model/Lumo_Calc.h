@@ -45,8 +45,9 @@ public:
     TSQLiteDatabase &Database() const { return *FDB; }
 
     // The effect per unit of every product part of the catalogue in every category, waste processing
-    // included (res_Product_Part_Unit_Effect, and the waste routes it is made from).
-    void Prepare();
+    // included (res_Product_Part_Unit_Effect; the tables it is made from go again). With a schema the table
+    // is made in that attached database (a new cache) instead.
+    void Prepare(const QString &schema = QString());
     // The effects of the material lines into Building_Product_Result and Building_Product.cost. Only lines
     // without results are calculated: a change to a line's rows, its parts or its building's life drops
     // its results, so after one edit only that line is calculated again. Answers 0.
@@ -80,7 +81,7 @@ public:
 private:
     void Initialise();
     void RunScript(const QString &resourceName, const QString &startText, const QString &endText,
-                   const QString &failureFormat);
+                   const QString &failureFormat, const QString &unitEffectSchema = QString());
     // Runs a script's statements in order, the product profiles by AddUpProductProfiles where it can.
     void ExecSteps(const QString &script);
 

@@ -4,6 +4,9 @@
 -- up by part and category.
 -- The catalogue is attached as nmd; every catalogue table is named with its schema so that nothing in a
 -- project file can stand in for it.
+-- A full catalogue has a hundred thousand parts, so the effects of every part in every category make a
+-- million and a half rows: what is the same in every category is worked out once per part, and each value
+-- the rows need is found by its key in one search.
 
 -- One row per product part and disposal route: the fraction that goes that way, the route's waste profile
 -- and the transport distance to it in km. A part's routes are added up in this table's order, largest
@@ -32,59 +35,132 @@ CREATE TABLE res_Product_Part_Waste_Parameters AS
       JOIN nmd.Afval a ON a.afvalcode = pp.afvalcode
      ORDER BY product_part_id, fraction DESC, disposal_method;
 
-CREATE INDEX res_Product_Part_Waste_Parameters_Part ON res_Product_Part_Waste_Parameters (product_part_id);
+-- The same routes keyed by part and their place in that order, so a part's routes are found in one search
+-- and read in that order.
+DROP TABLE IF EXISTS res_Product_Part_Waste_Routes;
+
+CREATE TABLE res_Product_Part_Waste_Routes (
+    product_part_id INT NOT NULL,
+    route INTEGER NOT NULL,
+    fraction REAL,
+    waste_profile_id INT,
+    transport_distance,
+    PRIMARY KEY (product_part_id, route)
+) WITHOUT ROWID;
+
+INSERT INTO res_Product_Part_Waste_Routes (product_part_id, route, fraction, waste_profile_id, transport_distance)
+    SELECT product_part_id, rowid, fraction, waste_profile_id, transport_distance
+      FROM res_Product_Part_Waste_Parameters
+     WHERE product_part_id IS NOT NULL
+     ORDER BY rowid;
+
+-- The effects of the profiles in every category, keyed by profile and category, each value as the catalogue
+-- holds it.
+DROP TABLE IF EXISTS res_Profile_Effect;
+
+CREATE TABLE res_Profile_Effect (
+    profiel_id INTEGER NOT NULL,
+    milieucategorie_id INTEGER NOT NULL,
+    waarde,
+    PRIMARY KEY (profiel_id, milieucategorie_id)
+) WITHOUT ROWID;
+
+INSERT INTO res_Profile_Effect (profiel_id, milieucategorie_id, waarde)
+    SELECT profiel_id, milieucategorie_id, waarde
+      FROM nmd.Profielmilieueffect
+     WHERE profiel_id IS NOT NULL AND milieucategorie_id IS NOT NULL;
+
+-- Per part, what its effect per unit takes from the part and its product in every category alike.
+-- Site transport: the part's own profile, else the product's, over the part's distance, else the
+-- product's, times the part's volume transport factor. The waste transport is the part's own profile, else
+-- the data version's standard lorry profile '900t', times the part's waste volume transport factor. A
+-- transport profile in tkm carries its effect per 1000 kg·km, hence the divisors.
+DROP TABLE IF EXISTS res_Product_Part_Transport;
+
+CREATE TABLE res_Product_Part_Transport (
+    product_part_id INTEGER PRIMARY KEY,
+    opslag_ongetoetst,
+    basisprofiel_id INTEGER,
+    transport_profile_id INTEGER,
+    transport_divisor,
+    transport_distance,
+    volume_transport_factor,
+    waste_transport_profile_id INTEGER,
+    waste_transport_divisor,
+    waste_volume_transport_factor
+);
+
+INSERT INTO res_Product_Part_Transport
+    SELECT pp.id,
+           pp.opslag_ongetoetst,
+           pp.basisprofiel_id,
+           tp.id,
+           CASE WHEN tp.eenheid IN ('tkm', 't*km') THEN 1000.0 ELSE 1.0 END,
+           COALESCE(pp.bouwplaatstransportafstand_OH, p.bouwpltransportafstand),
+           pp.volumetransportfactor,
+           wtp.id,
+           CASE WHEN wtp.eenheid IN ('tkm', 't*km') THEN 1000.0 ELSE 1.0 END,
+           COALESCE(pp.volumetransportfactor_PR_afval, pp.volumetransportfactor_OH_afval,
+                    pp.volumetransportfactor)
+      FROM nmd.Productonderdeel pp
+      JOIN nmd.Product p ON p.id = pp.product_id
+      LEFT JOIN nmd.Basisprofiel tp
+             ON tp.id = COALESCE(pp.bouwplaatstransport_OH_id, p.bouwpltransportprofiel_id)
+      LEFT JOIN nmd.Basisprofiel wtp
+             ON wtp.id = COALESCE(pp.afvaltransport_PR_id, pp.afvaltransport_OH_id,
+                                  (SELECT b.id FROM nmd.Basisprofiel b
+                                    WHERE b.profielcode = '900t' AND b.dataversie = p.dataversie
+                                    ORDER BY b.id LIMIT 1))
+     WHERE pp.id IS NOT NULL;
 
 -- Per part and category (f7): (1 + the surcharge for unverified data) × (the part's own profile + the
 -- transport to the building site + the processing of its waste). A term the catalogue lacks counts as
 -- none, so it never wipes out the others.
--- Site transport: the part's own profile, else the product's, over the part's distance, else the
--- product's, times the part's volume transport factor. A transport profile in tkm carries its effect per
--- 1000 kg·km, hence the division.
 -- Waste processing (f8): per route that has an effect in the category, the fraction × (the route
--- profile's effect + the waste transport × the route's distance), added up over the routes in the order of
--- the table above; 0 without any. The waste transport is the part's own profile, else the data version's
--- standard lorry profile '900t', times the part's waste volume transport factor.
+-- profile's effect + the waste transport × the route's distance), added up over the part's routes in their
+-- order; 0 without any.
 DROP TABLE IF EXISTS res_Product_Part_Unit_Effect;
 
-CREATE TABLE res_Product_Part_Unit_Effect AS
-    SELECT t.product_part_id AS product_part_id,
-           t.category_id AS category_id,
+CREATE TABLE res_Product_Part_Unit_Effect (
+    product_part_id INTEGER NOT NULL,
+    category_id INTEGER NOT NULL,
+    effect_per_unit,
+    PRIMARY KEY (product_part_id, category_id)
+) WITHOUT ROWID;
+
+INSERT INTO res_Product_Part_Unit_Effect (product_part_id, category_id, effect_per_unit)
+    SELECT t.product_part_id,
+           t.category_id,
            (1 + COALESCE(t.opslag_ongetoetst, 0))
                * (COALESCE(t.effectwaarde, 0)
                   + COALESCE(t.effect_transport * t.transport_distance * t.volume_transport_factor, 0)
                   + COALESCE((SELECT SUM(w.fraction * (re.waarde
                                                        + COALESCE(t.waste_transport * w.transport_distance, 0)))
-                                FROM res_Product_Part_Waste_Parameters w
-                                CROSS JOIN nmd.Profielmilieueffect re
+                                FROM res_Product_Part_Waste_Routes w
+                                CROSS JOIN res_Profile_Effect re
                                         ON re.profiel_id = w.waste_profile_id
                                        AND re.milieucategorie_id = t.category_id
-                               WHERE w.product_part_id = t.product_part_id), 0)) AS effect_per_unit
-      FROM (SELECT pp.id AS product_part_id,
+                               WHERE w.product_part_id = t.product_part_id), 0))
+      FROM (SELECT pt.product_part_id AS product_part_id,
                    mc.id AS category_id,
-                   pp.opslag_ongetoetst AS opslag_ongetoetst,
+                   pt.opslag_ongetoetst AS opslag_ongetoetst,
                    be.waarde AS effectwaarde,
-                   te.waarde / CASE WHEN tp.eenheid IN ('tkm', 't*km') THEN 1000.0 ELSE 1.0 END AS effect_transport,
-                   COALESCE(pp.bouwplaatstransportafstand_OH, p.bouwpltransportafstand) AS transport_distance,
-                   pp.volumetransportfactor AS volume_transport_factor,
-                   wte.waarde / CASE WHEN wtp.eenheid IN ('tkm', 't*km') THEN 1000.0 ELSE 1.0 END
-                       * COALESCE(pp.volumetransportfactor_PR_afval, pp.volumetransportfactor_OH_afval,
-                                  pp.volumetransportfactor) AS waste_transport
-              FROM nmd.Productonderdeel pp
-              JOIN nmd.Product p ON p.id = pp.product_id
+                   te.waarde / pt.transport_divisor AS effect_transport,
+                   pt.transport_distance AS transport_distance,
+                   pt.volume_transport_factor AS volume_transport_factor,
+                   wte.waarde / pt.waste_transport_divisor * pt.waste_volume_transport_factor AS waste_transport
+              FROM res_Product_Part_Transport pt
               JOIN nmd.Milieucategorie mc ON mc.is_indicator = 0
-              LEFT JOIN nmd.Profielmilieueffect be
-                     ON be.profiel_id = pp.basisprofiel_id AND be.milieucategorie_id = mc.id
-              LEFT JOIN nmd.Basisprofiel tp
-                     ON tp.id = COALESCE(pp.bouwplaatstransport_OH_id, p.bouwpltransportprofiel_id)
-              LEFT JOIN nmd.Profielmilieueffect te
-                     ON te.profiel_id = tp.id AND te.milieucategorie_id = mc.id
-              LEFT JOIN nmd.Basisprofiel wtp
-                     ON wtp.id = COALESCE(pp.afvaltransport_PR_id, pp.afvaltransport_OH_id,
-                                          (SELECT b.id FROM nmd.Basisprofiel b
-                                            WHERE b.profielcode = '900t' AND b.dataversie = p.dataversie
-                                            ORDER BY b.id LIMIT 1))
-              LEFT JOIN nmd.Profielmilieueffect wte
-                     ON wte.profiel_id = wtp.id AND wte.milieucategorie_id = mc.id) t;
+              LEFT JOIN res_Profile_Effect be
+                     ON be.profiel_id = pt.basisprofiel_id AND be.milieucategorie_id = mc.id
+              LEFT JOIN res_Profile_Effect te
+                     ON te.profiel_id = pt.transport_profile_id AND te.milieucategorie_id = mc.id
+              LEFT JOIN res_Profile_Effect wte
+                     ON wte.profiel_id = pt.waste_transport_profile_id AND wte.milieucategorie_id = mc.id) t
+     ORDER BY t.product_part_id, t.category_id;
 
-CREATE INDEX res_Product_Part_Unit_Effect_Part_Category
-    ON res_Product_Part_Unit_Effect (product_part_id, category_id);
+-- Only the effects per unit are kept.
+DROP TABLE res_Product_Part_Transport;
+DROP TABLE res_Profile_Effect;
+DROP TABLE res_Product_Part_Waste_Routes;
+DROP TABLE res_Product_Part_Waste_Parameters;

@@ -513,6 +513,49 @@ TEST_F(Calculator, CacheIsReusedForTheSameCatalogueOnly)
     EXPECT_EQ(QDir(cacheFolder).entryList(QDir::Files), QStringList{QStringLiteral("Cache.sqlite")});
 }
 
+namespace {
+
+// Every row of a query, its columns joined, in the query's order.
+QStringList Rows(TSQLiteDatabase &database, const QString &sql)
+{
+    TSQLiteStatement query = database.Prepare(sql);
+    QStringList rows;
+    while (query.Step()) {
+        QStringList columns;
+        for (int c = 0; c < query.ColumnCount(); ++c)
+            columns << query.ColumnText(c);
+        rows << columns.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(Calculator, ANewCacheHoldsThePreparedTableAndItsIdentityAlone)
+{
+    const QString cacheFolder = dir.filePath(QStringLiteral("cache"));
+    auto db = std::make_unique<TSQLiteDatabase>(QStringLiteral(":memory:"),
+                                                TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+    db->Attach(cataloguePath, QStringLiteral("nmd"));
+    PrepareCalculationCache(*db, {QStringLiteral("3.1"), QFileInfo(cataloguePath), QStringLiteral("1.0.0.0")},
+                            cacheFolder);
+    // The tables the preparation works with are gone, from the project and the cache; no journal is left.
+    EXPECT_EQ(Rows(*db, QStringLiteral("SELECT name FROM temp.sqlite_schema")), QStringList());
+    EXPECT_EQ(
+        Rows(*db, QStringLiteral("SELECT type, name FROM cache.sqlite_schema ORDER BY name")),
+        (QStringList{QStringLiteral("table|meta"), QStringLiteral("table|res_Product_Part_Unit_Effect")}));
+    EXPECT_EQ(QDir(cacheFolder).entryList(QDir::Files), QStringList{QStringLiteral("Cache.sqlite")});
+
+    // The cache holds to the bit what the preparation makes in a project without one.
+    TProjectCalculator(*project, 0).Prepare();
+    const QString effects = QStringLiteral(
+        "SELECT product_part_id, category_id, typeof(effect_per_unit), printf('%!.17e', effect_per_unit) "
+        "FROM %1.res_Product_Part_Unit_Effect ORDER BY product_part_id, category_id");
+    const QStringList prepared = Rows(*project, effects.arg(QStringLiteral("temp")));
+    EXPECT_EQ(prepared.size(), 10);
+    EXPECT_EQ(Rows(*db, effects.arg(QStringLiteral("cache"))), prepared);
+}
+
 TEST_F(Calculator, WithoutACacheThePreparedTableStaysInTheProject)
 {
     // A cache folder that cannot be made: a file stands in its way.
