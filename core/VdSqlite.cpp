@@ -480,6 +480,9 @@ TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, TOpenMode mode, bool u
     }
     if (uri)
         flags |= SQLITE_OPEN_URI;
+    // A connection is used by one thread only: without its mutex every call into SQLite (a value read, a
+    // parameter bound) is cheaper, which counts over the hundreds of thousands of rows of a project file.
+    flags |= SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &FDB, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = FDB ? Utf8(sqlite3_errmsg(FDB)) : Utf8(sqlite3_errstr(rc));
