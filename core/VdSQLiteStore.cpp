@@ -165,6 +165,7 @@ void TSQLiteWriter::Flush(bool all)
                    else
                        statement.BindText(column + 4, row.Name);
                });
+    // The rows keep their bytes until they are inserted: SQLite reads them where they are.
     InsertRows(FValues, *FsqlInsertValues, *FsqlInsertValue, 5,
                [](TSQLiteStatement &statement, int column, const TValueRow &row) {
                    statement.BindInt64(column, row.SectionID);
@@ -172,9 +173,22 @@ void TSQLiteWriter::Flush(bool all)
                    if (row.Name.isEmpty())
                        statement.BindNull(column + 2);
                    else
-                       statement.BindText(column + 2, row.Name);
-                   statement.BindVariant(column + 3, row.Value);
-                   statement.BindText(column + 4, row.Type);
+                       statement.BindUtf8Unowned(column + 2, row.Name);
+                   switch (row.Kind) {
+                   case TSQLiteType::Integer:
+                       statement.BindInt64(column + 3, row.Integer);
+                       break;
+                   case TSQLiteType::Float:
+                       statement.BindDouble(column + 3, row.Real);
+                       break;
+                   case TSQLiteType::Blob:
+                       statement.BindBlobUnowned(column + 3, row.Bytes);
+                       break;
+                   default:
+                       statement.BindUtf8Unowned(column + 3, row.Bytes);
+                       break;
+                   }
+                   statement.BindUtf8Unowned(column + 4, row.Type);
                });
 }
 
@@ -227,40 +241,68 @@ void TSQLiteWriter::EndSection()
         Flush(true);
 }
 
-void TSQLiteWriter::InsertValue(const QVariant &value, const QString &type, const QString &name)
+const QByteArray &TSQLiteWriter::NameBytes(const QString &name)
 {
-    FValues.push_back({FSectionIDs.empty() ? 0 : FSectionIDs.back(),
-                       FValueOrdinals.empty() ? 0 : FValueOrdinals.back(), name, value, type});
+    auto known = FNameBytes.constFind(name);
+    if (known == FNameBytes.constEnd())
+        known = FNameBytes.insert(name, name.toUtf8());
+    return *known;
+}
+
+void TSQLiteWriter::InsertValue(TValueRow row, const QString &name)
+{
+    row.SectionID = FSectionIDs.empty() ? 0 : FSectionIDs.back();
+    row.Ordinal = FValueOrdinals.empty() ? 0 : FValueOrdinals.back();
+    if (!name.isEmpty())
+        row.Name = NameBytes(name);
+    FValues.push_back(std::move(row));
     Advance(FValueOrdinals);
     // A value outside every section belongs to no section: it goes in at once, and fails there.
     Flush(FSectionIDs.empty());
 }
 
+TSQLiteWriter::TValueRow TSQLiteWriter::ValueRow(TSQLiteType kind, QByteArray type)
+{
+    TValueRow row;
+    row.Kind = kind;
+    row.Type = std::move(type);
+    return row;
+}
+
 void TSQLiteWriter::WriteString(const QString &value, const QString &name)
 {
-    // An empty QString is null; it must still go in as text.
-    InsertValue(QVariant(value.isNull() ? QString(QLatin1String("")) : value), QStringLiteral("string"),
-                name);
+    // An empty text still goes in as text.
+    TValueRow row = ValueRow(TSQLiteType::Text, QByteArrayLiteral("string"));
+    row.Bytes = value.toUtf8();
+    InsertValue(std::move(row), name);
 }
 
 void TSQLiteWriter::WriteInteger(int32_t value, const QString &name)
 {
-    InsertValue(QVariant::fromValue<qint64>(value), QStringLiteral("integer"), name);
+    TValueRow row = ValueRow(TSQLiteType::Integer, QByteArrayLiteral("integer"));
+    row.Integer = value;
+    InsertValue(std::move(row), name);
 }
 
 void TSQLiteWriter::WriteInt64(int64_t value, const QString &name)
 {
-    InsertValue(QVariant::fromValue<qint64>(value), QStringLiteral("int64"), name);
+    TValueRow row = ValueRow(TSQLiteType::Integer, QByteArrayLiteral("int64"));
+    row.Integer = value;
+    InsertValue(std::move(row), name);
 }
 
 void TSQLiteWriter::WriteDouble(double value, const QString &name)
 {
-    InsertValue(QVariant::fromValue(value), QStringLiteral("double"), name);
+    TValueRow row = ValueRow(TSQLiteType::Float, QByteArrayLiteral("double"));
+    row.Real = value;
+    InsertValue(std::move(row), name);
 }
 
 void TSQLiteWriter::WriteBoolean(bool value, const QString &name)
 {
-    InsertValue(QVariant::fromValue<qint64>(value ? 1 : 0), QStringLiteral("boolean"), name);
+    TValueRow row = ValueRow(TSQLiteType::Integer, QByteArrayLiteral("boolean"));
+    row.Integer = value ? 1 : 0;
+    InsertValue(std::move(row), name);
 }
 
 void TSQLiteWriter::WriteStringList(const QStringList &value, const QString &name)
@@ -268,26 +310,27 @@ void TSQLiteWriter::WriteStringList(const QStringList &value, const QString &nam
     QString text(QLatin1String(""));
     for (const QString &line : value)
         text += line + QStringLiteral("\r\n");
-    InsertValue(QVariant(text), QStringLiteral("TStrings:TStringList"), name);
+    TValueRow row = ValueRow(TSQLiteType::Text, QByteArrayLiteral("TStrings:TStringList"));
+    row.Bytes = text.toUtf8();
+    InsertValue(std::move(row), name);
 }
 
 void TSQLiteWriter::WriteStream(QIODevice &value, const QString &name)
 {
     if (!value.seek(0))
         throw EStreamError(QStringLiteral("Stream seek error"));
-    QByteArray bytes = value.readAll();
-    if (bytes.isNull())
-        bytes = QByteArray("", 0);
-    InsertValue(QVariant(bytes),
-                QStringLiteral("TStream:") + QString::fromLatin1(value.metaObject()->className()), name);
+    TValueRow row =
+        ValueRow(TSQLiteType::Blob, QByteArrayLiteral("TStream:") + value.metaObject()->className());
+    row.Bytes = value.readAll();
+    InsertValue(std::move(row), name);
 }
 
 void TSQLiteWriter::WriteBlob(const void *value, int size, const QString &name)
 {
-    QByteArray bytes("", 0);
+    TValueRow row = ValueRow(TSQLiteType::Blob, "BLOB:" + QByteArray::number(size));
     if (size > 0)
-        bytes = QByteArray(static_cast<const char *>(value), size);
-    InsertValue(QVariant(bytes), QStringLiteral("BLOB:%1").arg(size), name);
+        row.Bytes = QByteArray(static_cast<const char *>(value), size);
+    InsertValue(std::move(row), name);
 }
 
 // ---------------------------------------------------------------------------------------------------------

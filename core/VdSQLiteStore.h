@@ -4,6 +4,7 @@
 #include "core/VdReadWrite.h"
 #include "core/VdSqlite.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <memory>
@@ -50,16 +51,22 @@ private:
         QString Head;
         QString Name;
     };
+    // A value as it is bound: its text in UTF-8 already, so the insert binds the row's own bytes.
     struct TValueRow {
         int64_t SectionID = 0;
         int64_t Ordinal = 0;
-        QString Name;
-        QVariant Value;
-        QString Type;
+        QByteArray Name; // empty: NULL
+        TSQLiteType Kind = TSQLiteType::Integer;
+        int64_t Integer = 0;
+        double Real = 0.0;
+        QByteArray Bytes; // text and blobs
+        QByteArray Type;
     };
 
     void PrepareTables();
-    void InsertValue(const QVariant &value, const QString &type, const QString &name);
+    void InsertValue(TValueRow row, const QString &name);
+    const QByteArray &NameBytes(const QString &name);
+    static TValueRow ValueRow(TSQLiteType kind, QByteArray type);
     void AddSection(TSectionRow row);
     // Inserts the gathered rows when there are enough of them, or all of them when asked.
     void Flush(bool all);
@@ -72,6 +79,7 @@ private:
     std::optional<TSQLiteStatement> FsqlInsertValues; // many rows at once
     std::vector<TSectionRow> FSections;               // gathered, not inserted yet
     std::vector<TValueRow> FValues;                   // gathered, not inserted yet
+    QHash<QString, QByteArray> FNameBytes;            // the names in UTF-8: a project has few of them
     int64_t FNextSectionID = 1;                       // the tables are new: their rows are numbered from 1
     // One entry per open section, the innermost last.
     std::vector<int64_t> FSectionIDs; // the section's row id

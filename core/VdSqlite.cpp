@@ -290,6 +290,18 @@ void TSQLiteStatement::BindNull(int index)
     Check(sqlite3_bind_null(FStatement, index));
 }
 
+void TSQLiteStatement::BindUtf8Unowned(int index, QByteArrayView text)
+{
+    Check(sqlite3_bind_text64(FStatement, index, text.isNull() ? "" : text.data(),
+                              sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+void TSQLiteStatement::BindBlobUnowned(int index, QByteArrayView bytes)
+{
+    Check(sqlite3_bind_blob64(FStatement, index, bytes.isNull() ? "" : bytes.data(),
+                              sqlite3_uint64(bytes.size()), SQLITE_STATIC));
+}
+
 void TSQLiteStatement::ClearBindings()
 {
     sqlite3_clear_bindings(FStatement);
@@ -468,6 +480,9 @@ TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, TOpenMode mode, bool u
     }
     if (uri)
         flags |= SQLITE_OPEN_URI;
+    // A connection is used by one thread only: without its mutex every call into SQLite (a value read, a
+    // parameter bound) is cheaper, which counts over the hundreds of thousands of rows of a project file.
+    flags |= SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &FDB, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = FDB ? Utf8(sqlite3_errmsg(FDB)) : Utf8(sqlite3_errstr(rc));

@@ -86,6 +86,10 @@ public:
     void BindBlob(int index, const QByteArray &value);
     void BindVariant(int index, const QVariant &value);
     void BindNull(int index);
+    // UTF-8 text and bytes that SQLite takes without a copy: they must stay unchanged until the statement
+    // has run and been reset, or is bound anew. A null pointer binds an empty value, not NULL.
+    void BindUtf8Unowned(int index, QByteArrayView text);
+    void BindBlobUnowned(int index, QByteArrayView bytes);
     void ClearBindings();
     int ParamCount() const;
     // The position of a named parameter; an unknown name raises.

@@ -119,6 +119,8 @@ INSERT INTO res_Product_Part_Transport
 -- Waste processing (f8): per route that has an effect in the category, the fraction × (the route
 -- profile's effect + the waste transport × the route's distance), added up over the part's routes in their
 -- order; 0 without any.
+-- The rows come in the order of their key, parts by id and each part's categories by id, so they are
+-- written one after the other without a sort (sorting them first cost a third of the time).
 DROP TABLE IF EXISTS res_Product_Part_Unit_Effect;
 
 CREATE TABLE res_Product_Part_Unit_Effect (
@@ -156,8 +158,7 @@ INSERT INTO res_Product_Part_Unit_Effect (product_part_id, category_id, effect_p
               LEFT JOIN res_Profile_Effect te
                      ON te.profiel_id = pt.transport_profile_id AND te.milieucategorie_id = mc.id
               LEFT JOIN res_Profile_Effect wte
-                     ON wte.profiel_id = pt.waste_transport_profile_id AND wte.milieucategorie_id = mc.id) t
-     ORDER BY t.product_part_id, t.category_id;
+                     ON wte.profiel_id = pt.waste_transport_profile_id AND wte.milieucategorie_id = mc.id) t;
 
 -- Only the effects per unit are kept.
 DROP TABLE res_Product_Part_Transport;

@@ -378,6 +378,30 @@ TEST_F(SectionStore, BlobsAndStreamsKeepTheirBytesAndTypes)
     EXPECT_EQ(target.data(), QByteArray("xyabc"));
 }
 
+// Empty values are bound from bytes of no length: they must stay empty text and empty blobs, never NULL
+// (which the table refuses).
+TEST_F(SectionStore, EmptyValuesStayEmptyTextAndBlobs)
+{
+    {
+        TSQLiteWriter writer(db);
+        writer.StartSection(QStringLiteral("T"), QString());
+        writer.WriteString(QString(), QStringLiteral("Null"));
+        writer.WriteString(QStringLiteral(""), QStringLiteral("Leeg"));
+        writer.WriteStringList({}, QStringLiteral("Lijst"));
+        writer.WriteBlob(nullptr, 0, QStringLiteral("Blob"));
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        writer.WriteStream(empty, QStringLiteral("Stroom"));
+        writer.EndSection();
+    }
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT property_name, typeof(property_value), length(property_value), "
+                            "property_type FROM Section_Property ORDER BY ordinal")),
+        (QStringList{QStringLiteral("Null|text|0|string"), QStringLiteral("Leeg|text|0|string"),
+                     QStringLiteral("Lijst|text|0|TStrings:TStringList"),
+                     QStringLiteral("Blob|blob|0|BLOB:0"), QStringLiteral("Stroom|blob|0|TStream:QBuffer")}));
+}
+
 TEST_F(SectionStore, ProjectFileSavedAndRestoredReadsBack)
 {
     QTemporaryDir dir;
