@@ -294,8 +294,14 @@ void TProjectCalculator::Initialise()
                    .arg(FDB->FileName()));
     if (FFlags & cfDatabaseLog)
         OpenLogDatabase(FDB->FileName());
-    RegisterRoundFunction(*FDB);
-    FDB->SetForeignKeys(true);
+    // Registering a function or setting a pragma makes SQLite prepare every statement of the connection
+    // anew, the project's own ones after every edit: done only where not done before.
+    if (FDB->QueryValue(QStringLiteral("SELECT count(*) FROM pragma_function_list "
+                                       "WHERE name = 'round' AND narg = 2 AND NOT builtin"))
+            .toInt() == 0)
+        RegisterRoundFunction(*FDB);
+    if (FDB->QueryValue(QStringLiteral("PRAGMA foreign_keys")).toInt() != 1)
+        FDB->SetForeignKeys(true);
     FDB->ExecScript(ScriptText(QStringLiteral("SQL_RESULTS")));
 }
 
@@ -697,38 +703,34 @@ private:
     bool FOverflow = false;
 };
 
+// The adder the running query hands its rows to. The function stays registered on a connection once it
+// is: registering it anew each time would make SQLite prepare every statement of the connection again.
+thread_local TProfileAdder *tProfileAdder = nullptr;
+
 void AddProfileEffect(sqlite3_context *context, int, sqlite3_value **arguments)
 {
-    auto &adder = *static_cast<TProfileAdder *>(sqlite3_user_data(context));
-    if (adder.Add(arguments))
+    TProfileAdder *adder = tProfileAdder;
+    if (!adder)
+        sqlite3_result_error(context, "product profiles are not being added up", -1);
+    else if (adder->Add(arguments))
         sqlite3_result_int(context, 1);
     else
-        sqlite3_result_error(context, adder.Overflow() ? "integer overflow" : "not in the statement's order",
+        sqlite3_result_error(context, adder->Overflow() ? "integer overflow" : "not in the statement's order",
                              -1);
 }
 
 const QString kProfileFunction = QStringLiteral("vd_product_profile_effect");
 
-// The function that hands the rows to an adder, registered while it lives.
-class TProfileFunction {
+// Makes an adder the one the function hands its rows to, while it lives.
+class TProfileAdderInUse {
 public:
-    TProfileFunction(TSQLiteDatabase &database, TProfileAdder &adder) : FDB(database)
-    {
-        FDB.CreateRawFunction(kProfileFunction, 4, AddProfileEffect, &adder);
-    }
-    ~TProfileFunction()
-    {
-        try {
-            FDB.CreateRawFunction(kProfileFunction, 4, nullptr, nullptr);
-        } catch (const std::exception &e) {
-            qCDebug(lcCalc) << "Function not removed:" << e.what();
-        }
-    }
-    TProfileFunction(const TProfileFunction &) = delete;
-    TProfileFunction &operator=(const TProfileFunction &) = delete;
+    explicit TProfileAdderInUse(TProfileAdder &adder) : FPrevious(tProfileAdder) { tProfileAdder = &adder; }
+    ~TProfileAdderInUse() { tProfileAdder = FPrevious; }
+    TProfileAdderInUse(const TProfileAdderInUse &) = delete;
+    TProfileAdderInUse &operator=(const TProfileAdderInUse &) = delete;
 
 private:
-    TSQLiteDatabase &FDB;
+    TProfileAdder *FPrevious;
 };
 
 } // namespace
@@ -783,11 +785,9 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
     // Each line's parts in the order of their ids, each with its effect in every category as the statement
     // works it out (its factors times its effect per unit), handed to the adder as they come: every
     // category's sum gets its terms in the statement's order. The adder checks that order.
-    const QString statement = ProductProfilesStatement();
     TProfileAdder adder(categories, products);
     try {
-        TProfileFunction function(database, adder);
-        TSQLiteStatement query = database.Prepare(
+        const QString sql =
             QStringLiteral(
                 "SELECT count(*) FROM res_Product_Part_Factors f "
                 "CROSS JOIN res_Product_Part_Unit_Effect u ON u.product_part_id = f.product_part_id "
@@ -798,17 +798,26 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
                 "AND x.category_id = u.category_id "
                 "WHERE l.buildingproduct_id = f.buildingproduct_id "
                 "AND l.product_part_id = f.product_part_id) END)")
-                .arg(kProfileFunction));
-        query.Step();
+                .arg(kProfileFunction);
+        std::optional<TSQLiteStatement> query;
+        try {
+            query.emplace(database.Prepare(sql));
+        } catch (const ESQLiteException &) {
+            // The first time on this connection.
+            database.CreateRawFunction(kProfileFunction, 4, AddProfileEffect, nullptr);
+            query.emplace(database.Prepare(sql));
+        }
+        TProfileAdderInUse inUse(adder);
+        query->Step();
     } catch (const ESQLiteException &e) {
         if (adder.Unsure())
             return false;
-        throw ESQLiteException(e.ErrorCode(), e.SQLiteMessage(), statement);
+        throw ESQLiteException(e.ErrorCode(), e.SQLiteMessage(), ProductProfilesStatement());
     }
     if (!adder.Finish()) {
         if (adder.Unsure())
             return false;
-        throw ESQLiteException(SQLITE_ERROR, QStringLiteral("integer overflow"), statement);
+        throw ESQLiteException(SQLITE_ERROR, QStringLiteral("integer overflow"), ProductProfilesStatement());
     }
     const std::vector<TProfileRow> &rows = adder.Rows();
 
