@@ -1039,10 +1039,15 @@ bool TProject::MatchStoredCalculation()
     lineRows.Reset();
     TSQLiteStatement renumber = DB->Prepare(
         QStringLiteral("UPDATE Building_Product SET data_id = :ID WHERE buildingproduct_id = :BPID"));
-    for (const auto &[line, known] : fill.Lines) {
-        renumber.Bind(QStringLiteral(":ID"), known.Content.ID);
-        renumber.Bind(QStringLiteral(":BPID"), known.Row);
-        renumber.Exec();
+    {
+        // All lines in one transaction: alone, each of the thousands of updates would be committed apart.
+        TSQLiteSavepoint together(*DB, QStringLiteral("renumber"));
+        for (const auto &[line, known] : fill.Lines) {
+            renumber.Bind(QStringLiteral(":ID"), known.Content.ID);
+            renumber.Bind(QStringLiteral(":BPID"), known.Row);
+            renumber.Exec();
+        }
+        together.Release();
     }
     FFill->Buildings = std::move(fill.Buildings);
     FFill->Lines = std::move(fill.Lines);
