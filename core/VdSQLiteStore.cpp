@@ -381,6 +381,9 @@ private:
     std::vector<TStoredValue> FValues;
     std::unordered_map<int64_t, TRange> FValuesOf; // by section
     std::vector<QByteArray> FNames;
+    // For each name asked for: which of the stored names equal it. A tree asks the same few names again
+    // and again.
+    mutable QHash<QString, std::vector<bool>> FSameNames;
     QByteArray FBytes;
     std::optional<TSQLiteStatement> FsqlStoredValue;
 };
@@ -545,18 +548,16 @@ const TSQLiteReader::TStoredValue *TSQLiteReader::TStore::Value(int64_t section,
         return ordinal < value.Ordinal;
     });
     if (!name.isEmpty()) {
-        const QByteArray wanted = name.toUtf8();
-        // Each name once: the same name comes back in every section.
-        std::vector<signed char> same(FNames.size(), -1);
-        for (; next != end; ++next) {
-            if (next->Name < 0)
-                continue;
-            signed char &known = same[size_t(next->Name)];
-            if (known < 0)
-                known = SameNoCase(FNames[size_t(next->Name)], wanted) ? 1 : 0;
-            if (known == 1)
-                break;
+        auto same = FSameNames.constFind(name);
+        if (same == FSameNames.constEnd()) {
+            const QByteArray wanted = name.toUtf8();
+            std::vector<bool> equal(FNames.size());
+            for (size_t n = 0; n < FNames.size(); ++n)
+                equal[n] = SameNoCase(FNames[n], wanted);
+            same = FSameNames.insert(name, std::move(equal));
         }
+        while (next != end && (next->Name < 0 || !(*same)[size_t(next->Name)]))
+            ++next;
     }
     return next == end ? nullptr : &*next;
 }
