@@ -372,6 +372,8 @@ private:
         size_t End = 0;
     };
     explicit TStore(TSQLiteDatabase &database) : FDB(database) {}
+    // Puts the values read in the order of section, ordinal and row, and notes each section's range.
+    void GroupValues(const std::vector<int64_t> &sectionOf);
     // The value as SQLite itself gives it, for the conversions between storage classes.
     TSQLiteStatement &AsStored(const TStoredValue &value);
 
@@ -381,6 +383,9 @@ private:
     std::vector<TStoredValue> FValues;
     std::unordered_map<int64_t, TRange> FValuesOf; // by section
     std::vector<QByteArray> FNames;
+    // For each name asked for: which of the stored names equal it. A tree asks the same few names again
+    // and again.
+    mutable QHash<QString, std::vector<bool>> FSameNames;
     QByteArray FBytes;
     std::optional<TSQLiteStatement> FsqlStoredValue;
 };
@@ -456,16 +461,19 @@ std::unique_ptr<TSQLiteReader::TStore> TSQLiteReader::TStore::Read(TSQLiteDataba
             }
         }
     }
+    // In the order of the rows, which needs no lookup in the table for every entry of an index; they are
+    // put in order below.
     TSQLiteStatement values = database.Prepare(
         QStringLiteral("SELECT section_id, ordinal, property_name, property_value, rowid FROM "
-                       "main.Section_Property ORDER BY section_id, ordinal, rowid"));
+                       "main.Section_Property ORDER BY rowid"));
     // Room for every value at once: a project's values fill megabytes, which growing would copy again.
-    store->FValues.reserve(size_t(std::max<qlonglong>(
-        0, database.QueryValue(QStringLiteral("SELECT count(*) FROM main.Section_Property")).toLongLong())));
+    const auto count = size_t(std::max<qlonglong>(
+        0, database.QueryValue(QStringLiteral("SELECT count(*) FROM main.Section_Property")).toLongLong()));
+    store->FValues.reserve(count);
+    std::vector<int64_t> sectionOf; // of each value
+    sectionOf.reserve(count);
     // The names by their bytes, which stay where they are while the list of names grows.
     std::unordered_map<std::string_view, int> names;
-    TRange *range = nullptr;
-    int64_t rangeSection = 0;
     while (values.Step()) {
         if (values.ColumnType(0) != TSQLiteType::Integer)
             continue; // no section's id
@@ -505,16 +513,69 @@ std::unique_ptr<TSQLiteReader::TStore> TSQLiteReader::TStore::Read(TSQLiteDataba
         case TSQLiteType::Null:
             break;
         }
-        const int64_t section = values.ColumnInt64(0);
-        if (!range || section != rangeSection) {
-            rangeSection = section;
-            range = &store->FValuesOf[section];
-            range->Begin = store->FValues.size();
-        }
+        sectionOf.push_back(values.ColumnInt64(0));
         store->FValues.push_back(value);
-        range->End = store->FValues.size();
     }
+    store->GroupValues(sectionOf);
     return store;
+}
+
+void TSQLiteReader::TStore::GroupValues(const std::vector<int64_t> &sectionOf)
+{
+    // Into the order of section, ordinal and row. A store holds a section's values mostly together and in
+    // order: they are put in the order of their sections by counting (sections are numbered closely), and
+    // a section whose values are then not in order is sorted alone.
+    const size_t n = FValues.size();
+    if (n == 0)
+        return;
+    std::vector<uint32_t> order(n);
+    const auto [low, high] = std::minmax_element(sectionOf.begin(), sectionOf.end());
+    const uint64_t span = uint64_t(*high) - uint64_t(*low);
+    if (span < 4 * uint64_t(n) + 1024) {
+        std::vector<uint32_t> start(size_t(span) + 2, 0);
+        for (const int64_t section : sectionOf)
+            ++start[size_t(uint64_t(section) - uint64_t(*low)) + 1];
+        for (size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        for (size_t i = 0; i < n; ++i)
+            order[start[size_t(uint64_t(sectionOf[i]) - uint64_t(*low))]++] = uint32_t(i);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            order[i] = uint32_t(i);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return sectionOf[a] < sectionOf[b]; });
+    }
+    // The values moved into that order where they are: along each cycle of the order.
+    std::vector<int64_t> sections(n);
+    std::vector<bool> placed(n, false);
+    for (size_t k = 0; k < n; ++k) {
+        sections[k] = sectionOf[order[k]];
+        if (placed[k])
+            continue;
+        const TStoredValue first = FValues[k];
+        size_t at = k;
+        while (order[at] != k) {
+            FValues[at] = FValues[order[at]];
+            placed[at] = true;
+            at = order[at];
+        }
+        FValues[at] = first;
+        placed[at] = true;
+    }
+    const auto before = [](const TStoredValue &a, const TStoredValue &b) {
+        return a.Ordinal != b.Ordinal ? a.Ordinal < b.Ordinal : a.Row < b.Row;
+    };
+    for (size_t begin = 0; begin < n;) {
+        size_t end = begin + 1;
+        while (end < n && sections[end] == sections[begin])
+            ++end;
+        const auto first = FValues.begin() + qsizetype(begin);
+        const auto last = FValues.begin() + qsizetype(end);
+        if (!std::is_sorted(first, last, before))
+            std::sort(first, last, before);
+        FValuesOf[sections[begin]] = {begin, end};
+        begin = end;
+    }
 }
 
 std::optional<TSQLiteReader::TFoundSection> TSQLiteReader::TStore::Section(int64_t parent,
@@ -545,18 +606,16 @@ const TSQLiteReader::TStoredValue *TSQLiteReader::TStore::Value(int64_t section,
         return ordinal < value.Ordinal;
     });
     if (!name.isEmpty()) {
-        const QByteArray wanted = name.toUtf8();
-        // Each name once: the same name comes back in every section.
-        std::vector<signed char> same(FNames.size(), -1);
-        for (; next != end; ++next) {
-            if (next->Name < 0)
-                continue;
-            signed char &known = same[size_t(next->Name)];
-            if (known < 0)
-                known = SameNoCase(FNames[size_t(next->Name)], wanted) ? 1 : 0;
-            if (known == 1)
-                break;
+        auto same = FSameNames.constFind(name);
+        if (same == FSameNames.constEnd()) {
+            const QByteArray wanted = name.toUtf8();
+            std::vector<bool> equal(FNames.size());
+            for (size_t n = 0; n < FNames.size(); ++n)
+                equal[n] = SameNoCase(FNames[n], wanted);
+            same = FSameNames.insert(name, std::move(equal));
         }
+        while (next != end && (next->Name < 0 || !(*same)[size_t(next->Name)]))
+            ++next;
     }
     return next == end ? nullptr : &*next;
 }

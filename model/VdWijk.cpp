@@ -380,6 +380,24 @@ void TWijk::AfterInsertBuilding()
     ApplyEnergyMix();
 }
 
+void TWijk::AfterInsertOneBuilding(TGebouw *building)
+{
+    const int index = static_cast<int>(FProvincie);
+    if (index >= 0 && index < ProvincieList.Count())
+        if (TMobData *data = ProvincieList.Object<TMobData>(index)) {
+            data->SetVerstedIndex(FVerstedelijking);
+            for (TWijkScenario *scenario : {static_cast<TWijkScenario *>(FOntwerp.get()),
+                                            static_cast<TWijkScenario *>(FReferentie.get())}) {
+                if (TMob_Wijk *mob = scenario->GetMobWijkModule())
+                    mob->SetMobData(data);
+            }
+            FOntwerp->SetMobDataToBuilding(building->GetOntwerp(), data);
+            FReferentie->SetMobDataToBuilding(building->GetReferentie(), data);
+        }
+    FOntwerp->SetEnMixToBuilding(building->GetOntwerp(), FEnergieMix.get());
+    FReferentie->SetEnMixToBuilding(building->GetReferentie(), FEnergieMix.get());
+}
+
 TGebouw *TWijk::DuplicateBuilding(int index)
 {
     TGebouw *building = FGebouwList->Duplicate(index);
@@ -518,24 +536,29 @@ void TWijk::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     for (int i = 0; i < count; ++i) {
         quint8 type = 0xFF;
         reader.ReadBlob(&type, 1, QStringLiteral("GebouwType"));
+        // Each new building gets the neighbourhood's data as an inserted one does; those read before it
+        // have it already and get it again below, so it is not handed to every building at each insert.
+        TGebouw *building = nullptr;
         switch (type) {
         case 0:
-            InsertWN();
+            building = FGebouwList->InsertWN(this);
             break;
         case 1:
-            InsertWO();
+            building = FGebouwList->InsertWO(this);
             existing = true;
             break;
         case 2:
-            InsertUN();
+            building = FGebouwList->InsertUN(this);
             break;
         case 3:
-            InsertUO();
+            building = FGebouwList->InsertUO(this);
             existing = true;
             break;
         default:
             break;
         }
+        if (building)
+            AfterInsertOneBuilding(building);
         // A kind outside 0..3 made no building: the position is then out of range and the load ends.
         FGebouwList->GetGebouw(i)->ReadFromStream(reader, magicCookie);
     }

@@ -91,6 +91,8 @@ public:
     TGebouw *InsertUN(QObject *sender = nullptr);
     TGebouw *InsertUO(QObject *sender = nullptr);
     void AfterInsertBuilding();
+    // What AfterInsertBuilding gives every building, for the one building just added.
+    void AfterInsertOneBuilding(TGebouw *building);
     // A fresh building of the kind of the building at index, appended; answers it.
     TGebouw *DuplicateBuilding(int index);
     // Takes the building at index out of the three trees and frees it; aWs is the neighbourhood scenario

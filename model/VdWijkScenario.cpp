@@ -373,17 +373,7 @@ void TWijkScenario::SetEnMixToEnModules(const TEnergieMix *value)
     const TOntwOrRef soort = ref ? orRef : orOntw;
     for (TDataNode *kid : GetKidList()) {
         if (auto *scenario = dynamic_cast<TGebouwScenario *>(kid)) {
-            for (TDataNode *module : scenario->GetKidList()) {
-                if (!dynamic_cast<TEnModule *>(module))
-                    continue;
-                if (auto *data = module->ResultDataAs<TResultDataEn>()) {
-                    data->SetEnergieMix(value);
-                    data->SetGasSoort(soort);
-                    data->SetWarSoort(soort);
-                }
-            }
-            // The scenario's own choice of green electricity sets its module's electricity kind.
-            scenario->SetGroeneStroom(scenario->GetGroeneStroom());
+            SetEnMixToBuilding(scenario, value);
         } else if (auto *data = kid->ResultDataAs<TResultDataEn>()) {
             data->SetEnergieMix(value);
             data->SetGasSoort(soort);
@@ -393,19 +383,37 @@ void TWijkScenario::SetEnMixToEnModules(const TEnergieMix *value)
     }
 }
 
+void TWijkScenario::SetEnMixToBuilding(TGebouwScenario *scenario, const TEnergieMix *value)
+{
+    const TOntwOrRef soort = IsReferentie() ? orRef : orOntw;
+    for (TDataNode *module : scenario->GetKidList()) {
+        if (!dynamic_cast<TEnModule *>(module))
+            continue;
+        if (auto *data = module->ResultDataAs<TResultDataEn>()) {
+            data->SetEnergieMix(value);
+            data->SetGasSoort(soort);
+            data->SetWarSoort(soort);
+        }
+    }
+    // The scenario's own choice of green electricity sets its module's electricity kind.
+    scenario->SetGroeneStroom(scenario->GetGroeneStroom());
+}
+
 void TWijkScenario::SetMobDataToModule(TMobData *value)
 {
     if (TMob_Wijk *mob = GetMobWijkModule())
         mob->SetMobData(value);
-    for (int i = kWijkModuleCount; i < GetKidList().Count(); ++i) {
-        auto *scenario = dynamic_cast<TGebouwScenario *>(KidAt(this, i));
-        if (!scenario)
-            continue;
-        if (TMobModule *mob = scenario->GetMobModule())
-            mob->SetMobData(value);
-        if (auto *woning = dynamic_cast<TGebouwScenarioW *>(scenario); woning && value)
-            woning->SetHabitantCount(value->GetGemHHGrootte());
-    }
+    for (int i = kWijkModuleCount; i < GetKidList().Count(); ++i)
+        if (auto *scenario = dynamic_cast<TGebouwScenario *>(KidAt(this, i)))
+            SetMobDataToBuilding(scenario, value);
+}
+
+void TWijkScenario::SetMobDataToBuilding(TGebouwScenario *scenario, TMobData *value)
+{
+    if (TMobModule *mob = scenario->GetMobModule())
+        mob->SetMobData(value);
+    if (auto *woning = dynamic_cast<TGebouwScenarioW *>(scenario); woning && value)
+        woning->SetHabitantCount(value->GetGemHHGrootte());
 }
 
 void TWijkScenario::DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete,

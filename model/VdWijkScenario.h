@@ -13,6 +13,7 @@
 
 class TEnergieMix;
 class TGebouw;
+class TGebouwScenario;
 class TGebouwList;
 class TMobData;
 class TMob_Wijk;
@@ -84,6 +85,9 @@ public:
 
     void SetEnMixToEnModules(const TEnergieMix *value);
     void SetMobDataToModule(TMobData *value);
+    // What the two above give each building, for one building's scenario.
+    void SetEnMixToBuilding(TGebouwScenario *scenario, const TEnergieMix *value);
+    void SetMobDataToBuilding(TGebouwScenario *scenario, TMobData *value);
     void DeleteProductsInProject(int &aCountP, int &aCountSP, bool aDoDelete, const QString &aDeletedProduct);
     void ExpandFalseForModule() {}
     // This scenario made a copy of source through the binary stream.

@@ -497,8 +497,8 @@ QStringList ReadEverything(TSQLiteReader &reader)
     return seen;
 }
 
-// Values of every storage class and names in other case, written as a file of an earlier version or
-// another program could hold them.
+// Values of every storage class and names in other case, in no particular order of rows, written as a file
+// of an earlier version or another program could hold them.
 void WriteOddStore(TSQLiteDatabase &db, const QString &ordinalOfLastKid)
 {
     db.ExecScript(
@@ -519,7 +519,10 @@ void WriteOddStore(TSQLiteDatabase &db, const QString &ordinalOfLastKid)
             "INSERT INTO Section_Property VALUES (3, 1, 'k', 'een', 'string');"
             "INSERT INTO Section_Property VALUES (4, 1, 'k', 'twee', 'string');"
             "INSERT INTO Section_Property VALUES (5, 1, 'k', 'tussen', 'string');"
-            "INSERT INTO Section_Property VALUES (6, 1, 'k', 'laatste', 'string');")
+            "INSERT INTO Section_Property VALUES (6, 1, 'k', 'laatste', 'string');"
+            // Values written after those of later sections, and before others of their section.
+            "INSERT INTO Section_Property VALUES (5, 2, 'k', 'na de laatste', 'string');"
+            "INSERT INTO Section_Property VALUES (4, 0, 'k', 'nul', 'string');")
             .arg(ordinalOfLastKid));
 }
 
