@@ -69,16 +69,6 @@ namespace {
 constexpr size_t kRowsPerInsert = 64;
 constexpr size_t kRowsPerFlush = 16 * kRowsPerInsert;
 
-QString InsertStatement(const QString &table, const QStringList &columns, size_t rows)
-{
-    const QString row = QLatin1Char('(') +
-                        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                        QLatin1Char(')');
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(table, columns.join(QStringLiteral(", ")),
-             QStringList(qsizetype(rows), row).join(QLatin1Char(',')));
-}
-
 // Inserts the rows, as many at once as the statement for many takes, the rest one by one; the rows are
 // gone afterwards, also when an insert fails.
 template <class TRow, class TBind>
@@ -114,13 +104,13 @@ TSQLiteWriter::TSQLiteWriter(TSQLiteDatabase &database) : FDB(database)
     const QStringList valueColumns{QStringLiteral("section_id"), QStringLiteral("ordinal"),
                                    QStringLiteral("property_name"), QStringLiteral("property_value"),
                                    QStringLiteral("property_type")};
-    FsqlInsertSection.emplace(FDB.Prepare(InsertStatement(QStringLiteral("Section"), sectionColumns, 1)));
+    FsqlInsertSection.emplace(FDB.Prepare(InsertRowsStatement(QStringLiteral("Section"), sectionColumns, 1)));
     FsqlInsertSections.emplace(
-        FDB.Prepare(InsertStatement(QStringLiteral("Section"), sectionColumns, kRowsPerInsert)));
+        FDB.Prepare(InsertRowsStatement(QStringLiteral("Section"), sectionColumns, kRowsPerInsert)));
     FsqlInsertValue.emplace(
-        FDB.Prepare(InsertStatement(QStringLiteral("Section_Property"), valueColumns, 1)));
+        FDB.Prepare(InsertRowsStatement(QStringLiteral("Section_Property"), valueColumns, 1)));
     FsqlInsertValues.emplace(
-        FDB.Prepare(InsertStatement(QStringLiteral("Section_Property"), valueColumns, kRowsPerInsert)));
+        FDB.Prepare(InsertRowsStatement(QStringLiteral("Section_Property"), valueColumns, kRowsPerInsert)));
 }
 
 TSQLiteWriter::~TSQLiteWriter()

@@ -859,6 +859,16 @@ void TSQLiteDatabase::SetDoubleQuotedStrings(bool on)
     SetConfig(SQLITE_DBCONFIG_DQS_DDL, on);
 }
 
+QString InsertRowsStatement(const QString &table, const QStringList &columns, size_t rows)
+{
+    const QString row = QLatin1Char('(') +
+                        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                        QLatin1Char(')');
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(table, columns.join(QStringLiteral(", ")),
+             QStringList(qsizetype(rows), row).join(QLatin1Char(',')));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TSQLiteTransaction, TSQLiteSavepoint
 

@@ -266,6 +266,10 @@ private:
     std::unique_ptr<std::function<void()>> FProgressHandler;
 };
 
+// An insert of many rows at once into the columns of a table, a ? for each value, row after row: one
+// statement for many rows instead of one for each.
+QString InsertRowsStatement(const QString &table, const QStringList &columns, size_t rows);
+
 // A transaction that rolls back unless committed: the way to keep a failed save from leaving half a tree.
 class TSQLiteTransaction {
 public:

@@ -824,11 +824,10 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
     // Written in the statement's order, many rows to an insert.
     constexpr size_t kRowsPerInsert = 64;
     const auto insertOf = [&database](size_t count) {
-        QString sql = QStringLiteral(
-            "INSERT INTO Building_Product_Result (buildingproduct_id, category_id, effect) VALUES (?, ?, ?)");
-        for (size_t n = 1; n < count; ++n)
-            sql += QStringLiteral(", (?, ?, ?)");
-        return database.Prepare(sql);
+        return database.Prepare(InsertRowsStatement(
+            QStringLiteral("Building_Product_Result"),
+            {QStringLiteral("buildingproduct_id"), QStringLiteral("category_id"), QStringLiteral("effect")},
+            count));
     };
     std::optional<TSQLiteStatement> full;
     for (size_t at = 0; at < rows.size();) {

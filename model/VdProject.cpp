@@ -776,13 +776,12 @@ TSQLiteStatement &TProject::InsertBuildingProductParts(size_t count)
     if (FsqlInsertBuildingProductParts.size() < count)
         FsqlInsertBuildingProductParts.resize(count);
     std::unique_ptr<TSQLiteStatement> &insert = FsqlInsertBuildingProductParts[count - 1];
-    if (!insert) {
-        QString sql = QStringLiteral("INSERT INTO Building_Product_Part (buildingproduct_id, "
-                                     "product_part_id, quantity) VALUES (?, ?, ?)");
-        for (size_t n = 1; n < count; ++n)
-            sql += QStringLiteral(", (?, ?, ?)");
-        insert = std::make_unique<TSQLiteStatement>(DB->Prepare(sql));
-    }
+    if (!insert)
+        insert = std::make_unique<TSQLiteStatement>(
+            DB->Prepare(InsertRowsStatement(QStringLiteral("Building_Product_Part"),
+                                            {QStringLiteral("buildingproduct_id"),
+                                             QStringLiteral("product_part_id"), QStringLiteral("quantity")},
+                                            count)));
     return *insert;
 }
 
