@@ -36,7 +36,7 @@ CREATE TABLE res_Product_Part_Waste_Parameters AS
      ORDER BY product_part_id, fraction DESC, disposal_method;
 
 -- The same routes keyed by part and their place in that order, so a part's routes are found in one search
--- and read in that order.
+-- and read in that order. A route without a waste profile has an effect in no category and is left out.
 DROP TABLE IF EXISTS res_Product_Part_Waste_Routes;
 
 CREATE TABLE res_Product_Part_Waste_Routes (
@@ -51,7 +51,7 @@ CREATE TABLE res_Product_Part_Waste_Routes (
 INSERT INTO res_Product_Part_Waste_Routes (product_part_id, route, fraction, waste_profile_id, transport_distance)
     SELECT product_part_id, rowid, fraction, waste_profile_id, transport_distance
       FROM res_Product_Part_Waste_Parameters
-     WHERE product_part_id IS NOT NULL
+     WHERE product_part_id IS NOT NULL AND waste_profile_id IS NOT NULL
      ORDER BY rowid;
 
 -- The effects of the profiles in every category, keyed by profile and category, each value as the catalogue
