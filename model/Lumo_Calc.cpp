@@ -747,6 +747,9 @@ QString TProjectCalculator::ProductProfilesStatement()
 
 bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
 {
+    // From 3.43 on SQLite adds up with a compensated sum: the sums below would no longer be the statement's.
+    if (sqlite3_libversion_number() >= 3043000)
+        return false;
     // The counted categories in the order of their ids, each at a place of its own.
     std::vector<int64_t> categories;
     {
