@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+static_assert(ESQLiteException::GenericError == SQLITE_ERROR);
+
 namespace {
 
 constexpr int kMaxSqlInMessage = 400;
@@ -375,12 +377,12 @@ void TSQLiteStatement::CheckColumn(int index) const
         throw ESQLiteException(SQLITE_RANGE, QStringLiteral("Kolomnummer %1 bestaat niet").arg(index), FSQL);
 }
 
-TSQLiteType TSQLiteStatement::ColumnType(int index) const
+namespace {
+
+// A storage class of SQLite as the layer names it.
+TSQLiteType TypeOf(int type)
 {
-    CheckColumn(index);
-    if (FEof)
-        return TSQLiteType::Null;
-    switch (sqlite3_column_type(FStatement, index)) {
+    switch (type) {
     case SQLITE_INTEGER:
         return TSQLiteType::Integer;
     case SQLITE_FLOAT:
@@ -392,6 +394,16 @@ TSQLiteType TSQLiteStatement::ColumnType(int index) const
     default:
         return TSQLiteType::Null;
     }
+}
+
+} // namespace
+
+TSQLiteType TSQLiteStatement::ColumnType(int index) const
+{
+    CheckColumn(index);
+    if (FEof)
+        return TSQLiteType::Null;
+    return TypeOf(sqlite3_column_type(FStatement, index));
 }
 
 int64_t TSQLiteStatement::ColumnInt64(int index) const
@@ -792,14 +804,78 @@ void TSQLiteDatabase::CreateFunction(const QString &name, int argumentCount, TSQ
         Fail(rc);
 }
 
+namespace {
+
+// What a raw function was registered with; SQLite frees it with the function.
+struct TRawFunction {
+    TSQLiteDatabase::TSQLRawFunction Function;
+    void *Data;
+};
+
+void CallRawFunction(sqlite3_context *context, int argumentCount, sqlite3_value **arguments)
+{
+    const auto *raw = static_cast<const TRawFunction *>(sqlite3_user_data(context));
+    TSQLiteCall call(context, argumentCount, arguments, raw->Data);
+    raw->Function(call);
+}
+
+} // namespace
+
 void TSQLiteDatabase::CreateRawFunction(const QString &name, int argumentCount, TSQLRawFunction function,
                                         void *data, bool deterministic)
 {
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : SQLITE_DIRECTONLY);
-    const int rc = sqlite3_create_function_v2(FDB, name.toUtf8().constData(), argumentCount, flags, data,
-                                              function, nullptr, nullptr, nullptr);
+    // SQLite takes the registration over, also when it fails (it then frees it at once).
+    TRawFunction *raw = function ? new TRawFunction{function, data} : nullptr;
+    const int rc = sqlite3_create_function_v2(
+        FDB, name.toUtf8().constData(), argumentCount, flags, raw, function ? CallRawFunction : nullptr,
+        nullptr, nullptr, [](void *registration) { delete static_cast<TRawFunction *>(registration); });
     if (rc != SQLITE_OK)
         Fail(rc);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TSQLiteCall
+
+TSQLiteType TSQLiteCall::Type(int index) const
+{
+    return TypeOf(sqlite3_value_type(FArguments[index]));
+}
+
+int64_t TSQLiteCall::Int64(int index) const
+{
+    return sqlite3_value_int64(FArguments[index]);
+}
+
+double TSQLiteCall::Double(int index) const
+{
+    return sqlite3_value_double(FArguments[index]);
+}
+
+void TSQLiteCall::ResultNull()
+{
+    sqlite3_result_null(FContext);
+}
+
+void TSQLiteCall::ResultInt64(int64_t value)
+{
+    sqlite3_result_int64(FContext, value);
+}
+
+void TSQLiteCall::ResultDouble(double value)
+{
+    sqlite3_result_double(FContext, value);
+}
+
+void TSQLiteCall::ResultError(const QString &message)
+{
+    const QByteArray text = message.toUtf8();
+    sqlite3_result_error(FContext, text.constData(), int(text.size()));
+}
+
+int SQLiteVersionNumber()
+{
+    return sqlite3_libversion_number();
 }
 
 void TSQLiteDatabase::SetBusyTimeout(int milliseconds)

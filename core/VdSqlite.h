@@ -25,12 +25,15 @@ struct sqlite3;
 struct sqlite3_stmt;
 struct sqlite3_context;
 struct sqlite3_value;
+class TSQLiteCall;
 
 // A failing database operation. The message carries SQLite's own text and, where a statement failed, the
 // statement; the parts are kept apart for callers that decide on them.
 class ESQLiteException : public EVdException {
 public:
     ESQLiteException(int errorCode, const QString &sqliteMessage, const QString &sql = QString());
+    // SQLite's code of a failure that has no code of its own (SQLITE_ERROR).
+    static constexpr int GenericError = 1;
 
     int ErrorCode() const { return FErrorCode; } // SQLite's (extended) result code
     // SQLite found the file's pages damaged (as opposed to a file that is no database at all).
@@ -230,12 +233,12 @@ public:
                         bool deterministic = true);
 
     // A function of SQL on SQLite's own values, for one called on every row of a large query: it reads its
-    // arguments and sets its result through SQLite's interface, without the conversions of TSQLFunction.
-    // data reaches it as sqlite3_user_data and stays the caller's. A deterministic function (its result
+    // arguments and sets its result through the call, without the conversions of TSQLFunction. data
+    // reaches it as the call's Data() and stays the caller's. A deterministic function (its result
     // follows from its arguments alone) can be used anywhere, as CreateFunction's; any other only by the
     // program's own statements, never by the file's schema (its views and triggers). A null function
     // removes the one of that name and number of arguments.
-    using TSQLRawFunction = void (*)(sqlite3_context *context, int argumentCount, sqlite3_value **arguments);
+    using TSQLRawFunction = void (*)(TSQLiteCall &call);
     void CreateRawFunction(const QString &name, int argumentCount, TSQLRawFunction function, void *data,
                            bool deterministic = false);
 
@@ -265,6 +268,34 @@ private:
     bool FUri = false;
     std::unique_ptr<std::function<void()>> FProgressHandler;
 };
+
+// A call of a raw function (TSQLiteDatabase::CreateRawFunction): its arguments as SQLite hands them, read
+// without conversions, and its result.
+class TSQLiteCall {
+public:
+    TSQLiteCall(sqlite3_context *context, int argumentCount, sqlite3_value **arguments, void *data)
+        : FContext(context), FArguments(arguments), FCount(argumentCount), FData(data)
+    {
+    }
+    int Count() const { return FCount; }
+    void *Data() const { return FData; }
+    TSQLiteType Type(int index) const;
+    int64_t Int64(int index) const;
+    double Double(int index) const;
+    void ResultNull();
+    void ResultInt64(int64_t value);
+    void ResultDouble(double value);
+    void ResultError(const QString &message);
+
+private:
+    sqlite3_context *FContext;
+    sqlite3_value **FArguments;
+    int FCount;
+    void *FData;
+};
+
+// The version of the SQLite library the program runs on, as a number (3.40.1 is 3040001).
+int SQLiteVersionNumber();
 
 // An insert of many rows at once into the columns of a table, a ? for each value, row after row: one
 // statement for many rows instead of one for each.

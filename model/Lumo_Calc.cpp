@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -323,31 +321,30 @@ void TProjectCalculator::RegisterRoundFunction(TSQLiteDatabase &database)
     // a list of them made for each call.
     database.CreateRawFunction(
         QStringLiteral("round"), 2,
-        [](sqlite3_context *context, int, sqlite3_value **arguments) {
+        [](TSQLiteCall &call) {
             // Text and blobs only count by their type: Round refuses them.
-            const auto value = [](sqlite3_value *v) -> QVariant {
-                switch (sqlite3_value_type(v)) {
-                case SQLITE_INTEGER:
-                    return qint64(sqlite3_value_int64(v));
-                case SQLITE_FLOAT:
-                    return sqlite3_value_double(v);
-                case SQLITE_TEXT:
+            const auto value = [&call](int index) -> QVariant {
+                switch (call.Type(index)) {
+                case TSQLiteType::Integer:
+                    return qint64(call.Int64(index));
+                case TSQLiteType::Float:
+                    return call.Double(index);
+                case TSQLiteType::Text:
                     return QStringLiteral("x");
-                case SQLITE_BLOB:
+                case TSQLiteType::Blob:
                     return QByteArray("x");
                 default:
                     return {};
                 }
             };
             try {
-                const QVariant rounded = Round(value(arguments[0]), value(arguments[1]));
+                const QVariant rounded = Round(value(0), value(1));
                 if (rounded.isNull())
-                    sqlite3_result_null(context);
+                    call.ResultNull();
                 else
-                    sqlite3_result_double(context, rounded.toDouble());
+                    call.ResultDouble(rounded.toDouble());
             } catch (const EVdException &e) {
-                const QByteArray message = e.Message().toUtf8();
-                sqlite3_result_error(context, message.constData(), int(message.size()));
+                call.ResultError(e.Message());
             }
         },
         nullptr, true);
@@ -576,18 +573,18 @@ struct TProfileRow {
     TSqlNumber Effect;
 };
 
-// A number as SQLite hands it to a function; false for text or a blob.
-bool ValueNumber(sqlite3_value *value, TSqlNumber &number)
+// An argument as a number; false for text or a blob.
+bool ArgumentNumber(const TSQLiteCall &call, int index, TSqlNumber &number)
 {
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL:
+    switch (call.Type(index)) {
+    case TSQLiteType::Null:
         number = {};
         return true;
-    case SQLITE_INTEGER:
-        number = {TSqlNumber::Integer, sqlite3_value_int64(value), 0.0};
+    case TSQLiteType::Integer:
+        number = {TSqlNumber::Integer, call.Int64(index), 0.0};
         return true;
-    case SQLITE_FLOAT:
-        number = RealNumber(sqlite3_value_double(value));
+    case TSQLiteType::Float:
+        number = RealNumber(call.Double(index));
         return true;
     default:
         return false;
@@ -613,10 +610,10 @@ public:
 
     // One part's effect in one category: (line, part, category, effect). False where the order or the
     // values are not the statement's (Unsure) or a sum leaves 64 bits (Overflow).
-    bool Add(sqlite3_value **arguments)
+    bool Add(const TSQLiteCall &call)
     {
-        const int64_t line = sqlite3_value_int64(arguments[0]);
-        const int64_t part = sqlite3_value_int64(arguments[1]);
+        const int64_t line = call.Int64(0);
+        const int64_t part = call.Int64(1);
         if (!FAny || line != FLine) {
             if ((FAny && line < FLine) || !FinishLine())
                 return Fail();
@@ -635,14 +632,14 @@ public:
         FPart = part;
         if (FProduct == FProducts.cend() || FProduct->Line != line)
             return true;
-        if (sqlite3_value_type(arguments[2]) != SQLITE_INTEGER)
+        if (call.Type(2) != TSQLiteType::Integer)
             return Fail();
-        const int c = Place(sqlite3_value_int64(arguments[2]));
+        const int c = Place(call.Int64(2));
         if (c < 0)
             return true;
         TSqlNumber effect;
         // A category listed twice for one part, or an effect that is no number.
-        if (FLastPart[size_t(c)] == FParts || !ValueNumber(arguments[3], effect))
+        if (FLastPart[size_t(c)] == FParts || !ArgumentNumber(call, 3, effect))
             return Fail();
         FLastPart[size_t(c)] = FParts;
         FSums[size_t(c)].Add(effect);
@@ -707,16 +704,16 @@ private:
 // is: registering it anew each time would make SQLite prepare every statement of the connection again.
 thread_local TProfileAdder *tProfileAdder = nullptr;
 
-void AddProfileEffect(sqlite3_context *context, int, sqlite3_value **arguments)
+void AddProfileEffect(TSQLiteCall &call)
 {
     TProfileAdder *adder = tProfileAdder;
     if (!adder)
-        sqlite3_result_error(context, "product profiles are not being added up", -1);
-    else if (adder->Add(arguments))
-        sqlite3_result_int(context, 1);
+        call.ResultError(QStringLiteral("product profiles are not being added up"));
+    else if (adder->Add(call))
+        call.ResultInt64(1);
     else
-        sqlite3_result_error(context, adder->Overflow() ? "integer overflow" : "not in the statement's order",
-                             -1);
+        call.ResultError(adder->Overflow() ? QStringLiteral("integer overflow")
+                                           : QStringLiteral("not in the statement's order"));
 }
 
 const QString kProfileFunction = QStringLiteral("vd_product_profile_effect");
@@ -748,7 +745,7 @@ QString TProjectCalculator::ProductProfilesStatement()
 bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
 {
     // From 3.43 on SQLite adds up with a compensated sum: the sums below would no longer be the statement's.
-    if (sqlite3_libversion_number() >= 3043000)
+    if (SQLiteVersionNumber() >= 3043000)
         return false;
     // The counted categories in the order of their ids, each at a place of its own.
     std::vector<int64_t> categories;
@@ -820,7 +817,8 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
     if (!adder.Finish()) {
         if (adder.Unsure())
             return false;
-        throw ESQLiteException(SQLITE_ERROR, QStringLiteral("integer overflow"), ProductProfilesStatement());
+        throw ESQLiteException(ESQLiteException::GenericError, QStringLiteral("integer overflow"),
+                               ProductProfilesStatement());
     }
     const std::vector<TProfileRow> &rows = adder.Rows();
 

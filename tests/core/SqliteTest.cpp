@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <vector>
@@ -294,13 +293,12 @@ TEST_F(SqliteLayer, UserFunctionsGetArgumentsByStorageClassAndReportTheirErrors)
 
 TEST_F(SqliteLayer, RawFunctionsGetSQLitesValuesUntilRemovedAndNotFromTheSchema)
 {
-    std::vector<int> types;
+    std::vector<TSQLiteType> types;
     db.CreateRawFunction(
         QStringLiteral("kind"), 1,
-        [](sqlite3_context *context, int, sqlite3_value **arguments) {
-            static_cast<std::vector<int> *>(sqlite3_user_data(context))
-                ->push_back(sqlite3_value_type(arguments[0]));
-            sqlite3_result_int64(context, sqlite3_value_int64(arguments[0]) * 2);
+        [](TSQLiteCall &call) {
+            static_cast<std::vector<TSQLiteType> *>(call.Data())->push_back(call.Type(0));
+            call.ResultInt64(call.Int64(0) * 2);
         },
         &types);
     EXPECT_EQ(
@@ -308,7 +306,8 @@ TEST_F(SqliteLayer, RawFunctionsGetSQLitesValuesUntilRemovedAndNotFromTheSchema)
                                      "ALL SELECT NULL UNION ALL SELECT 'x')"))
             .toInt(),
         6);
-    EXPECT_EQ(types, (std::vector<int>{SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_NULL, SQLITE_TEXT}));
+    EXPECT_EQ(types, (std::vector<TSQLiteType>{TSQLiteType::Integer, TSQLiteType::Float, TSQLiteType::Null,
+                                              TSQLiteType::Text}));
     // A view of the file cannot reach it.
     db.ExecSQL(QStringLiteral("CREATE VIEW doubled AS SELECT kind(3) AS v"));
     EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT v FROM doubled")), ESQLiteException);
