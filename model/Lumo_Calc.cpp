@@ -30,6 +30,17 @@ Q_LOGGING_CATEGORY(lcCalc, "vd.calc")
 
 const QString kLogTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ");
 
+// Whether the connection has the program's own function of that name and number of arguments. Registering
+// a function makes SQLite prepare every statement of the connection anew, so each is registered only once.
+bool HasOwnFunction(TSQLiteDatabase &database, const QString &name, int arguments)
+{
+    TSQLiteStatement query = database.Prepare(QStringLiteral(
+        "SELECT count(*) FROM pragma_function_list WHERE name = ?1 AND narg = ?2 AND NOT builtin"));
+    query.BindText(1, name);
+    query.BindInt64(2, arguments);
+    return query.Step() && query.ColumnInt64(0) > 0;
+}
+
 // The type numbers SQLite gives its storage classes, as the round function's messages name them.
 int SQLiteTypeNumber(const QVariant &value)
 {
@@ -294,9 +305,7 @@ void TProjectCalculator::Initialise()
         OpenLogDatabase(FDB->FileName());
     // Registering a function or setting a pragma makes SQLite prepare every statement of the connection
     // anew, the project's own ones after every edit: done only where not done before.
-    if (FDB->QueryValue(QStringLiteral("SELECT count(*) FROM pragma_function_list "
-                                       "WHERE name = 'round' AND narg = 2 AND NOT builtin"))
-            .toInt() == 0)
+    if (!HasOwnFunction(*FDB, QStringLiteral("round"), 2))
         RegisterRoundFunction(*FDB);
     if (FDB->QueryValue(QStringLiteral("PRAGMA foreign_keys")).toInt() != 1)
         FDB->SetForeignKeys(true);
@@ -799,16 +808,11 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
                 "WHERE l.buildingproduct_id = f.buildingproduct_id "
                 "AND l.product_part_id = f.product_part_id) END)")
                 .arg(kProfileFunction);
-        std::optional<TSQLiteStatement> query;
-        try {
-            query.emplace(database.Prepare(sql));
-        } catch (const ESQLiteException &) {
-            // The first time on this connection.
+        if (!HasOwnFunction(database, kProfileFunction, 4))
             database.CreateRawFunction(kProfileFunction, 4, AddProfileEffect, nullptr);
-            query.emplace(database.Prepare(sql));
-        }
+        TSQLiteStatement query = database.Prepare(sql);
         TProfileAdderInUse inUse(adder);
-        query->Step();
+        query.Step();
     } catch (const ESQLiteException &e) {
         if (adder.Unsure())
             return false;
