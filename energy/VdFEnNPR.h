@@ -19,6 +19,9 @@ class TTolvernIntegerEdit;
 class TtolvernGroupBox;
 class TtolvernRadioGroup;
 
+// The most MJ a post edit takes, up or down.
+inline constexpr int kMaxNPRMJ = 999999999;
+
 // Tells the person why an export was refused: a missing header in a plain message, the rest as errors;
 // nothing for an export that was taken.
 void ShowNPRImportRefusal(TNPRImportStatus status);
