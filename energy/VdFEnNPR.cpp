@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kMaxMJ = 999999999;
 constexpr int kColCaption = 0;
 constexpr int kColMJ = 1;
 constexpr int kColRatio = 2;
@@ -38,9 +37,9 @@ QString NPREpcText(double value)
     return FloatToStrF(value, ffFixed, 7, 2);
 }
 
-void ShowNPRImportRefusal(TNPRImportStatus status)
+void ShowNPRImportRefusal(TNPRImportStatus status, const TNPRExportData &data)
 {
-    const QString message = NPRImportMessage(status);
+    const QString message = NPRImportMessage(status, data);
     if (status == TNPRImportStatus::NoHeader)
         MessageDialog(TMessageType::MtMessage, QString(), message, {});
     else if (status != TNPRImportStatus::Ok)
@@ -124,10 +123,10 @@ void Tfrm_EnNPR::AddPostRow(TNPRRow spec)
     const QString editName = QString::fromLatin1(s.Edit);
     TRow row;
     row.Kind = s.Kind;
-    row.Edit = MakeWatIntegerEdit(FGroup, editName, -kMaxMJ, kMaxMJ);
+    row.Edit = MakeWatIntegerEdit(FGroup, editName, -kNPRMaxMJ, kNPRMaxMJ);
     row.Edit->SetEmptyString(QStringLiteral("0"));
     if (*s.Ratio)
-        row.Ratio = MakeWatEdit(FGroup, QString::fromLatin1(s.Ratio), 2, -kMaxMJ, kMaxMJ, 0.0);
+        row.Ratio = MakeWatEdit(FGroup, QString::fromLatin1(s.Ratio), 2, -kNPRMaxMJ, kNPRMaxMJ, 0.0);
     const int gridRow = NextGridRow();
     FGrid->addWidget(
         MakeWatLabel(FGroup, QStringLiteral("lbl") + editName.mid(3), QString::fromUtf8(s.Caption), row.Edit),
@@ -294,7 +293,7 @@ void Tfrm_EnNPR::RememberImportFile(const QString &fileName, const QString &exte
 
 int NPRWholeMJ(double mj)
 {
-    return static_cast<int>(std::clamp(RoundHalfEven(mj), -double(kMaxMJ), double(kMaxMJ)));
+    return static_cast<int>(std::clamp(RoundHalfEven(mj), -double(kNPRMaxMJ), double(kNPRMaxMJ)));
 }
 
 void AddQpresTotChangedAction(TDataNode &node, std::function<void()> handler)

@@ -21,7 +21,7 @@ class TtolvernRadioGroup;
 
 // Tells the person why an export was refused: a missing header in a plain message, the rest as errors;
 // nothing for an export that was taken.
-void ShowNPRImportRefusal(TNPRImportStatus status);
+void ShowNPRImportRefusal(TNPRImportStatus status, const TNPRExportData &data);
 
 // What the NPR 5129 and NPR 2917 result forms share: a table of energy posts in MJ, each with its share
 // of the permitted primary energy (Qpres;toel) and, for some, the carrier that supplies it; the EPC, its
@@ -102,7 +102,7 @@ protected:
         if (fileName.isEmpty())
             return false;
         const TNPRImportStatus status = read(fileName, data);
-        ShowNPRImportRefusal(status);
+        ShowNPRImportRefusal(status, data);
         return status == TNPRImportStatus::Ok;
     }
 

@@ -1,12 +1,14 @@
 // NPRImportTest.cpp
 // The NPR 5129 and NPR 2917 result forms: their binding to the nodes and the import of the NPR programs'
 // exports, through scripted file dialogs and small export files written in the test.
+#include "energy/L_import.h"
 #include "energy/VdEnNPR2917.h"
 #include "energy/VdEnNPR5129.h"
 #include "energy/VdFEn2917.h"
 #include "energy/VdFEn5129.h"
 #include "energy/VdFEnNPR.h"
 
+#include "FifoFile.h"
 #include "controls/C_Edit.h"
 #include "controls/C_RadioGroup.h"
 #include "core/VdNumbers.h"
@@ -224,7 +226,7 @@ TEST_F(NPR5129Form, LeavingAPostReadsItAndShowsTheNewTotal)
 TEST_F(NPR5129Form, AnExportReachesFormAndNode)
 {
     QStringList lines = Export5129();
-    lines[4] = QStringLiteral(R"("Qprim;hulp;verw";12.5;0,03;)"); // whole MJ only
+    lines[4] = QStringLiteral(R"("Qprim;hulp;verw";;0,03;)"); // an empty post is 0
     const ExportFile file(lines, QStringLiteral("woning.export.CSV"));
     Import(file.Path());
 
@@ -253,7 +255,7 @@ TEST_F(NPR5129Form, AnExportReachesFormAndNode)
     EXPECT_DOUBLE_EQ(Node.GetQprimPv()[0], -300);
     EXPECT_DOUBLE_EQ(Node.GetQzomComf(), 400);
     EXPECT_DOUBLE_EQ(Node.GetAverlies(), 123.4);
-    EXPECT_DOUBLE_EQ(Node.GetQpresTot()[0], 34600); // the node's own total: the 12.5 became 0
+    EXPECT_DOUBLE_EQ(Node.GetQpresTot()[0], 34600); // the node's own total, without the empty post
     EXPECT_DOUBLE_EQ(Node.GetEPC(), 0.62);          // 34600 / 45000 × 0.8 = 0.6151, rounded up
 
     // The next import proposes the file's name with the extension of the program's own files.
@@ -281,6 +283,32 @@ struct Refusal {
     TMessageType type;
     QString message;
 };
+
+// The refusal of a value the form cannot hold, as the import names it.
+QString ValueRefused(const char *value, int line, const char *label, const char *reason)
+{
+    return QStringLiteral("De waarde '%1' op regel %2 (%3) %4. Importeren is mislukt.")
+        .arg(QString::fromLatin1(value), QString::number(line), QString::fromLatin1(label),
+             QString::fromLatin1(reason));
+}
+
+const char *const kNotWhole = "is geen geheel getal";
+const char *const kOutsideMJ = "ligt niet tussen -999.999.999 en 999.999.999";
+
+// Line n of an export (index n - 1) with another value in its second field.
+std::function<void(QStringList &)> WithValue(int line, const char *label, const char *value)
+{
+    return [=](QStringList &l) {
+        l[line - 1] =
+            QStringLiteral(R"("%1";%2;0;)").arg(QString::fromLatin1(label), QString::fromLatin1(value));
+    };
+}
+
+// A line one character beyond what the import reads.
+QString OverlongLine()
+{
+    return QString(kMaxImportLineLength + 1, QLatin1Char('x'));
+}
 
 class NPR5129Refusal : public NPR5129Form, public ::testing::WithParamInterface<Refusal> {};
 
@@ -321,7 +349,37 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EndsAfterTheRequirement", [](QStringList &l) { l = l.mid(0, 20); }, TMessageType::MtError,
                 kStructure},
         Refusal{"UnknownCompliance", [](QStringList &l) { l[21] = QStringLiteral("EPC onbekend"); },
-                TMessageType::MtError, kStructure}),
+                TMessageType::MtError, kStructure},
+        Refusal{"OverlongTitle", [](QStringList &l) { l[0] = OverlongLine(); }, TMessageType::MtMessage,
+                kNoHeader},
+        Refusal{"OverlongPost", [](QStringList &l) { l[5] = OverlongLine(); }, TMessageType::MtError,
+                kStructure},
+        // A value the form could not hold refuses the whole export, naming the line and the value.
+        Refusal{"PostWithDecimals", WithValue(5, "Qprim;hulp;verw", "25000.5"), TMessageType::MtError,
+                ValueRefused("25000.5", 5, "Qprim;hulp;verw", kNotWhole)},
+        Refusal{"PostWithADecimalComma", WithValue(4, "Qprim;verw", "20000,5"), TMessageType::MtError,
+                ValueRefused("20000,5", 4, "Qprim;verw", kNotWhole)},
+        Refusal{"PostThatIsNoNumber", WithValue(10, "Qprim;koel", "n.v.t."), TMessageType::MtError,
+                ValueRefused("n.v.t.", 10, "Qprim;koel", kNotWhole)},
+        Refusal{"PermittedUseWithDecimals", WithValue(15, "Qpres;toel", "45000.4"), TMessageType::MtError,
+                ValueRefused("45000.4", 15, "Qpres;toel", kNotWhole)},
+        Refusal{"PostAboveTheEdits", WithValue(6, "Qprim;tap", "2147483647"), TMessageType::MtError,
+                ValueRefused("2147483647", 6, "Qprim;tap", kOutsideMJ)},
+        Refusal{"PostBelowTheEdits", WithValue(12, "Qprim;pv", "-1000000000"), TMessageType::MtError,
+                ValueRefused("-1000000000", 12, "Qprim;pv", kOutsideMJ)},
+        Refusal{"PostBeyondThirtyTwoBits", WithValue(4, "Qprim;verw", "99999999999"), TMessageType::MtError,
+                ValueRefused("99999999999", 4, "Qprim;verw", kOutsideMJ)},
+        Refusal{"LossAreaAboveTheEdit",
+                [](QStringList &l) { l[16] = QStringLiteral(R"("Ag;verlies [m2]";1e11;)"); },
+                TMessageType::MtError,
+                ValueRefused("1e11", 17, "Ag;verlies [m2]", "ligt niet tussen 0 en 99.999.999")},
+        Refusal{"NegativeLossArea",
+                [](QStringList &l) { l[16] = QStringLiteral(R"("Ag;verlies [m2]";-0,5;)"); },
+                TMessageType::MtError,
+                ValueRefused("-0,5", 17, "Ag;verlies [m2]", "ligt niet tussen 0 en 99.999.999")},
+        Refusal{"LossAreaThatIsNoNumber",
+                [](QStringList &l) { l[16] = QStringLiteral(R"("Ag;verlies [m2]";1.234,5;)"); },
+                TMessageType::MtError, ValueRefused("1.234,5", 17, "Ag;verlies [m2]", "is geen getal")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(NPR5129Form, AFileThatCannotBeReadIsNoExport)
@@ -330,6 +388,20 @@ TEST_F(NPR5129Form, AFileThatCannotBeReadIsNoExport)
     Import(dir.filePath(QStringLiteral("weg.csv")), true);
     ExpectOneMessage(Dialogs, TMessageType::MtMessage, kNoHeader);
     EXPECT_EQ(DataChanged(), 0);
+}
+
+TEST_F(NPR5129Form, AFifoIsNoExportAndTheFormGoesOn)
+{
+    const TFilledFifo fifo(Export5129().join(QLatin1Char('\n')).toLatin1() + '\n');
+    Import(fifo.Path(), true);
+    ExpectOneMessage(Dialogs, TMessageType::MtMessage, kNoHeader);
+    EXPECT_EQ(Form.GetPost(n5129Verw), 15000);
+    EXPECT_EQ(DataChanged(), 0);
+
+    const ExportFile file(Export5129());
+    Import(file.Path());
+    EXPECT_EQ(Form.GetPost(n5129Verw), 20000);
+    EXPECT_EQ(DataChanged(), 1);
 }
 
 TEST_F(NPR5129Form, ACancelledDialogImportsNothing)
@@ -478,8 +550,29 @@ INSTANTIATE_TEST_SUITE_P(
                 TMessageType::MtWarning, kWrongEis},
         Refusal{"RequirementThatIsNoNumber",
                 [](QStringList &l) { l[17] = QStringLiteral(R"("EPC-eis [-]";abc)"); }, TMessageType::MtError,
-                QStringLiteral("'abc' is geen geldig getal")}),
+                QStringLiteral("'abc' is geen geldig getal")},
+        Refusal{"PostWithDecimals", WithValue(7, "Qprim;pomp", "1000.5"), TMessageType::MtError,
+                ValueRefused("1000.5", 7, "Qprim;pomp", kNotWhole)},
+        // A residential part with decimals is no residential part of 0.
+        Refusal{"ResidentialPartWithDecimals", WithValue(13, "Qpres;woon", "0.5"), TMessageType::MtError,
+                ValueRefused("0.5", 13, "Qpres;woon", kNotWhole)},
+        Refusal{"PostAboveTheEdits", WithValue(15, "Qpres;toel", "2147483647"), TMessageType::MtError,
+                ValueRefused("2147483647", 15, "Qpres;toel", kOutsideMJ)},
+        Refusal{"OverlongFunction", [](QStringList &l) { l[16] = OverlongLine(); }, TMessageType::MtError,
+                kStructure}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NPR2917Form, AFifoIsNoExportAndTheFormGoesOn)
+{
+    const TFilledFifo fifo(Export2917().join(QLatin1Char('\n')).toLatin1() + '\n');
+    ClickImport(Dialogs, Form, fifo.Path(), true);
+    ExpectOneMessage(Dialogs, TMessageType::MtMessage, kNoHeader);
+    EXPECT_EQ(Form.GetPost(F2917::pVerw), 0);
+
+    Import(Export2917());
+    EXPECT_EQ(Form.GetPost(F2917::pVerw), 20000);
+    EXPECT_EQ(Node.GetQpresToel(), 50000);
+}
 
 TEST_F(NPR2917Form, ARequirementOfOnePointOneShowsTwoDecimalsAndMatches)
 {
