@@ -301,7 +301,13 @@ void AddQpresTotChangedAction(TDataNode &node, std::function<void()> handler)
     if (!node.GetActionList())
         node.SetActionList(std::make_unique<TTreeActionList>(&node));
     node.GetActionList()->AddNewAction(
-        kQpresTotChanged, [handler = std::move(handler)](QObject *) { handler(); }, 0);
+        kQpresTotChanged,
+        [&node, handler = std::move(handler)](QObject *) {
+            auto *form = qobject_cast<Tfrm_EnNPR *>(node.Form.data());
+            if (!form || form->Validate())
+                handler();
+        },
+        0);
 }
 
 void BindQpresTotChanged(TDataNode &node)

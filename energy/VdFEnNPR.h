@@ -28,7 +28,8 @@ void ShowNPRImportRefusal(TNPRImportStatus status, const TNPRExportData &data);
 // requirement and the compliance text; and the button that imports an NPR export.
 //
 // Leaving a post's MJ edit tells the node that the data changed and then that the total changed, so it
-// shows the new total, shares and EPC. The share and total fields are always read-only.
+// shows the new total, shares and EPC; an entry the edit refuses stays as typed. The share and total
+// fields are always read-only.
 class Tfrm_EnNPR : public TBaseForm {
     Q_OBJECT
 public:
@@ -137,7 +138,8 @@ QString NPREpcText(double value);
 class TDataNode;
 // A stored MJ as the form's whole MJ, halves to the even neighbour, kept within the edits' range.
 int NPRWholeMJ(double mj);
-// Gives the node its action "QpresTotChanged".
+// Gives the node its action "QpresTotChanged", which runs `handler` only while the node's form is valid:
+// a refused entry stays as typed, marked with its reason, instead of being filled over.
 void AddQpresTotChangedAction(TDataNode &node, std::function<void()> handler);
 // Binds the node's form's QpresTot-changed event to that action; releases it again.
 void BindQpresTotChanged(TDataNode &node);

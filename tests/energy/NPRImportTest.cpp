@@ -11,6 +11,7 @@
 #include "FifoFile.h"
 #include "controls/C_Edit.h"
 #include "controls/C_RadioGroup.h"
+#include "controls/ComponentVisualizer.h"
 #include "core/VdNumbers.h"
 #include "core/VdTypes.h"
 #include "support/FormInput.h"
@@ -598,6 +599,67 @@ TEST_F(NPR2917Form, AnExportEndingAfterTheEpcShowsItsFirstTwoFields)
     Form.ImportButton()->click();
     EXPECT_EQ(Dialogs.AskedFiles()[1].FileName, "kantoor.EPU");
 }
+
+// ---- Number entries -------------------------------------------------------------------------------------
+
+// What the person typed into an MJ edit of either form, and the reason the edit gives for refusing it.
+struct EntryCase {
+    const char *name;
+    const char *field;
+    const char *typed;
+    const char *message;
+};
+
+const auto kEntries = ::testing::Values(
+    EntryCase{"Decimals", "edtQprimVerwMJ", "12.5", "'12.5' is geen geldig geheel getal"},
+    EntryCase{"DecimalComma", "edtQprimVlMJ", "12,5", "'12,5' is geen geldig geheel getal"},
+    EntryCase{"Letters", "edtQprimTapMJ", "abc", "'abc' is geen geldig geheel getal"},
+    EntryCase{"BeyondThirtyTwoBits", "edtQpresToelMJ", "123456789012",
+              "'123456789012' is geen geldig geheel getal"},
+    EntryCase{"AboveTheBound", "edtQprimVlMJ", "1000000000", "Maximale waarde is 999999999"},
+    EntryCase{"BelowTheBound", "edtQpresToelMJ", "-1000000000", "Minimale waarde is -999999999"});
+
+// Typed and left, the entry stays as typed in a red field with its reason, and the node keeps its values;
+// corrected, it is taken and the total follows.
+template <class Node> void ExpectEntryRefusedVisibly(Tfrm_EnNPR &form, Node &node, const EntryCase &c)
+{
+    auto *edit = FormInput::Control<TTolvernIntegerEdit>(form, c.field);
+    ASSERT_NE(edit, nullptr);
+    const QByteArray before = WriteNodeBytes(node);
+    FormInput::Type(edit, QString::fromLatin1(c.typed));
+    FormInput::Leave(edit);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed)) << "the typed text stays for correction";
+    EXPECT_EQ(edit->GetErrorstring(), QString::fromUtf8(c.message));
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), ComponentVisualizer().GetErrorColor());
+    EXPECT_FALSE(form.Validate());
+    EXPECT_EQ(WriteNodeBytes(node), before);
+
+    FormInput::Type(edit, QStringLiteral("60000"));
+    FormInput::Leave(edit);
+    EXPECT_EQ(edit->text(), "60000");
+    EXPECT_TRUE(edit->GetErrorstring().isEmpty());
+    EXPECT_NE(WriteNodeBytes(node), before);
+}
+
+class NPR5129Entry : public NPR5129Form, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(NPR5129Entry, IsRefusedVisiblyAndKeptAsTyped)
+{
+    ExpectEntryRefusedVisibly(Form, Node, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPR5129Entry, kEntries,
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class NPR2917Entry : public NPR2917Form, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(NPR2917Entry, IsRefusedVisiblyAndKeptAsTyped)
+{
+    ExpectEntryRefusedVisibly(Form, Node, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPR2917Entry, kEntries,
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- Looking at the forms -------------------------------------------------------------------------------
 
