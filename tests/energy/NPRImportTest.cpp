@@ -285,24 +285,20 @@ struct Refusal {
     QString message;
 };
 
-// The refusal of a value the form cannot hold, as the import names it.
-QString ValueRefused(const char *value, int line, const char *label, const char *reason)
-{
-    return QStringLiteral("De waarde '%1' op regel %2 (%3) %4. Importeren is mislukt.")
-        .arg(QString::fromLatin1(value), QString::number(line), QString::fromLatin1(label),
-             QString::fromLatin1(reason));
-}
-
 const char *const kNotWhole = "is geen geheel getal";
 const char *const kOutsideMJ = "ligt niet tussen -999.999.999 en 999.999.999";
+const char *const kOutsideAverlies = "ligt niet tussen 0 en 99.999.999";
 
-// Line n of an export (index n - 1) with another value in its second field.
-std::function<void(QStringList &)> WithValue(int line, const char *label, const char *value)
+// An export whose line `line` holds `value` the form cannot hold, and the refusal that names line and value.
+Refusal ValueRefusal(const char *name, int line, const char *label, const char *value, const char *reason)
 {
-    return [=](QStringList &l) {
-        l[line - 1] =
-            QStringLiteral(R"("%1";%2;0;)").arg(QString::fromLatin1(label), QString::fromLatin1(value));
-    };
+    const QString labelText = QString::fromLatin1(label);
+    const QString valueText = QString::fromLatin1(value);
+    return {name,
+            [=](QStringList &l) { l[line - 1] = QStringLiteral(R"("%1";%2;0;)").arg(labelText, valueText); },
+            TMessageType::MtError,
+            QStringLiteral("De waarde '%1' op regel %2 (%3) %4. Importeren is mislukt.")
+                .arg(valueText, QString::number(line), labelText, QString::fromLatin1(reason))};
 }
 
 // A line one character beyond what the import reads.
@@ -356,31 +352,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OverlongPost", [](QStringList &l) { l[5] = OverlongLine(); }, TMessageType::MtError,
                 kStructure},
         // A value the form could not hold refuses the whole export, naming the line and the value.
-        Refusal{"PostWithDecimals", WithValue(5, "Qprim;hulp;verw", "25000.5"), TMessageType::MtError,
-                ValueRefused("25000.5", 5, "Qprim;hulp;verw", kNotWhole)},
-        Refusal{"PostWithADecimalComma", WithValue(4, "Qprim;verw", "20000,5"), TMessageType::MtError,
-                ValueRefused("20000,5", 4, "Qprim;verw", kNotWhole)},
-        Refusal{"PostThatIsNoNumber", WithValue(10, "Qprim;koel", "n.v.t."), TMessageType::MtError,
-                ValueRefused("n.v.t.", 10, "Qprim;koel", kNotWhole)},
-        Refusal{"PermittedUseWithDecimals", WithValue(15, "Qpres;toel", "45000.4"), TMessageType::MtError,
-                ValueRefused("45000.4", 15, "Qpres;toel", kNotWhole)},
-        Refusal{"PostAboveTheEdits", WithValue(6, "Qprim;tap", "2147483647"), TMessageType::MtError,
-                ValueRefused("2147483647", 6, "Qprim;tap", kOutsideMJ)},
-        Refusal{"PostBelowTheEdits", WithValue(12, "Qprim;pv", "-1000000000"), TMessageType::MtError,
-                ValueRefused("-1000000000", 12, "Qprim;pv", kOutsideMJ)},
-        Refusal{"PostBeyondThirtyTwoBits", WithValue(4, "Qprim;verw", "99999999999"), TMessageType::MtError,
-                ValueRefused("99999999999", 4, "Qprim;verw", kOutsideMJ)},
-        Refusal{"LossAreaAboveTheEdit",
-                [](QStringList &l) { l[16] = QStringLiteral(R"("Ag;verlies [m2]";1e11;)"); },
-                TMessageType::MtError,
-                ValueRefused("1e11", 17, "Ag;verlies [m2]", "ligt niet tussen 0 en 99.999.999")},
-        Refusal{"NegativeLossArea",
-                [](QStringList &l) { l[16] = QStringLiteral(R"("Ag;verlies [m2]";-0,5;)"); },
-                TMessageType::MtError,
-                ValueRefused("-0,5", 17, "Ag;verlies [m2]", "ligt niet tussen 0 en 99.999.999")},
-        Refusal{"LossAreaThatIsNoNumber",
-                [](QStringList &l) { l[16] = QStringLiteral(R"("Ag;verlies [m2]";1.234,5;)"); },
-                TMessageType::MtError, ValueRefused("1.234,5", 17, "Ag;verlies [m2]", "is geen getal")}),
+        ValueRefusal("PostWithDecimals", 5, "Qprim;hulp;verw", "25000.5", kNotWhole),
+        ValueRefusal("PostWithADecimalComma", 4, "Qprim;verw", "20000,5", kNotWhole),
+        ValueRefusal("PostThatIsNoNumber", 10, "Qprim;koel", "n.v.t.", kNotWhole),
+        ValueRefusal("PermittedUseWithDecimals", 15, "Qpres;toel", "45000.4", kNotWhole),
+        ValueRefusal("PostAboveTheEdits", 6, "Qprim;tap", "2147483647", kOutsideMJ),
+        ValueRefusal("PostBelowTheEdits", 12, "Qprim;pv", "-1000000000", kOutsideMJ),
+        ValueRefusal("PostBeyondThirtyTwoBits", 4, "Qprim;verw", "99999999999", kOutsideMJ),
+        ValueRefusal("LossAreaAboveTheEdit", 17, "Ag;verlies [m2]", "1e11", kOutsideAverlies),
+        ValueRefusal("NegativeLossArea", 17, "Ag;verlies [m2]", "-0,5", kOutsideAverlies),
+        ValueRefusal("LossAreaThatIsNoNumber", 17, "Ag;verlies [m2]", "1.234,5", "is geen getal")),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(NPR5129Form, AFileThatCannotBeReadIsNoExport)
@@ -552,13 +533,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"RequirementThatIsNoNumber",
                 [](QStringList &l) { l[17] = QStringLiteral(R"("EPC-eis [-]";abc)"); }, TMessageType::MtError,
                 QStringLiteral("'abc' is geen geldig getal")},
-        Refusal{"PostWithDecimals", WithValue(7, "Qprim;pomp", "1000.5"), TMessageType::MtError,
-                ValueRefused("1000.5", 7, "Qprim;pomp", kNotWhole)},
+        ValueRefusal("PostWithDecimals", 7, "Qprim;pomp", "1000.5", kNotWhole),
         // A residential part with decimals is no residential part of 0.
-        Refusal{"ResidentialPartWithDecimals", WithValue(13, "Qpres;woon", "0.5"), TMessageType::MtError,
-                ValueRefused("0.5", 13, "Qpres;woon", kNotWhole)},
-        Refusal{"PostAboveTheEdits", WithValue(15, "Qpres;toel", "2147483647"), TMessageType::MtError,
-                ValueRefused("2147483647", 15, "Qpres;toel", kOutsideMJ)},
+        ValueRefusal("ResidentialPartWithDecimals", 13, "Qpres;woon", "0.5", kNotWhole),
+        ValueRefusal("PostAboveTheEdits", 15, "Qpres;toel", "2147483647", kOutsideMJ),
         Refusal{"OverlongFunction", [](QStringList &l) { l[16] = OverlongLine(); }, TMessageType::MtError,
                 kStructure}),
     [](const auto &info) { return std::string(info.param.name); });
