@@ -4,13 +4,14 @@
 #include "core/VdReadWrite.h"
 #include "core/VdStoredReal.h"
 #include "energy/VdFEn5129.h"
+#include "energy/VdNPRImport.h"
 
 #include <cmath>
 
 namespace {
 
 // The posts as the form's MJ edits take them; the EPC and the total follow from them.
-constexpr double kMaxPost = kMaxNPRMJ;
+constexpr double kMaxPost = kNPRMaxMJ;
 constexpr TStoredReal kStoredEPC{"EPC", -kMaxComputedReal, kMaxComputedReal};
 constexpr TStoredReal kStoredQpresTot{"QpresTot", -kMaxComputedReal, kMaxComputedReal};
 constexpr TStoredReal kStoredQprimBev{"QprimBev", -kMaxPost, kMaxPost};
@@ -23,7 +24,7 @@ constexpr TStoredReal kStoredQprimVerw{"QprimVerw", -kMaxPost, kMaxPost};
 constexpr TStoredReal kStoredQprimVl{"QprimVl", -kMaxPost, kMaxPost};
 constexpr TStoredReal kStoredQprimWkk{"QprimWkk", -kMaxPost, kMaxPost};
 constexpr TStoredReal kStoredQzomComf{"QzomComf", -kMaxPost, kMaxPost};
-constexpr TStoredReal kStoredAverlies{"Averlies", 0.0, Tfrm_EnNPR5129::kMaxAverlies};
+constexpr TStoredReal kStoredAverlies{"Averlies", 0.0, kNPRMaxAverlies};
 
 const QString kVoldoetNiet = QStringLiteral("EPC voldoet niet");
 const QString kVoldoet = QStringLiteral("EPC voldoet");
@@ -132,6 +133,8 @@ TEnGebrArray TEnNPR5129::GetQpresTot()
         // Rounded up to two decimals; the tolerance keeps an exact 0.64 from becoming 0.65 through the
         // binary representation of the quotient.
         FEPC = std::ceil(r[0] / FQpresToel * eis / 0.01 - 1e-7) * 0.01;
+        // Hundredths times 0.01 may lie just above the requirement of the same two decimals (70 × 0.01
+        // is above 0.7): an EPC shown equal to its requirement complies.
         if (FEPC <= eis + 1e-10)
             FEpcVoldoet = kVoldoet;
     }

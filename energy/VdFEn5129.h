@@ -13,8 +13,6 @@ class TTolvernDoubleEdit;
 class Tfrm_EnNPR5129 final : public Tfrm_EnNPR {
     Q_OBJECT
 public:
-    static constexpr double kMaxAverlies = 99999999.0; // m²
-
     explicit Tfrm_EnNPR5129(QWidget *parent = nullptr);
 
     double GetAverlies() const;
