@@ -34,23 +34,22 @@ TEST_P(StoredRealValues, AreThoseTheFieldCanHold)
     EXPECT_EQ(IsStoredRealValid(*c.Field, c.Value), c.Valid) << c.Field->Name << " " << c.Value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StoredRealValues,
-    ::testing::Values(
-        // The empty value of every edit, below a positive field's minimum.
-        TValidCase{&kOpp, 0.0, true}, TValidCase{&kOpp, -0.0, true},
-        // The bounds themselves and a value between them.
-        TValidCase{&kOpp, 0.00001, true}, TValidCase{&kOpp, 100000.0, true}, TValidCase{&kOpp, 12.5, true},
-        TValidCase{&kCorrectie, -99999999.0, true},
-        // Just beyond a bound, and between 0 and a positive minimum.
-        TValidCase{&kOpp, 100000.1, false}, TValidCase{&kOpp, 0.000005, false},
-        TValidCase{&kOpp, -0.1, false}, TValidCase{&kCorrectie, -99999999.1, false},
-        // What no form holds.
-        TValidCase{&kOpp, kInf, false}, TValidCase{&kCorrectie, -kInf, false},
-        TValidCase{&kCorrectie, kNaN, false}, TValidCase{&kCorrectie, 1e308, false},
-        // A marker is taken for its own field only.
-        TValidCase{&kNietIngevuld, -1.0, true}, TValidCase{&kNietIngevuld, -0.5, false},
-        TValidCase{&kCorrectie, -1.0, true}, TValidCase{&kOpp, -1.0, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, StoredRealValues,
+                         ::testing::Values(
+                             // The empty value of every edit, below a positive field's minimum.
+                             TValidCase{&kOpp, 0.0, true}, TValidCase{&kOpp, -0.0, true},
+                             // The bounds themselves and a value between them.
+                             TValidCase{&kOpp, 0.00001, true}, TValidCase{&kOpp, 100000.0, true},
+                             TValidCase{&kOpp, 12.5, true}, TValidCase{&kCorrectie, -99999999.0, true},
+                             // Just beyond a bound, and between 0 and a positive minimum.
+                             TValidCase{&kOpp, 100000.1, false}, TValidCase{&kOpp, 0.000005, false},
+                             TValidCase{&kOpp, -0.1, false}, TValidCase{&kCorrectie, -99999999.1, false},
+                             // What no form holds.
+                             TValidCase{&kOpp, kInf, false}, TValidCase{&kCorrectie, -kInf, false},
+                             TValidCase{&kCorrectie, kNaN, false}, TValidCase{&kCorrectie, 1e308, false},
+                             // A marker is taken for its own field only.
+                             TValidCase{&kNietIngevuld, -1.0, true}, TValidCase{&kNietIngevuld, -0.5, false},
+                             TValidCase{&kCorrectie, -1.0, true}, TValidCase{&kOpp, -1.0, false}));
 
 // A node that keeps one stored real, as a component does.
 class TRealNode final : public TTestNode {

@@ -186,9 +186,10 @@ TEST_P(StoredRealsRefused, WithTheFieldNamedAndTheProgramGoesOn)
                                                  "section_id = %1 AND property_name = 'Description'")
                                       .arg(section))
                         .toString();
-        db.ExecSQL(QStringLiteral("UPDATE Section_Property SET property_value = %1 WHERE property_name = '%2' "
-                                  "AND section_id = %3")
-                       .arg(QString::fromLatin1(c.Value), QString::fromLatin1(c.Field), section));
+        db.ExecSQL(
+            QStringLiteral("UPDATE Section_Property SET property_value = %1 WHERE property_name = '%2' "
+                           "AND section_id = %3")
+                .arg(QString::fromLatin1(c.Value), QString::fromLatin1(c.Field), section));
         ASSERT_EQ(db.Changes(), 1);
     }
 
@@ -228,8 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1e+308"},
         TRefusedCase{"TapWaterEfficiencyJustBeyond", "TEnGroupTapWaterU", "NTapToestel", "10.001",
                      "Warmtapwater", "10.001"},
-        TRefusedCase{"DwellingPipeNegative", "TEnGroupClimateW", "Nsys_TwdExt", "-1", "Klimaatsysteem",
-                     "-1"},
+        TRefusedCase{"DwellingPipeNegative", "TEnGroupClimateW", "Nsys_TwdExt", "-1", "Klimaatsysteem", "-1"},
         TRefusedCase{"HeatRecoveryJustBeyond", "TEnGroupClimateU", "NWtw", "1.01", "Klimaatsysteem", "1.01"},
         TRefusedCase{"OperatingTimeNotANumber", "TEnGebouwGebruik", "BedrijfTijdVan", "X'000000000000F87F'",
                      "Gebouw gebruik", "nan"},
