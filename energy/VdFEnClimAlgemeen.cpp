@@ -3,9 +3,9 @@
 
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdStringList.h"
 #include "energy/VdFEnNdistrSys.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,11 +5,11 @@
 #include "controls/C_Panel.h"
 #include "controls/C_RadioGroup.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdActions.h"
 #include "core/VdDataNode.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "controls/C_Panel.h"
 #include "controls/C_RadioGroup.h"
 #include "controls/VdDialogs.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "energy/VdFEnToevCap.h"
 
 #include "controls/C_Edit.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>

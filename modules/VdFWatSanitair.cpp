@@ -5,8 +5,8 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QApplication>
 #include <QCheckBox>

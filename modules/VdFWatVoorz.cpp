@@ -2,8 +2,8 @@
 #include "modules/VdFWatVoorz.h"
 
 #include "controls/C_Combo.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 // VdFWatAlgemeen.cpp
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include "controls/BaseForm.h"
 #include "controls/C_Combo.h"
