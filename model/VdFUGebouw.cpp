@@ -207,9 +207,9 @@ void Tfrm_UGebouw::SetWorkerCount(int value)
 
 void Tfrm_UGebouw::SetShowMIGWarning(bool value)
 {
-    ShowMIGWarningLabel(lblMIGwarning, value);
-    lblWorkerCount->setText(MIGCaption(kWorkerCountCaption, value));
-    rzChkGroeneStroom->setText(MIGCaption(kGroeneStroomCaption, value));
+    ShowProfileWarning(lblMIGwarning, value);
+    lblWorkerCount->setText(ProfileStarCaption(kWorkerCountCaption, value));
+    rzChkGroeneStroom->setText(ProfileStarCaption(kGroeneStroomCaption, value));
 }
 
 void Tfrm_UGebouw::SetGebruiksFunctieVisible(bool value)
