@@ -14,7 +14,7 @@
 #include "model/VdFWijk.h"
 #include "model/VdGebouwList.h"
 #include "model/VdWijkScenario.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 #include "modules/VdMobModuleWijk.h"
 #include "results/VdResultaten.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/VdDataNode.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include <QString>
 

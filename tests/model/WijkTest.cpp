@@ -12,7 +12,7 @@
 #include "model/VdGebouwList.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijkScenario.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 #include "modules/VdMobModuleWijk.h"
 #include "results/VdResultaten.h"
 
