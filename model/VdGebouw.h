@@ -3,7 +3,7 @@
 
 #include "core/VdStoredReal.h"
 #include "energy/VdEnModule.h"
-#include "model/VdScenario.h"
+#include "results/VdScenario.h"
 #include "results/VdResultaten.h"
 
 #include <QPointer>

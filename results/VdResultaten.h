@@ -1,7 +1,7 @@
 // VdResultaten.h
 #pragma once
 
-#include "model/VdScenario.h"
+#include "results/VdScenario.h"
 
 #include <QPointer>
 #include <QString>
