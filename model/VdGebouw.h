@@ -368,12 +368,8 @@ private:
 
 // What a building needs of its neighbourhood: the three nodes under which its own three nodes stand, and
 // the deletion of the whole building asked from one of its scenarios. The neighbourhood implements it.
-class IGebouwWijk {
+class IGebouwWijk : public IWijkNodes {
 public:
-    virtual ~IGebouwWijk() = default;
-    virtual TDataNode *GetOntwerpScenario() const = 0;
-    virtual TDataNode *GetReferentieScenario() const = 0;
-    virtual TDataNode *GetResultaatNode() const = 0;
     virtual void DeleteBuilding(TGebouw *building, TDataNode *wijkScenario) = 0;
 };
 

@@ -65,7 +65,9 @@ private:
 
 TWijkResultaatMaker &ResultaatMaker()
 {
-    static TWijkResultaatMaker maker;
+    static TWijkResultaatMaker maker = [](TDataNode *wijk) -> std::unique_ptr<TResultscenario> {
+        return std::make_unique<TResult_Wijk>(wijk);
+    };
     return maker;
 }
 
