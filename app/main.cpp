@@ -2,6 +2,7 @@
 #include "app/VdAboutBox.h"
 #include "app/VdMainForm.h"
 #include "app/VdStartup.h"
+#include "catalogue/NmdCatalog.h"
 #include "controls/VdDialogs.h"
 #include "controls/VdErrorBarrier.h"
 #include "core/VdHelpConverter.h"
@@ -10,6 +11,7 @@
 #include "engines/dwelling/EpwRegistration.h"
 #include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPRegistration.h"
+#include "model/Lumo_Calc.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -44,6 +46,8 @@ int main(int argc, char **argv)
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
+    // A catalogue that lacks what the calculation reads is refused on loading.
+    SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
 
     TMainForm window;
     // The forms go before the window, so none is freed twice.

@@ -3,6 +3,7 @@
 
 #include "core/VdStoredReal.h"
 #include "energy/VdEnModule.h"
+#include "modules/VdMobModule.h"
 #include "results/VdScenario.h"
 #include "results/VdResultaten.h"
 
@@ -35,7 +36,7 @@ using TScenarioCalculatedEvent = std::function<void(TGebouwScenario *sender)>;
 //
 // The concrete classes call Insert from their own constructors: the four modules exist before the
 // scenario is used.
-class TGebouwScenario : public TScenario, public IEnModuleScenario {
+class TGebouwScenario : public TScenario, public IEnModuleScenario, public IMobGebouwScenario {
 public:
     // The floor areas as a file may bring them: as the building forms take them, up to the largest gross
     // area the building wizard takes; a reference building computes its usable area from the design's
@@ -65,6 +66,7 @@ public:
     double GetSurfaceBVO() const { return FSurfaceBVO; }
     int GetBuildingCount() const { return FBuildingCount; }
     void SetBuildingCount(int value) { FBuildingCount = value; }
+    int GetMobBuildingCount() const override { return GetBuildingCount(); }
     int GetGebouwLagen() const { return FGebouwLagen; }
     // Storeys: a value below 1 is stored as 1. The energy module gets the stored value.
     void SetGebouwLagen(int value);

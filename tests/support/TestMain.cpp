@@ -1,5 +1,7 @@
 // The test main of every test program: forms need an application object, and tests run offscreen.
+#include "catalogue/NmdCatalog.h"
 #include "controls/VdErrorBarrier.h"
+#include "model/Lumo_Calc.h"
 
 #include <QLocale>
 
@@ -14,6 +16,8 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     // The program's own application object, so the tests go through its event barrier too.
     TVdApplication app(argc, argv);
+    // The checks and handlers the program installs at start-up.
+    SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
