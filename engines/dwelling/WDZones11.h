@@ -103,7 +103,7 @@ public:
     explicit TURaam11(TEpComponent *owner);
 
     EP_STORED(double, UGlas, 0)
-    EP_CHILD(TUGlas11, UGlasHulp)
+    EP_OPTIONAL_CHILD(TUGlas11, UGlasHulp)
     EP_STORED(double, UKozijn, 0)
     EP_CHILD(TUKozijn11, UKozijnHulp)
     EP_STORED(double, Kozijn, 0)
