@@ -52,17 +52,6 @@ TGrens11 GrensVan(const TEpwProjectData11 &project, const TEpwScheidingsconstruc
     return GrensVan11(project, constructie.GetBegrenzing());
 }
 
-// Σ U × A over the opaque parts and the windows of a construction [W/K].
-double SomUA(const TEpwScheidingsconstructieData11 &constructie)
-{
-    double som = 0.0;
-    for (const TEpwDichtDeel11 *deel : Items(constructie.GetDichteDelen()))
-        som += deel->GetU() * deel->GetA();
-    for (const TEpwTransparantDeel11 *raam : Items(constructie.GetTranspDelen()))
-        som += raam->GetA() * raam->GetU();
-    return som;
-}
-
 // Σ A over the opaque parts and the windows of a construction [m²].
 double SomA(const TEpwScheidingsconstructieData11 &constructie)
 {
