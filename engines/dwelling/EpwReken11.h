@@ -1,4 +1,6 @@
 // EpwReken11.h
+// Mirrors EpwReken.h for the existing-dwelling method; the two differ in the method: a yearly heat need in
+// thirteen steps here, a monthly calculation there.
 #pragma once
 
 #include "core/VdException.h"

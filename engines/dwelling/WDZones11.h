@@ -1,4 +1,7 @@
 // WDZones11.h
+// Mirrors WDZones.h for the existing-dwelling method; the two differ in the boundary codes (AVR -13 here),
+// the window's helper records and the sunroom savings, and in the thermal bridges and heat capacity,
+// which this method lacks.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"
