@@ -682,20 +682,8 @@ bool TMainForm::ActiveReadsForm(const QString &refusal)
     // A field that failed its check holds the command up: say which field and why. A node that refused
     // for a reason of its own has said so already.
     QWidget *field = ComponentValidator().LastInvalidControl();
-    if (!refusal.isEmpty() && field) {
-        const QString caption = ControlCaption(field);
-        QString reason = ComponentValidator().LastInvalidMessage();
-        if (!reason.isEmpty() && !reason.endsWith(QLatin1Char('.')))
-            reason += QLatin1Char('.');
-        const QString which =
-            caption.isEmpty() ? QStringLiteral("Een veld") : QStringLiteral("Het veld \"%1\"").arg(caption);
-        MessageDialogWarning(QString(),
-                             refusal + QStringLiteral("$") + which +
-                                 QStringLiteral(" is niet goed ingevuld: ") + reason,
-                             {QStringLiteral("OK")});
-        if (field->isVisible())
-            field->setFocus(Qt::OtherFocusReason);
-    }
+    if (!refusal.isEmpty() && field)
+        TellInvalidField(refusal, field, ComponentValidator().LastInvalidMessage());
     return false;
 }
 

@@ -310,6 +310,65 @@ TEST_F(UserEntry, TheNewBuildingDialogOffersANewDwellingAndANewUtilityBuilding)
     EXPECT_EQ(Building(0)->GetGebruiksFunctie()->GetGebouwType(), TGebouwType::UN);
 }
 
+// ---- The building wizard ---------------------------------------------------------------------------------
+
+// What OK in the wizard says for a floor area it refuses, the dialog staying open and nothing added.
+struct TWizardRefusal {
+    const char *Name;
+    const char *Typed; // pasted into the floor area, as the person may paste "12.5" on a Dutch machine
+    const char *Message;
+};
+
+const TWizardRefusal kWizardRefusals[] = {
+    {"Negative", "-5",
+     "Het gebouw is nog niet toegevoegd.\nHet veld \"Bruto vloeroppervlak [m² BVO]\" is niet goed "
+     "ingevuld: Minimale waarde is 0,0."},
+    {"PointAsDecimalSeparator", "12.5",
+     "Het gebouw is nog niet toegevoegd.\nHet veld \"Bruto vloeroppervlak [m² BVO]\" is niet goed "
+     "ingevuld: '12.5' is geen geldig getal."},
+    {"Zero", "0", "Vul een bruto vloeroppervlak groter dan 0 m² in."},
+    {"Empty", "", "Vul een bruto vloeroppervlak groter dan 0 m² in."},
+};
+
+class WizardRefusal : public UserEntry, public ::testing::WithParamInterface<TWizardRefusal> {};
+
+TEST_P(WizardRefusal, OkOnAFloorAreaItRefusesSaysWhyAndKeepsTheDialogOpen)
+{
+    const TWizardRefusal &c = GetParam();
+    Select(Wijk()->GetOntwerp());
+    bool stayedOpen = false;
+    bool fieldHasFocus = false;
+    SetWizardDialogRunner([&](Tfrm_WizardNMD &dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto *bvo = dialog.findChild<TTolvernDoubleEdit *>(QStringLiteral("edtBVO"));
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOK"));
+        if (!bvo || !ok)
+            return int(QDialog::Rejected);
+        PasteAndLeave(bvo, U(c.Typed));
+        FDialogs.PressEnter();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        stayedOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        fieldHasFocus = dialog.focusWidget() == bvo;
+        dialog.reject();
+        return dialog.result();
+    });
+    Command("actWizard");
+    SetWizardDialogRunner({});
+
+    ASSERT_EQ(FDialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(FDialogs.AskedMessages()[0].Caption, U("Gebouwwizard"));
+    EXPECT_EQ(FDialogs.AskedMessages()[0].Body, U(c.Message));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(fieldHasFocus);
+    EXPECT_EQ(Wijk()->GetGebouwList().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WizardRefusal, ::testing::ValuesIn(kWizardRefusals),
+                         [](const ::testing::TestParamInfo<TWizardRefusal> &info) {
+                             return std::string(info.param.Name);
+                         });
+
 // ---- Search and replace ----------------------------------------------------------------------------------
 
 TEST_F(UserEntry, CtrlFCtrlRAndTheirToolbarButtonsOpenTheSearchOnABuildingPart)
