@@ -7,6 +7,7 @@
 #include "catalogue/VdMatModule.h"
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
+#include "controls/C_Panel.h"
 #include "controls/C_TOLVERNTable.h"
 #include "core/VdActions.h"
 #include "core/VdNumbers.h"
@@ -37,6 +38,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <bit>
 
 namespace {
 
@@ -369,6 +372,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, WizardRefusal, ::testing::ValuesIn(kWizardRefusa
                              return std::string(info.param.Name);
                          });
 
+// The bits of a quantity: "unchanged" means to the last one.
+quint64 Bits(double value)
+{
+    return std::bit_cast<quint64>(value);
+}
+
+TEST_F(UserEntry, AWizardBuildingsQuantitiesShownInTheGridAndLeftAloneAreSavedAndOpenedToTheLastBit)
+{
+    TGebouw *building = AddWizardBuilding();
+    ASSERT_NE(building, nullptr);
+    const auto quantities = [this] {
+        QList<quint64> all;
+        const TBouwdeelList &parts = Building(0)->GetOntwerp()->GetMatModule()->GetBouwDeelList();
+        for (int p = 0; p < parts.Count(); ++p)
+            for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList())
+                all << Bits(line->GetHoeveelheid());
+        return all;
+    };
+    const QList<quint64> before = quantities();
+    ASSERT_FALSE(before.isEmpty());
+
+    TBouwdeel *part = LongestPart(building);
+    ASSERT_GE(part->GetBouwDeelmatList().Count(), 2);
+    const double whole = part->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid();
+    ASSERT_NE(FloatToStr(whole), QuantityText(whole)) << "the example's quantity is no scaled one";
+    Select(part);
+    // The cell shows a few decimals; its editor the whole quantity, and closing it unchanged keeps every
+    // bit.
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 1), QuantityText(whole));
+    Grid()->setCurrentCell(1, Tfrm_BouwdeelAll::kColAantal);
+    static_cast<QAbstractItemView *>(Grid())->edit(Grid()->model()->index(1, Tfrm_BouwdeelAll::kColAantal));
+    auto *editor = Grid()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), FloatToStr(whole));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A new code read back from the row takes the row's whole quantity, not the cell's text.
+    const QString code = Grid()->Cells(Tfrm_BouwdeelAll::kColCode, 1);
+    const QString other = Grid()->Cells(Tfrm_BouwdeelAll::kColCode, 2);
+    ASSERT_NE(code, other);
+    TypeInCell(Tfrm_BouwdeelAll::kColCode, 1, other);
+    TypeInCell(Tfrm_BouwdeelAll::kColCode, 1, code);
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColCode, 1), code);
+    EXPECT_EQ(quantities(), before);
+
+    const QString file = Path(QStringLiteral("wizard.lumo"));
+    FDialogs.ChooseFile(file);
+    Command("actBestSaveAs");
+    Command("actBestNew");
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 0);
+    FDialogs.ChooseFile(file);
+    Command("actBestOpen");
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 1);
+    EXPECT_EQ(quantities(), before);
+
+    // A quantity typed in its cell is what the line keeps.
+    TBouwdeel *opened = LongestPart(Building(0));
+    Select(opened);
+    TypeInCell(Tfrm_BouwdeelAll::kColAantal, 2, U("12,345"));
+    EXPECT_EQ(Bits(opened->GetBouwDeelmatList().GetBouwdeelMat(1)->GetHoeveelheid()), Bits(12.345));
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 2), U("12,35"));
+    EXPECT_TRUE(FDialogs.AskedMessages().isEmpty());
+}
+
 // ---- Search and replace ----------------------------------------------------------------------------------
 
 TEST_F(UserEntry, CtrlFCtrlRAndTheirToolbarButtonsOpenTheSearchOnABuildingPart)
@@ -457,6 +524,15 @@ TEST_F(UserEntry, AtTheDefaultSizeTheMaterialsGridShowsTheWizardsQuantitiesAndIt
     auto *pane = FWindow->findChild<QScrollArea *>(QStringLiteral("sbxContents"));
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
+    // The quantities read as quantities: "Aantal" keeps the width it has without lines, and so the
+    // product pane beside the grid keeps its own.
+    const int quantityWidth = Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal);
+    const int detailsWidth = frm_BouwdeelAll->GetDetailsPanel()->width();
+    frm_BouwdeelAll->SetGridData({});
+    frm_BouwdeelAll->btnDefSizeTabelClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal), quantityWidth);
+    EXPECT_EQ(frm_BouwdeelAll->GetDetailsPanel()->width(), detailsWidth);
 }
 
 // Not a test: the window at its default size with a building the wizard made, for the screenshot tool
