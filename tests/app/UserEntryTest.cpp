@@ -10,6 +10,7 @@
 #include "controls/C_Panel.h"
 #include "controls/C_TOLVERNTable.h"
 #include "core/VdActions.h"
+#include "core/VdHelpConverter.h"
 #include "core/VdNumbers.h"
 #include "model/VdFNewGebouwWijkSen.h"
 #include "model/VdFWGebouw.h"
@@ -538,7 +539,7 @@ TEST_F(UserEntry, AtTheDefaultSizeTheMaterialsGridShowsTheWizardsQuantitiesAndIt
 // Not a test: the window at its default size with a building the wizard made, for the screenshot tool
 // (run with --gtest_also_run_disabled_tests --gtest_filter=UserEntry.DISABLED_*). VD_SHOW=part shows the
 // materials grid of the building's longest part, VD_SHOW=popup the results pop-up of the building
-// (VD_SHOW_TAB=1: its environmental effects).
+// (VD_SHOW_TAB=1: its environmental effects), VD_SHOW=help the help asked from the catalogue browser.
 TEST_F(UserEntry, DISABLED_ShowsTheWindowAtItsDefaultSize)
 {
     FWindow->resize(992, 735);
@@ -552,6 +553,15 @@ TEST_F(UserEntry, DISABLED_ShowsTheWindowAtItsDefaultSize)
             frm_ResMat_Geb->PageControl()->setCurrentIndex(qEnvironmentVariableIntValue("VD_SHOW_TAB"));
         });
         FWindow->Action(QStringLiteral("actResultsLUMO"))->trigger(); // modal, as the person sees it
+    }
+    if (show == "help") {
+        InstallHelpConverter();
+        QTimer::singleShot(1000, [] {
+            if (QWidget *browser = QApplication::activeModalWidget())
+                if (auto *help = browser->findChild<QPushButton *>(QStringLiteral("btnHelp")))
+                    help->click();
+        });
+        FWindow->Action(QStringLiteral("actCatalogus"))->trigger(); // modal, as the person sees it
     }
     QApplication::exec();
 }
