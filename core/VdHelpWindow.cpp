@@ -131,7 +131,9 @@ void THelpWindow::PlaceBeside(const QWidget *asker)
     const QRect target = BesideRect(askerFrame, size() + frame, screen->availableGeometry(),
                                     minimumSizeHint().width() + frame.width());
     resize(target.size() - frame);
-    move(target.topLeft());
+    // A window not shown yet is placed by its inside; the frame comes around it once it shows.
+    const QPoint inside = isVisible() ? QPoint() : asker->geometry().topLeft() - askerFrame.topLeft();
+    move(target.topLeft() + inside);
 }
 
 QUrl THelpWindow::Source() const
