@@ -17,9 +17,9 @@ class TDataNode;
 // A fill found no tree to fill: "No TreeNodes".
 VD_DECLARE_EXCEPTION(ENoTreeNodes, EVdException);
 
-// The tree-view node of a data node. It carries the node, its image index (kImageRole) and its
-// selected-image index (kSelectedImageRole); the main window maps those to icons. When the item goes, the
-// node forgets it; when the node goes, the item no longer answers it.
+// The tree-view node of a data node. It carries the node, its image index (kImageRole), shown as the
+// index's picture, and its selected-image index (kSelectedImageRole). When the item goes, the node forgets
+// it; when the node goes, the item no longer answers it.
 class TNodeTreeItem : public QTreeWidgetItem {
 public:
     static constexpr int kType = QTreeWidgetItem::UserType + 1;

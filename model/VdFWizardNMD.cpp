@@ -4,6 +4,7 @@
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
 #include "controls/C_Edit.h"
+#include "controls/ComponentValidator.h"
 #include "controls/VdDialogs.h"
 #include "controls/VdErrorBarrier.h"
 #include "core/VdMessages.h"
@@ -49,6 +50,8 @@ namespace {
 const QString kCaption = QStringLiteral("Gebouwwizard");
 const QString kOK = QStringLiteral("OK");
 const QString kExtension = QStringLiteral(".lumo");
+// What OK says when a field of the dialog holds the new building up.
+const QString kNotAdded = QStringLiteral("Het gebouw is nog niet toegevoegd.");
 
 const QString kUitleg = QStringLiteral(
     "<b>Gebouwwizard</b><br><br>Kies uit de lijst met voorbeeldgebouwen een gebouw. Vul een bruto "
@@ -503,7 +506,7 @@ void Tfrm_WizardNMD::accept()
 {
     if (!edtBVO->IsValid()) {
         edtBVO->ShowError();
-        edtBVO->setFocus();
+        TellInvalidField(kNotAdded, edtBVO, edtBVO->GetErrorstring(), kCaption);
         return;
     }
     if (GetActiveIndex() < 0) {
