@@ -449,6 +449,39 @@ INSTANTIATE_TEST_SUITE_P(
                          return file;
                      },
                      "beschadigd"},
+        // An example is checked as a project file that is opened: damage that reading would pass over
+        // unnoticed is refused with the findings.
+        TRefusalCase{"ExampleWithABrokenSectionLink",
+                     [](Wizard &w) {
+                         const QString file = w.SaveExample(QStringLiteral("Los"));
+                         TSQLiteDatabase(file).ExecScript(QStringLiteral(
+                             "PRAGMA foreign_keys = OFF; INSERT INTO Section_Property (section_id, ordinal, "
+                             "property_name, property_value, property_type) VALUES (987654, 1, 'Los', "
+                             "'eind', 'String');"));
+                         return w.ArchiveOf(QStringLiteral("Los.lumo"), ReadAll(file));
+                     },
+                     "Het voorbeeldgebouw \"Los\" kan niet worden ingelezen.\n\nrij "},
+        TRefusalCase{"ExampleWithADamagedIndex",
+                     [](Wizard &w) {
+                         const QString file = w.SaveExample(QStringLiteral("Kapot"));
+                         int64_t root = 0;
+                         int64_t pageSize = 0;
+                         {
+                             TSQLiteDatabase db(file, TSQLiteDatabase::TOpenMode::ReadOnly);
+                             root = db.QueryValue(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE "
+                                                                 "name = 'idx_Section_Property'"))
+                                        .toLongLong();
+                             pageSize = db.QueryValue(QStringLiteral("PRAGMA page_size")).toLongLong();
+                         }
+                         // The index's first page claims far more cells than fit; reading the values in
+                         // the order of their rows never looks at it.
+                         QByteArray bytes = ReadAll(file);
+                         const qsizetype header = qsizetype((root - 1) * pageSize);
+                         bytes[header + 3] = char(0xff);
+                         bytes[header + 4] = char(0xff);
+                         return w.ArchiveOf(QStringLiteral("Kapot.lumo"), bytes);
+                     },
+                     "Het voorbeeldgebouw \"Kapot\" kan niet worden ingelezen.\n\n"},
         TRefusalCase{"ItemOverTheBound",
                      [](Wizard &w) {
                          return w.ArchiveOf(QStringLiteral("groot.lumo"),
