@@ -249,22 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Bestand %1 is beschadigd.", false},
         TBadFileCase{"DamagedPages",
                      [](BadFiles &t) {
-                         const QString sound = t.SoundProject("gaaf.lumo");
-                         int64_t root = 0;
-                         int64_t pageSize = 0;
-                         {
-                             TSQLiteDatabase db(sound, TSQLiteDatabase::TOpenMode::ReadOnly);
-                             root = db.QueryValue(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE "
-                                                                 "name = 'Section_Property'"))
-                                        .toLongLong();
-                             pageSize = db.QueryValue(QStringLiteral("PRAGMA page_size")).toLongLong();
-                         }
-                         // The cell count of the section values' first page: far more cells than fit.
-                         QByteArray bytes = t.Bytes(sound);
-                         const qsizetype header = qsizetype((root - 1) * pageSize);
-                         bytes[header + 3] = char(0xff);
-                         bytes[header + 4] = char(0xff);
-                         return t.Write("kapot.lumo", bytes);
+                         // The section values' first page claims far more cells than fit.
+                         return t.Write("kapot.lumo",
+                                        BytesWithADamagedPage(t.SoundProject("gaaf.lumo"),
+                                                              QStringLiteral("Section_Property")));
                      },
                      "Bestand %1 is beschadigd.", false},
         TBadFileCase{
@@ -731,11 +719,12 @@ TEST_P(LongNames, OpenOnOneLineUnmodifiedAndAreCutOnlyBeyondTheBound)
 
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
     ASSERT_EQ(FDialogs.AskedMessages().size(), c.Cut ? 1 : 0);
-    if (c.Cut)
+    if (c.Cut) {
         EXPECT_TRUE(FDialogs.AskedMessages()[0].Body.startsWith(
             QStringLiteral("Een tekst in het bestand was langer dan 65.536 tekens en is ingekort: \"%1…\".")
                 .arg(Project()->GetDescription().left(40))))
             << FDialogs.AskedMessages()[0].Body.toStdString();
+    }
     EXPECT_EQ(Project()->GetDescription().size(), c.Length);
     EXPECT_EQ(FWindow->ActiveDataNode(), Project());
     EXPECT_FALSE(Project()->IsModified());

@@ -3,6 +3,7 @@
 #include "model/VdFWizardNMD.h"
 
 #include "../support/NmdTestCatalogue.h"
+#include "../support/ProjectFileValues.h"
 #include "../support/ScriptedDialogs.h"
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
@@ -463,22 +464,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Het voorbeeldgebouw \"Los\" kan niet worden ingelezen.\n\nrij "},
         TRefusalCase{"ExampleWithADamagedIndex",
                      [](Wizard &w) {
-                         const QString file = w.SaveExample(QStringLiteral("Kapot"));
-                         int64_t root = 0;
-                         int64_t pageSize = 0;
-                         {
-                             TSQLiteDatabase db(file, TSQLiteDatabase::TOpenMode::ReadOnly);
-                             root = db.QueryValue(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE "
-                                                                 "name = 'idx_Section_Property'"))
-                                        .toLongLong();
-                             pageSize = db.QueryValue(QStringLiteral("PRAGMA page_size")).toLongLong();
-                         }
-                         // The index's first page claims far more cells than fit; reading the values in
-                         // the order of their rows never looks at it.
-                         QByteArray bytes = ReadAll(file);
-                         const qsizetype header = qsizetype((root - 1) * pageSize);
-                         bytes[header + 3] = char(0xff);
-                         bytes[header + 4] = char(0xff);
+                         // The index's first page claims far more cells than fit.
+                         const QByteArray bytes = BytesWithADamagedPage(
+                             w.SaveExample(QStringLiteral("Kapot")), QStringLiteral("idx_Section_Property"));
                          return w.ArchiveOf(QStringLiteral("Kapot.lumo"), bytes);
                      },
                      "Het voorbeeldgebouw \"Kapot\" kan niet worden ingelezen.\n\n"},

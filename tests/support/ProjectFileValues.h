@@ -1,10 +1,12 @@
 // ProjectFileValues.h
 // What a saved project file holds, read straight from it: its stored values and whether it says what its
-// results were calculated with.
+// results were calculated with; and its bytes with a page damaged.
 #pragma once
 
 #include "core/VdSqlite.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -32,4 +34,28 @@ inline bool HasCalculationIdentity(const QString &file)
 {
     return TSQLiteDatabase(file, TSQLiteDatabase::TOpenMode::ReadOnly)
         .TableExists(QStringLiteral("Calculation_Identity"));
+}
+
+// The file's bytes with the first page of a table or index (by name) claiming far more cells than fit.
+inline QByteArray BytesWithADamagedPage(const QString &file, const QString &object)
+{
+    int64_t root = 0;
+    int64_t pageSize = 0;
+    {
+        TSQLiteDatabase db(file, TSQLiteDatabase::TOpenMode::ReadOnly);
+        TSQLiteStatement page =
+            db.Prepare(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = :Name"));
+        page.Bind(QStringLiteral(":Name"), object);
+        if (page.Step())
+            root = page.ColumnInt64(0);
+        pageSize = db.QueryValue(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    QFile in(file);
+    QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    const qsizetype header = qsizetype((root - 1) * pageSize);
+    if (root > 0 && header + 4 < bytes.size()) {
+        bytes[header + 3] = char(0xff);
+        bytes[header + 4] = char(0xff);
+    }
+    return bytes;
 }
