@@ -1,7 +1,7 @@
 // VdBinStream.cpp
 #include "core/VdBinStream.h"
 
-#include "core/VdFileAccess.h"
+#include "core/VdFiles.h"
 
 #include <QtEndian>
 

@@ -3,7 +3,7 @@
 
 #include "catalogue/VdMatModule.h"
 #include "core/VdChoiceLists.h"
-#include "core/VdFileAccess.h"
+#include "core/VdFiles.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnApparatuur.h"
 #include "energy/VdEnCorr.h"

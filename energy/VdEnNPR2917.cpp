@@ -91,6 +91,8 @@ TEnGebrArray TEnNPR2917::GetQpresTot()
         // Rounded down to two decimals; the tolerance keeps an exact 1.41 from becoming 1.40 through the
         // binary representation of the quotient.
         FEpc = std::floor(r[0] / FQpresToel * eis / 0.01 + 1e-7) * 0.01;
+        // Hundredths times 0.01 may lie just above the requirement of the same two decimals (140 × 0.01
+        // is above 1.4): an EPC shown equal to its requirement complies.
         if (FEpc <= eis + 1e-10)
             FEpcVoldoetAan = kVoldoetAan;
     }

@@ -115,6 +115,8 @@ TEnGebrArray TEnNPR5129::GetQpresTot()
         // Rounded up to two decimals; the tolerance keeps an exact 0.64 from becoming 0.65 through the
         // binary representation of the quotient.
         FEPC = std::ceil(r[0] / FQpresToel * eis / 0.01 - 1e-7) * 0.01;
+        // Hundredths times 0.01 may lie just above the requirement of the same two decimals (70 × 0.01
+        // is above 0.7): an EPC shown equal to its requirement complies.
         if (FEPC <= eis + 1e-10)
             FEpcVoldoet = kVoldoet;
     }

@@ -11,7 +11,7 @@
 #include "core/VdActions.h"
 #include "core/VdBinStream.h"
 #include "core/VdChoiceLists.h"
-#include "core/VdFileAccess.h"
+#include "core/VdFiles.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdMessages.h"
 #include "core/VdNumbers.h"
@@ -43,6 +43,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcProject, "vd.project")
 
 namespace {
@@ -69,7 +71,7 @@ QString WithExtension(const QString &fileName, const QString &extension)
 
 bool IsReadOnlyFile(const QString &fileName)
 {
-    return QFileInfo::exists(fileName) && LacksFileRight(fileName, TFileRight::Write);
+    return QFileInfo::exists(fileName) && LacksRight(fileName, QFileDevice::WriteOwner, W_OK);
 }
 
 // The file a save writes: the end of a chain of links, or the name itself.
@@ -1446,15 +1448,17 @@ void NoteCutTexts(const TSQLiteReader &reader)
 
 QString ProjectFileRefusal(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    switch (FileReadability(fileName)) {
+    case TFileReadability::Missing:
         return kLeadProjectNotRead.arg(fileName) + QStringLiteral(" Bestand niet gevonden.");
-    // A FIFO or a device would make the copy wait or read without end: only regular files are opened.
-    if (!info.isFile())
+    case TFileReadability::NotRegular:
         return kLeadFileNotRegular.arg(fileName);
-    // A file the person may not read is not damaged or foreign: it is named for what it is.
-    if (LacksFileRight(fileName, TFileRight::Read))
+    case TFileReadability::NotReadable:
+        // A file the person may not read is not damaged or foreign: it is named for what it is.
         return kLeadFileNotReadable.arg(fileName);
+    case TFileReadability::Readable:
+        break;
+    }
     return QString();
 }
 

@@ -1,25 +1,32 @@
-// VdFileAccess.cpp
-#include "core/VdFileAccess.h"
+// VdFiles.cpp
+#include "core/VdFiles.h"
 
 #include "core/VdMessages.h"
 #include "core/VdReadWrite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDevice>
 #include <QFileInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-bool LacksFileRight(const QString &fileName, TFileRight right)
+bool LacksRight(const QString &fileName, QFileDevice::Permission ownerBit, int accessMode)
 {
-    const bool folder = QFileInfo(fileName).isDir();
-    const QFileDevice::Permission ownerBit =
-        right == TFileRight::Read ? QFileDevice::ReadOwner : QFileDevice::WriteOwner;
-    const int accessMode = right == TFileRight::Read ? R_OK : (folder ? W_OK | X_OK : W_OK);
     return !(QFile::permissions(fileName) & ownerBit) ||
            ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), accessMode, AT_EACCESS) != 0;
+}
+
+TFileReadability FileReadability(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return TFileReadability::Missing;
+    if (!info.isFile())
+        return TFileReadability::NotRegular;
+    if (LacksRight(fileName, QFileDevice::ReadOwner, R_OK))
+        return TFileReadability::NotReadable;
+    return TFileReadability::Readable;
 }
 
 QString FolderWriteRefusal(const QString &fileName)
@@ -27,7 +34,8 @@ QString FolderWriteRefusal(const QString &fileName)
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QFileInfo(folder).isDir())
         return kReasonFolderMissing.arg(QDir::toNativeSeparators(folder));
-    if (LacksFileRight(folder, TFileRight::Write))
+    // Writing into a folder needs the right to enter it too.
+    if (LacksRight(folder, QFileDevice::WriteOwner, W_OK | X_OK))
         return kReasonFolderNotWritable.arg(QDir::toNativeSeparators(folder));
     return QString();
 }
