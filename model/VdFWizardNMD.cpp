@@ -161,7 +161,8 @@ TVoorbeeld ReadVoorbeeld(const QString &fileName, const QString &name)
     // A new project comes with an empty neighbourhood; the example's own must be the first.
     project.Clear();
     try {
-        project.GetDB().RestoreFromFile(fileName);
+        // An example is checked as every project file that is opened: a damaged one is not taken.
+        project.RestoreFile(fileName, false);
         TSQLiteReader reader(project.GetDB());
         reader.ReadFileHeader(voorbeeld.Cookie);
         if (voorbeeld.Cookie != kCookieVDFL400)
@@ -169,6 +170,7 @@ TVoorbeeld ReadVoorbeeld(const QString &fileName, const QString &name)
                                 "opgeslagen en kan niet worden overgenomen.")
                      .arg(name));
         project.ReadFromStream(reader, voorbeeld.Cookie);
+        NoteCutTexts(reader);
     } catch (const EGebouwWizard &) {
         throw;
     } catch (const EVdException &e) {
