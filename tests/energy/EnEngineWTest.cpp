@@ -407,6 +407,13 @@ TEST_F(EnEngineW, TheExportReadsBackAsTheTreeOfTheLastCalculation)
     EXPECT_EQ(gelezen.GetResultaten()->GetEpc(), Root().GetResultaten()->GetEpc());
 }
 
+TEST_F(EnEngineW, AnExportOntoAFullDiskSaysTheDiskIsFull)
+{
+    Schil();
+    module->Calculate();
+    ExpectAFullDiskNamedAsSuch([this](QIODevice &file) { module->GetEpwProjectData()->SaveToStream(file); });
+}
+
 TEST_F(EnEngineW, AnExportThatFailsHalfwayLeavesTheOldFile)
 {
     Schil();
