@@ -235,3 +235,6 @@ class TTolvernDoubleEdit : public TTolvernCustomDoubleEdit {
 public:
     using TTolvernCustomDoubleEdit::TTolvernCustomDoubleEdit;
 };
+
+// The lower bound of a real edit that takes only a positive figure; 0 stays its empty value.
+inline constexpr double kMinPositiveValue = 0.00001;

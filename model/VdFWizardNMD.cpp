@@ -423,7 +423,7 @@ Tfrm_WizardNMD::Tfrm_WizardNMD(QWidget *parent) : QDialog(parent)
     edtBVO->SetAlignment(taRightJustify);
     edtBVO->SetNumberOfDecimals(1);
     edtBVO->SetMinValue(0.0);
-    edtBVO->SetMaxValue(100000000000.0);
+    edtBVO->SetMaxValue(kMaxWizardBVO);
     edtBVO->Loaded();
     lblBVO->setBuddy(edtBVO);
 

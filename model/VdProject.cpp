@@ -11,6 +11,7 @@
 #include "core/VdActions.h"
 #include "core/VdBinStream.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdFiles.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdMessages.h"
 #include "core/VdProgramIdentity.h"
@@ -40,7 +41,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcProject, "vd.project")
@@ -65,15 +65,6 @@ QString WithExtension(const QString &fileName, const QString &extension)
                              ? fileName
                              : fileName.left(fileName.size() - info.suffix().size() - 1);
     return base + extension;
-}
-
-// Whether the person lacks a right to the file. A file without its owner's bit for the right is closed to
-// an administrator too; otherwise the real access rights decide, so that another user's file is not
-// replaced through a writable folder.
-bool LacksRight(const QString &fileName, QFileDevice::Permission ownerBit, int accessMode)
-{
-    return !(QFile::permissions(fileName) & ownerBit) ||
-           ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), accessMode, AT_EACCESS) != 0;
 }
 
 bool IsReadOnlyFile(const QString &fileName)
@@ -1403,15 +1394,17 @@ void TProject::CheckLoadedDatabase()
 
 QString ProjectFileRefusal(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    switch (FileReadability(fileName)) {
+    case TFileReadability::Missing:
         return kLeadProjectNotRead.arg(fileName) + QStringLiteral(" Bestand niet gevonden.");
-    // A FIFO or a device would make the copy wait or read without end: only regular files are opened.
-    if (!info.isFile())
+    case TFileReadability::NotRegular:
         return kLeadFileNotRegular.arg(fileName);
-    // A file the person may not read is not damaged or foreign: it is named for what it is.
-    if (LacksRight(fileName, QFileDevice::ReadOwner, R_OK))
+    case TFileReadability::NotReadable:
+        // A file the person may not read is not damaged or foreign: it is named for what it is.
         return kLeadFileNotReadable.arg(fileName);
+    case TFileReadability::Readable:
+        break;
+    }
     return QString();
 }
 
