@@ -46,7 +46,7 @@
 //   EP_RESULT_ARRAY          monthly or per-source results in an index range such as 0..12 or 1..5: the
 //                            getter calculates first, both check the index (ERangeError outside); every
 //                            array stands in the result table
-// Where a Part gives a getter or setter of its own, EP_PROPERTY, EP_CHILD_PROPERTY and EP_ARRAY take the
+// Where a property has a getter or setter of its own, EP_PROPERTY, EP_CHILD_PROPERTY and EP_ARRAY take the
 // getter kind (Plain, Calc, Own) and the setter kind (Input, Store, Own, None); an Own accessor is only
 // declared, and the class defines it. EP_PROPERTY's stream kind is Streamed, NotStreamed or Result (not
 // streamed, and listed with the results); EP_CHILD_PROPERTY's last argument tells whether a stream must hold

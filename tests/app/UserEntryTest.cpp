@@ -23,6 +23,7 @@
 #include "model/VdWijkScenario.h"
 #include "results/VdFResMat_Geb.h"
 #include "support/MainWindowDriver.h"
+#include "support/ManualViewer.h"
 #include "support/UserSeparators.h"
 
 #include <QAction>
@@ -537,12 +538,14 @@ TEST_F(UserEntry, AtTheDefaultSizeTheMaterialsGridShowsTheWizardsQuantitiesAndIt
 }
 
 // Not a test: the window at its default size with a building the wizard made, for the screenshot tool
-// (run with --gtest_also_run_disabled_tests --gtest_filter=UserEntry.DISABLED_*). VD_SHOW=part shows the
-// materials grid of the building's longest part, VD_SHOW=popup the results pop-up of the building
-// (VD_SHOW_TAB=1: its environmental effects), VD_SHOW=help the help asked from the catalogue browser.
-TEST_F(UserEntry, DISABLED_ShowsTheWindowAtItsDefaultSize)
+// (run with VD_SHOW_FORMS=1 and --gtest_filter=UserEntry.ShowsTheWindowAtItsDefaultSize). VD_SHOW=part
+// shows the materials grid of the building's longest part, VD_SHOW=popup the results pop-up of the
+// building (VD_SHOW_TAB=1: its environmental effects), VD_SHOW=help the help asked from the catalogue
+// browser.
+TEST_F(UserEntry, ShowsTheWindowAtItsDefaultSize)
 {
-    FWindow->resize(992, 735);
+    VD_VIEWER_ONLY_WHEN_ASKED();
+    FWindow->resize(992, 735); // before a modal dialog below opens over it
     TGebouw *building = AddWizardBuilding();
     ASSERT_NE(building, nullptr);
     const QByteArray show = qgetenv("VD_SHOW");
@@ -563,7 +566,7 @@ TEST_F(UserEntry, DISABLED_ShowsTheWindowAtItsDefaultSize)
         });
         FWindow->Action(QStringLiteral("actCatalogus"))->trigger(); // modal, as the person sees it
     }
-    QApplication::exec();
+    ShowUntilClosed(*FWindow, 992, 735);
 }
 
 } // namespace

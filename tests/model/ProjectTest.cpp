@@ -14,11 +14,17 @@
 #include "core/VdReadWrite.h"
 #include "core/VdSQLiteStore.h"
 #include "core/VdSqlite.h"
+#include "energy/VdEnModuleW.h"
+#include "energy/VdEnWijk.h"
+#include "energy/VdResDataEn.h"
+#include "engines/dwelling/Epw_Data.h"
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijk.h"
+#include "model/VdWijkScenario.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -779,6 +785,73 @@ TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFigure
         for (size_t i = 0; i < full.Numbers.size(); ++i)
             ASSERT_EQ(incremental.Numbers[i], full.Numbers[i]) << "figure " << i;
     }
+}
+
+// What the neighbourhood's EPL weighs of each new dwelling: its building-bound energy, whose reference rests
+// on the loss area the dwelling's engine found.
+struct TEplFigures {
+    double Epl = 0.0;
+    std::vector<TEnGebrArray> Referenties;
+    bool operator==(const TEplFigures &) const = default;
+};
+
+TEnModule_WN &EnergyOf(TGebouw *building)
+{
+    return dynamic_cast<TEnModule_WN &>(*building->GetOntwerp()->GetEnModule());
+}
+
+TEplFigures EplFigures(TWijk *wijk)
+{
+    TEplFigures figures;
+    auto *energie = dynamic_cast<TENWijk *>(wijk->GetOntwerp()->GetKidList().DataNodes(1));
+    figures.Epl = energie->GetResultDataEnWyk()->GetEPL();
+    for (int b = 0; b < wijk->GetProjectGebouwCount(); ++b)
+        figures.Referenties.push_back(EnergyOf(wijk->GetProjectGebouw(b)).GetBgebouwReferentie());
+    return figures;
+}
+
+// The EPL takes each dwelling's loss area from the dwelling's last engine run: an edit of another building
+// leaves that dwelling's engine as it was, and gives the figures of a full calculation.
+TEST_F(Project, AfterAnEditOfAnotherBuildingTheEplWeighsTheLossAreaEachDwellingsEngineFound)
+{
+    TFactory::Register();
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    auto *wijk = static_cast<TWijk *>(project->GetKidList().First());
+    for (int b = 0; b < 2; ++b) {
+        TGebouw *building = wijk->InsertWN();
+        building->GetOntwerp()->SetSurfaceUsed(100.0 + 20.0 * b);
+        TBouwDeelMat *gevel =
+            AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 60.0 + 30.0 * b);
+        gevel->SetBegrenzing(5); // south, part of the envelope
+        gevel->SetSchil(true);
+    }
+    project->CalculateAll();
+    for (int b = 0; b < 2; ++b) {
+        const TEpwProjectData &engine = *EnergyOf(wijk->GetProjectGebouw(b)).GetEpwProjectData();
+        ASSERT_TRUE(engine.GetCalculated()) << b;
+        ASSERT_GT(engine.GetResultaten()->GetAverlies(), 0.0) << b;
+    }
+    const TEplFigures calculated = EplFigures(wijk);
+    ASSERT_NE(calculated.Epl, 0.0);
+
+    // More facade on the second dwelling: only that building calculates again, and the first keeps the
+    // tree its engine calculated (a refill would make a new tree, which no export has counted yet).
+    QBuffer export0;
+    export0.open(QIODevice::WriteOnly);
+    EnergyOf(wijk->GetProjectGebouw(0)).GetEpwProjectData()->SaveToStream(export0);
+    TBouwdeel *gevels =
+        wijk->GetProjectGebouw(1)->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList().FindSoort(
+            TBouwdeelSoort::Gevels);
+    gevels->GetBouwDeelmatList().GetBouwdeelMat(0)->SetHoeveelheid(140.0);
+    gevels->CalculateAll();
+    ASSERT_EQ(EnergyOf(wijk->GetProjectGebouw(0)).GetEpwProjectData()->GetRevision(), 1);
+    const TEplFigures edited = EplFigures(wijk);
+    EXPECT_EQ(edited.Referenties[0], calculated.Referenties[0]);
+    EXPECT_NE(edited.Referenties[1], calculated.Referenties[1]);
+    // Tables emptied behind the project's back make it fill and calculate everything anew.
+    project->GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+    project->CalculateAll();
+    EXPECT_TRUE(EplFigures(wijk) == edited);
 }
 
 TEST_F(Project, LoadingIntoACalculatedProjectCalculatesTheFileAnew)
