@@ -6,6 +6,7 @@
 #include "controls/VdDialogs.h"
 #include "controls/VdErrorBarrier.h"
 #include "core/VdHelpConverter.h"
+#include "core/VdImages.h"
 #include "core/VdNumbers.h"
 #include "core/VdSingleInstance.h"
 #include "engines/dwelling/EpwRegistration.h"
@@ -48,6 +49,8 @@ int main(int argc, char **argv)
     InstallHelpConverter();
     // A catalogue that lacks what the calculation reads is refused on loading.
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
+    // The pictures of the toolbar, the menus and the trees, also under a bare X session.
+    UseDesktopIconTheme();
 
     TMainForm window;
     // The forms go before the window, so none is freed twice.

@@ -15,10 +15,10 @@
 #include "core/VdNumbers.h"
 #include "core/VdTypes.h"
 #include "support/FormInput.h"
+#include "support/ManualViewer.h"
 #include "support/NodeStreamBytes.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -641,17 +641,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, NPR2917Entry, kEntries,
 
 // ---- Looking at the forms -------------------------------------------------------------------------------
 
-void ShowForInspection(QWidget &form, int width, int height)
+// Not tests: each shows a filled NPR form (run under the screenshot tool with VD_SHOW_FORMS=1 and
+// --gtest_filter=NPRShow.*5129* or *2917*).
+TEST(NPRShow, ShowsAFilled5129Form)
 {
-    form.resize(width, height);
-    form.show();
-    QApplication::exec();
-}
-
-// Not a test: shows the filled NPR 5129 form (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=NPRShow.*5129*).
-TEST(NPRShow, DISABLED_ShowsAFilled5129Form)
-{
+    VD_VIEWER_ONLY_WHEN_ASKED();
     Tfrm_EnNPR5129 form;
     TGebruiksFunctie functie;
     functie.SetEPCEis(0.8);
@@ -664,11 +658,12 @@ TEST(NPRShow, DISABLED_ShowsAFilled5129Form)
     dialogs.ChooseFile(file.Path());
     form.ImportButton()->click();
     node.FillForm();
-    ShowForInspection(form, 900, 720);
+    ShowUntilClosed(form, 900, 720);
 }
 
-TEST(NPRShow, DISABLED_ShowsAFilled2917Form)
+TEST(NPRShow, ShowsAFilled2917Form)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     Tfrm_EnNPR2917 form;
     TGebruiksFunctie functie;
     functie.SetEPCEis(1.5);
@@ -682,7 +677,7 @@ TEST(NPRShow, DISABLED_ShowsAFilled2917Form)
     dialogs.ChooseFile(file.Path());
     form.ImportButton()->click();
     node.FillForm();
-    ShowForInspection(form, 900, 640);
+    ShowUntilClosed(form, 900, 640);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The test main of every test program: forms need an application object, and tests run offscreen.
 #include "catalogue/NmdCatalog.h"
 #include "controls/VdErrorBarrier.h"
+#include "core/VdImages.h"
 #include "model/Lumo_Calc.h"
 
 #include <QLocale>
@@ -18,6 +19,9 @@ int main(int argc, char **argv)
     TVdApplication app(argc, argv);
     // The checks and handlers the program installs at start-up.
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
+    // The program's pictures as it shows them, where a test runs on a real display (the screenshots);
+    // the offscreen platform names no icon folders, so the tests meet a machine without an icon theme.
+    UseDesktopIconTheme();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
