@@ -7,7 +7,7 @@
 #include "controls/C_TOLVERNTable.h"
 #include "controls/ComponentValidator.h"
 #include "controls/ComponentVisualizer.h"
-#include "controls/VdErrorBarrier.h"
+#include "core/VdErrorBarrier.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 

@@ -66,15 +66,11 @@ QStringList IncludesAgainstTheFloors(const QString &root)
 
 } // namespace
 
-// Core still reaches the controls for the message dialog, the error barrier and a node's form: these
-// includes alone are let through, each until it goes; one that is gone must leave this list too.
+// Core still reaches the controls for a node's form: these includes alone are let through, each until it
+// goes; one that is gone must leave this list too.
 const QStringList kCoreReachesControls{
-    QStringLiteral("core/VdActions.cpp: #include \"controls/VdErrorBarrier.h\""),
     QStringLiteral("core/VdDataNode.cpp: #include \"controls/BaseForm.h\""),
     QStringLiteral("core/VdDataNode.cpp: #include \"controls/C_Edit.h\""),
-    QStringLiteral("core/VdHelpConverter.cpp: #include \"controls/VdDialogs.h\""),
-    QStringLiteral("core/VdNodeClipboard.cpp: #include \"controls/VdDialogs.h\""),
-    QStringLiteral("core/VdNodeClipboard.cpp: #include \"controls/VdErrorBarrier.h\""),
 };
 
 TEST(Layering, NoFolderIncludesAFolderAboveOrBesideIt)
