@@ -3,6 +3,7 @@
 #include "app/VdMainForm.h"
 #include "app/VdStartup.h"
 #include "catalogue/NmdCatalog.h"
+#include "controls/BaseForm.h"
 #include "controls/F_MsgDlg.h"
 #include "core/VdDialogs.h"
 #include "core/VdErrorBarrier.h"
@@ -48,8 +49,9 @@ int main(int argc, char **argv)
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
-    // Messages are shown in the program's message form.
+    // The message form and the nodes' reach into their forms, which live above the nodes.
     UseMessageDialogForm();
+    InstallNodeFormHooks();
     // A catalogue that lacks what the calculation reads is refused on loading.
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     // The pictures of the toolbar, the menus and the trees, also under a bare X session.

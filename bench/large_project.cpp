@@ -29,6 +29,7 @@
 #include "catalogue/VdDataUnit.h"
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
+#include "controls/BaseForm.h"
 #include "controls/F_MsgDlg.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdProgramIdentity.h"
@@ -627,6 +628,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     UseMessageDialogForm();
+    InstallNodeFormHooks();
     QLoggingCategory::setFilterRules(QStringLiteral("vd.*.debug=false"));
     TSetting &setting = Setting();
     setting.CacheRoot = setting.Dir.filePath(QStringLiteral("data"));

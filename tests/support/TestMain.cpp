@@ -1,5 +1,6 @@
 // The test main of every test program: forms need an application object, and tests run offscreen.
 #include "catalogue/NmdCatalog.h"
+#include "controls/BaseForm.h"
 #include "controls/F_MsgDlg.h"
 #include "core/VdErrorBarrier.h"
 #include "core/VdImages.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     // The checks and handlers the program installs at start-up.
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     UseMessageDialogForm();
+    InstallNodeFormHooks();
     // The program's pictures as it shows them, where a test runs on a real display (the screenshots);
     // the offscreen platform names no icon folders, so the tests meet a machine without an icon theme.
     UseDesktopIconTheme();
