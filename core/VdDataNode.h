@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/VdException.h"
+#include "core/VdNodeCast.h"
 #include "core/VdNodeLinks.h"
 #include "core/VdTypes.h"
 
@@ -111,7 +112,7 @@ public:
 
     IResultData *GetResultData() const { return FResultData.get(); }
     // The result data as its concrete class, or null when it is none or of another class.
-    template <class T> T *ResultDataAs() const { return dynamic_cast<T *>(FResultData.get()); }
+    template <class T> T *ResultDataAs() const { return NodeCast<T>(FResultData.get()); }
     void SetResultData(std::unique_ptr<IResultData> value);
 
     TTreeActionList *GetActionList() const { return FActionList.get(); }

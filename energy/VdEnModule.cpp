@@ -3,6 +3,7 @@
 
 #include "catalogue/VdMatModule.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnApparatuur.h"
 #include "energy/VdEnCorr.h"
@@ -67,7 +68,7 @@ void TEnModule::SetGebouwLagen(int value)
 
 IEnModuleScenario *TEnModule::Scenario() const
 {
-    return dynamic_cast<IEnModuleScenario *>(GetParent());
+    return NodeCast<IEnModuleScenario>(GetParent());
 }
 
 TEnRekenMethode TEnModule::GetRekenMethode() const

@@ -7,6 +7,7 @@
 #include "controls/VdDialogs.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdNodeCast.h"
 #include "core/VdNodeLinks.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
@@ -100,7 +101,7 @@ void SetModuleIndexes(TDataNode *scenario, double value, const QString &text)
     if (!scenario)
         return;
     for (TDataNode *kid : scenario->GetKidList()) {
-        if (!dynamic_cast<TModule *>(kid))
+        if (!NodeCast<TModule>(kid))
             continue;
         SetIndex(kid, value, text);
         for (TDataNode *grandKid : kid->GetKidList())
