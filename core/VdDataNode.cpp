@@ -445,6 +445,21 @@ void TDataNode::SetTreeView(QTreeWidget *treeView)
         kid->SetTreeView(treeView);
 }
 
+void TDataNode::SetTreeViewWithin(QTreeWidget *treeView, const TDataNode *unit)
+{
+    if (!unit) {
+        SetTreeView(treeView);
+        return;
+    }
+    if (FTreeView.data() != treeView)
+        FTreeView = treeView;
+    for (TDataNode *kid : GetKidList()) {
+        const TDataNode *kidUnit = kid->GetCalculationUnit();
+        if (!kidUnit || kidUnit == unit)
+            kid->SetTreeViewWithin(treeView, unit);
+    }
+}
+
 void TDataNode::ShowAndSelect()
 {
     FillTreeView(nullptr);

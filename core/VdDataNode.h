@@ -198,6 +198,9 @@ public:
     // Binds this node and its subtree to a tree view. A neighbourhood overrides it to switch its kid
     // list with the tree.
     virtual void SetTreeView(QTreeWidget *treeView);
+    // The same for a calculation limited to one building (null: the whole tree): the nodes of the other
+    // buildings, which such a calculation passes over, keep the view they hold.
+    void SetTreeViewWithin(QTreeWidget *treeView, const TDataNode *unit);
     // Refills the tree and selects this node.
     virtual void ShowAndSelect();
     // Refreshes the status bar's figure, then docks the form into parent, hooks it, fills it and shows

@@ -1384,8 +1384,10 @@ void TProject::Calculate()
         if (back != own)
             back->clear();
     };
+    // The walks below keep to the building the calculation is limited to: only its nodes and those above
+    // the buildings are bound to each tree.
     for (QTreeWidget *view : {other, back}) {
-        SetTreeView(view);
+        SetTreeViewWithin(view, scope);
         FCalculated = true;
         try {
             if (view == back && walked && scope) {
@@ -1399,14 +1401,14 @@ void TProject::Calculate()
             }
         } catch (...) {
             FCalculated = false;
-            SetTreeView(own);
+            SetTreeViewWithin(own, scope);
             clearTrees();
             throw;
         }
     }
     FCalculated = false;
     if (own != back)
-        SetTreeView(own);
+        SetTreeViewWithin(own, scope);
     clearTrees();
     if (IInfoViewer *viewer = GetInfoViewer())
         viewer->SetViewInfoOnMainForm();

@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -192,6 +193,25 @@ TEST(CalculateAboveBuildingsWalker, CalculatesTheNodesAboveTheBuildingsAndOneBui
         TCalculateAboveBuildingsWalker walker(&tree.R, each.WithBuilding ? &tree.BuildingS : nullptr);
         walker.StartWalk(wmDepthFirstBottomUp);
         EXPECT_EQ(tree.Log, each.Expected);
+    }
+}
+
+// Binding a tree for a calculation limited to one building binds that building's nodes and those above the
+// buildings; the other buildings keep the view they hold. Unlimited, every node is bound.
+TEST(TreeViewBinding, ALimitedBindingPassesOverTheOtherBuildings)
+{
+    QTreeWidget first;
+    QTreeWidget second;
+    for (const bool limited : {true, false}) {
+        BuildingTree tree;
+        tree.R.SetTreeView(&first);
+        tree.R.SetTreeViewWithin(&second, limited ? &tree.BuildingS : nullptr);
+        for (TDataNode *node : {static_cast<TDataNode *>(&tree.R), static_cast<TDataNode *>(tree.W),
+                                static_cast<TDataNode *>(tree.M1), static_cast<TDataNode *>(tree.S),
+                                tree.S->GetKidList().DataNodes(0)})
+            EXPECT_EQ(node->GetTreeView(), &second) << qPrintable(node->GetDescription());
+        for (TDataNode *node : {static_cast<TDataNode *>(tree.T), tree.T->GetKidList().DataNodes(0)})
+            EXPECT_EQ(node->GetTreeView(), limited ? &first : &second) << qPrintable(node->GetDescription());
     }
 }
 
