@@ -7,7 +7,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libsqlite3-dev sqlite3 libzip-dev \
             zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth fonts-liberation \
-            fonts-dejavu-core poppler-utils zip qt6-translations-l10n libqt6opengl6-dev
+            fonts-dejavu-core poppler-utils zip qt6-translations-l10n libqt6opengl6-dev adwaita-icon-theme
 
 # ccache keys on paths relative to the source root, so a fresh clone elsewhere hits the same cache.
 export CCACHE_BASEDIR := $(CURDIR)

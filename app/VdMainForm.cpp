@@ -16,6 +16,7 @@
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdDataNode.h"
+#include "core/VdImages.h"
 #include "core/VdMessages.h"
 #include "core/VdNodeClipboard.h"
 #include "core/VdProgramIdentity.h"
@@ -32,9 +33,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -349,10 +352,23 @@ void TMainForm::CreateActions()
     AddAction(QStringLiteral("actBewerken"), QStringLiteral("Bewerken"), QString(), {});
     AddAction(QStringLiteral("actKiesGebCatalog"), QStringLiteral("Kies gebouwcatalogus"), QString(), {});
 
+    // The commands' own pictures; a command that takes over a node's action shows the action's.
+    const struct {
+        const char *Name;
+        TImageMeaning Image;
+    } images[] = {{"actBestNew", TImageMeaning::New},   {"actBestOpen", TImageMeaning::Open},
+                  {"actBestSave", TImageMeaning::Save}, {"actBestPrint", TImageMeaning::Print},
+                  {"actBewCut", TImageMeaning::Cut},    {"actBewCopy", TImageMeaning::Copy},
+                  {"actBewPast", TImageMeaning::Paste}, {"actBewDelete", TImageMeaning::Delete},
+                  {"actWizard", TImageMeaning::Wizard}, {"actSearch", TImageMeaning::Search},
+                  {"actHelp", TImageMeaning::Help}};
+    for (const auto &image : images)
+        Action(QString::fromLatin1(image.Name))->setIcon(MeaningImage(image.Image));
+
+    // The spare pictures are kept once the toolbar has given every command one.
     for (TTakeOver *takeOver : {&FCut, &FCopy, &FPaste, &FWizard}) {
         takeOver->SpareText = takeOver->Command->text();
         takeOver->SpareShortcut = takeOver->Command->shortcut();
-        takeOver->SpareIcon = takeOver->Command->icon();
     }
 }
 
@@ -391,6 +407,10 @@ void TMainForm::CreateMenus()
     FToolBar = addToolBar(QStringLiteral("Werkbalk"));
     FToolBar->setObjectName(QStringLiteral("ToolBar1"));
     FToolBar->setMovable(false);
+    // Small pictures with the caption under them: a command without a picture still reads as one.
+    FToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    FToolBar->setIconSize(QSize(iconSize, iconSize));
     // The toolbar shows short captions, so that every button fits beside the others at the window's
     // default size; the full caption is the button's tip. A command that takes over a node's action
     // keeps its toolbar caption, so the button never changes its width under the person's hand.
@@ -419,6 +439,15 @@ void TMainForm::CreateMenus()
         FToolBar->addAction(action);
     }
     FToolBar->addAction(Action(QStringLiteral("actCertavo")));
+    // A caption under no picture would stand higher than the others: a command without a picture of its
+    // own gets a blank one on the toolbar, which is also what it gets back after a take-over.
+    QPixmap blank(FToolBar->iconSize());
+    blank.fill(Qt::transparent);
+    for (QAction *action : FToolBar->actions())
+        if (action->icon().isNull())
+            action->setIcon(QIcon(blank));
+    for (TTakeOver *takeOver : {&FCut, &FCopy, &FPaste, &FWizard})
+        takeOver->SpareIcon = takeOver->Command->icon();
     // Shortcuts of actions that are in no visible menu still work while the window is active.
     addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
     UpdateMnuBewerken();
@@ -682,20 +711,8 @@ bool TMainForm::ActiveReadsForm(const QString &refusal)
     // A field that failed its check holds the command up: say which field and why. A node that refused
     // for a reason of its own has said so already.
     QWidget *field = ComponentValidator().LastInvalidControl();
-    if (!refusal.isEmpty() && field) {
-        const QString caption = ControlCaption(field);
-        QString reason = ComponentValidator().LastInvalidMessage();
-        if (!reason.isEmpty() && !reason.endsWith(QLatin1Char('.')))
-            reason += QLatin1Char('.');
-        const QString which =
-            caption.isEmpty() ? QStringLiteral("Een veld") : QStringLiteral("Het veld \"%1\"").arg(caption);
-        MessageDialogWarning(QString(),
-                             refusal + QStringLiteral("$") + which +
-                                 QStringLiteral(" is niet goed ingevuld: ") + reason,
-                             {QStringLiteral("OK")});
-        if (field->isVisible())
-            field->setFocus(Qt::OtherFocusReason);
-    }
+    if (!refusal.isEmpty() && field)
+        TellInvalidField(refusal, field, ComponentValidator().LastInvalidMessage());
     return false;
 }
 
@@ -847,7 +864,8 @@ void TMainForm::TakeOver(TTakeOver &takeOver, TLogAbleAction *action)
     takeOver.Target = action;
     takeOver.Command->setText(action->text());
     takeOver.Command->setShortcut(action->shortcut());
-    takeOver.Command->setIcon(action->icon());
+    // A node's action without a picture leaves the command its own.
+    takeOver.Command->setIcon(action->icon().isNull() ? takeOver.SpareIcon : action->icon());
 }
 
 void TMainForm::Restore(TTakeOver &takeOver)

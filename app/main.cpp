@@ -5,6 +5,7 @@
 #include "controls/VdDialogs.h"
 #include "controls/VdErrorBarrier.h"
 #include "core/VdHelpConverter.h"
+#include "core/VdImages.h"
 #include "core/VdNumbers.h"
 #include "core/VdSingleInstance.h"
 #include "engines/dwelling/EpwRegistration.h"
@@ -44,6 +45,8 @@ int main(int argc, char **argv)
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
+    // The pictures of the toolbar, the menus and the trees, also under a bare X session.
+    UseDesktopIconTheme();
 
     TMainForm window;
     // The forms go before the window, so none is freed twice.

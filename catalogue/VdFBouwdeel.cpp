@@ -36,6 +36,8 @@ constexpr int kDefaultWidths[Tfrm_BouwdeelAll::kColCount] = {55, 150, 50, 40, 90
 constexpr int kNaamMinimum = 90;
 constexpr int kDetailsMinimum = 150;
 const QString kNvt = QStringLiteral("n.v.t.");
+// A quantity cell keeps the line's whole quantity beside the shorter text it shows.
+constexpr int kQuantityRole = Qt::UserRole + 1;
 
 QString HeaderText(int col)
 {
@@ -117,6 +119,12 @@ public:
             combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
             return;
         }
+        if (auto *line = qobject_cast<QLineEdit *>(editor);
+            line && index.column() == Tfrm_BouwdeelAll::kColAantal) {
+            // The person edits the whole quantity, not the shorter text of the cell.
+            line->setText(FloatToStr(FForm->GetQuantity(index.row())));
+            return;
+        }
         QStyledItemDelegate::setEditorData(editor, index);
     }
 
@@ -145,6 +153,23 @@ private:
 };
 
 } // namespace
+
+QString QuantityText(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    if (std::fabs(value) < 1.0)
+        return FloatToStrF(value, ffGeneral, 2, 0);
+    QString text = FormatFixed(value, 2);
+    const QChar separator = UserNumberFormat().DecimalSeparator;
+    if (text.contains(separator) && !text.contains(QLatin1Char('E'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(separator))
+            text.chop(1);
+    }
+    return text;
+}
 
 // ---- TBouwdeelGrid --------------------------------------------------------------------------------------
 
@@ -346,7 +371,7 @@ void Tfrm_BouwdeelAll::SetGridData(const TBouwdeelMatGridDataArray &rows)
         const int row = i + 1;
         grdProducts->SetCells(kColCode, row, data.Code);
         grdProducts->SetCells(kColNaam, row, data.Name);
-        grdProducts->SetCells(kColAantal, row, FloatToStr(data.Hoeveelheid));
+        SetQuantity(row, data.Hoeveelheid);
         grdProducts->SetCells(kColEenheid, row, data.Eenheid);
         grdProducts->SetCells(kColMaat, row, data.Maat);
         // The boundary cell shows the text of the boundary id; the editor offers the same texts.
@@ -401,7 +426,23 @@ void Tfrm_BouwdeelAll::SaveMaterial(int row, TBouwdeelMatGridData &data) const
     if (row <= 0)
         return;
     data.Code = grdProducts->Cells(kColCode, row);
-    data.Hoeveelheid = grdProducts->GetFloats(kColAantal, row);
+    data.Hoeveelheid = GetQuantity(row);
+}
+
+double Tfrm_BouwdeelAll::GetQuantity(int row) const
+{
+    const QTableWidgetItem *cell = grdProducts->item(row, kColAantal);
+    if (!cell)
+        return 0.0;
+    const QVariant whole = cell->data(kQuantityRole);
+    return whole.isValid() ? whole.toDouble() : grdProducts->GetFloats(kColAantal, row);
+}
+
+void Tfrm_BouwdeelAll::SetQuantity(int row, double value)
+{
+    grdProducts->SetCells(kColAantal, row, QuantityText(value));
+    if (QTableWidgetItem *cell = grdProducts->item(row, kColAantal))
+        cell->setData(kQuantityRole, value);
 }
 
 bool Tfrm_BouwdeelAll::CanEditCell(int col, int row) const
@@ -424,7 +465,7 @@ void Tfrm_BouwdeelAll::RememberCell(int col, int row)
         FOldCode = grdProducts->Cells(kColCode, row);
         break;
     case kColAantal:
-        FOldAantal = grdProducts->GetFloats(kColAantal, row);
+        FOldAantal = GetQuantity(row);
         break;
     case kColBegrenzing:
         FOldBegrenzing = grdProducts->Cells(kColBegrenzing, row);
@@ -452,9 +493,12 @@ bool Tfrm_BouwdeelAll::CommitCell(int col, int row, const QString &text)
             MessageDialogError(QStringLiteral("Foutmelding"), NotANumberText(trimmed), {});
             return false;
         }
+        // An editor closed on the quantity it showed leaves the whole quantity as it was.
         const bool changed = std::fabs(value - FOldAantal) > kSameTolerance;
-        grdProducts->SetCells(col, row, trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
-        if (GetActiveRow() > 0 && changed && OnMaterialChanged)
+        if (!changed)
+            return true;
+        SetQuantity(row, value);
+        if (GetActiveRow() > 0 && OnMaterialChanged)
             OnMaterialChanged(this);
         return true;
     }

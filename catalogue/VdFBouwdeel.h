@@ -18,6 +18,11 @@ class TStringList;
 class TTolvernDoubleEdit;
 class TtolvernGroupBox;
 
+// A quantity as the materials grid shows it: at most two decimals, so that a scaled quantity reads as one
+// ("69,68", not "69,6774193548387"); below 1 two significant digits, so that a small quantity never shows
+// as 0. The line and its file keep the whole quantity.
+QString QuantityText(double value);
+
 // The materials grid of a building part. Beside the grid's own rules it knows where a row ends for Tab:
 // Tab without modifiers on the last row, from the last column or from the last editable cell of the row,
 // fires OnRowEnds (the part adds an empty line) and goes to the first column instead of wrapping.
@@ -91,6 +96,8 @@ public:
     bool GetSelectedRows(int &top, int &bottom) const;
     // Code (column 0) and quantity (column 2) of a row other than the header into the record.
     void SaveMaterial(int row, TBouwdeelMatGridData &data) const;
+    // The whole quantity of a row: the cell shows it with a few decimals, the line keeps every bit.
+    double GetQuantity(int row) const;
     // The default widths of the columns.
     void btnDefSizeTabelClick();
 
@@ -113,6 +120,8 @@ protected:
 
 private:
     bool TabAtRowEnd();
+    // Shows the quantity in its cell and keeps the whole value beside the text.
+    void SetQuantity(int row, double value);
     // Widens the quantity column to its widest text (never narrows it), so that no quantity is cut.
     void FitQuantityColumn();
     // The grid asks the width of all its columns, so that every column shows without a horizontal

@@ -289,9 +289,17 @@ void TValidateEdit::focusOutEvent(QFocusEvent *event)
 
 TtolvernCustomStringEdit::TtolvernCustomStringEdit(QWidget *parent) : TValidateEdit(parent) {}
 
+QString TtolvernCustomStringEdit::GetValue() const
+{
+    if (!isModified() && FValue.size() > maxLength() && text() == FValue.left(maxLength()))
+        return FValue;
+    return text();
+}
+
 void TtolvernCustomStringEdit::SetValue(const QString &value)
 {
     FErrorCode = 0;
+    FValue = value;
     setText(value);
     // A long value shows from its start, as a person reads it, not scrolled to its end.
     setCursorPosition(0);

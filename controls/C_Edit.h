@@ -91,7 +91,9 @@ class TtolvernCustomStringEdit : public TValidateEdit {
 public:
     explicit TtolvernCustomStringEdit(QWidget *parent = nullptr);
 
-    QString GetValue() const { return text(); }
+    // A value longer than the edit takes is shown cut; while the person has not changed it, it reads back
+    // whole, so that showing a value in a form never shortens it.
+    QString GetValue() const;
     void SetValue(const QString &value);
     bool GetMustBeFilled() const { return FMustBeFilled; }
     void SetMustBeFilled(bool value) { FMustBeFilled = value; }
@@ -105,6 +107,7 @@ public:
 private:
     bool FMustBeFilled = false;
     QString FMustBeFilledText = QStringLiteral("Invalid value");
+    QString FValue; // as last set
 };
 
 class TtolvernStringEdit : public TtolvernCustomStringEdit {
@@ -235,3 +238,6 @@ class TTolvernDoubleEdit : public TTolvernCustomDoubleEdit {
 public:
     using TTolvernCustomDoubleEdit::TTolvernCustomDoubleEdit;
 };
+
+// The lower bound of a real edit that takes only a positive figure; 0 stays its empty value.
+inline constexpr double kMinPositiveValue = 0.00001;

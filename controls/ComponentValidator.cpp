@@ -3,6 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_TOLVERNTable.h"
+#include "controls/VdDialogs.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -59,6 +60,21 @@ QString ControlCaption(const QWidget *control)
         return caption.trimmed();
     }
     return QString();
+}
+
+void TellInvalidField(const QString &refusal, QWidget *field, const QString &reason, const QString &caption)
+{
+    const QString name = ControlCaption(field);
+    QString because = reason;
+    if (!because.isEmpty() && !because.endsWith(QLatin1Char('.')))
+        because += QLatin1Char('.');
+    const QString which =
+        name.isEmpty() ? QStringLiteral("Een veld") : QStringLiteral("Het veld \"%1\"").arg(name);
+    MessageDialogWarning(
+        caption, refusal + QStringLiteral("$") + which + QStringLiteral(" is niet goed ingevuld: ") + because,
+        {QStringLiteral("OK")});
+    if (field && field->isVisible())
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 bool TComponentValidator::ValidateForm(QWidget *form)

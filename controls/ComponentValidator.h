@@ -52,3 +52,9 @@ void ShowPagesOf(QWidget *control);
 // The caption a person reads beside a control: the text of the label whose buddy it is, without its
 // accelerator ampersand and closing colon; empty when no label names it.
 QString ControlCaption(const QWidget *control);
+
+// Tells the person why a command did not go through because of a field: a warning with the refusal, then
+// "Het veld "caption" is niet goed ingevuld: " and the field's own reason; the field then gets the focus.
+// An empty caption of the warning shows the application's title.
+void TellInvalidField(const QString &refusal, QWidget *field, const QString &reason,
+                      const QString &caption = QString());

@@ -3,6 +3,7 @@
 
 #include "controls/VdErrorBarrier.h"
 #include "core/VdException.h"
+#include "core/VdImages.h"
 
 #include <QKeySequence>
 
@@ -16,6 +17,12 @@ void TLogAbleAction::LogExecute(QObject *sender)
     // A node's action is where a person's command enters the program: its failure stops here.
     if (FOnLogExecute)
         RunGuarded([&] { FOnLogExecute(sender); });
+}
+
+void TLogAbleAction::SetImageIndex(int index)
+{
+    FImageIndex = index;
+    setIcon(ActionImage(index));
 }
 
 TTreeActionList::TTreeActionList(TDataNode *aOwner) : FOwner(aOwner) {}

@@ -30,9 +30,9 @@ public:
     // The menu tag (see above).
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
-    // Image index in the main window's image list, -1 for none.
+    // Image index in the main window's image list, -1 for none; the action shows the index's picture.
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int index) { FImageIndex = index; }
+    void SetImageIndex(int index);
 
 private:
     TNotifyEvent FOnLogExecute;

@@ -1,6 +1,8 @@
 // VdBinStream.cpp
 #include "core/VdBinStream.h"
 
+#include "core/VdFiles.h"
+
 #include <QtEndian>
 
 #include <array>
@@ -51,7 +53,7 @@ void TBinWriter::WriteBytes(const char *data, qint64 size)
     if (size <= 0)
         return;
     if (FStream->write(data, size) != size)
-        throw EStreamError(QStringLiteral("Stream write error: %1").arg(FStream->errorString()));
+        RaiseStreamFailure(*FStream, QStringLiteral("Stream write error"));
 }
 
 void TBinWriter::WriteCount(int32_t value)
@@ -83,11 +85,12 @@ void TBinWriter::EndSection()
     const qint64 length = here - start;
     if (length > std::numeric_limits<int32_t>::max())
         throw EStreamError(QStringLiteral("Section too large for the binary format"));
+    // Seeking writes out what the stream holds back: a full disk shows here first.
     if (!FStream->seek(start - 4))
-        throw EStreamError(QStringLiteral("Stream seek error"));
+        RaiseStreamFailure(*FStream, QStringLiteral("Stream seek error"));
     WriteCount(static_cast<int32_t>(length));
     if (!FStream->seek(here))
-        throw EStreamError(QStringLiteral("Stream seek error"));
+        RaiseStreamFailure(*FStream, QStringLiteral("Stream seek error"));
 }
 
 void TBinWriter::WriteString(const QString &value, const QString & /*name*/)

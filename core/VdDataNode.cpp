@@ -5,6 +5,7 @@
 #include "controls/C_Edit.h"
 #include "core/VdActions.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdImages.h"
 #include "core/VdNodeClipboard.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
@@ -562,6 +563,8 @@ QTreeWidgetItem *TDataNode::AddTreeNode(QTreeWidget *treeNodes, QTreeWidgetItem 
     item->setText(0, GetDescription());
     item->setData(0, TNodeTreeItem::kSelectedImageRole, 0);
     item->setData(0, TNodeTreeItem::kImageRole, FImageId);
+    // The selected-image index names no picture of its own: a selected node keeps its image.
+    item->setIcon(0, TreeImage(FImageId));
     // The tree (or the parent item) owns the item from here on.
     if (parent)
         parent->addChild(item);

@@ -8,8 +8,33 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+QRect BesideRect(const QRect &asker, const QSize &size, const QRect &screen, int minimumWidth)
+{
+    int width = std::min(size.width(), screen.width());
+    const int height = std::min(size.height(), screen.height());
+    const int roomRight = screen.right() - asker.right();
+    const int roomLeft = asker.left() - screen.left();
+    bool right = true;
+    if (width > roomRight) {
+        if (width <= roomLeft) {
+            right = false;
+        } else {
+            right = roomRight >= roomLeft;
+            width = std::max(right ? roomRight : roomLeft, std::min(minimumWidth, width));
+        }
+    }
+    const int x = std::clamp(right ? asker.right() + 1 : asker.left() - width, screen.left(),
+                             screen.right() + 1 - width);
+    const int y = std::clamp(asker.top(), screen.top(), screen.bottom() + 1 - height);
+    return QRect(x, y, width, height);
+}
 
 THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -61,11 +86,54 @@ void THelpWindow::ShowFile(const QString &fileName)
     const QFileInfo page(fileName);
     FContents = QDir(page.absolutePath()).filePath(THelpConverter::ContentsName());
     FBrowser->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
+    // Help is asked for from the active window, or from the modal dialog that runs.
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *asker = modal ? modal : QApplication::activeWindow();
+    BelongTo(modal != this ? modal : nullptr);
     if (isMinimized())
         showNormal();
+    if (asker && asker != this)
+        PlaceBeside(asker);
     show();
     raise();
     activateWindow();
+}
+
+void THelpWindow::BelongTo(QWidget *modal)
+{
+    // The native window must exist to be bound to the dialog's.
+    create();
+    QWindow *own = windowHandle();
+    QWindow *dialog = modal ? modal->window()->windowHandle() : nullptr;
+    if (!own || own->transientParent() == dialog)
+        return;
+    disconnect(FModalClosed);
+    own->setTransientParent(dialog);
+    if (dialog) {
+        FModalClosed = connect(dialog, &QWindow::visibleChanged, this, [this, dialog](bool visible) {
+            if (!visible && windowHandle() && windowHandle()->transientParent() == dialog)
+                windowHandle()->setTransientParent(nullptr);
+        });
+    }
+}
+
+void THelpWindow::PlaceBeside(const QWidget *asker)
+{
+    // A help window that the person placed elsewhere stays where it is, unless it would cover the asker.
+    const QRect askerFrame = asker->frameGeometry();
+    if (isVisible() && !frameGeometry().intersects(askerFrame))
+        return;
+    const QScreen *screen = asker->screen();
+    if (!screen)
+        return;
+    // Before the first show the window has no frame yet: take the asker's.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : askerFrame.size() - asker->size();
+    const QRect target = BesideRect(askerFrame, size() + frame, screen->availableGeometry(),
+                                    minimumSizeHint().width() + frame.width());
+    resize(target.size() - frame);
+    // A window not shown yet is placed by its inside; the frame comes around it once it shows.
+    const QPoint inside = isVisible() ? QPoint() : asker->geometry().topLeft() - askerFrame.topLeft();
+    move(target.topLeft() + inside);
 }
 
 QUrl THelpWindow::Source() const

@@ -17,6 +17,13 @@ inline const QString kLeadFileNotReadable =
     QStringLiteral("Bestand %1 kan niet worden gelezen: geen leesrechten.");
 inline const QString kLeadFileNotSaved = QStringLiteral("Bestand %1 is niet correct opgeslagen.");
 inline const QString kLeadFileReadOnly = QStringLiteral("Bestand %1 is een Alleen-lezen bestand.");
+inline const QString kLeadSavedNotCalculated =
+    QStringLiteral("Bestand %1 is opgeslagen, maar het project is niet berekend.");
+
+// Why a file could not be written, under the lead line of a save or an export (%1 the folder).
+inline const QString kReasonDiskFull = QStringLiteral("De schijf is vol: in de map %1 is geen ruimte meer.");
+inline const QString kReasonFolderNotWritable = QStringLiteral("De map %1 kan niet worden beschreven.");
+inline const QString kReasonFolderMissing = QStringLiteral("De map %1 bestaat niet.");
 
 // The product catalogue and the shadow prices beside it.
 inline const QString kLeadCatalogueUnusable =

@@ -349,7 +349,9 @@ public:
     std::optional<TFoundSection> Section(int64_t parent, int64_t after) const;
     const TStoredValue *Value(int64_t section, int64_t after, const QString &name) const;
     QString NameOf(const TStoredValue &value) const;
-    QString Text(const TStoredValue &value);
+    // At most maxLength characters and one more, when the text has more: a longer text is not decoded
+    // whole.
+    QString Text(const TStoredValue &value, qsizetype maxLength);
     QByteArray Blob(const TStoredValue &value);
     int64_t Int64(const TStoredValue &value);
     double Double(const TStoredValue &value);
@@ -626,7 +628,7 @@ TSQLiteStatement &TSQLiteReader::TStore::AsStored(const TStoredValue &value)
     return *FsqlStoredValue;
 }
 
-QString TSQLiteReader::TStore::Text(const TStoredValue &value)
+QString TSQLiteReader::TStore::Text(const TStoredValue &value, qsizetype maxLength)
 {
     switch (value.Type) {
     case TSQLiteType::Null:
@@ -634,7 +636,10 @@ QString TSQLiteReader::TStore::Text(const TStoredValue &value)
     case TSQLiteType::Integer:
         return QString::number(value.Integer);
     case TSQLiteType::Text:
-        return QString::fromUtf8(FBytes.constData() + value.Offset, value.Size);
+        // No character takes more than three bytes of UTF-8: these bytes hold one character more than
+        // the bound whenever the text is longer.
+        return QString::fromUtf8(FBytes.constData() + value.Offset,
+                                 std::min<qsizetype>(value.Size, 3 * (maxLength + 1)));
     default:
         return AsStored(value).ColumnText(0);
     }
@@ -846,11 +851,18 @@ void TSQLiteReader::FindValue(const QString &name)
         FValueOrdinals.back() = ordinal;
 }
 
-QString TSQLiteReader::ValueText() const
+QString TSQLiteReader::ValueText(qsizetype maxLength, const QString &name)
 {
-    if (FStore)
-        return FStoredValue ? FStore->Text(*FStoredValue) : QString();
-    return FCurrentValue->FieldAsString(QStringLiteral("property_value"));
+    QString text = FStore ? (FStoredValue ? FStore->Text(*FStoredValue, maxLength) : QString())
+                          : FCurrentValue->FieldAsString(QStringLiteral("property_value"));
+    if (text.size() <= maxLength)
+        return text;
+    // Not half a pair of surrogates at the end.
+    text.truncate(text.at(maxLength - 1).isHighSurrogate() ? maxLength - 1 : maxLength);
+    FCutTexts.push_back({name, text.left(80), text.size()});
+    qCWarning(lcSectionStore, "Text \"%s\" cut to %lld characters.", qUtf8Printable(name),
+              static_cast<long long>(text.size()));
+    return text;
 }
 
 int64_t TSQLiteReader::ValueInt64() const
@@ -885,7 +897,7 @@ QByteArray TSQLiteReader::ValueBlob() const
 void TSQLiteReader::ReadString(QString &value, const QString &name)
 {
     FindValue(name);
-    value = ValueText();
+    value = ValueText(kMaxTextLength, name);
 }
 
 void TSQLiteReader::ReadInteger(int32_t &value, const QString &name)
@@ -915,7 +927,7 @@ void TSQLiteReader::ReadBoolean(bool &value, const QString &name)
 void TSQLiteReader::ReadStringList(QStringList &value, const QString &name)
 {
     FindValue(name);
-    value = SplitLines(ValueText());
+    value = SplitLines(ValueText(kMaxLinesLength, name));
 }
 
 void TSQLiteReader::ReadStream(QIODevice &value, const QString &name)

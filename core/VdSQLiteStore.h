@@ -93,8 +93,24 @@ private:
 // was, so the caller's head check reports it. A store in the form the writer makes is read at once, at the
 // first section or value asked for, and served from memory; any other (tables declared otherwise by an
 // earlier version, ordinals that are no whole numbers) is asked row by row.
+//
+// A file is outside input: a text longer than the program ever stores is cut on reading to its bound, and
+// noted in CutTexts for the person to be told.
 class TSQLiteReader final : public IReader {
 public:
+    // The longest text that reading a string gives: a name or a line of text (the program's own edits
+    // keep at most 32,767 characters, its forms far less).
+    static constexpr qsizetype kMaxTextLength = 64 * 1024;
+    // The longest that reading a string list (a memo) gives, its line breaks counted.
+    static constexpr qsizetype kMaxLinesLength = 4 * 1024 * 1024;
+
+    // A text that was cut: its value's name, its first characters and how many were kept.
+    struct TCutText {
+        QString Name;
+        QString Start;
+        qsizetype KeptLength = 0;
+    };
+
     explicit TSQLiteReader(TSQLiteDatabase &database);
     // Starts inside an existing section as if its nested sections up to ordinal had been read.
     TSQLiteReader(TSQLiteDatabase &database, int64_t ordinal, int64_t parentSectionID);
@@ -116,6 +132,9 @@ public:
     void ReadStream(QIODevice &value, const QString &name) override;
     void ReadBlob(void *value, int size, const QString &name) override;
 
+    // The texts that were cut so far, in reading order.
+    const std::vector<TCutText> &CutTexts() const { return FCutTexts; }
+
 private:
     struct TFoundSection {
         int64_t ID = 0;
@@ -130,7 +149,8 @@ private:
     std::optional<TFoundSection> FindSection(int64_t ordinal);
     // Finds the value to read; afterwards the Value* functions read it (a value not found reads as NULL).
     void FindValue(const QString &name);
-    QString ValueText() const;
+    // The value's text, cut to maxLength characters (noted under the name) when it is longer.
+    QString ValueText(qsizetype maxLength, const QString &name);
     int64_t ValueInt64() const;
     int ValueInt() const;
     double ValueDouble() const;
@@ -148,4 +168,5 @@ private:
     std::vector<int64_t> FSectionIDs;           // the open section's row id
     std::vector<int64_t> FSectionOrdinals;      // the ordinal of the last nested section read in it
     std::vector<int64_t> FValueOrdinals;        // the ordinal of the last value read in it
+    std::vector<TCutText> FCutTexts;
 };

@@ -162,6 +162,11 @@ bool ESQLiteException::IsCorruption() const
     return (FErrorCode & 0xff) == SQLITE_CORRUPT;
 }
 
+bool ESQLiteException::IsDiskFull() const
+{
+    return (FErrorCode & 0xff) == SQLITE_FULL;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TSQLiteStatement
 

@@ -38,6 +38,8 @@ public:
     int ErrorCode() const { return FErrorCode; } // SQLite's (extended) result code
     // SQLite found the file's pages damaged (as opposed to a file that is no database at all).
     bool IsCorruption() const;
+    // A file could not grow: its disk is full.
+    bool IsDiskFull() const;
     const QString &SQLiteMessage() const { return FSQLiteMessage; }
     const QString &SQL() const { return FSQL; }
 

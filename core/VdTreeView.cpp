@@ -5,8 +5,10 @@
 
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <utility>
 
 TNodeTreeItem::TNodeTreeItem(std::shared_ptr<TDataNode *> lifeToken)
@@ -22,6 +24,46 @@ TNodeTreeItem::~TNodeTreeItem()
         tree->ReportDeletion(this);
     if (TDataNode *node = DataNode())
         node->TreeNodeDeleted(this);
+}
+
+namespace {
+
+// Paints and measures the labels by their one-line text.
+class TLabelDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return value.typeId() == QMetaType::QString ? TreeLabelText(value.toString())
+                                                    : QStyledItemDelegate::displayText(value, locale);
+    }
+};
+
+} // namespace
+
+QString TreeLabelText(const QString &description)
+{
+    qsizetype end = std::min(description.size(), TNodeTreeWidget::kMaxLabelLength + 1);
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = description.at(i).unicode();
+        if (c == u'\r' || c == u'\n' || c == u'\x2028' || c == u'\x2029') {
+            end = i;
+            break;
+        }
+    }
+    if (end == description.size())
+        return description;
+    // What is left out is marked.
+    qsizetype kept = std::min(end, TNodeTreeWidget::kMaxLabelLength - 1);
+    if (kept > 0 && description.at(kept - 1).isHighSurrogate())
+        --kept;
+    return description.left(kept) + QChar(0x2026);
+}
+
+TNodeTreeWidget::TNodeTreeWidget(QWidget *parent) : QTreeWidget(parent)
+{
+    setItemDelegate(new TLabelDelegate(this));
 }
 
 void TNodeTreeWidget::mousePressEvent(QMouseEvent *event)

@@ -17,9 +17,9 @@ class TDataNode;
 // A fill found no tree to fill: "No TreeNodes".
 VD_DECLARE_EXCEPTION(ENoTreeNodes, EVdException);
 
-// The tree-view node of a data node. It carries the node, its image index (kImageRole) and its
-// selected-image index (kSelectedImageRole); the main window maps those to icons. When the item goes, the
-// node forgets it; when the node goes, the item no longer answers it.
+// The tree-view node of a data node. It carries the node, its image index (kImageRole), shown as the
+// index's picture, and its selected-image index (kSelectedImageRole). When the item goes, the node forgets
+// it; when the node goes, the item no longer answers it.
 class TNodeTreeItem : public QTreeWidgetItem {
 public:
     static constexpr int kType = QTreeWidgetItem::UserType + 1;
@@ -44,10 +44,17 @@ private:
 // The highlight always marks the current item: a node that refuses to be left (its form holds an invalid
 // value) takes the current item back while a click is being handled, and the click must not then leave
 // its own item highlighted, so that the tree shows the node whose form the pane shows.
+//
+// A label shows the node's description on one line: up to its first line break, and no longer than a
+// label can be read, what is left out marked by an ellipsis. The item keeps the whole description (an
+// edit in place starts from it).
 class TNodeTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
-    using QTreeWidget::QTreeWidget;
+    // The most characters a label shows.
+    static constexpr qsizetype kMaxLabelLength = 256;
+
+    explicit TNodeTreeWidget(QWidget *parent = nullptr);
 
     std::function<void(TDataNode *)> OnDeletion;
 
@@ -62,6 +69,9 @@ private:
     friend class TNodeTreeItem;
     void ReportDeletion(QTreeWidgetItem *item);
 };
+
+// The text a tree label shows for a description.
+QString TreeLabelText(const QString &description);
 
 // The position of item in the whole tree, counted in pre-order from the first top-level item (what the
 // nodes post to the main window to have a node selected); -1 for null.

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <exception>
 #include <vector>
 
 TTreeWalker::TTreeWalker(TDataNode *entrancePoint) : FEntrancePoint(entrancePoint) {}
@@ -110,6 +111,18 @@ bool AboveBuildings(const TDataNode *node)
     return true;
 }
 
+// The failure that a calculation walk last passed on, with the name of the unit where it arose.
+struct TFailureOrigin {
+    std::exception_ptr Failure;
+    QString Name;
+};
+
+TFailureOrigin &LastFailureOrigin()
+{
+    static TFailureOrigin origin;
+    return origin;
+}
+
 } // namespace
 
 void TCalculateWalker::VisitNode(TDataNode *node)
@@ -118,7 +131,33 @@ void TCalculateWalker::VisitNode(TDataNode *node)
     // as well, they would only be calculated twice.
     if (node != Root() && AboveBuildings(node) && Root()->CalculatesAboveBuildingsAgain())
         return;
-    node->Calculate();
+    try {
+        node->Calculate();
+    } catch (...) {
+        // The innermost walk that the failure passes knows where it arose: the unit of the node, named as
+        // the person names it (a building by its design, on whichever side it failed). The walks around
+        // it pass it on.
+        TFailureOrigin &origin = LastFailureOrigin();
+        const std::exception_ptr failure = std::current_exception();
+        if (origin.Failure != failure) {
+            origin.Failure = failure;
+            origin.Name.clear();
+            for (TDataNode *at = node; at; at = at->GetParent())
+                if (at->GetCalculationUnit()) {
+                    const TDataNode *design = at->GetOntwBrother();
+                    origin.Name = (design ? design : at)->GetDescription();
+                    break;
+                }
+        }
+        throw;
+    }
+}
+
+QString CalculationFailureOrigin()
+{
+    const TFailureOrigin &origin = LastFailureOrigin();
+    const std::exception_ptr failure = std::current_exception();
+    return failure && origin.Failure == failure ? origin.Name : QString();
 }
 
 bool TCalculateWalker::AcceptNode(TDataNode *node)

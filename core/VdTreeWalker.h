@@ -1,6 +1,8 @@
 // VdTreeWalker.h
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 class TDataNode;
@@ -78,6 +80,10 @@ protected:
 private:
     const TDataNode *FBuilding;
 };
+
+// Where the failure being handled arose, when a calculation walk passed it on: the name of the node's
+// calculation unit (a building, by the name of its design); empty otherwise. Call it in a catch block.
+QString CalculationFailureOrigin();
 
 // Finds the highest node id of a tree (at least 1).
 class TGetHighIdTreeWalker : public TTreeWalker {

@@ -1,6 +1,7 @@
 // L_import.cpp
 #include "energy/L_import.h"
 
+#include "core/VdFiles.h"
 #include "core/VdNumbers.h"
 
 #include <QRegularExpression>
@@ -28,13 +29,20 @@ QChar TImportField::AsChar() const
     return FText.isEmpty() ? QLatin1Char(' ') : FText[0];
 }
 
+bool TImportField::TryAsInteger(int &value) const
+{
+    // Digits without grouping: a file's "1.234" is no whole number, whatever the user's separators.
+    static const TNumberFormat plainDigits{QLatin1Char('.'), QChar()};
+    return TryStrToInt(FText, value, plainDigits);
+}
+
 int TImportField::AsInteger() const
 {
     int value = 0;
-    return TryStrToInt(FText, value) ? value : 0;
+    return TryAsInteger(value) ? value : 0;
 }
 
-double TImportField::AsFloat() const
+bool TImportField::TryAsFloat(double &value) const
 {
     QString text = FText;
     if (!text.contains(QLatin1Char('.'))) {
@@ -42,8 +50,13 @@ double TImportField::AsFloat() const
         if (comma >= 0)
             text[comma] = QLatin1Char('.');
     }
+    return TryStrToFloat(text, value, InvariantNumberFormat());
+}
+
+double TImportField::AsFloat() const
+{
     double value = 0.0;
-    return TryStrToFloat(text, value, InvariantNumberFormat()) ? value : 0.0;
+    return TryAsFloat(value) ? value : 0.0;
 }
 
 TDataType TImportField::DataType() const
@@ -172,7 +185,7 @@ void TImportFile::SetBOF()
         return;
     FFileStatus = fsOpen;
     FFile.close();
-    if (!FFile.open(QIODevice::ReadOnly)) {
+    if (FileReadability(FFile.fileName()) != TFileReadability::Readable || !FFile.open(QIODevice::ReadOnly)) {
         FFileStatus = fsNoFile;
         return;
     }
@@ -188,9 +201,13 @@ void TImportFile::SetBOF()
 
 bool TImportFile::ReadTextLine(QString &line)
 {
-    QByteArray bytes = FFile.readLine();
+    // Room for a byte-order mark, the longest line and its CR LF, and the byte that readLine keeps for a
+    // terminating zero: a read that ends elsewhere than at a line break or the end of the file stopped
+    // inside a longer line.
+    QByteArray bytes = FFile.readLine(kMaxImportLineLength + 6);
     if (FFile.error() != QFileDevice::NoError)
         return false;
+    const bool whole = bytes.endsWith('\n') || FFile.atEnd();
     if (FAtStart && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     FAtStart = false;
@@ -198,6 +215,8 @@ bool TImportFile::ReadTextLine(QString &line)
         bytes.chop(1);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
+    if (!whole || bytes.size() > kMaxImportLineLength)
+        return false;
     line = QString::fromLatin1(bytes);
     return true;
 }

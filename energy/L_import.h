@@ -12,12 +12,18 @@
 // NPR programs with it.
 //
 // Nothing here raises: a missing or unreadable file shows in FileStatus, a malformed line in ParseOK and
-// FileStatus. Lines end at LF (a CR before it belongs to the line break), a UTF-8 byte-order mark at the
-// start is dropped and the bytes are read as Latin-1. Numbers read the same whatever the user's locale.
+// FileStatus. Only a regular file is opened (a FIFO would wait for a writer), and a line longer than
+// kMaxImportLineLength is an input error, as an unreadable file is. Lines end at LF (a CR before it
+// belongs to the line break), a UTF-8 byte-order mark at the start is dropped and the bytes are read as
+// Latin-1. Numbers read the same whatever the user's locale.
 
 enum TImportfileType { itTab, itCsv, itSsv };
 enum TFileStatus { fsOpen, fsWrongFormat, fsEof, fsNoFile };
 enum TDataType { dtString, dtFloat, dtInteger };
+
+// The longest line read, in characters without its line break: far above any line of the exports read
+// here, so that a file that is no export is not read whole into one line.
+inline constexpr qsizetype kMaxImportLineLength = 1024 * 1024;
 
 // One field's text with typed views of it.
 class TImportField {
@@ -26,10 +32,15 @@ public:
     void SetAsString(const QString &value) { FText = value; }
     // The first character, a blank for an empty text.
     QChar AsChar() const;
-    // The text as a whole number; 0 when it is none (12.5 gives 0).
+    // The text as a whole number: an optional sign and digits, within 32 bits; false when it is none
+    // ("12.5", "1.234").
+    bool TryAsInteger(int &value) const;
+    // The whole number, 0 when the text is none.
     int AsInteger() const;
-    // The first "." (or, without one, the first ",") is the decimal point; 0 when the text is then no
-    // number ("1.234,5", "inf" and hexadecimal give 0).
+    // The first "." (or, without one, the first ",") is the decimal point; false when the text is then no
+    // number ("1.234,5", "inf" and hexadecimal).
+    bool TryAsFloat(double &value) const;
+    // The number, 0 when the text is none.
     double AsFloat() const;
     // dtFloat: an optional minus, digits, one "." or ",", at least one digit and an optional exponent;
     // dtInteger: an optional minus and digits; dtString otherwise (so "12." and "+3" are strings).
@@ -109,7 +120,8 @@ public:
     bool GetField() { return FImportLine->GetField(); }
 
 private:
-    // The next physical line without its line break; false on an input error.
+    // The next physical line without its line break; false on an input error or a line beyond
+    // kMaxImportLineLength.
     bool ReadTextLine(QString &line);
 
     QFile FFile;

@@ -1,14 +1,20 @@
 // VdEnApparatuur.cpp
 #include "energy/VdEnApparatuur.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleU.h"
 #include "energy/VdFEnApparatuur.h"
 #include "engines/utility/EPU_DATA.h"
 
 namespace {
+
+constexpr TStoredReal kStoredGasOverigApp{"GasOverigApp", kMinPositiveValue,
+                                          Tfrm_EnApparatuur::kMaxOverigApp};
+constexpr TStoredReal kStoredElOverigApp{"ElOverigApp", kMinPositiveValue, Tfrm_EnApparatuur::kMaxOverigApp};
 
 TApparatuur *Item(const TStringList &list, int index)
 {
@@ -156,8 +162,8 @@ void TEnApparatuur::WriteToStream(IWriter &writer) const
         if (IsEigenWaardeId(FApparatuur->GetID()))
             writer.WriteInteger(GetQiAppWerkTijdGeb(), QStringLiteral("QiAppWerkTijd"));
     }
-    writer.WriteDouble(FGasOverigApp, QStringLiteral("GasOverigApp"));
-    writer.WriteDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
+    WriteStoredReal(writer, FGasOverigApp, kStoredGasOverigApp);
+    WriteStoredReal(writer, FElOverigApp, kStoredElOverigApp);
     writer.EndSection();
 }
 
@@ -194,8 +200,8 @@ void TEnApparatuur::ReadFromStream(IReader &reader, const TCookie &magicCookie)
             FQiWerktijdEigenwaarde = qi;
         }
     }
-    reader.ReadDouble(FGasOverigApp, QStringLiteral("GasOverigApp"));
-    reader.ReadDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
+    ReadStoredReal(reader, FGasOverigApp, kStoredGasOverigApp, *this);
+    ReadStoredReal(reader, FElOverigApp, kStoredElOverigApp, *this);
     reader.EndSection();
 }
 

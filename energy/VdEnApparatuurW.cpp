@@ -1,8 +1,17 @@
 // VdEnApparatuurW.cpp
 #include "energy/VdEnApparatuurW.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdFEnApparatuurW.h"
+
+namespace {
+
+constexpr TStoredReal kStoredElOverigApp{"ElOverigApp", kMinPositiveValue,
+                                         Tfrm_EnApparatuurW::kMaxElOverigApp, TEnApparatuurW::kNietIngevuld};
+
+} // namespace
 
 TEnApparatuurW::TEnApparatuurW(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -10,7 +19,7 @@ void TEnApparatuurW::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnApparatuurW"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
+    WriteStoredReal(writer, FElOverigApp, kStoredElOverigApp);
     writer.EndSection();
 }
 
@@ -20,7 +29,7 @@ void TEnApparatuurW::ReadFromStream(IReader &reader, const TCookie &magicCookie)
         return;
     StartExpectedSection(reader, QStringLiteral("TEnApparatuurW"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FElOverigApp, QStringLiteral("ElOverigApp"));
+    ReadStoredReal(reader, FElOverigApp, kStoredElOverigApp, *this);
     reader.EndSection();
 }
 

@@ -1,13 +1,18 @@
 // VdEnBouwGegU.cpp
 #include "energy/VdEnBouwGegU.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdActions.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnEpu.h"
 #include "energy/VdFEnBouwGegU.h"
 #include "engines/utility/EPU_DATA.h"
 
 namespace {
+
+constexpr TStoredReal kStoredOppToegangsDeur{"OppToegangsDeur", kMinPositiveValue,
+                                             Tfrm_BouwkGegU::kMaxOppervlak};
 
 const std::array<std::pair<TWindOrientatie, const char *>, kWindOrientatieCount> kStreamOrder = {{
     {woZW, "ZonW_ZW"},
@@ -96,12 +101,12 @@ void TEnBouwGegU::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnBouwGegU"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(GetPeriMeter(), QStringLiteral("PeriMeter"));
+    WriteStoredReal(writer, GetPeriMeter(), kStoredPeriMeter);
     for (const auto &[o, key] : kStreamOrder)
         writer.WriteInteger(FZonW[o], QLatin1String(key));
     writer.WriteInteger(FToegangsDeur, QStringLiteral("ToegangsDeur"));
     writer.WriteInteger(FTypeSchil, kTypeSchilKey);
-    writer.WriteDouble(FOppToegangsDeur, QStringLiteral("OppToegangsDeur"));
+    WriteStoredReal(writer, FOppToegangsDeur, kStoredOppToegangsDeur);
     writer.EndSection();
 }
 
@@ -110,13 +115,13 @@ void TEnBouwGegU::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     StartExpectedSection(reader, QStringLiteral("TEnBouwGegU"));
     TDataNode::ReadFromStream(reader, magicCookie);
     double periMeter = 0.0;
-    reader.ReadDouble(periMeter, QStringLiteral("PeriMeter"));
+    ReadStoredReal(reader, periMeter, kStoredPeriMeter, *this);
     SetPeriMeter(periMeter);
     for (const auto &[o, key] : kStreamOrder)
         reader.ReadInteger(FZonW[o], QLatin1String(key));
     reader.ReadInteger(FToegangsDeur, QStringLiteral("ToegangsDeur"));
     reader.ReadInteger(FTypeSchil, kTypeSchilKey);
-    reader.ReadDouble(FOppToegangsDeur, QStringLiteral("OppToegangsDeur"));
+    ReadStoredReal(reader, FOppToegangsDeur, kStoredOppToegangsDeur, *this);
     reader.EndSection();
 }
 

@@ -115,7 +115,7 @@ void TEnBouwGegWN::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnBouwGegW"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(GetPeriMeter(), QStringLiteral("PeriMeter"));
+    WriteStoredReal(writer, GetPeriMeter(), kStoredPeriMeter);
     for (const auto &[o, suffix] : kStreamOrder)
         writer.WriteInteger(FSchaduwW[o], QStringLiteral("SchaduwW_") + QLatin1String(suffix));
     for (const auto &[o, suffix] : kStreamOrder)
@@ -129,7 +129,7 @@ void TEnBouwGegWN::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     TDataNode::ReadFromStream(reader, magicCookie);
     const int version = GetCookieVersion(magicCookie);
     double periMeter = 0.0;
-    reader.ReadDouble(periMeter, QStringLiteral("PeriMeter"));
+    ReadStoredReal(reader, periMeter, kStoredPeriMeter, *this);
     SetPeriMeter(periMeter);
     for (const auto &[o, suffix] : kStreamOrder)
         reader.ReadInteger(FSchaduwW[o], QStringLiteral("SchaduwW_") + QLatin1String(suffix));

@@ -1,7 +1,9 @@
 // VdEnClimU.cpp
 #include "energy/VdEnClimU.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdFEnClimU.h"
@@ -9,6 +11,23 @@
 
 #include <algorithm>
 #include <array>
+
+namespace {
+
+constexpr double kOnbegrensd = TEnClimateForm::kOnbegrensd;
+// A reference building's supply capacity follows from its usable area, beyond what the form takes.
+constexpr TStoredReal kStoredToevoerCap{"ToevoerCap", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredOppZonnColl{"OppZonnColl", -kOnbegrensd, kOnbegrensd};
+constexpr TStoredReal kStoredNOpwKoeling{"NOpwKoeling", kMinPositiveValue, TEnClimateForm::kMaxRendement};
+constexpr TStoredReal kStoredMaxVentN{"MaxVentN", kMinPositiveValue, Tfrm_ClimateUO::kMaxVentN};
+constexpr TStoredReal kStoredGemVentNBuiten{"GemVentNBuiten", kMinPositiveValue,
+                                            Tfrm_ClimateUO::kMaxGemVentN};
+constexpr TStoredReal kStoredGemVentNTijdens{"GemVentNTijdens", kMinPositiveValue,
+                                             Tfrm_ClimateUO::kMaxGemVentN};
+constexpr TStoredReal kStoredVentAsVermogen{"VentAsVermogen", kMinPositiveValue,
+                                            Tfrm_ClimateUN::kMaxAsVermogen};
+
+} // namespace
 
 bool IsWarmteKrachtU(int warmteOpwekking)
 {
@@ -282,9 +301,9 @@ void TEnGroupClimateU::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnGroupClimateU"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FNWtw, QStringLiteral("NWtw"));
-    writer.WriteDouble(FToevoerCap, QStringLiteral("ToevoerCap"));
-    writer.WriteDouble(FOppZonnColl, QStringLiteral("OppZonnColl"));
+    WriteStoredReal(writer, FNWtw, kStoredNWtw);
+    WriteStoredReal(writer, FToevoerCap, kStoredToevoerCap);
+    WriteStoredReal(writer, FOppZonnColl, kStoredOppZonnColl);
     writer.WriteInteger(FWtw, QStringLiteral("Wtw"));
     writer.WriteInteger(FTransKoude, QStringLiteral("TransKoude"));
     writer.WriteInteger(FTerugReg, QStringLiteral("TerugReg"));
@@ -294,18 +313,18 @@ void TEnGroupClimateU::WriteToStream(IWriter &writer) const
     writer.WriteInteger(FTransWarmte, QStringLiteral("TransWarmte"));
     writer.WriteInteger(FKoeling, QStringLiteral("Koeling"));
     writer.WriteInteger(FWaakVlamCnt, QStringLiteral("WaakVlamCnt"));
-    writer.WriteDouble(FNOpwWarmte, QStringLiteral("NOpwWarmte"));
-    writer.WriteDouble(FNOpwKoeling, QStringLiteral("NOpwKoeling"));
-    writer.WriteDouble(FMaxVentN, QStringLiteral("MaxVentN"));
-    writer.WriteDouble(FGemVentNBuiten, QStringLiteral("GemVentNBuiten"));
-    writer.WriteDouble(FGemVentNTijdens, QStringLiteral("GemVentNTijdens"));
+    WriteStoredReal(writer, FNOpwWarmte, kStoredNOpwWarmte);
+    WriteStoredReal(writer, FNOpwKoeling, kStoredNOpwKoeling);
+    WriteStoredReal(writer, FMaxVentN, kStoredMaxVentN);
+    WriteStoredReal(writer, FGemVentNBuiten, kStoredGemVentNBuiten);
+    WriteStoredReal(writer, FGemVentNTijdens, kStoredGemVentNTijdens);
     writer.WriteInteger(FNatVentBuiten, QStringLiteral("NatVentBuiten"));
     writer.WriteInteger(FNatVentTijdens, QStringLiteral("NatVentTijdens"));
     writer.WriteBoolean(FVentForfait, QStringLiteral("VentForfait"));
-    writer.WriteDouble(FVentAsVermogen, QStringLiteral("VentAsVermogen"));
+    WriteStoredReal(writer, FVentAsVermogen, kStoredVentAsVermogen);
     writer.WriteInteger(FVentRegeling, QStringLiteral("VentRegeling"));
     writer.WriteBoolean(FLeveringOpAfst, QStringLiteral("LeveringOpAfst"));
-    writer.WriteDouble(FNsys, QStringLiteral("Nsys"));
+    WriteStoredReal(writer, FNsys, kStoredNsys);
     writer.WriteBoolean(FNsysMethodForfaitair, QStringLiteral("NsysMethodForfaitair"));
     FNsysLeidingen.Write(writer);
     writer.EndSection();
@@ -315,9 +334,9 @@ void TEnGroupClimateU::ReadFromStream(IReader &reader, const TCookie &magicCooki
 {
     StartExpectedSection(reader, QStringLiteral("TEnGroupClimateU"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FNWtw, QStringLiteral("NWtw"));
-    reader.ReadDouble(FToevoerCap, QStringLiteral("ToevoerCap"));
-    reader.ReadDouble(FOppZonnColl, QStringLiteral("OppZonnColl"));
+    ReadStoredReal(reader, FNWtw, kStoredNWtw, *this);
+    ReadStoredReal(reader, FToevoerCap, kStoredToevoerCap, *this);
+    ReadStoredReal(reader, FOppZonnColl, kStoredOppZonnColl, *this);
     reader.ReadInteger(FWtw, QStringLiteral("Wtw"));
     reader.ReadInteger(FTransKoude, QStringLiteral("TransKoude"));
     reader.ReadInteger(FTerugReg, QStringLiteral("TerugReg"));
@@ -327,21 +346,21 @@ void TEnGroupClimateU::ReadFromStream(IReader &reader, const TCookie &magicCooki
     reader.ReadInteger(FTransWarmte, QStringLiteral("TransWarmte"));
     reader.ReadInteger(FKoeling, QStringLiteral("Koeling"));
     reader.ReadInteger(FWaakVlamCnt, QStringLiteral("WaakVlamCnt"));
-    reader.ReadDouble(FNOpwWarmte, QStringLiteral("NOpwWarmte"));
-    reader.ReadDouble(FNOpwKoeling, QStringLiteral("NOpwKoeling"));
-    reader.ReadDouble(FMaxVentN, QStringLiteral("MaxVentN"));
-    reader.ReadDouble(FGemVentNBuiten, QStringLiteral("GemVentNBuiten"));
-    reader.ReadDouble(FGemVentNTijdens, QStringLiteral("GemVentNTijdens"));
+    ReadStoredReal(reader, FNOpwWarmte, kStoredNOpwWarmte, *this);
+    ReadStoredReal(reader, FNOpwKoeling, kStoredNOpwKoeling, *this);
+    ReadStoredReal(reader, FMaxVentN, kStoredMaxVentN, *this);
+    ReadStoredReal(reader, FGemVentNBuiten, kStoredGemVentNBuiten, *this);
+    ReadStoredReal(reader, FGemVentNTijdens, kStoredGemVentNTijdens, *this);
     reader.ReadInteger(FNatVentBuiten, QStringLiteral("NatVentBuiten"));
     reader.ReadInteger(FNatVentTijdens, QStringLiteral("NatVentTijdens"));
     if (GetCookieVersion(magicCookie) >= 200) {
         reader.ReadBoolean(FVentForfait, QStringLiteral("VentForfait"));
-        reader.ReadDouble(FVentAsVermogen, QStringLiteral("VentAsVermogen"));
+        ReadStoredReal(reader, FVentAsVermogen, kStoredVentAsVermogen, *this);
         reader.ReadInteger(FVentRegeling, QStringLiteral("VentRegeling"));
         reader.ReadBoolean(FLeveringOpAfst, QStringLiteral("LeveringOpAfst"));
-        reader.ReadDouble(FNsys, QStringLiteral("Nsys"));
+        ReadStoredReal(reader, FNsys, kStoredNsys, *this);
         reader.ReadBoolean(FNsysMethodForfaitair, QStringLiteral("NsysMethodForfaitair"));
-        FNsysLeidingen.Read(reader);
+        FNsysLeidingen.Read(reader, *this);
     }
     reader.EndSection();
 }

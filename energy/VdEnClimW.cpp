@@ -1,15 +1,44 @@
 // VdEnClimW.cpp
 #include "energy/VdEnClimW.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnEngine.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnClimW.h"
+#include "energy/VdFEnNdistrSys.h"
 #include "engines/dwelling/Epw_Data.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+
+namespace {
+
+// The pipes as the distribution dialog takes them, in the stream order.
+struct TLeidingField {
+    TStoredReal Field;
+    double TNsysLeidingen::*Member;
+};
+
+constexpr double kMaxLeiding = Tfrm_NdistrSys::kMaxLeiding;
+constexpr std::array<TLeidingField, 12> kLeidingFields{{
+    {{"Nsys_PcircAlg", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::PcircAlg},
+    {{"Nsys_LcircAlg", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::LcircAlg},
+    {{"Nsys_PcircInd", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::PcircInd},
+    {{"Nsys_LPcircInd", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::LcircInd},
+    {{"Nsys_TcircGem", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::TcircGem},
+    {{"Nsys_TcircExt", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::TcircExt},
+    {{"Nsys_PwdAlg", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::PwdAlg},
+    {{"Nsys_LwdAlg", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::LwdAlg},
+    {{"Nsys_PwdInd", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::PwdInd},
+    {{"Nsys_LwdcInd", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::LwdInd},
+    {{"Nsys_TwdGem", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::TwdGem},
+    {{"Nsys_TwdExt", kMinPositiveValue, kMaxLeiding}, &TNsysLeidingen::TwdExt},
+}};
+
+} // namespace
 
 bool IsWarmteKrachtW(int warmteOpwekking)
 {
@@ -18,34 +47,14 @@ bool IsWarmteKrachtW(int warmteOpwekking)
 
 void TNsysLeidingen::Write(IWriter &writer) const
 {
-    writer.WriteDouble(PcircAlg, QStringLiteral("Nsys_PcircAlg"));
-    writer.WriteDouble(LcircAlg, QStringLiteral("Nsys_LcircAlg"));
-    writer.WriteDouble(PcircInd, QStringLiteral("Nsys_PcircInd"));
-    writer.WriteDouble(LcircInd, QStringLiteral("Nsys_LPcircInd"));
-    writer.WriteDouble(TcircGem, QStringLiteral("Nsys_TcircGem"));
-    writer.WriteDouble(TcircExt, QStringLiteral("Nsys_TcircExt"));
-    writer.WriteDouble(PwdAlg, QStringLiteral("Nsys_PwdAlg"));
-    writer.WriteDouble(LwdAlg, QStringLiteral("Nsys_LwdAlg"));
-    writer.WriteDouble(PwdInd, QStringLiteral("Nsys_PwdInd"));
-    writer.WriteDouble(LwdInd, QStringLiteral("Nsys_LwdcInd"));
-    writer.WriteDouble(TwdGem, QStringLiteral("Nsys_TwdGem"));
-    writer.WriteDouble(TwdExt, QStringLiteral("Nsys_TwdExt"));
+    for (const auto &[field, member] : kLeidingFields)
+        WriteStoredReal(writer, this->*member, field);
 }
 
-void TNsysLeidingen::Read(IReader &reader)
+void TNsysLeidingen::Read(IReader &reader, const TDataNode &owner)
 {
-    reader.ReadDouble(PcircAlg, QStringLiteral("Nsys_PcircAlg"));
-    reader.ReadDouble(LcircAlg, QStringLiteral("Nsys_LcircAlg"));
-    reader.ReadDouble(PcircInd, QStringLiteral("Nsys_PcircInd"));
-    reader.ReadDouble(LcircInd, QStringLiteral("Nsys_LPcircInd"));
-    reader.ReadDouble(TcircGem, QStringLiteral("Nsys_TcircGem"));
-    reader.ReadDouble(TcircExt, QStringLiteral("Nsys_TcircExt"));
-    reader.ReadDouble(PwdAlg, QStringLiteral("Nsys_PwdAlg"));
-    reader.ReadDouble(LwdAlg, QStringLiteral("Nsys_LwdAlg"));
-    reader.ReadDouble(PwdInd, QStringLiteral("Nsys_PwdInd"));
-    reader.ReadDouble(LwdInd, QStringLiteral("Nsys_LwdcInd"));
-    reader.ReadDouble(TwdGem, QStringLiteral("Nsys_TwdGem"));
-    reader.ReadDouble(TwdExt, QStringLiteral("Nsys_TwdExt"));
+    for (const auto &[field, member] : kLeidingFields)
+        ReadStoredReal(reader, this->*member, field, owner);
 }
 
 TEnGroupClimateW::TEnGroupClimateW(TDataNode *parent) : TEnGroupClimate(parent) {}
@@ -78,13 +87,13 @@ void TEnGroupClimateW::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnGroupClimateW"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FNWtw, QStringLiteral("NWtw"));
+    WriteStoredReal(writer, FNWtw, kStoredNWtw);
     writer.WriteInteger(FWtw, QStringLiteral("Wtw"));
     writer.WriteInteger(FVentVoorz, QStringLiteral("VentVoorz"));
     writer.WriteInteger(FWarmteOpwekking, QStringLiteral("WarmteOpwekking"));
     writer.WriteInteger(FAanvoerTemp, QStringLiteral("AanvoerTemp"));
     writer.WriteInteger(FWaakVlamCnt, QStringLiteral("WaakVlamCnt"));
-    writer.WriteDouble(FNOpwWarmte, QStringLiteral("NOpwWarmte"));
+    WriteStoredReal(writer, FNOpwWarmte, kStoredNOpwWarmte);
     writer.WriteInteger(FTypeElektMotor, QStringLiteral("TypeElektMotor"));
     writer.WriteInteger(FTypeVerwLichamen, QStringLiteral("TypeVerwLichamen"));
     writer.WriteBoolean(FIndvBemetering, QStringLiteral("IndvBemetering"));
@@ -95,7 +104,7 @@ void TEnGroupClimateW::WriteToStream(IWriter &writer) const
     writer.WriteBoolean(FBinnenTSchil, QStringLiteral("BinnenTSchil"));
     writer.WriteBoolean(FOptmAfreg, QStringLiteral("OptmAfreg"));
     writer.WriteBoolean(FLeveringOpAfst, QStringLiteral("LeveringOpAfst"));
-    writer.WriteDouble(FNsys, QStringLiteral("Nsys"));
+    WriteStoredReal(writer, FNsys, kStoredNsys);
     writer.WriteBoolean(FNsysMethodForfaitair, QStringLiteral("NsysMethodForfaitair"));
     FNsysLeidingen.Write(writer);
     writer.WriteBoolean(FKoeling, QStringLiteral("Koeling aanwezig"));
@@ -107,13 +116,13 @@ void TEnGroupClimateW::ReadFromStream(IReader &reader, const TCookie &magicCooki
     StartExpectedSection(reader, QStringLiteral("TEnGroupClimateW"));
     TDataNode::ReadFromStream(reader, magicCookie);
     const int version = GetCookieVersion(magicCookie);
-    reader.ReadDouble(FNWtw, QStringLiteral("NWtw"));
+    ReadStoredReal(reader, FNWtw, kStoredNWtw, *this);
     reader.ReadInteger(FWtw, QStringLiteral("Wtw"));
     reader.ReadInteger(FVentVoorz, QStringLiteral("VentVoorz"));
     reader.ReadInteger(FWarmteOpwekking, QStringLiteral("WarmteOpwekking"));
     reader.ReadInteger(FAanvoerTemp, QStringLiteral("AanvoerTemp"));
     reader.ReadInteger(FWaakVlamCnt, QStringLiteral("WaakVlamCnt"));
-    reader.ReadDouble(FNOpwWarmte, QStringLiteral("NOpwWarmte"));
+    ReadStoredReal(reader, FNOpwWarmte, kStoredNOpwWarmte, *this);
     reader.ReadInteger(FTypeElektMotor, QStringLiteral("TypeElektMotor"));
     reader.ReadInteger(FTypeVerwLichamen, QStringLiteral("TypeVerwLichamen"));
     if (version < 200) {
@@ -134,9 +143,9 @@ void TEnGroupClimateW::ReadFromStream(IReader &reader, const TCookie &magicCooki
     }
     if (version > 199) {
         reader.ReadBoolean(FLeveringOpAfst, QStringLiteral("LeveringOpAfst"));
-        reader.ReadDouble(FNsys, QStringLiteral("Nsys"));
+        ReadStoredReal(reader, FNsys, kStoredNsys, *this);
         reader.ReadBoolean(FNsysMethodForfaitair, QStringLiteral("NsysMethodForfaitair"));
-        FNsysLeidingen.Read(reader);
+        FNsysLeidingen.Read(reader, *this);
         reader.ReadBoolean(FKoeling, QStringLiteral("Koeling aanwezig"));
     }
     if (FAanvoerTemp == 3)

@@ -23,7 +23,8 @@ struct TNsysLeidingen {
     // In the stream order; the individual lengths keep their historic keys "Nsys_LPcircInd" and
     // "Nsys_LwdcInd".
     void Write(IWriter &writer) const;
-    void Read(IReader &reader);
+    // Refuses a value the distribution dialog cannot hold, naming the climate component.
+    void Read(IReader &reader, const TDataNode &owner);
 };
 
 // The distribution pipes and the distribution efficiency of a heating system into the heating

@@ -2,7 +2,17 @@
 #include "energy/VdEnCorr.h"
 
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdFEnCorr.h"
+
+namespace {
+
+constexpr double kMax = Tfrm_EnCorrecties::kMaxCorrectie;
+constexpr TStoredReal kStoredCorrElektr{"CorrElektr", -kMax, kMax};
+constexpr TStoredReal kStoredCorrWarmte{"CorrWarmte", -kMax, kMax};
+constexpr TStoredReal kStoredCorrAardGas{"CorrAardGas", -kMax, kMax};
+
+} // namespace
 
 TEnCorrecties::TEnCorrecties(TDataNode *parent) : TEnAlgemeen(parent)
 {
@@ -13,9 +23,9 @@ void TEnCorrecties::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnCorrecties"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FCorrElektr, QStringLiteral("CorrElektr"));
-    writer.WriteDouble(FCorrWarmte, QStringLiteral("CorrWarmte"));
-    writer.WriteDouble(FCorrAardGas, QStringLiteral("CorrAardGas"));
+    WriteStoredReal(writer, FCorrElektr, kStoredCorrElektr);
+    WriteStoredReal(writer, FCorrWarmte, kStoredCorrWarmte);
+    WriteStoredReal(writer, FCorrAardGas, kStoredCorrAardGas);
     writer.EndSection();
 }
 
@@ -23,9 +33,9 @@ void TEnCorrecties::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 {
     StartExpectedSection(reader, QStringLiteral("TEnCorrecties"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FCorrElektr, QStringLiteral("CorrElektr"));
-    reader.ReadDouble(FCorrWarmte, QStringLiteral("CorrWarmte"));
-    reader.ReadDouble(FCorrAardGas, QStringLiteral("CorrAardGas"));
+    ReadStoredReal(reader, FCorrElektr, kStoredCorrElektr, *this);
+    ReadStoredReal(reader, FCorrWarmte, kStoredCorrWarmte, *this);
+    ReadStoredReal(reader, FCorrAardGas, kStoredCorrAardGas, *this);
     reader.EndSection();
 }
 

@@ -3,10 +3,21 @@
 
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleU.h"
 #include "energy/VdFEnGebGebruik.h"
 #include "engines/utility/EPU_DATA.h"
+
+namespace {
+
+// Stored only; from the two times of day it is at most a whole day.
+constexpr TStoredReal kStoredTdag{"Tdag", 0.0, 24.0};
+// A time of day as the fraction of a day that the time edits show.
+constexpr TStoredReal kStoredBedrijfTijdVan{"BedrijfTijdVan", 0.0, 1.0};
+constexpr TStoredReal kStoredBedrijfTijdTot{"BedrijfTijdTot", 0.0, 1.0};
+
+} // namespace
 
 TEnGebouwGebruik::TEnGebouwGebruik(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -59,11 +70,11 @@ void TEnGebouwGebruik::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnGebouwGebruik"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FStoredTdag, QStringLiteral("Tdag"));
+    WriteStoredReal(writer, FStoredTdag, kStoredTdag);
     writer.WriteInteger(FAantalDagen, QStringLiteral("AantalDagen"));
     writer.WriteInteger(FOppWerkNemer, QStringLiteral("OppWerkNemer"));
-    writer.WriteBlob(&FBedrijfTijdVan, sizeof(double), QStringLiteral("BedrijfTijdVan"));
-    writer.WriteBlob(&FBedrijfTijdTot, sizeof(double), QStringLiteral("BedrijfTijdTot"));
+    writer.WriteBlob(&FBedrijfTijdVan, sizeof(double), QLatin1String(kStoredBedrijfTijdVan.Name));
+    writer.WriteBlob(&FBedrijfTijdTot, sizeof(double), QLatin1String(kStoredBedrijfTijdTot.Name));
     writer.EndSection();
 }
 
@@ -71,11 +82,18 @@ void TEnGebouwGebruik::ReadFromStream(IReader &reader, const TCookie &magicCooki
 {
     StartExpectedSection(reader, QStringLiteral("TEnGebouwGebruik"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FStoredTdag, QStringLiteral("Tdag"));
+    ReadStoredReal(reader, FStoredTdag, kStoredTdag, *this);
     reader.ReadInteger(FAantalDagen, QStringLiteral("AantalDagen"));
     reader.ReadInteger(FOppWerkNemer, QStringLiteral("OppWerkNemer"));
-    reader.ReadBlob(&FBedrijfTijdVan, sizeof(double), QStringLiteral("BedrijfTijdVan"));
-    reader.ReadBlob(&FBedrijfTijdTot, sizeof(double), QStringLiteral("BedrijfTijdTot"));
+    // The times stand as the eight bytes of their doubles.
+    double van = 0.0;
+    double tot = 0.0;
+    reader.ReadBlob(&van, sizeof(double), QLatin1String(kStoredBedrijfTijdVan.Name));
+    reader.ReadBlob(&tot, sizeof(double), QLatin1String(kStoredBedrijfTijdTot.Name));
+    CheckStoredReal(kStoredBedrijfTijdVan, van, *this);
+    CheckStoredReal(kStoredBedrijfTijdTot, tot, *this);
+    FBedrijfTijdVan = van;
+    FBedrijfTijdTot = tot;
     reader.EndSection();
 }
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/VdMatModule.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdFiles.h"
 #include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnApparatuur.h"
@@ -16,6 +17,7 @@
 #include "energy/VdEnergy.h"
 #include "energy/VdResDataEn.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 namespace {
@@ -197,13 +199,27 @@ void TEnModule::CalculateOnMethod(TEnRekenMethode methode)
 
 void SaveEngineStream(const QString &fileName, const std::function<void(QIODevice &)> &write)
 {
+    if (const QString refusal = FolderWriteRefusal(fileName); !refusal.isEmpty())
+        throw EFCreateError(refusal);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(
             QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    write(file);
+    WriteEngineStream(file, write);
     if (!file.commit())
         throw EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+}
+
+void WriteEngineStream(QFileDevice &file, const std::function<void(QIODevice &)> &write)
+{
+    // The stream is made in memory, where its writer seeks back and forth, and goes to the file in one
+    // write: a failure of the file then tells its own reason (a commit that fails says no more than that).
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    write(stream);
+    const QByteArray &bytes = stream.data();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        RaiseStreamFailure(file, QStringLiteral("Cannot write file \"%1\"").arg(file.fileName()));
 }
 
 void TEnModule::FillEngineProject()

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QFileDevice;
 class QIODevice;
 
 class TEpEngineObject;
@@ -198,3 +199,6 @@ QString RekenMethodeText(TEnRekenMethode methode);
 // then replaces it, so a failed export leaves an existing file as it was; a failure raises the stream's
 // error.
 void SaveEngineStream(const QString &fileName, const std::function<void(QIODevice &)> &write);
+// The write of SaveEngineStream into the open file, flushed: a full disk raises a stream error that says
+// so.
+void WriteEngineStream(QFileDevice &file, const std::function<void(QIODevice &)> &write);

@@ -556,6 +556,9 @@ void TEnModule_UN::FillBuilding_PK(const TPKData &data)
 {
     const auto amb = [](TAmb a) { return static_cast<int>(a); };
     enum { A, B, C, D };
+    // A record without storeys (a new one has none) counts one, and a negative floor area none: the side
+    // of a storey would otherwise be infinite or not a number, and so would the perimeter stored with the
+    // building data and handed to the engine.
     const double lagen = data.AantBouwlagen > 0 ? data.AantBouwlagen : 1;
     const double zijde = std::sqrt(std::max(data.BVO, 0.0) / lagen);
     if (auto *bouwGeg = dynamic_cast<TEnBouwGegU *>(GetBouwGeg())) {

@@ -123,7 +123,9 @@ private:
     void EnginePosts(TPosts &posts, double &qpresToel, double &qzomComf);
 
     int FAantalZones = 0;
-    double FEngineAverlies = 0.0; // the engine's loss area of the last calculation
+    // The engine's loss area of the last calculation, 0 before the first and after one that failed: the
+    // tree then holds no result of this dwelling, only a default or half-filled tree.
+    double FEngineAverlies = 0.0;
     std::unique_ptr<TEpwProjectData> FEpwProjectData;
 };
 

@@ -2,6 +2,7 @@
 #include "energy/VdEnNPR2917.h"
 
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnNPR5129.h"
 #include "energy/VdFEn2917.h"
 
@@ -10,6 +11,19 @@
 #include <cmath>
 
 namespace {
+
+// A reference building's posts come from its calculation, beyond what the form's MJ edits take; the EPC
+// follows from them.
+constexpr TStoredReal kStoredEPC{"EPC", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimVerw{"QprimVerw", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimVent{"QprimVent", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimTap{"QprimTap", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimKoel{"QprimKoel", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimPomp{"QprimPomp", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimBev{"QprimBev", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimVl{"QprimVl", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimPv{"QprimPv", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimCompWk{"QprimCompWk", -kMaxComputedReal, kMaxComputedReal};
 
 const QString kVoldoetNietAan = QStringLiteral("EPC voldoet niet aan, EPC-eisen Bouwbesluit 1 januari 2009");
 const QString kVoldoetAan = QStringLiteral("EPC voldoet aan, EPC-eisen Bouwbesluit 1 januari 2009");
@@ -91,6 +105,8 @@ TEnGebrArray TEnNPR2917::GetQpresTot()
         // Rounded down to two decimals; the tolerance keeps an exact 1.41 from becoming 1.40 through the
         // binary representation of the quotient.
         FEpc = std::floor(r[0] / FQpresToel * eis / 0.01 + 1e-7) * 0.01;
+        // Hundredths times 0.01 may lie just above the requirement of the same two decimals (140 × 0.01
+        // is above 1.4): an EPC shown equal to its requirement complies.
         if (FEpc <= eis + 1e-10)
             FEpcVoldoetAan = kVoldoetAan;
     }
@@ -101,19 +117,19 @@ void TEnNPR2917::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnNPR2917"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FEpc, QStringLiteral("EPC"));
+    WriteStoredReal(writer, FEpc, kStoredEPC);
     writer.WriteBoolean(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
     writer.WriteString(FEpcVoldoetAan, QStringLiteral("EpcVoldoetAan"));
     writer.WriteString(FImportFileName, QStringLiteral("ImportFileName"));
-    writer.WriteDouble(FQprimVerw[0], QStringLiteral("QprimVerw"));
-    writer.WriteDouble(FQprimVent[0], QStringLiteral("QprimVent"));
-    writer.WriteDouble(FQprimTap[0], QStringLiteral("QprimTap"));
-    writer.WriteDouble(FQprimKoel[0], QStringLiteral("QprimKoel"));
-    writer.WriteDouble(FQprimPomp[0], QStringLiteral("QprimPomp"));
-    writer.WriteDouble(FQprimBev[0], QStringLiteral("QprimBev"));
-    writer.WriteDouble(FQprimVl[0], QStringLiteral("QprimVl"));
-    writer.WriteDouble(FQprimPv[0], QStringLiteral("QprimPv"));
-    writer.WriteDouble(FQprimCompWk[0], QStringLiteral("QprimCompWk"));
+    WriteStoredReal(writer, FQprimVerw[0], kStoredQprimVerw);
+    WriteStoredReal(writer, FQprimVent[0], kStoredQprimVent);
+    WriteStoredReal(writer, FQprimTap[0], kStoredQprimTap);
+    WriteStoredReal(writer, FQprimKoel[0], kStoredQprimKoel);
+    WriteStoredReal(writer, FQprimPomp[0], kStoredQprimPomp);
+    WriteStoredReal(writer, FQprimBev[0], kStoredQprimBev);
+    WriteStoredReal(writer, FQprimVl[0], kStoredQprimVl);
+    WriteStoredReal(writer, FQprimPv[0], kStoredQprimPv);
+    WriteStoredReal(writer, FQprimCompWk[0], kStoredQprimCompWk);
     writer.WriteInteger(FQpresToel, QStringLiteral("QpresToel"));
     writer.WriteInteger(FBevOpwekking, QStringLiteral("BevOpwekking"));
     writer.WriteInteger(FTapOpwekking, QStringLiteral("TapOpwekking"));
@@ -126,19 +142,19 @@ void TEnNPR2917::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 {
     StartExpectedSection(reader, QStringLiteral("TEnNPR2917"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FEpc, QStringLiteral("EPC"));
+    ReadStoredReal(reader, FEpc, kStoredEPC, *this);
     reader.ReadBoolean(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
     reader.ReadString(FEpcVoldoetAan, QStringLiteral("EpcVoldoetAan"));
     reader.ReadString(FImportFileName, QStringLiteral("ImportFileName"));
-    ReadNPRPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
-    ReadNPRPost(reader, FQprimVent, QStringLiteral("QprimVent"));
-    ReadNPRPost(reader, FQprimTap, QStringLiteral("QprimTap"));
-    ReadNPRPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
-    ReadNPRPost(reader, FQprimPomp, QStringLiteral("QprimPomp"));
-    ReadNPRPost(reader, FQprimBev, QStringLiteral("QprimBev"));
-    ReadNPRPost(reader, FQprimVl, QStringLiteral("QprimVl"));
-    ReadNPRPost(reader, FQprimPv, QStringLiteral("QprimPv"));
-    ReadNPRPost(reader, FQprimCompWk, QStringLiteral("QprimCompWk"));
+    ReadNPRPost(reader, FQprimVerw, kStoredQprimVerw, *this);
+    ReadNPRPost(reader, FQprimVent, kStoredQprimVent, *this);
+    ReadNPRPost(reader, FQprimTap, kStoredQprimTap, *this);
+    ReadNPRPost(reader, FQprimKoel, kStoredQprimKoel, *this);
+    ReadNPRPost(reader, FQprimPomp, kStoredQprimPomp, *this);
+    ReadNPRPost(reader, FQprimBev, kStoredQprimBev, *this);
+    ReadNPRPost(reader, FQprimVl, kStoredQprimVl, *this);
+    ReadNPRPost(reader, FQprimPv, kStoredQprimPv, *this);
+    ReadNPRPost(reader, FQprimCompWk, kStoredQprimCompWk, *this);
     reader.ReadInteger(FQpresToel, QStringLiteral("QpresToel"));
     ReadOpwekking(reader, FBevOpwekking, QStringLiteral("BevOpwekking"));
     ReadOpwekking(reader, FTapOpwekking, QStringLiteral("TapOpwekking"));

@@ -2,11 +2,29 @@
 #include "energy/VdEnNPR5129.h"
 
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdFEn5129.h"
+#include "energy/VdNPRImport.h"
 
 #include <cmath>
 
 namespace {
+
+// The posts as the form's MJ edits take them; the EPC and the total follow from them.
+constexpr double kMaxPost = kNPRMaxMJ;
+constexpr TStoredReal kStoredEPC{"EPC", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQpresTot{"QpresTot", -kMaxComputedReal, kMaxComputedReal};
+constexpr TStoredReal kStoredQprimBev{"QprimBev", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimHulpVerw{"QprimHulpVerw", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimKoel{"QprimKoel", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimPv{"QprimPv", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimTap{"QprimTap", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimVent{"QprimVent", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimVerw{"QprimVerw", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimVl{"QprimVl", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQprimWkk{"QprimWkk", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredQzomComf{"QzomComf", -kMaxPost, kMaxPost};
+constexpr TStoredReal kStoredAverlies{"Averlies", 0.0, kNPRMaxAverlies};
 
 const QString kVoldoetNiet = QStringLiteral("EPC voldoet niet");
 const QString kVoldoet = QStringLiteral("EPC voldoet");
@@ -38,10 +56,10 @@ TEnGebrArray NPRMJPost(double mj)
     return post;
 }
 
-void ReadNPRPost(IReader &reader, TEnGebrArray &post, const QString &name)
+void ReadNPRPost(IReader &reader, TEnGebrArray &post, const TStoredReal &field, const TDataNode &owner)
 {
     double mj = 0.0;
-    reader.ReadDouble(mj, name);
+    ReadStoredReal(reader, mj, field, owner);
     post = NPRMJPost(mj);
 }
 
@@ -115,6 +133,8 @@ TEnGebrArray TEnNPR5129::GetQpresTot()
         // Rounded up to two decimals; the tolerance keeps an exact 0.64 from becoming 0.65 through the
         // binary representation of the quotient.
         FEPC = std::ceil(r[0] / FQpresToel * eis / 0.01 - 1e-7) * 0.01;
+        // Hundredths times 0.01 may lie just above the requirement of the same two decimals (70 × 0.01
+        // is above 0.7): an EPC shown equal to its requirement complies.
         if (FEPC <= eis + 1e-10)
             FEpcVoldoet = kVoldoet;
     }
@@ -125,23 +145,23 @@ void TEnNPR5129::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnNPR5129"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FEPC, QStringLiteral("EPC"));
+    WriteStoredReal(writer, FEPC, kStoredEPC);
     writer.WriteString(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
     writer.WriteString(FImportFileName, QStringLiteral("ImportFileName"));
     writer.WriteInteger(FNwaakvlam, QStringLiteral("Nwaakvlam"));
     writer.WriteInteger(FQpresToel, QStringLiteral("QpresToel"));
-    writer.WriteDouble(FQpresTot[0], QStringLiteral("QpresTot"));
-    writer.WriteDouble(FQprimBev[0], QStringLiteral("QprimBev"));
-    writer.WriteDouble(FQprimHulpVerw[0], QStringLiteral("QprimHulpVerw"));
-    writer.WriteDouble(FQprimKoel[0], QStringLiteral("QprimKoel"));
-    writer.WriteDouble(FQprimPv[0], QStringLiteral("QprimPv"));
-    writer.WriteDouble(FQprimTap[0], QStringLiteral("QprimTap"));
-    writer.WriteDouble(FQprimVent[0], QStringLiteral("QprimVent"));
-    writer.WriteDouble(FQprimVerw[0], QStringLiteral("QprimVerw"));
-    writer.WriteDouble(FQprimVl[0], QStringLiteral("QprimVl"));
-    writer.WriteDouble(FQprimWkk[0], QStringLiteral("QprimWkk"));
-    writer.WriteDouble(FQzomComf, QStringLiteral("QzomComf"));
-    writer.WriteDouble(FAverlies, QStringLiteral("Averlies"));
+    WriteStoredReal(writer, FQpresTot[0], kStoredQpresTot);
+    WriteStoredReal(writer, FQprimBev[0], kStoredQprimBev);
+    WriteStoredReal(writer, FQprimHulpVerw[0], kStoredQprimHulpVerw);
+    WriteStoredReal(writer, FQprimKoel[0], kStoredQprimKoel);
+    WriteStoredReal(writer, FQprimPv[0], kStoredQprimPv);
+    WriteStoredReal(writer, FQprimTap[0], kStoredQprimTap);
+    WriteStoredReal(writer, FQprimVent[0], kStoredQprimVent);
+    WriteStoredReal(writer, FQprimVerw[0], kStoredQprimVerw);
+    WriteStoredReal(writer, FQprimVl[0], kStoredQprimVl);
+    WriteStoredReal(writer, FQprimWkk[0], kStoredQprimWkk);
+    WriteStoredReal(writer, FQzomComf, kStoredQzomComf);
+    WriteStoredReal(writer, FAverlies, kStoredAverlies);
     writer.WriteInteger(FBevOpwekking, QStringLiteral("BevOpwekking"));
     writer.WriteInteger(FTapOpwekking, QStringLiteral("TapOpwekking"));
     writer.WriteInteger(FVerwOpwekking, QStringLiteral("VerwOpwekking"));
@@ -155,25 +175,25 @@ void TEnNPR5129::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     StartExpectedSection(reader, QStringLiteral("TEnNPR5129"));
     TDataNode::ReadFromStream(reader, magicCookie);
     const int version = GetCookieVersion(magicCookie);
-    reader.ReadDouble(FEPC, QStringLiteral("EPC"));
+    ReadStoredReal(reader, FEPC, kStoredEPC, *this);
     reader.ReadString(FEpcVoldoet, QStringLiteral("EpcVoldoet"));
     reader.ReadString(FImportFileName, QStringLiteral("ImportFileName"));
     reader.ReadInteger(FNwaakvlam, QStringLiteral("Nwaakvlam"));
     reader.ReadInteger(FQpresToel, QStringLiteral("QpresToel"));
-    ReadNPRPost(reader, FQpresTot, QStringLiteral("QpresTot"));
-    ReadNPRPost(reader, FQprimBev, QStringLiteral("QprimBev"));
-    ReadNPRPost(reader, FQprimHulpVerw, QStringLiteral("QprimHulpVerw"));
-    ReadNPRPost(reader, FQprimKoel, QStringLiteral("QprimKoel"));
-    ReadNPRPost(reader, FQprimPv, QStringLiteral("QprimPv"));
-    ReadNPRPost(reader, FQprimTap, QStringLiteral("QprimTap"));
-    ReadNPRPost(reader, FQprimVent, QStringLiteral("QprimVent"));
-    ReadNPRPost(reader, FQprimVerw, QStringLiteral("QprimVerw"));
-    ReadNPRPost(reader, FQprimVl, QStringLiteral("QprimVl"));
-    ReadNPRPost(reader, FQprimWkk, QStringLiteral("QprimWkk"));
+    ReadNPRPost(reader, FQpresTot, kStoredQpresTot, *this);
+    ReadNPRPost(reader, FQprimBev, kStoredQprimBev, *this);
+    ReadNPRPost(reader, FQprimHulpVerw, kStoredQprimHulpVerw, *this);
+    ReadNPRPost(reader, FQprimKoel, kStoredQprimKoel, *this);
+    ReadNPRPost(reader, FQprimPv, kStoredQprimPv, *this);
+    ReadNPRPost(reader, FQprimTap, kStoredQprimTap, *this);
+    ReadNPRPost(reader, FQprimVent, kStoredQprimVent, *this);
+    ReadNPRPost(reader, FQprimVerw, kStoredQprimVerw, *this);
+    ReadNPRPost(reader, FQprimVl, kStoredQprimVl, *this);
+    ReadNPRPost(reader, FQprimWkk, kStoredQprimWkk, *this);
     if (version > 199)
-        reader.ReadDouble(FQzomComf, QStringLiteral("QzomComf"));
+        ReadStoredReal(reader, FQzomComf, kStoredQzomComf, *this);
     if (version > 209)
-        reader.ReadDouble(FAverlies, QStringLiteral("Averlies"));
+        ReadStoredReal(reader, FAverlies, kStoredAverlies, *this);
     ReadOpwekking(reader, FBevOpwekking, QStringLiteral("BevOpwekking"));
     ReadOpwekking(reader, FTapOpwekking, QStringLiteral("TapOpwekking"));
     ReadOpwekking(reader, FVerwOpwekking, QStringLiteral("VerwOpwekking"));

@@ -102,7 +102,7 @@ public:
 TEnGebrArray NPRPost(const TEnGebrArray &stored, TOpwekking opwekking);
 // A post of `mj` MJ alone; the carrier's element is filled by the post's getter.
 TEnGebrArray NPRMJPost(double mj);
-// Reads a post as its MJ alone.
-void ReadNPRPost(IReader &reader, TEnGebrArray &post, const QString &name);
+// Reads a post as its MJ alone; an MJ the field cannot hold refuses the file.
+void ReadNPRPost(IReader &reader, TEnGebrArray &post, const TStoredReal &field, const TDataNode &owner);
 // Reads an integer carrier; a number that names no carrier keeps the current one.
 void ReadOpwekking(IReader &reader, TOpwekking &value, const QString &name);

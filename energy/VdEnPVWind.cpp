@@ -1,7 +1,9 @@
 // VdEnPVWind.cpp
 #include "energy/VdEnPVWind.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModuleW.h"
 #include "energy/VdFEnPVWind.h"
@@ -10,6 +12,13 @@
 #include "engines/utility/EPU_DATA.h"
 
 #include <optional>
+
+namespace {
+
+constexpr TStoredReal kStoredOppPV{"OppPV", kMinPositiveValue, Tfrm_PVWind::kMaxOppPV};
+constexpr TStoredReal kStoredElektOpwWind{"ElektOpwWind", kMinPositiveValue, Tfrm_PVWind::kMaxElektOpwWind};
+
+} // namespace
 
 TEnPVWind::TEnPVWind(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -97,8 +106,8 @@ void TEnPVWind::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnPVWind"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FOppPV, QStringLiteral("OppPV"));
-    writer.WriteDouble(FElektOpwWind, QStringLiteral("ElektOpwWind"));
+    WriteStoredReal(writer, FOppPV, kStoredOppPV);
+    WriteStoredReal(writer, FElektOpwWind, kStoredElektOpwWind);
     writer.WriteInteger(FOrientatiePV, QStringLiteral("OrientatiePV"));
     writer.WriteInteger(FHellingPV, QStringLiteral("HellingPV"));
     writer.WriteInteger(FSystUitvoering, QStringLiteral("SystUitvoering"));
@@ -110,8 +119,8 @@ void TEnPVWind::ReadFromStream(IReader &reader, const TCookie &magicCookie)
 {
     StartExpectedSection(reader, QStringLiteral("TEnPVWind"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FOppPV, QStringLiteral("OppPV"));
-    reader.ReadDouble(FElektOpwWind, QStringLiteral("ElektOpwWind"));
+    ReadStoredReal(reader, FOppPV, kStoredOppPV, *this);
+    ReadStoredReal(reader, FElektOpwWind, kStoredElektOpwWind, *this);
     reader.ReadInteger(FOrientatiePV, QStringLiteral("OrientatiePV"));
     reader.ReadInteger(FHellingPV, QStringLiteral("HellingPV"));
     reader.ReadInteger(FSystUitvoering, QStringLiteral("SystUitvoering"));

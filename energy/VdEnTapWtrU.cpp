@@ -1,7 +1,9 @@
 // VdEnTapWtrU.cpp
 #include "energy/VdEnTapWtrU.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnClimU.h"
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModule.h"
@@ -9,6 +11,13 @@
 #include "engines/utility/EPU_DATA.h"
 
 #include <array>
+
+namespace {
+
+constexpr TStoredReal kStoredOppZonnColl{"OppZonnColl", kMinPositiveValue, Tfrm_TapWaterU::kMaxOppZonnColl};
+constexpr TStoredReal kStoredNTapToestel{"NTapToestel", kMinPositiveValue, Tfrm_TapWaterU::kMaxNTapwater};
+
+} // namespace
 
 bool IsAndersTapWaterU(int tapWaterOpw)
 {
@@ -62,8 +71,8 @@ void TEnGroupTapWaterU::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnGroupTapWaterU"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FOppZonnColl, QStringLiteral("OppZonnColl"));
-    writer.WriteDouble(FNTapToestel, QStringLiteral("NTapToestel"));
+    WriteStoredReal(writer, FOppZonnColl, kStoredOppZonnColl);
+    WriteStoredReal(writer, FNTapToestel, kStoredNTapToestel);
     writer.WriteInteger(FHellingZonnColl, QStringLiteral("HellingZonnColl"));
     writer.WriteInteger(FTapWaterOpw, QStringLiteral("TapWaterOpw"));
     writer.WriteInteger(FOrientatie, QStringLiteral("Orientatie"));
@@ -78,8 +87,8 @@ void TEnGroupTapWaterU::ReadFromStream(IReader &reader, const TCookie &magicCook
 {
     StartExpectedSection(reader, QStringLiteral("TEnGroupTapWaterU"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FOppZonnColl, QStringLiteral("OppZonnColl"));
-    reader.ReadDouble(FNTapToestel, QStringLiteral("NTapToestel"));
+    ReadStoredReal(reader, FOppZonnColl, kStoredOppZonnColl, *this);
+    ReadStoredReal(reader, FNTapToestel, kStoredNTapToestel, *this);
     reader.ReadInteger(FHellingZonnColl, QStringLiteral("HellingZonnColl"));
     reader.ReadInteger(FTapWaterOpw, QStringLiteral("TapWaterOpw"));
     reader.ReadInteger(FOrientatie, QStringLiteral("Orientatie"));

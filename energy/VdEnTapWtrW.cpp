@@ -1,8 +1,10 @@
 // VdEnTapWtrW.cpp
 #include "energy/VdEnTapWtrW.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnClimW.h"
 #include "energy/VdEnEngine.h"
 #include "energy/VdFEnTapWtrW.h"
@@ -13,6 +15,11 @@
 #include <algorithm>
 
 namespace {
+
+constexpr TStoredReal kStoredLengteCircLeid{"LengteCircLeid", kMinPositiveValue,
+                                            Tfrm_TapWaterW::kMaxLengteCircLeid};
+constexpr TStoredReal kStoredNTapToestel{"NTapToestel", kMinPositiveValue, Tfrm_TapWaterW::kMaxNTapwater};
+constexpr TStoredReal kStoredOppZonnColl{"OppZonnColl", kMinPositiveValue, Tfrm_TapWaterW::kMaxOppZonnColl};
 
 // What the collectors of both dwelling engines take alike: the place and size the user gives, and no
 // efficiencies or shading of the user's own.
@@ -44,9 +51,9 @@ void TEnGroupTapWaterW::WriteToStream(IWriter &writer) const
     writer.WriteBoolean(FKeukenBoiler, QStringLiteral("KeukenBoiler"));
     writer.WriteBoolean(FVaatwasser, QStringLiteral("Vaatwasser"));
     writer.WriteBoolean(FBad, QStringLiteral("Bad"));
-    writer.WriteDouble(FLengteCircLeid, QStringLiteral("LengteCircLeid"));
-    writer.WriteDouble(FNTapToestel, QStringLiteral("NTapToestel"));
-    writer.WriteDouble(FOppZonnColl, QStringLiteral("OppZonnColl"));
+    WriteStoredReal(writer, FLengteCircLeid, kStoredLengteCircLeid);
+    WriteStoredReal(writer, FNTapToestel, kStoredNTapToestel);
+    WriteStoredReal(writer, FOppZonnColl, kStoredOppZonnColl);
     writer.WriteInteger(FTapWaterOpw, QStringLiteral("TapWaterOpw"));
     writer.WriteInteger(FHellingZonnColl, QStringLiteral("HellingZonnColl"));
     writer.WriteInteger(FCWKlasse, QStringLiteral("CWKlasse"));
@@ -75,9 +82,9 @@ void TEnGroupTapWaterW::ReadFromStream(IReader &reader, const TCookie &magicCook
         bool collectief = false;
         reader.ReadBoolean(collectief, QStringLiteral("CollectiefSyst"));
     }
-    reader.ReadDouble(FLengteCircLeid, QStringLiteral("LengteCircLeid"));
-    reader.ReadDouble(FNTapToestel, QStringLiteral("NTapToestel"));
-    reader.ReadDouble(FOppZonnColl, QStringLiteral("OppZonnColl"));
+    ReadStoredReal(reader, FLengteCircLeid, kStoredLengteCircLeid, *this);
+    ReadStoredReal(reader, FNTapToestel, kStoredNTapToestel, *this);
+    ReadStoredReal(reader, FOppZonnColl, kStoredOppZonnColl, *this);
     reader.ReadInteger(FTapWaterOpw, QStringLiteral("TapWaterOpw"));
     reader.ReadInteger(FHellingZonnColl, QStringLiteral("HellingZonnColl"));
     reader.ReadInteger(FCWKlasse, QStringLiteral("CWKlasse"));

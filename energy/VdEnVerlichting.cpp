@@ -1,13 +1,23 @@
 // VdEnVerlichting.cpp
 #include "energy/VdEnVerlichting.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdEnEpu.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdFEnVerlichting.h"
 #include "engines/utility/EPU_DATA.h"
 
 #include <cstdint>
+
+namespace {
+
+constexpr TStoredReal kStoredInstallVermogen{"InstallVermogen", kMinPositiveValue,
+                                             Tfrm_EnVerlichtingU::kMaxVermogen};
+constexpr TStoredReal kStoredPercAg{"PercAg", kMinPositiveValue, Tfrm_EnVerlichtingU::kMaxPercAg};
+
+} // namespace
 
 TEnVerlichting::TEnVerlichting(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -103,8 +113,8 @@ void TEnVerlichting::WriteToStream(IWriter &writer) const
     TDataNode::WriteToStream(writer);
     writer.WriteBoolean(FAanwDetectie, QStringLiteral("AanwDetectie"));
     writer.WriteBoolean(FArmatuurAfz, QStringLiteral("ArmatuurAfz"));
-    writer.WriteDouble(FInstallVermogen, QStringLiteral("InstallVermogen"));
-    writer.WriteDouble(FPercAg, QStringLiteral("PercAg"));
+    WriteStoredReal(writer, FInstallVermogen, kStoredInstallVermogen);
+    WriteStoredReal(writer, FPercAg, kStoredPercAg);
     writer.WriteInteger(FTypeRegeling, QStringLiteral("TypeRegeling"));
     writer.WriteInteger(FBrandDuurDag, QStringLiteral("BrandDuurDag"));
     writer.WriteInteger(FBrandDuurAv, QStringLiteral("BrandDuurAv"));
@@ -119,9 +129,9 @@ void TEnVerlichting::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     TDataNode::ReadFromStream(reader, magicCookie);
     reader.ReadBoolean(FAanwDetectie, QStringLiteral("AanwDetectie"));
     reader.ReadBoolean(FArmatuurAfz, QStringLiteral("ArmatuurAfz"));
-    reader.ReadDouble(FInstallVermogen, QStringLiteral("InstallVermogen"));
+    ReadStoredReal(reader, FInstallVermogen, kStoredInstallVermogen, *this);
     double percAg = 0.0;
-    reader.ReadDouble(percAg, QStringLiteral("PercAg"));
+    ReadStoredReal(reader, percAg, kStoredPercAg, *this);
     reader.ReadInteger(FTypeRegeling, QStringLiteral("TypeRegeling"));
     reader.ReadInteger(FBrandDuurDag, QStringLiteral("BrandDuurDag"));
     reader.ReadInteger(FBrandDuurAv, QStringLiteral("BrandDuurAv"));

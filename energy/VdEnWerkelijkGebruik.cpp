@@ -1,8 +1,20 @@
 // VdEnWerkelijkGebruik.cpp
 #include "energy/VdEnWerkelijkGebruik.h"
 
+#include "controls/C_Edit.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "energy/VdFEnWerklkGebr.h"
+
+namespace {
+
+// The reference of an existing dwelling takes its electricity and gas from its floor area, beyond what the
+// form takes.
+constexpr TStoredReal kStoredElektrGebruik{"ElektrGebruik", 0.0, kMaxComputedReal};
+constexpr TStoredReal kStoredGasGebruik{"GasGebruik", 0.0, kMaxComputedReal};
+constexpr TStoredReal kStoredWarmteGebruik{"WarmteGebruik", kMinPositiveValue, Tfrm_WerklkGebr::kMaxGebruik};
+
+} // namespace
 
 TEnWerkelijkGebruik::TEnWerkelijkGebruik(TDataNode *parent) : TEnAlgemeen(parent) {}
 
@@ -10,9 +22,9 @@ void TEnWerkelijkGebruik::WriteToStream(IWriter &writer) const
 {
     writer.StartSection(QStringLiteral("TEnWerkelijkGebruik"), QString());
     TDataNode::WriteToStream(writer);
-    writer.WriteDouble(FElektrGebruik, QStringLiteral("ElektrGebruik"));
-    writer.WriteDouble(FGasGebruik, QStringLiteral("GasGebruik"));
-    writer.WriteDouble(FWarmteGebruik, QStringLiteral("WarmteGebruik"));
+    WriteStoredReal(writer, FElektrGebruik, kStoredElektrGebruik);
+    WriteStoredReal(writer, FGasGebruik, kStoredGasGebruik);
+    WriteStoredReal(writer, FWarmteGebruik, kStoredWarmteGebruik);
     writer.EndSection();
 }
 
@@ -20,9 +32,9 @@ void TEnWerkelijkGebruik::ReadFromStream(IReader &reader, const TCookie &magicCo
 {
     StartExpectedSection(reader, QStringLiteral("TEnWerkelijkGebruik"));
     TDataNode::ReadFromStream(reader, magicCookie);
-    reader.ReadDouble(FElektrGebruik, QStringLiteral("ElektrGebruik"));
-    reader.ReadDouble(FGasGebruik, QStringLiteral("GasGebruik"));
-    reader.ReadDouble(FWarmteGebruik, QStringLiteral("WarmteGebruik"));
+    ReadStoredReal(reader, FElektrGebruik, kStoredElektrGebruik, *this);
+    ReadStoredReal(reader, FGasGebruik, kStoredGasGebruik, *this);
+    ReadStoredReal(reader, FWarmteGebruik, kStoredWarmteGebruik, *this);
     reader.EndSection();
 }
 

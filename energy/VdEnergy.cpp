@@ -3,7 +3,9 @@
 
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
+#include "controls/C_Edit.h"
 #include "energy/VdEnModule.h"
+#include "energy/VdFEnClimAlgemeen.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -42,6 +44,11 @@ TEnGebrArray EnergyPostByCode(double mj, int code, std::initializer_list<int> el
         return EnergyPost(mj, owWarmte);
     return EnergyPost(mj, std::nullopt);
 }
+
+const TStoredReal TEnGroupClimate::kStoredNWtw{"NWtw", kMinPositiveValue, TEnClimateForm::kMaxNWtw};
+const TStoredReal TEnGroupClimate::kStoredNOpwWarmte{"NOpwWarmte", 0.0, kMaxComputedReal};
+const TStoredReal TEnGroupClimate::kStoredNsys{"Nsys", -TEnClimateForm::kOnbegrensd,
+                                               TEnClimateForm::kOnbegrensd};
 
 TEnAlgemeen::TEnAlgemeen(TDataNode *parent) : TDataNode(parent)
 {

@@ -3,6 +3,7 @@
 
 #include "core/VdDataNode.h"
 #include "core/VdNodeLinks.h"
+#include "core/VdStoredReal.h"
 #include "core/VdTypes.h"
 
 #include <QString>
@@ -63,6 +64,9 @@ private:
 // Building data of a module: the method it was set up for and the building's perimeter.
 class TEnBouwGeg : public TEnAlgemeen {
 public:
+    // A reference building's perimeter follows from its floor area, beyond what the forms take.
+    static constexpr TStoredReal kStoredPeriMeter{"PeriMeter", 0.0, kMaxComputedReal};
+
     explicit TEnBouwGeg(TDataNode *parent);
 
     TEnRekenMethode GetRekenMethode() const { return FRekenMethode; }
@@ -79,6 +83,12 @@ private:
 // changes, so that the module can bring the tap-water component in line.
 class TEnGroupClimate : public TEnAlgemeen {
 public:
+    // What the utility and the dwelling climate components both store, as their forms take it.
+    static const TStoredReal kStoredNWtw;
+    // The calculation writes the heating's efficiencies back for the form to show.
+    static const TStoredReal kStoredNOpwWarmte;
+    static const TStoredReal kStoredNsys;
+
     using TEnAlgemeen::TEnAlgemeen;
 
     const TNotifyEvent &GetOnWarmteOpwChangedForTapWat() const { return FOnWarmteOpwChangedForTapWat; }

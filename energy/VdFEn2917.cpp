@@ -2,7 +2,6 @@
 #include "energy/VdFEn2917.h"
 
 #include "controls/VdDialogs.h"
-#include "core/VdTolerance.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,12 +13,13 @@ namespace {
 const QStringList kCarriers = {QStringLiteral("Elektriciteit"), QStringLiteral("Gas"),
                                QStringLiteral("Warmte")};
 
-// The requirement on the form and the one in the export name the same number. A text that is no number
-// is reported here, so the import stops without leaving the button's handler by an exception.
+// The requirement on the form and the one in the export name the same number. Both are read from their
+// texts, so "1,50" and "1.5" read as the very same double and no tolerance is needed. A text that is no
+// number is reported here, so the import stops without leaving the button's handler by an exception.
 bool SameRequirement(const QString &shown, const QString &imported)
 {
     try {
-        if (SameWithin(NPRRequirementValue(shown), NPRRequirementValue(imported), 1e-10))
+        if (NPRRequirementValue(shown) == NPRRequirementValue(imported))
             return true;
         MessageDialogWarning(
             QString(),

@@ -18,7 +18,7 @@ Tfrm_EnNPR5129::Tfrm_EnNPR5129(QWidget *parent)
     AddPostRows({nrVerw, nrHulpVerw, nrTap, nrVent, nrVl, nrZomComf, nrKoel, nrBev, nrPv, nrCompWk, nrPresTot,
                  nrPresToel});
 
-    FAverlies = MakeWatEdit(Group(), QStringLiteral("edtAverlies"), 2, 0.0, 99999999.0, 0.0);
+    FAverlies = MakeWatEdit(Group(), QStringLiteral("edtAverlies"), 2, 0.0, kNPRMaxAverlies, 0.0);
     const int row = NextGridRow();
     AddWatRow(Grid(), row, QStringLiteral("lblAverlies"), QStringLiteral("Ag;verlies [m2]"), FAverlies);
     OnWatExit(FAverlies, [this] { DataChanged(); });

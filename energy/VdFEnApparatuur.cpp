@@ -19,7 +19,6 @@ namespace {
 const QString kApparatuurCaption = QStringLiteral("Apparatuur");
 // The highest internal heat gain of appliances that can be typed, W/m².
 constexpr int kMaxQiAppWerktijd = 999;
-constexpr double kMaxOverigApp = 999999.0;
 
 bool IsEigenWaarde(const TApparatuur *item)
 {
@@ -52,8 +51,9 @@ Tfrm_EnApparatuur::Tfrm_EnApparatuur(QWidget *parent) : TBaseForm(parent)
     nieuw->setColumnStretch(2, 1);
 
     edtGasOverigApp =
-        MakeWatEdit(pnlAppUO, QStringLiteral("edtGasOverigApp"), 1, 0.00001, kMaxOverigApp, 0.0);
-    edtElOverigApp = MakeWatEdit(pnlAppUO, QStringLiteral("edtElOverigApp"), 1, 0.00001, kMaxOverigApp, 0.0);
+        MakeWatEdit(pnlAppUO, QStringLiteral("edtGasOverigApp"), 1, kMinPositiveValue, kMaxOverigApp, 0.0);
+    edtElOverigApp =
+        MakeWatEdit(pnlAppUO, QStringLiteral("edtElOverigApp"), 1, kMinPositiveValue, kMaxOverigApp, 0.0);
     auto *bestaand = new QGridLayout(pnlAppUO);
     bestaand->setContentsMargins(0, 0, 0, 0);
     AddWatRow(bestaand, 0, QStringLiteral("lblGasOverigApp"),

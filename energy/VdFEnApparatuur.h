@@ -18,6 +18,8 @@ class TtolvernGroupBox;
 class Tfrm_EnApparatuur final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxOverigApp = 999999.0; // m³ or kWh per year
+
     explicit Tfrm_EnApparatuur(QWidget *parent = nullptr);
     ~Tfrm_EnApparatuur() override;
 

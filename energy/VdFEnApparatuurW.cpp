@@ -21,7 +21,8 @@ Tfrm_EnApparatuurW::Tfrm_EnApparatuurW(QWidget *parent) : TBaseForm(parent)
     grpApparatuur->setObjectName(QStringLiteral("grpApparatuur"));
     QWidget *pnlElOverigApp = MakeWatPanel(grpApparatuur, QStringLiteral("pnlElOverigApp"));
     QWidget *p = pnlElOverigApp;
-    edtElOverigApp = MakeWatEdit(p, QStringLiteral("edtElOverigApp"), 1, 0.00001, 999999.0, 0.0);
+    edtElOverigApp =
+        MakeWatEdit(p, QStringLiteral("edtElOverigApp"), 1, kMinPositiveValue, kMaxElOverigApp, 0.0);
 
     auto *grid = new QGridLayout(pnlElOverigApp);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,8 @@ class TtolvernGroupBox;
 class Tfrm_EnApparatuurW final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxElOverigApp = 999999.0; // kWh per year per household
+
     explicit Tfrm_EnApparatuurW(QWidget *parent = nullptr);
     ~Tfrm_EnApparatuurW() override;
 

@@ -33,8 +33,6 @@ constexpr std::array<TZonweringRow, kWindOrientatieCount> kZonweringRows = {{
     {woNW, "ZonNW", "Zonwering Noord- West"},
 }};
 
-constexpr double kMaxOppervlak = 99999.0;
-
 } // namespace
 
 Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
@@ -49,7 +47,8 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
 
     auto *basis = new QGridLayout(pnlBasis);
     basis->setContentsMargins(0, 0, 0, 0);
-    edtPerimeter = MakeWatEdit(pnlBasis, QStringLiteral("edtPerimeter"), 1, 0.00001, kMaxOppervlak, 0.0);
+    edtPerimeter =
+        MakeWatEdit(pnlBasis, QStringLiteral("edtPerimeter"), 1, kMinPositiveValue, kMaxOppervlak, 0.0);
     QList<QLabel *> captions;
     lblPerimeter = AddWatRow(basis, 0, QStringLiteral("lblPerimeter"),
                              QStringLiteral("Perimeter begane grondvloer [m1]"), edtPerimeter);
@@ -73,7 +72,7 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
     rzCbxTypeSchil = MakeWatCombo(pnlExtra, QStringLiteral("rzCbxTypeSchil"), SchilList);
     rzCbxToegangsDeur = MakeWatCombo(pnlExtra, QStringLiteral("rzCbxToegangsDeur"), BuitendeurList);
     edtOppToegangDeur =
-        MakeWatEdit(pnlExtra, QStringLiteral("edtOppToegangDeur"), 1, 0.00001, kMaxOppervlak, 0.0);
+        MakeWatEdit(pnlExtra, QStringLiteral("edtOppToegangDeur"), 1, kMinPositiveValue, kMaxOppervlak, 0.0);
     captions << AddWatRow(extra, 0, QStringLiteral("lblTypeSchil"), QStringLiteral("Type schil"),
                           rzCbxTypeSchil);
     captions << AddWatRow(extra, 1, QStringLiteral("lblToegangsDeur"),

@@ -18,6 +18,8 @@ class TtolvernGroupBox;
 class Tfrm_BouwkGegU final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxOppervlak = 99999.0; // of the perimeter (m) and the door area (m²)
+
     explicit Tfrm_BouwkGegU(QWidget *parent = nullptr);
     ~Tfrm_BouwkGegU() override;
 

@@ -39,6 +39,11 @@ private:
 class TEnClimateForm : public TBaseForm {
     Q_OBJECT
 public:
+    // The bounds that the edits of every climate form share.
+    static constexpr double kOnbegrensd = 1e12; // the edits without bounds of their own
+    static constexpr double kMaxNWtw = 1.0;
+    static constexpr double kMaxRendement = 9.99; // of heat generation and of cooling
+
     // The distribution inputs and their method, read and written on the distribution dialog; without one
     // the form keeps them itself.
     TNsysLeidingen GetNsysLeidingen() const;

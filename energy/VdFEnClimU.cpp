@@ -22,9 +22,6 @@ QPointer<Tfrm_ClimateUO> frm_ClimateUO;
 
 namespace {
 
-// The edits without bounds of their own.
-constexpr double kOnbegrensd = 1e12;
-
 constexpr int kKoelingGeen = 0;
 constexpr int kKoelMediumGeen = 0;
 constexpr int kKoelMediumLucht = 3;
@@ -121,18 +118,18 @@ Tfrm_ClimateU::Tfrm_ClimateU(QWidget *parent) : TEnClimateForm(parent)
     rzCbxVentivoorz = MakeListCombo(g, QStringLiteral("rzCbxVentivoorz"), VentilatieSysteemList);
     rzCbxTerugRegeling = MakeListCombo(g, QStringLiteral("rzCbxTerugRegeling"), TerugregelingList);
     rzCbxWtw = MakeListCombo(g, QStringLiteral("rzCbxWtw"), WarmteterugwinningUList);
-    edtNWtw = MakeWatEdit(g, QStringLiteral("edtNWtw"), 2, 0.00001, 1.0, 0.0);
+    edtNWtw = MakeWatEdit(g, QStringLiteral("edtNWtw"), 2, kMinPositiveValue, kMaxNWtw, 0.0);
     edtToevoerCap = MakeWatEdit(g, QStringLiteral("edtToevoerCap"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
     lblToevoerCap =
         MakeWatLabel(g, QStringLiteral("lblToevoerCap"),
                      QStringLiteral("Toevoercapaciteit luchtbehandelingskast [dm3/s]"), edtToevoerCap);
     rzBtnToevoerCap = MakeDotsButton(g, QStringLiteral("rzBtnToevoerCap"));
     rzCbxWarmteOpw = MakeListCombo(g, QStringLiteral("rzCbxWarmteOpw"), VerwarmingOpwekkingUList);
-    edtNWarmteOpw = MakeWatEdit(g, QStringLiteral("edtNWarmteOpw"), 2, 0.00001, 9.99, 0.0);
+    edtNWarmteOpw = MakeWatEdit(g, QStringLiteral("edtNWarmteOpw"), 2, kMinPositiveValue, kMaxRendement, 0.0);
     rzCbxAanvoerTemp = MakeListCombo(g, QStringLiteral("rzCbxAanvoerTemp"), TempBovenList);
     rzCbxTransWarmte = MakeListCombo(g, QStringLiteral("rzCbxTransWarmte"), KoelMediumList);
     rzCbxKoeling = MakeListCombo(g, QStringLiteral("rzCbxKoeling"), KoelOpwekkingUList);
-    edtNKoel = MakeWatEdit(g, QStringLiteral("edtNKoel"), 2, 0.00001, 9.99, 0.0);
+    edtNKoel = MakeWatEdit(g, QStringLiteral("edtNKoel"), 2, kMinPositiveValue, kMaxRendement, 0.0);
     rzCbxTransKou = MakeListCombo(g, QStringLiteral("rzCbxTransKou"), KoelAfgifteList);
     lblHulpenergie =
         MakeWatLabel(g, QStringLiteral("lblHulpenergie"), QStringLiteral("Hulpenergie:"), nullptr);
@@ -376,7 +373,8 @@ Tfrm_ClimateUN::Tfrm_ClimateUN(QWidget *parent) : Tfrm_ClimateU(parent)
     rzBtnNsys = MakeDotsButton(g, QStringLiteral("rzBtnNsys"));
     rzChxVentilatoren = MakeWatCheck(g, QStringLiteral("rzChxVentilatoren"),
                                      QStringLiteral("Forfaitaire methode voor ventilatoren"));
-    edtAsVermogen = MakeWatEdit(g, QStringLiteral("edtAsVermogen"), 2, 0.00001, 999.0, 0.0);
+    edtAsVermogen =
+        MakeWatEdit(g, QStringLiteral("edtAsVermogen"), 2, kMinPositiveValue, kMaxAsVermogen, 0.0);
     rzCbxRegelingVent = MakeListCombo(g, QStringLiteral("rzCbxRegelingVent"), VentilatorRegelingList);
 
     FRows->Add(QStringLiteral("lblVentivoorz"), QStringLiteral("Ventilatievoorziening"), rzCbxVentivoorz);
@@ -560,9 +558,11 @@ Tfrm_ClimateUO::Tfrm_ClimateUO(QWidget *parent) : Tfrm_ClimateU(parent)
     setObjectName(QStringLiteral("frm_ClimateUO"));
     setWindowTitle(QStringLiteral("Klimaatsysteem"));
     QWidget *g = grpKlimaat;
-    edtMaxVentN = MakeWatEdit(g, QStringLiteral("edtMaxVentN"), 1, 0.00001, 10.0, 0.0);
-    edtGemVentNBuiten = MakeWatEdit(g, QStringLiteral("edtGemVentNBuiten"), 1, 0.00001, 20.0, 0.0);
-    edtGemVentNTijdens = MakeWatEdit(g, QStringLiteral("edtGemVentNTijdens"), 1, 0.00001, 20.0, 0.0);
+    edtMaxVentN = MakeWatEdit(g, QStringLiteral("edtMaxVentN"), 1, kMinPositiveValue, kMaxVentN, 0.0);
+    edtGemVentNBuiten =
+        MakeWatEdit(g, QStringLiteral("edtGemVentNBuiten"), 1, kMinPositiveValue, kMaxGemVentN, 0.0);
+    edtGemVentNTijdens =
+        MakeWatEdit(g, QStringLiteral("edtGemVentNTijdens"), 1, kMinPositiveValue, kMaxGemVentN, 0.0);
     rzCbxNatVentTijdens = MakeListCombo(g, QStringLiteral("rzCbxNatVentTijdens"), VentilatieVoorzieningList);
     rzCbxNatVentBuiten = MakeListCombo(g, QStringLiteral("rzCbxNatVentBuiten"), VentilatieVoorzieningList);
 

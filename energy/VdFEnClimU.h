@@ -110,6 +110,8 @@ protected:
 class Tfrm_ClimateUN final : public Tfrm_ClimateU {
     Q_OBJECT
 public:
+    static constexpr double kMaxAsVermogen = 999.0; // W
+
     explicit Tfrm_ClimateUN(QWidget *parent = nullptr);
 
     double GetOppZonnColl() const;
@@ -156,6 +158,10 @@ private:
 class Tfrm_ClimateUO final : public Tfrm_ClimateU {
     Q_OBJECT
 public:
+    // Air changes per hour.
+    static constexpr double kMaxVentN = 10.0;
+    static constexpr double kMaxGemVentN = 20.0;
+
     explicit Tfrm_ClimateUO(QWidget *parent = nullptr);
 
     double GetMaxVentN() const;

@@ -19,7 +19,6 @@ QPointer<Tfrm_ClimateW> frm_ClimateW;
 
 namespace {
 
-constexpr double kOnbegrensd = 1e12;
 constexpr int kWtwAnders = 6;
 
 bool In(int value, int from, int to)
@@ -123,9 +122,9 @@ Tfrm_ClimateW::Tfrm_ClimateW(QWidget *parent) : TEnClimateForm(parent)
     rzCbxVentivoorz = MakeListCombo(g, QStringLiteral("rzCbxVentivoorz"), VentilatieSysteemList);
     rzCbxTypeElektMotor = MakeListCombo(g, QStringLiteral("rzCbxTypeElektMotor"), StroomSoortList);
     rzCbxWtw = MakeListCombo(g, QStringLiteral("rzCbxWtw"), WarmteterugwinningWList);
-    edtNWtw = MakeWatEdit(g, QStringLiteral("edtNWtw"), 2, 0.00001, 1.0, 0.0);
+    edtNWtw = MakeWatEdit(g, QStringLiteral("edtNWtw"), 2, kMinPositiveValue, kMaxNWtw, 0.0);
     rzCbxWarmteOpw = MakeListCombo(g, QStringLiteral("rzCbxWarmteOpw"), VerwarmingOpwekkingWList);
-    edtNWarmteOpw = MakeWatEdit(g, QStringLiteral("edtNWarmteOpw"), 2, 0.00001, 9.99, 0.0);
+    edtNWarmteOpw = MakeWatEdit(g, QStringLiteral("edtNWarmteOpw"), 2, kMinPositiveValue, kMaxRendement, 0.0);
     rzCbxAanvoerTemp = MakeListCombo(g, QStringLiteral("rzCbxAanvoerTemp"), TempBovenList);
     rzCbxTypeVerwLichamen = MakeListCombo(g, QStringLiteral("rzCbxTypeVerwLichamen"), AfgifteSysteemList);
     for (TTolvernDoubleEdit *edit : {edtNWtw, edtNWarmteOpw})

@@ -11,12 +11,6 @@
 
 Tfrm_EnCorrecties *frm_EnCorrecties = nullptr;
 
-namespace {
-
-constexpr double kMaxCorrectie = 99999999.0;
-
-} // namespace
-
 Tfrm_EnCorrecties::Tfrm_EnCorrecties(QWidget *parent) : TBaseForm(parent)
 {
     setObjectName(QStringLiteral("frm_EnCorrecties"));

@@ -11,6 +11,9 @@ class TtolvernGroupBox;
 class Tfrm_EnCorrecties final : public TBaseForm {
     Q_OBJECT
 public:
+    // Each correction, up or down, in its unit.
+    static constexpr double kMaxCorrectie = 99999999.0;
+
     explicit Tfrm_EnCorrecties(QWidget *parent = nullptr);
     ~Tfrm_EnCorrecties() override;
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kMaxMJ = 999999999;
 constexpr int kColCaption = 0;
 constexpr int kColMJ = 1;
 constexpr int kColRatio = 2;
@@ -38,9 +37,9 @@ QString NPREpcText(double value)
     return FloatToStrF(value, ffFixed, 7, 2);
 }
 
-void ShowNPRImportRefusal(TNPRImportStatus status)
+void ShowNPRImportRefusal(TNPRImportStatus status, const TNPRExportData &data)
 {
-    const QString message = NPRImportMessage(status);
+    const QString message = NPRImportMessage(status, data);
     if (status == TNPRImportStatus::NoHeader)
         MessageDialog(TMessageType::MtMessage, QString(), message, {});
     else if (status != TNPRImportStatus::Ok)
@@ -80,9 +79,9 @@ void Tfrm_EnNPR::AddPostRows(std::initializer_list<TNPRRow> rows)
         AddPostRow(row);
 }
 
-void Tfrm_EnNPR::AddPostRow(TNPRRow spec)
+void Tfrm_EnNPR::AddPostRow(TNPRRow which)
 {
-    struct TSpec {
+    struct TRowDef {
         const char *Caption;
         const char *Edit;
         const char *Ratio;   // empty: no share
@@ -94,7 +93,7 @@ void Tfrm_EnNPR::AddPostRow(TNPRRow spec)
                                QStringLiteral("Warmte")};
     const QStringList two = three.mid(0, 2);
     const QStringList notes = {QStringLiteral("*"), QStringLiteral("**")}; // explained under the table
-    static const std::map<TNPRRow, TSpec> specs = {
+    static const std::map<TNPRRow, TRowDef> rows = {
         {nrVerw,
          {"Ruimteverwarming (Qprim;verw)", "edtQprimVerwMJ", "edtQprimverwQtoel", "rzRgbVerw", three,
           rkPost}},
@@ -120,36 +119,36 @@ void Tfrm_EnNPR::AddPostRow(TNPRRow spec)
         {nrPresTot, {"Totaal (Qpres;tot)", "edtQpresTotaalMJ", "edtQprestotaalQtoel", "", {}, rkTotal}},
         {nrPresToel, {"Toelaatbaar (Qpres;toel)", "edtQpresToelMJ", "", "", {}, rkToel}},
     };
-    const TSpec &s = specs.at(spec);
-    const QString editName = QString::fromLatin1(s.Edit);
+    const TRowDef &def = rows.at(which);
+    const QString editName = QString::fromLatin1(def.Edit);
     TRow row;
-    row.Kind = s.Kind;
-    row.Edit = MakeWatIntegerEdit(FGroup, editName, -kMaxMJ, kMaxMJ);
+    row.Kind = def.Kind;
+    row.Edit = MakeWatIntegerEdit(FGroup, editName, -kNPRMaxMJ, kNPRMaxMJ);
     row.Edit->SetEmptyString(QStringLiteral("0"));
-    if (*s.Ratio)
-        row.Ratio = MakeWatEdit(FGroup, QString::fromLatin1(s.Ratio), 2, -kMaxMJ, kMaxMJ, 0.0);
+    if (*def.Ratio)
+        row.Ratio = MakeWatEdit(FGroup, QString::fromLatin1(def.Ratio), 2, -kNPRMaxMJ, kNPRMaxMJ, 0.0);
     const int gridRow = NextGridRow();
-    FGrid->addWidget(
-        MakeWatLabel(FGroup, QStringLiteral("lbl") + editName.mid(3), QString::fromUtf8(s.Caption), row.Edit),
-        gridRow, kColCaption);
+    FGrid->addWidget(MakeWatLabel(FGroup, QStringLiteral("lbl") + editName.mid(3),
+                                  QString::fromUtf8(def.Caption), row.Edit),
+                     gridRow, kColCaption);
     FGrid->addWidget(row.Edit, gridRow, kColMJ);
     if (row.Ratio)
         FGrid->addWidget(row.Ratio, gridRow, kColRatio);
-    if (*s.Carrier) {
+    if (*def.Carrier) {
         // Three columns for every group, so that the carriers of all rows line up.
         row.Carrier = new TtolvernRadioGroup(QString(), FGroup);
-        row.Carrier->setObjectName(QString::fromLatin1(s.Carrier));
+        row.Carrier->setObjectName(QString::fromLatin1(def.Carrier));
         row.Carrier->setFlat(true); // part of the row rather than a box of its own
         row.Carrier->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0px; padding: 0px; }"));
-        row.Carrier->SetItems(s.Carriers);
+        row.Carrier->SetItems(def.Carriers);
         row.Carrier->SetColumns(3);
         row.Carrier->layout()->setContentsMargins(0, 0, 0, 0);
         row.Carrier->OnClick = [this] { DataChanged(); };
         FGrid->addWidget(row.Carrier, gridRow, kColCarrier);
     }
-    if (s.Kind == rkToel)
+    if (def.Kind == rkToel)
         FToelRow = static_cast<int>(FRows.size());
-    if (s.Kind != rkTotal)
+    if (def.Kind != rkTotal)
         OnWatExit(row.Edit, [this] {
             DataChanged();
             OnQpresTotChanged(this);
@@ -294,7 +293,7 @@ void Tfrm_EnNPR::RememberImportFile(const QString &fileName, const QString &exte
 
 int NPRWholeMJ(double mj)
 {
-    return static_cast<int>(std::clamp(RoundHalfEven(mj), -double(kMaxMJ), double(kMaxMJ)));
+    return static_cast<int>(std::clamp(RoundHalfEven(mj), -double(kNPRMaxMJ), double(kNPRMaxMJ)));
 }
 
 void AddQpresTotChangedAction(TDataNode &node, std::function<void()> handler)
@@ -302,7 +301,13 @@ void AddQpresTotChangedAction(TDataNode &node, std::function<void()> handler)
     if (!node.GetActionList())
         node.SetActionList(std::make_unique<TTreeActionList>(&node));
     node.GetActionList()->AddNewAction(
-        kQpresTotChanged, [handler = std::move(handler)](QObject *) { handler(); }, 0);
+        kQpresTotChanged,
+        [&node, handler = std::move(handler)](QObject *) {
+            auto *form = qobject_cast<Tfrm_EnNPR *>(node.Form.data());
+            if (!form || form->Validate())
+                handler();
+        },
+        0);
 }
 
 void BindQpresTotChanged(TDataNode &node)

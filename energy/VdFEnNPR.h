@@ -21,14 +21,15 @@ class TtolvernRadioGroup;
 
 // Tells the person why an export was refused: a missing header in a plain message, the rest as errors;
 // nothing for an export that was taken.
-void ShowNPRImportRefusal(TNPRImportStatus status);
+void ShowNPRImportRefusal(TNPRImportStatus status, const TNPRExportData &data);
 
 // What the NPR 5129 and NPR 2917 result forms share: a table of energy posts in MJ, each with its share
 // of the permitted primary energy (Qpres;toel) and, for some, the carrier that supplies it; the EPC, its
 // requirement and the compliance text; and the button that imports an NPR export.
 //
 // Leaving a post's MJ edit tells the node that the data changed and then that the total changed, so it
-// shows the new total, shares and EPC. The share and total fields are always read-only.
+// shows the new total, shares and EPC; an entry the edit refuses stays as typed. The share and total
+// fields are always read-only.
 class Tfrm_EnNPR : public TBaseForm {
     Q_OBJECT
 public:
@@ -102,7 +103,7 @@ protected:
         if (fileName.isEmpty())
             return false;
         const TNPRImportStatus status = read(fileName, data);
-        ShowNPRImportRefusal(status);
+        ShowNPRImportRefusal(status, data);
         return status == TNPRImportStatus::Ok;
     }
 
@@ -137,7 +138,8 @@ QString NPREpcText(double value);
 class TDataNode;
 // A stored MJ as the form's whole MJ, halves to the even neighbour, kept within the edits' range.
 int NPRWholeMJ(double mj);
-// Gives the node its action "QpresTotChanged".
+// Gives the node its action "QpresTotChanged", which runs `handler` only while the node's form is valid:
+// a refused entry stays as typed, marked with its reason, instead of being filled over.
 void AddQpresTotChangedAction(TDataNode &node, std::function<void()> handler);
 // Binds the node's form's QpresTot-changed event to that action; releases it again.
 void BindQpresTotChanged(TDataNode &node);

@@ -52,7 +52,7 @@ std::array<TTolvernDoubleEdit *, 6> MakeLeidingGroup(QWidget *parent, QVBoxLayou
         for (int column = 0; column < 2; ++column) {
             const QString stem = quantities[row] + pipe;
             TTolvernDoubleEdit *edit = MakeWatEdit(group, QStringLiteral("edt") + stem + pair[column].second,
-                                                   2, 0.00001, 999.0, 0.0);
+                                                   2, kMinPositiveValue, Tfrm_NdistrSys::kMaxLeiding, 0.0);
             grid->addWidget(MakeWatLabel(group, QStringLiteral("lbl") + stem + pair[column].second,
                                          stem + QLatin1Char(';') + pair[column].first, edit),
                             row, 2 * column);

@@ -19,6 +19,9 @@ class TtolvernRadioGroup;
 class Tfrm_NdistrSys final : public TModalDialog<Tfrm_NdistrSys> {
     Q_OBJECT
 public:
+    // Of every coefficient, length and temperature.
+    static constexpr double kMaxLeiding = 999.0;
+
     explicit Tfrm_NdistrSys(QWidget *parent = nullptr);
 
     bool GetNsysMethodForfaitair() const;

@@ -54,11 +54,12 @@ Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
                           rzCbxSysUitvW);
 
     QWidget *p = pnlPVWind;
-    edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, 0.00001, 100000.0, 0.0);
+    edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppPV, 0.0);
     rzCbxOrientatie = MakeWatCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
     edtHelling = MakeWatIntegerEdit(p, QStringLiteral("edtHelling"), 0, kMaxHelling);
     rzCbxHellingWO = MakeWatCombo(p, QStringLiteral("rzCbxHellingWO"), HellingList);
-    edtElektOpwWind = MakeWatEdit(p, QStringLiteral("edtElektOpwWind"), 1, 0.00001, 99999999.0, 0.0);
+    edtElektOpwWind =
+        MakeWatEdit(p, QStringLiteral("edtElektOpwWind"), 1, kMinPositiveValue, kMaxElektOpwWind, 0.0);
     auto *fields = PanelGrid(pnlPVWind);
     fields->addWidget(pnlSysUitvW, 0, 0, 1, 3);
     captions << AddWatRow(fields, 1, QStringLiteral("lblOpp"), QStringLiteral("Oppervlakte [m2]"), edtOpp);

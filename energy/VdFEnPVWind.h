@@ -16,6 +16,9 @@ class TtolvernGroupBox;
 class Tfrm_PVWind final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxOppPV = 100000.0;          // m²
+    static constexpr double kMaxElektOpwWind = 99999999.0; // kWh per year
+
     explicit Tfrm_PVWind(QWidget *parent = nullptr);
     ~Tfrm_PVWind() override;
 

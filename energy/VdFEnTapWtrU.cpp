@@ -62,7 +62,7 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
     pnlStandaard->setObjectName(QStringLiteral("pnlStandaard"));
     QWidget *p = pnlStandaard;
     rzCbxTapWtrToestel = MakeWatCombo(p, QStringLiteral("rzCbxTapWtrToestel"), TapwaterOpwekkingUList);
-    edtNTapwater = MakeWatEdit(p, QStringLiteral("edtNTapwater"), 3, 0.00001, 10.0, 0.0);
+    edtNTapwater = MakeWatEdit(p, QStringLiteral("edtNTapwater"), 3, kMinPositiveValue, kMaxNTapwater, 0.0);
     rzCbxDistrSys = MakeWatCombo(p, QStringLiteral("rzCbxDistrSys"), TappuntAfstandList);
     rzChxAfleverset = MakeWatCheck(p, QStringLiteral("rzChxAfleverset"),
                                    QStringLiteral("Afleverset voor warmtapwaterbereiding"));
@@ -71,7 +71,7 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
     heading.setBold(true);
     lblZonnColl->setFont(heading);
     rzCbxOrientatie = MakeWatCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
-    edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, 0.00001, 1000.0, 0.0);
+    edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppZonnColl, 0.0);
     edtHelling = MakeWatIntegerEdit(p, QStringLiteral("edtHelling"), 0, 360);
 
     auto *grid = new QGridLayout(pnlStandaard);

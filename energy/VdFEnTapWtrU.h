@@ -17,6 +17,9 @@ class TtolvernComboBox;
 class Tfrm_TapWaterU final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxNTapwater = 10.0;
+    static constexpr double kMaxOppZonnColl = 1000.0; // m²
+
     explicit Tfrm_TapWaterU(QWidget *parent = nullptr);
 
     int GetTapWaterOpw() const;

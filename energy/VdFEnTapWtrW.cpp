@@ -65,7 +65,8 @@ Tfrm_TapWaterW::Tfrm_TapWaterW(QWidget *parent) : TBaseForm(parent)
     rzCbxTapWtrToestel->setMaxVisibleItems(TapwaterOpwekkingUList.Count());
     lblTapWtrToestel = AddWatRow(grid, 0, QStringLiteral("lblTapWtrToestel"),
                                  QStringLiteral("Tapwatertoestel"), rzCbxTapWtrToestel);
-    edtNTapwater = MakeWatEdit(group, QStringLiteral("edtNTapwater"), 3, 0.00001, 10.0, 0.0);
+    edtNTapwater =
+        MakeWatEdit(group, QStringLiteral("edtNTapwater"), 3, kMinPositiveValue, kMaxNTapwater, 0.0);
     lblNTapwater = AddWatRow(grid, 1, QStringLiteral("lblNTapwater"),
                              QStringLiteral("Rendement tapwatertoestel"), edtNTapwater);
 
@@ -78,7 +79,8 @@ Tfrm_TapWaterW::Tfrm_TapWaterW(QWidget *parent) : TBaseForm(parent)
     rzCbxCWKlasse->setMaxVisibleItems(TappuntAantalList.Count());
     edtAanrechtCnt = MakeCountEdit(pnlTapWN, QStringLiteral("edtAanrechtCnt"));
     edtBadruimteCnt = MakeCountEdit(pnlTapWN, QStringLiteral("edtBadruimteCnt"));
-    edtLengteCircLeid = MakeWatEdit(pnlTapWN, QStringLiteral("edtLengteCircLeid"), 1, 0.00001, 999.0, 0.0);
+    edtLengteCircLeid = MakeWatEdit(pnlTapWN, QStringLiteral("edtLengteCircLeid"), 1, kMinPositiveValue,
+                                    kMaxLengteCircLeid, 0.0);
     const QList<QLabel *> captions{
         AddWatRow(wnGrid, 0, QStringLiteral("lblCWKlasse"), QStringLiteral("CW-klasse"), rzCbxCWKlasse),
         AddWatRow(wnGrid, 1, QStringLiteral("lblAanrechtCnt"),
@@ -126,7 +128,7 @@ Tfrm_TapWaterW::Tfrm_TapWaterW(QWidget *parent) : TBaseForm(parent)
     rzCbxHelling->setMaxVisibleItems(HellingList.Count());
     AddWatRow(collGrid, 2, QStringLiteral("lblHelling"), QStringLiteral("Hellingshoek [°]"), edtHelling);
     collGrid->addWidget(rzCbxHelling, 2, 1);
-    edtOpp = MakeWatEdit(group, QStringLiteral("edtOpp"), 1, 0.00001, 1000.0, 0.0);
+    edtOpp = MakeWatEdit(group, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppZonnColl, 0.0);
     AddWatRow(collGrid, 3, QStringLiteral("lblOpp"), QStringLiteral("Oppervlakte [m2]"), edtOpp);
     AlignWatCaptions(captions + QList<QLabel *>{lblTapWtrToestel, lblNTapwater, lblZonnCollTbv});
 

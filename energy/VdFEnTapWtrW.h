@@ -20,6 +20,10 @@ class TtolvernComboBox;
 class Tfrm_TapWaterW final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxNTapwater = 10.0;
+    static constexpr double kMaxLengteCircLeid = 999.0; // m
+    static constexpr double kMaxOppZonnColl = 1000.0;   // m²
+
     explicit Tfrm_TapWaterW(QWidget *parent = nullptr);
 
     // New dwellings: the purpose list, the appliance caption "Tapwatertoestel", the counts panel, the

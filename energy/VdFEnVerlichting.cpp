@@ -37,13 +37,13 @@ Tfrm_EnVerlichtingU::Tfrm_EnVerlichtingU(QWidget *parent) : TBaseForm(parent)
     QWidget *g = grpVerlichting;
     rzCbxTypeRegeling = MakeWatCombo(g, QStringLiteral("rzCbxTypeRegeling"), VerlichtingSchakelingList);
     rzCbxTypeRegeling->setMaxVisibleItems(kRegelingRows);
-    edtVermogen = MakeWatEdit(g, QStringLiteral("edtVermogen"), 1, 0.00001, 40.0, 0.0);
+    edtVermogen = MakeWatEdit(g, QStringLiteral("edtVermogen"), 1, kMinPositiveValue, kMaxVermogen, 0.0);
     rzChbArmatuurAfz =
         MakeWatCheck(g, QStringLiteral("rzChbArmatuurAfz"), QStringLiteral("Armatuurafzuiging"));
     rzChbAanwDetectie =
         MakeWatCheck(g, QStringLiteral("rzChbAanwDetectie"), QStringLiteral("Aanwezigheidsdetectie"));
     edtAdaglicht = MakeWatEdit(g, QStringLiteral("edtAdaglicht"), 1, 0.0, kMaxAgDaglicht, 0.0);
-    edtPercAg = MakeWatEdit(g, QStringLiteral("edtPercAg"), 0, 0.00001, 50.0, 0.0);
+    edtPercAg = MakeWatEdit(g, QStringLiteral("edtPercAg"), 0, kMinPositiveValue, kMaxPercAg, 0.0);
     edtMaxBrandDag = MakeWatIntegerEdit(g, QStringLiteral("edtMaxBrandDag"), 0, kMaxBranduren);
     edtMaxBrandAv = MakeWatIntegerEdit(g, QStringLiteral("edtMaxBrandAv"), 0, kMaxBranduren);
     lblMIGwarning = MakeWatLabel(g, QStringLiteral("lblMIGwarning"), MIGWarningText(), nullptr);

@@ -16,6 +16,9 @@ class TtolvernGroupBox;
 class Tfrm_EnVerlichtingU final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxVermogen = 40.0; // W/m²
+    static constexpr double kMaxPercAg = 50.0;   // %
+
     explicit Tfrm_EnVerlichtingU(QWidget *parent = nullptr);
     ~Tfrm_EnVerlichtingU() override;
 

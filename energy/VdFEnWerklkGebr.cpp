@@ -19,7 +19,9 @@ Tfrm_WerklkGebr::Tfrm_WerklkGebr(QWidget *parent) : TBaseForm(parent)
     grpEnergiegebruik = new TtolvernGroupBox(QStringLiteral("Jaarlijks energiegebruik"), this);
     grpEnergiegebruik->setObjectName(QStringLiteral("grpEnergiegebruik"));
     QWidget *g = grpEnergiegebruik;
-    const auto edit = [g](const QString &name) { return MakeWatEdit(g, name, 2, 0.00001, 99999999.0, 0.0); };
+    const auto edit = [g](const QString &name) {
+        return MakeWatEdit(g, name, 2, kMinPositiveValue, kMaxGebruik, 0.0);
+    };
     edtGas = edit(QStringLiteral("edtGas"));
     edtElektriciteit = edit(QStringLiteral("edtElektriciteit"));
     edtWarmte = edit(QStringLiteral("edtWarmte"));

@@ -10,6 +10,8 @@ class TtolvernGroupBox;
 class Tfrm_WerklkGebr final : public TBaseForm {
     Q_OBJECT
 public:
+    static constexpr double kMaxGebruik = 99999999.0; // of each carrier, in its unit per year
+
     explicit Tfrm_WerklkGebr(QWidget *parent = nullptr);
     ~Tfrm_WerklkGebr() override;
 

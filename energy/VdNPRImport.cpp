@@ -34,13 +34,59 @@ bool ReadHeader(TImportFile &file)
     return file.Line() == kHeader;
 }
 
-// One post line: its label and a whole number of MJ, in exactly three fields.
-bool ReadPost(TImportFile &file, const QString &label, int &value)
+// The refusal of the value in field 1 of the line read last, naming the line, the label and the text.
+TNPRImportStatus RefuseValue(TImportFile &file, const QString &reason, TNPRExportData &data)
+{
+    const QString label = file.Fields(0).AsString();
+    const QString text = file.Fields(1).AsString();
+    data.ValueRefusal = QStringLiteral("De waarde '%1' op regel %2 (%3) %4. Importeren is mislukt.")
+                            .arg(text, QString::number(file.LineNr()), label, reason);
+    return TNPRImportStatus::Value;
+}
+
+QString OutsideReason(double low, double high)
+{
+    return QStringLiteral("ligt niet tussen %1 en %2").arg(FormatNumber(low, 0), FormatNumber(high, 0));
+}
+
+// One post line: its label and a whole number of MJ within the MJ edits' bounds, in exactly three fields.
+// An empty value is 0, as the form shows an empty post.
+TNPRImportStatus ReadPost(TImportFile &file, const QString &label, int &value, TNPRExportData &data)
 {
     if (!file.GetLine() || file.FieldCount() != 3 || file.Fields(0).AsString() != label)
-        return false;
-    value = file.Fields(1).AsInteger();
-    return true;
+        return TNPRImportStatus::Structure;
+    const TImportField &field = file.Fields(1);
+    if (field.AsString().isEmpty()) {
+        value = 0;
+        return TNPRImportStatus::Ok;
+    }
+    int mj = 0;
+    if (!field.TryAsInteger(mj) || mj < -kNPRMaxMJ || mj > kNPRMaxMJ) {
+        // Digits beyond 32 bits are a number out of range as well.
+        const bool digits = field.DataType() == dtInteger;
+        return RefuseValue(
+            file, digits ? OutsideReason(-kNPRMaxMJ, kNPRMaxMJ) : QStringLiteral("is geen geheel getal"),
+            data);
+    }
+    value = mj;
+    return TNPRImportStatus::Ok;
+}
+
+// The loss area of the line read last: a number within the loss-area edit's bounds; an empty value is 0.
+TNPRImportStatus ReadAverlies(TImportFile &file, double &value, TNPRExportData &data)
+{
+    const TImportField &field = file.Fields(1);
+    if (field.AsString().isEmpty()) {
+        value = 0.0;
+        return TNPRImportStatus::Ok;
+    }
+    double area = 0.0;
+    if (!field.TryAsFloat(area))
+        return RefuseValue(file, QStringLiteral("is geen getal"), data);
+    if (area < 0.0 || area > kNPRMaxAverlies)
+        return RefuseValue(file, OutsideReason(0.0, kNPRMaxAverlies), data);
+    value = area;
+    return TNPRImportStatus::Ok;
 }
 
 // The fields after the label as the form shows them: each after " - ", less the first two characters,
@@ -70,13 +116,16 @@ TNPRImportStatus ReadNPR5129Export(const QString &fileName, TNPR5129Data &data)
     if (!ReadHeader(file))
         return TNPRImportStatus::NoHeader;
     for (size_t i = 0; i < k5129Labels.size(); ++i)
-        if (!ReadPost(file, k5129Labels[i], data.Posts[i]))
-            return TNPRImportStatus::Structure;
+        if (const TNPRImportStatus status = ReadPost(file, k5129Labels[i], data.Posts[i], data);
+            status != TNPRImportStatus::Ok)
+            return status;
     if (!file.GetLine()) // line 16
         return TNPRImportStatus::Structure;
     if (!file.GetLine() || file.Fields(0).AsString() != QStringLiteral("Ag;verlies [m2]"))
         return TNPRImportStatus::Structure;
-    data.Averlies = file.Fields(1).AsFloat();
+    if (const TNPRImportStatus status = ReadAverlies(file, data.Averlies, data);
+        status != TNPRImportStatus::Ok)
+        return status;
     file.GetLine(); // lines 18 and 19
     file.GetLine();
     const auto readValue = [&file](const QString &label, QString &value) {
@@ -101,8 +150,9 @@ TNPRImportStatus ReadNPR2917Export(const QString &fileName, TNPR2917Data &data)
     if (!ReadHeader(file))
         return TNPRImportStatus::NoHeader;
     for (size_t i = 0; i < k2917Labels.size(); ++i) {
-        if (!ReadPost(file, k2917Labels[i], data.Posts[i]))
-            return TNPRImportStatus::Structure;
+        if (const TNPRImportStatus status = ReadPost(file, k2917Labels[i], data.Posts[i], data);
+            status != TNPRImportStatus::Ok)
+            return status;
         // A building with a residential part is imported with the dwellings' method.
         if (i == n2917PresWoon && data.Posts[i] != 0)
             return TNPRImportStatus::Combination;
@@ -142,7 +192,7 @@ double NPRRequirementValue(const QString &text)
     return StrToFloat(number, InvariantNumberFormat());
 }
 
-QString NPRImportMessage(TNPRImportStatus status)
+QString NPRImportMessage(TNPRImportStatus status, const TNPRExportData &data)
 {
     switch (status) {
     case TNPRImportStatus::Ok:
@@ -154,6 +204,8 @@ QString NPRImportMessage(TNPRImportStatus status)
         return QStringLiteral("Ongeldige bestandsstructuur. Importeren is mislukt.");
     case TNPRImportStatus::Combination:
         return QStringLiteral("Importeren combinatiegebouw is niet mogelijk. Importeren is mislukt.");
+    case TNPRImportStatus::Value:
+        return data.ValueRefusal;
     }
     return {};
 }

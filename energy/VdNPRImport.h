@@ -14,6 +14,17 @@ enum class TNPRImportStatus {
     NoHeader,    // line 3 is not the export's header: no export, or one of an old version
     Structure,   // a line is missing or has the wrong label or number of fields
     Combination, // a utility building with a residential part, or an export of another kind
+    Value,       // a post or the loss area that the form cannot hold
+};
+
+// The values the forms hold, and so the values an export may bring: a post in whole MJ of either sign,
+// the loss area in m² from 0.
+inline constexpr int kNPRMaxMJ = 999999999;
+inline constexpr double kNPRMaxAverlies = 99999999.0;
+
+// What the data of both exports share: for a refused value, the message that names its line and text.
+struct TNPRExportData {
+    QString ValueRefusal;
 };
 
 // The posts of an NPR 5129 export in file order, whole MJ.
@@ -32,7 +43,7 @@ enum TNPR5129Post : int {
     n5129PresToel,
 };
 
-struct TNPR5129Data {
+struct TNPR5129Data : TNPRExportData {
     std::array<int, 12> Posts{};
     double Averlies = 0.0; // m²
     // The texts as the form shows them: the requirement and the EPC with one leading blank.
@@ -57,7 +68,7 @@ enum TNPR2917Post : int {
     n2917PresToel,
 };
 
-struct TNPR2917Data {
+struct TNPR2917Data : TNPRExportData {
     std::array<int, 12> Posts{};
     QString GebruiksFunctie;
     QString EpcEis;
@@ -66,7 +77,8 @@ struct TNPR2917Data {
 };
 
 // Read the export; data is complete only for Ok. A file that cannot be read counts as an empty one
-// (NoHeader). The file is closed on return.
+// (NoHeader). A post that is no whole number or a value beyond the form's bounds refuses the whole export
+// (Value), so that nothing is taken as another number than the file says. The file is closed on return.
 TNPRImportStatus ReadNPR5129Export(const QString &fileName, TNPR5129Data &data);
 TNPRImportStatus ReadNPR2917Export(const QString &fileName, TNPR2917Data &data);
 
@@ -75,4 +87,4 @@ TNPRImportStatus ReadNPR2917Export(const QString &fileName, TNPR2917Data &data);
 double NPRRequirementValue(const QString &text);
 
 // The user's message for a refused export; empty for Ok. NoHeader is a plain message, the others errors.
-QString NPRImportMessage(TNPRImportStatus status);
+QString NPRImportMessage(TNPRImportStatus status, const TNPRExportData &data);

@@ -54,13 +54,13 @@ Tfrm_UGebouw::Tfrm_UGebouw(QWidget *parent) : TGebouwForm(parent)
     MakeGebouwBox();
 
     edtBuildingName = MakeBuildingNameEdit(gbxGebouw, 255);
-    edtSurfaceBVO = MakeDoubleEdit(gbxGebouw, "edtSurfaceBVO", 1, 0.00001, kMaxSurface);
+    edtSurfaceBVO = MakeDoubleEdit(gbxGebouw, "edtSurfaceBVO", 1, kMinPositiveValue, kMaxSurface);
     edtLevensduur = MakeIntegerEdit(gbxGebouw, "edtLevensduur", 1, 999, 0, QStringLiteral("--"));
     rzCbxGebruiksFunctie = new TtolvernComboBox(gbxGebouw);
     rzCbxGebruiksFunctie->setObjectName(QStringLiteral("rzCbxGebruiksFunctie"));
     edtBouwlagen = MakeIntegerEdit(gbxGebouw, "edtBouwlagen", 1, kMaxBouwlagen, 0, QStringLiteral("--"));
     edtWorkerCount = MakeIntegerEdit(gbxGebouw, "edtWorkerCount", 0, kMaxWorkers, 0, QString());
-    edtSurfaceUsed = MakeDoubleEdit(gbxGebouw, "edtSurfaceUsed", 1, 0.00001, kMaxSurface);
+    edtSurfaceUsed = MakeDoubleEdit(gbxGebouw, "edtSurfaceUsed", 1, kMinPositiveValue, kMaxSurface);
     MakeGroeneStroom(gbxGebouw);
     lblMIGwarning = new QLabel(QStringLiteral("* tekst voor MIG berekening"), gbxGebouw);
     lblMIGwarning->setObjectName(QStringLiteral("lblMIGwarning"));

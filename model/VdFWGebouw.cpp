@@ -258,7 +258,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TGebouwForm(parent)
     pnlGebWB = new QFrame(gbxGebouw);
     pnlGebWB->setObjectName(QStringLiteral("pnlGebWB"));
     edtBuildingName = MakeBuildingNameEdit(pnlGebWB, 60);
-    edtSurfaceBVO = MakeDoubleEdit(pnlGebWB, "edtSurfaceBVO", 1, 0.00001, 99999);
+    edtSurfaceBVO = MakeDoubleEdit(pnlGebWB, "edtSurfaceBVO", 1, kMinPositiveValue, 99999);
     edtLevensduur = MakeIntegerEdit(pnlGebWB, "edtLevensduur", 1, INT_MAX, 0, QStringLiteral("--"));
     rzCbxBuildingType = new TtolvernComboBox(pnlGebWB);
     rzCbxBuildingType->setObjectName(QStringLiteral("rzCbxBuildingType"));
@@ -267,7 +267,7 @@ Tfrm_WGebouw::Tfrm_WGebouw(QWidget *parent) : TGebouwForm(parent)
     edtBouwlagen = MakeIntegerEdit(pnlGebWB, "edtBouwlagen", 1, INT_MAX, 0, QStringLiteral("--"));
     edtHabitantCount = MakeDoubleEdit(pnlGebWB, "edtHabitantCount", 2, 0.00001, 20);
     edtHouseHoldCount = MakeIntegerEdit(pnlGebWB, "edtHouseHoldCount", 0, 999, 1, QString());
-    edtSurfaceUsed = MakeDoubleEdit(pnlGebWB, "edtSurfaceUsed", 1, 0.00001, 99999);
+    edtSurfaceUsed = MakeDoubleEdit(pnlGebWB, "edtSurfaceUsed", 1, kMinPositiveValue, 99999);
     MakeGroeneStroom(pnlGebWB);
 
     const int numberWidth = ConvertPixels(90);

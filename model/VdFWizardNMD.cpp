@@ -4,6 +4,7 @@
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
 #include "controls/C_Edit.h"
+#include "controls/ComponentValidator.h"
 #include "controls/VdDialogs.h"
 #include "controls/VdErrorBarrier.h"
 #include "core/VdMessages.h"
@@ -49,6 +50,8 @@ namespace {
 const QString kCaption = QStringLiteral("Gebouwwizard");
 const QString kOK = QStringLiteral("OK");
 const QString kExtension = QStringLiteral(".lumo");
+// What OK says when a field of the dialog holds the new building up.
+const QString kNotAdded = QStringLiteral("Het gebouw is nog niet toegevoegd.");
 
 const QString kUitleg = QStringLiteral(
     "<b>Gebouwwizard</b><br><br>Kies uit de lijst met voorbeeldgebouwen een gebouw. Vul een bruto "
@@ -158,7 +161,8 @@ TVoorbeeld ReadVoorbeeld(const QString &fileName, const QString &name)
     // A new project comes with an empty neighbourhood; the example's own must be the first.
     project.Clear();
     try {
-        project.GetDB().RestoreFromFile(fileName);
+        // An example is checked as every project file that is opened: a damaged one is not taken.
+        project.RestoreFile(fileName, false);
         TSQLiteReader reader(project.GetDB());
         reader.ReadFileHeader(voorbeeld.Cookie);
         if (voorbeeld.Cookie != kCookieVDFL400)
@@ -166,6 +170,7 @@ TVoorbeeld ReadVoorbeeld(const QString &fileName, const QString &name)
                                 "opgeslagen en kan niet worden overgenomen.")
                      .arg(name));
         project.ReadFromStream(reader, voorbeeld.Cookie);
+        NoteCutTexts(reader);
     } catch (const EGebouwWizard &) {
         throw;
     } catch (const EVdException &e) {
@@ -423,7 +428,7 @@ Tfrm_WizardNMD::Tfrm_WizardNMD(QWidget *parent) : QDialog(parent)
     edtBVO->SetAlignment(taRightJustify);
     edtBVO->SetNumberOfDecimals(1);
     edtBVO->SetMinValue(0.0);
-    edtBVO->SetMaxValue(100000000000.0);
+    edtBVO->SetMaxValue(kMaxWizardBVO);
     edtBVO->Loaded();
     lblBVO->setBuddy(edtBVO);
 
@@ -503,7 +508,7 @@ void Tfrm_WizardNMD::accept()
 {
     if (!edtBVO->IsValid()) {
         edtBVO->ShowError();
-        edtBVO->setFocus();
+        TellInvalidField(kNotAdded, edtBVO, edtBVO->GetErrorstring(), kCaption);
         return;
     }
     if (GetActiveIndex() < 0) {

@@ -17,6 +17,9 @@ class QPushButton;
 class TTolvernDoubleEdit;
 class TWijkScenario;
 
+// The largest gross floor area the wizard takes for the new building, m².
+inline constexpr double kMaxWizardBVO = 100000000000.0;
+
 // The archive of example projects that ships beside the program.
 inline const QString kVoorbeeldArchief = QStringLiteral("voorbeeldprojecten.zip");
 // The archive in the program's own folder.

@@ -13,12 +13,14 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdNumbers.h"
 #include "core/VdReadWrite.h"
+#include "core/VdStoredReal.h"
 #include "core/VdStringList.h"
 #include "core/VdTolerance.h"
 #include "core/VdTreeView.h"
 #include "energy/VdEnCorr.h"
 #include "energy/VdResDataEn.h"
 #include "model/VdBlokken.h"
+#include "model/VdFWizardNMD.h"
 #include "modules/VdMobModule.h"
 #include "modules/VdWatCorr.h"
 #include "modules/VdWatModule.h"
@@ -76,6 +78,9 @@ void DetachFromParent(TDataNode *node)
 
 // ---- TGebouwScenario
 // ---------------------------------------------------------------------------------------
+
+const TStoredReal TGebouwScenario::kStoredSurfaceBVO{"SurfaceBVO", kMinPositiveValue, kMaxWizardBVO};
+const TStoredReal TGebouwScenario::kStoredSurfaceUsed{"SurfaceUsed", 0.0, kMaxComputedReal};
 
 TGebouwScenario::TGebouwScenario(TDataNode *parent) : TScenario(parent)
 {

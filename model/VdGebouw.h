@@ -1,6 +1,7 @@
 // VdGebouw.h
 #pragma once
 
+#include "core/VdStoredReal.h"
 #include "energy/VdEnModule.h"
 #include "model/VdScenario.h"
 #include "results/VdResultaten.h"
@@ -36,6 +37,12 @@ using TScenarioCalculatedEvent = std::function<void(TGebouwScenario *sender)>;
 // scenario is used.
 class TGebouwScenario : public TScenario, public IEnModuleScenario {
 public:
+    // The floor areas as a file may bring them: as the building forms take them, up to the largest gross
+    // area the building wizard takes; a reference building computes its usable area from the design's
+    // ratio of usable to gross area, beyond what any form takes.
+    static const TStoredReal kStoredSurfaceBVO;
+    static const TStoredReal kStoredSurfaceUsed;
+
     explicit TGebouwScenario(TDataNode *parent);
     ~TGebouwScenario() override;
 

@@ -335,8 +335,8 @@ void TGebouwScenarioU::WriteToStream(IWriter &writer) const
     writer.StartSection(kHeadU, QString());
     TGebouwScenario::WriteToStream(writer);
     writer.WriteBoolean(GetGroeneStroom(), QStringLiteral("GroeneStroom"));
-    writer.WriteDouble(GetSurfaceUsed(), QStringLiteral("SurfaceUsed"));
-    writer.WriteDouble(GetSurfaceBVO(), QStringLiteral("SurfaceBVO"));
+    WriteStoredReal(writer, GetSurfaceUsed(), kStoredSurfaceUsed);
+    WriteStoredReal(writer, GetSurfaceBVO(), kStoredSurfaceBVO);
     writer.WriteInteger(GetGebouwLagen(), QStringLiteral("GebouwLagen"));
     writer.WriteInteger(FWorkerCount, QStringLiteral("WorkerCount"));
     writer.EndSection();
@@ -352,8 +352,8 @@ void TGebouwScenarioU::ReadFromStream(IReader &reader, const TCookie &magicCooki
     int32_t gebouwLagen = 1;
     int32_t workerCount = 0;
     reader.ReadBoolean(groeneStroom, QStringLiteral("GroeneStroom"));
-    reader.ReadDouble(surfaceUsed, QStringLiteral("SurfaceUsed"));
-    reader.ReadDouble(surfaceBVO, QStringLiteral("SurfaceBVO"));
+    ReadStoredReal(reader, surfaceUsed, kStoredSurfaceUsed, *this);
+    ReadStoredReal(reader, surfaceBVO, kStoredSurfaceBVO, *this);
     reader.ReadInteger(gebouwLagen, QStringLiteral("GebouwLagen"));
     reader.ReadInteger(workerCount, QStringLiteral("WorkerCount"));
     SetSurfaceBVO(surfaceBVO);

@@ -190,8 +190,8 @@ void TGebouwScenarioW::WriteDwelling(IWriter &writer) const
     writer.StartSection(kHeadW, QString());
     TGebouwScenario::WriteToStream(writer);
     writer.WriteBoolean(GetGroeneStroom(), QStringLiteral("GroeneStroom"));
-    writer.WriteDouble(GetSurfaceBVO(), QStringLiteral("SurfaceBVO"));
-    writer.WriteDouble(GetSurfaceUsed(), QStringLiteral("SurfaceUsed"));
+    WriteStoredReal(writer, GetSurfaceBVO(), kStoredSurfaceBVO);
+    WriteStoredReal(writer, GetSurfaceUsed(), kStoredSurfaceUsed);
     writer.WriteDouble(FHabitantCount, QStringLiteral("HabitantCount"));
     writer.WriteInteger(FHouseHoldCount, QStringLiteral("HouseHoldCount"));
     writer.WriteInteger(GetGebouwLagen(), QStringLiteral("GebouwLagen"));
@@ -224,8 +224,8 @@ void TGebouwScenarioW::ReadDwelling(IReader &reader, const TCookie &magicCookie)
     int32_t houseHoldCount = 1;
     int32_t gebouwLagen = 1;
     reader.ReadBoolean(groeneStroom, QStringLiteral("GroeneStroom"));
-    reader.ReadDouble(surfaceBVO, QStringLiteral("SurfaceBVO"));
-    reader.ReadDouble(surfaceUsed, QStringLiteral("SurfaceUsed"));
+    ReadStoredReal(reader, surfaceBVO, kStoredSurfaceBVO, *this);
+    ReadStoredReal(reader, surfaceUsed, kStoredSurfaceUsed, *this);
     reader.ReadDouble(habitantCount, QStringLiteral("HabitantCount"));
     reader.ReadInteger(houseHoldCount, QStringLiteral("HouseHoldCount"));
     reader.ReadInteger(gebouwLagen, QStringLiteral("GebouwLagen"));

@@ -11,8 +11,10 @@
 #include "core/VdActions.h"
 #include "core/VdBinStream.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdFiles.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdMessages.h"
+#include "core/VdNumbers.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
 #include "core/VdSQLiteStore.h"
@@ -31,6 +33,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -41,7 +44,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcProject, "vd.project")
@@ -66,15 +68,6 @@ QString WithExtension(const QString &fileName, const QString &extension)
                              ? fileName
                              : fileName.left(fileName.size() - info.suffix().size() - 1);
     return base + extension;
-}
-
-// Whether the person lacks a right to the file. A file without its owner's bit for the right is closed to
-// an administrator too; otherwise the real access rights decide, so that another user's file is not
-// replaced through a writable folder.
-bool LacksRight(const QString &fileName, QFileDevice::Permission ownerBit, int accessMode)
-{
-    return !(QFile::permissions(fileName) & ownerBit) ||
-           ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), accessMode, AT_EACCESS) != 0;
 }
 
 bool IsReadOnlyFile(const QString &fileName)
@@ -146,6 +139,17 @@ QString LoadFailureLead(bool headerRead)
     } catch (...) {
     }
     return headerRead ? kLeadProjectNotRead : kLeadFileInvalid;
+}
+
+// The failure of a calculation that is being handled, as the person reads it: with the building where it
+// arose, when that is known. Call it in a catch block.
+QString CalculationFailureText()
+{
+    const QString origin = CalculationFailureOrigin();
+    const QString failure = CurrentFailureText();
+    return origin.isEmpty()
+               ? QStringLiteral("De berekening is mislukt: %1").arg(failure)
+               : QStringLiteral("De berekening van gebouw \"%1\" is mislukt: %2").arg(origin, failure);
 }
 
 // The calculation's tables, with their results, as a file may keep them for the next opening.
@@ -1444,36 +1448,53 @@ bool TProject::SaveToFile(const QString &aFileName)
     // A link is saved through to the file it points at; the project keeps the name it was given.
     const QString target = SaveTarget(requested);
     QString temporary;
+    // Why the project could not be calculated; the person's data is saved all the same.
+    QString notCalculated;
     try {
-        try {
+        {
             ClearSectionStore();
             TSQLiteTransaction transaction(*DB);
             TSQLiteWriter writer(*DB);
             writer.WriteFileHeader(kCookieVDFL400);
             WriteToStream(writer);
+            // Results without a word on what they were calculated with are not taken when the file opens.
+            DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(kIdentityTable));
+            transaction.Commit();
+        }
+        try {
+            TSQLiteTransaction transaction(*DB);
             FCalculated = false;
             Calculate();
             // What the results were calculated with, so that opening the file can use them.
-            DB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(kIdentityTable));
             if (FIdentity)
                 WriteCatalogueIdentity(*DB, QStringLiteral("main"), kIdentityTable, *FIdentity);
             transaction.Commit();
         } catch (...) {
             // The rollback took the fill back too.
             ForgetFill();
-            throw;
+            notCalculated = CalculationFailureText();
         }
         if (IsReadOnlyFile(target)) {
             MessageDialogError(QStringLiteral("Opslaan Error"), kLeadFileReadOnly.arg(requested),
                                {QStringLiteral("OK")});
             return false;
         }
+        // The temporary name below is the program's own: a folder that takes no file is named as such.
+        if (const QString refusal = FolderWriteRefusal(target); !refusal.isEmpty())
+            throw EVdException(refusal);
         // Also a new file is written under a temporary name first, so a save that fails halfway leaves
         // no damaged project under the chosen name. What a save that was killed left under that name
         // goes first.
         temporary = TemporaryName(target);
         RemoveWithJournals(temporary);
-        DB->VacuumIntoFile(temporary);
+        try {
+            DB->VacuumIntoFile(temporary);
+        } catch (const ESQLiteException &e) {
+            if (e.IsDiskFull())
+                throw EVdException(
+                    kReasonDiskFull.arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+            throw;
+        }
         std::error_code error;
         std::filesystem::rename(std::filesystem::path(temporary.toStdString()),
                                 std::filesystem::path(target.toStdString()), error);
@@ -1484,6 +1505,10 @@ bool TProject::SaveToFile(const QString &aFileName)
             StoreData();
         } catch (const EVdException &) {
         }
+        if (!notCalculated.isEmpty())
+            MessageDialogWarning(QStringLiteral("Opslaan"),
+                                 LeadAndDetail(kLeadSavedNotCalculated.arg(requested), notCalculated),
+                                 {QStringLiteral("OK")});
         return true;
     } catch (...) {
         MessageDialogError(QStringLiteral("Opslaan Error"),
@@ -1531,17 +1556,39 @@ void TProject::CheckLoadedDatabase()
         throw EFileDamaged(problems.join(QLatin1Char('\n')));
 }
 
+void TProject::RestoreFile(const QString &fileName, bool keepCalculation)
+{
+    DB->RestoreFromFile(fileName);
+    CheckLoadedDatabase();
+    SanitiseLoadedDatabase(keepCalculation);
+}
+
+void NoteCutTexts(const TSQLiteReader &reader)
+{
+    TStringList *messages = ::GetLoadMessages();
+    if (!messages)
+        return;
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]"));
+    for (const TSQLiteReader::TCutText &cut : reader.CutTexts())
+        // The beginning on one line, as the person may recognise it.
+        messages->Add(
+            QStringLiteral("Een tekst in het bestand was langer dan %1 tekens en is ingekort: \"%2…\".")
+                .arg(FormatNumber(double(cut.KeptLength), 0), cut.Start.section(lineBreak, 0, 0).left(40)));
+}
+
 QString ProjectFileRefusal(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    switch (FileReadability(fileName)) {
+    case TFileReadability::Missing:
         return kLeadProjectNotRead.arg(fileName) + QStringLiteral(" Bestand niet gevonden.");
-    // A FIFO or a device would make the copy wait or read without end: only regular files are opened.
-    if (!info.isFile())
+    case TFileReadability::NotRegular:
         return kLeadFileNotRegular.arg(fileName);
-    // A file the person may not read is not damaged or foreign: it is named for what it is.
-    if (LacksRight(fileName, QFileDevice::ReadOwner, R_OK))
+    case TFileReadability::NotReadable:
+        // A file the person may not read is not damaged or foreign: it is named for what it is.
         return kLeadFileNotReadable.arg(fileName);
+    case TFileReadability::Readable:
+        break;
+    }
     return QString();
 }
 
@@ -1565,9 +1612,7 @@ bool TProject::LoadFromFile(const QString &aFileName)
     QString cookie;
     QString failure;
     try {
-        DB->RestoreFromFile(aFileName);
-        CheckLoadedDatabase();
-        SanitiseLoadedDatabase(true);
+        RestoreFile(aFileName, true);
         {
             // The reader's statements end with it: the store is emptied after.
             TSQLiteReader reader(*DB);
@@ -1578,6 +1623,7 @@ bool TProject::LoadFromFile(const QString &aFileName)
             SetLoadMessages(LoadMessages.get());
             try {
                 ReadFromStream(reader, cookie);
+                NoteCutTexts(reader);
             } catch (...) {
                 SetLoadMessages(previous);
                 throw;

@@ -15,6 +15,7 @@ class TProject;
 struct TCatalogueIdentity;
 class TProjectCalculator;
 class TSQLiteDatabase;
+class TSQLiteReader;
 class TSQLiteStatement;
 class TStringList;
 
@@ -33,6 +34,10 @@ public:
 // Makes a new, empty neighbourhood of a project (the factory registers itself here).
 using TWijkMaker = std::function<std::unique_ptr<TDataNode>(TProject *project)>;
 void SetWijkMaker(TWijkMaker maker);
+
+// Adds to the load messages being collected (when any are) what the reader cut of texts too long for a
+// file of this program.
+void NoteCutTexts(const TSQLiteReader &reader);
 
 // Why a project file cannot be opened at all (not there, no regular file, no right to read it), as the
 // message the person reads; empty when opening it may be tried. A refused file leaves the open project
@@ -95,6 +100,11 @@ public:
     bool CalculatesAboveBuildingsAgain() const override { return !FCalculated; }
     bool SaveToFile(const QString &aFileName) override;
     bool LoadFromFile(const QString &aFileName) override;
+    // Restores a project file into the project database and checks it as every file that is opened: a
+    // file with damaged pages or section links, or whose section store is no store of this program,
+    // raises. What the program did not put there goes; with keepCalculation the results it keeps stay when
+    // they may be used (see SanitiseLoadedDatabase). The caller reads the tree from it.
+    void RestoreFile(const QString &fileName, bool keepCalculation);
     void PrintReport(const QStringList &, const QStringList &, int) override {}
 
     // The steps of the calculation, public for tests and benchmarks. A fill writes only what changed

@@ -1,4 +1,6 @@
 // EPBase11.h
+// Mirrors EPBase.h's TEpBaseData and TReferenceData for the existing-dwelling method; the two differ in
+// where a tree keeps its calculated, calculating and open-version flags (below).
 #pragma once
 
 #include "engines/utility/EPBase.h"

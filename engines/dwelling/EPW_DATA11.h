@@ -1,4 +1,6 @@
 // EPW_DATA11.h
+// Mirrors Epw_Data.h for the existing-dwelling method; the two differ in the results (the energy index EI
+// on the root), the data version and its update, and the children this method lacks.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

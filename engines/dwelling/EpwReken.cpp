@@ -132,22 +132,6 @@ void ZetSom(Object &object, void (Object::*zet)(int, double), const std::vector<
     }
 }
 
-// Sum over the opaque and transparent parts of a construction of f(U) × A.
-template <class F> double SomUA(const TEpwScheidingsconstructieData &constructie, F f)
-{
-    double som = 0.0;
-    for (const TEpwDichtDeel *deel : Items(constructie.GetDichteDelen()))
-        som += f(deel->GetU()) * deel->GetA();
-    for (const TEpwTransparantDeel *deel : Items(constructie.GetTranspDelen()))
-        som += f(deel->GetU()) * deel->GetA();
-    return som;
-}
-
-double SomUA(const TEpwScheidingsconstructieData &constructie)
-{
-    return SomUA(constructie, [](double u) { return u; });
-}
-
 // The utilisation factor of gains (or, for cooling, of losses) at a ratio gamma and parameter a, with the
 // limit a / (a + 1) at a ratio of 1.
 double Benutting(double gamma, double a)

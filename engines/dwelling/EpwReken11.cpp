@@ -18,6 +18,15 @@ constexpr double kSeizoen = 226.188;
 // Primary energy of electricity: MJ per kWh at the power stations' efficiency.
 constexpr double kPrimElektrisch = 3.6 / 0.39;
 
+// teller / noemer where the method names no guard: a zero divisor raises EZeroDivide, as the platform's
+// division does, rather than running on as an infinity or an undefined number.
+double Deel(double teller, double noemer)
+{
+    if (noemer == 0.0)
+        throw EZeroDivide(QStringLiteral("Floating point division by zero"));
+    return teller / noemer;
+}
+
 std::vector<TEpwZone11 *> Zones(const TEpwProjectData11 &project)
 {
     return Items(project.GetGegevensZones());
@@ -41,17 +50,6 @@ bool IsAangrenzend(TGrens11 grens)
 TGrens11 GrensVan(const TEpwProjectData11 &project, const TEpwScheidingsconstructieData11 &constructie)
 {
     return GrensVan11(project, constructie.GetBegrenzing());
-}
-
-// Σ U × A over the opaque parts and the windows of a construction [W/K].
-double SomUA(const TEpwScheidingsconstructieData11 &constructie)
-{
-    double som = 0.0;
-    for (const TEpwDichtDeel11 *deel : Items(constructie.GetDichteDelen()))
-        som += deel->GetU() * deel->GetA();
-    for (const TEpwTransparantDeel11 *raam : Items(constructie.GetTranspDelen()))
-        som += raam->GetA() * raam->GetU();
-    return som;
 }
 
 // Σ A over the opaque parts and the windows of a construction [m²].
@@ -513,12 +511,13 @@ void BerekenTransmissie11(TEpwProjectData11 &project)
             const TGrens11 grens = GrensVan(project, *constructie);
             const double a =
                 grens == TGrens11::Buiten || grens == TGrens11::Grond || grens == TGrens11::AVR ? 1.0 : 0.0;
-            // Towards a crawl space or a strongly ventilated space the part's own U sets the reduction.
+            // Towards a crawl space or a strongly ventilated space the part's own U sets the reduction; a U
+            // of exactly -1 (-5 on code -15) leaves nothing to divide by.
             const auto aWaarde = [grens, a](double u) {
                 if (grens == TGrens11::Kruipruimte || grens == TGrens11::SterkGeventileerd)
-                    return 1.0 / (u + 1.0);
+                    return Deel(1.0, u + 1.0);
                 if (grens == TGrens11::Code15)
-                    return 1.0 / (u / 5.0 + 1.0);
+                    return Deel(1.0, u / 5.0 + 1.0);
                 return a;
             };
             double auaDicht = 0.0, auaVerw = 0.0, auaOnverw = 0.0;
@@ -928,11 +927,8 @@ void BerekenQprimVerw11(TEpwProjectData11 &project)
     double qprimVerw = 0.0;
     const double nOpw = installatie.GetNOpwVerw();
     if (nOpw != 0.0) {
-        const double nSys = installatie.GetNsysverw();
         // A user's zero system efficiency would run on as an infinite energy.
-        if (nSys == 0.0)
-            throw EZeroDivide(QStringLiteral("Floating point division by zero"));
-        qprimVerw = (zone.GetQbehVerw() / nSys - qzeVerw) / nOpw + pilot;
+        qprimVerw = (Deel(zone.GetQbehVerw(), installatie.GetNsysverw()) - qzeVerw) / nOpw + pilot;
     }
     installatie.SetQprimVerw(RondAf(qprimVerw, 0));
     project.SetQprimVerw(RondAf(installatie.GetQprimVerw(), 0));

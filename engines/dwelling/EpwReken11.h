@@ -1,4 +1,6 @@
 // EpwReken11.h
+// Mirrors EpwReken.h for the existing-dwelling method; the two differ in the method: a yearly heat need in
+// thirteen steps here, a monthly calculation there.
 #pragma once
 
 #include "core/VdException.h"
@@ -21,7 +23,8 @@ class TEpwVerwarmingsInstallatie11;
 // are yearly amounts in MJ, areas m², air flows dm³/s, heat-transfer coefficients W/K; 226.188 turns W/K
 // into MJ over the heating season. Zones, constructions, parts and installations are walked in list order.
 // A code outside a table raises ERangeError, a first installation or zone that a step needs and the tree
-// lacks the list's ERangeError, and a division by a zero system efficiency EZeroDivide.
+// lacks the list's ERangeError, and a division by zero (a zero system efficiency, a part's U that makes the
+// transmission factor's divisor 0) EZeroDivide.
 void BerekenProject11(TEpwProjectData11 &project);
 
 // The steps, in the driver's order.

@@ -94,14 +94,16 @@ public:
     EP_CHILD(TEpwProjectGegevensData, ProjectGegevens)
     EP_CHILD(TEpwZonesData, GegevensZones)
     EP_CHILD(TEpwInfiltratieData, InfiltratieData)
-    EP_CHILD(TEpwCapaciteitData, CapaciteitData)
+    EP_OPTIONAL_CHILD(TEpwCapaciteitData, CapaciteitData) // the calculation makes a missing one
     EP_CHILD(TEpwVerwarmingData, Verwarmingssystemen)
     EP_CHILD(TEpwWarmtapwaterData, Warmtapwatersystemen)
-    EP_CHILD(TEpwVentilatieData, VentilatieSystemen)
+    // Older data lack the ventilation systems and the regeneration collectors; the update makes them, and
+    // none counts as empty.
+    EP_OPTIONAL_CHILD(TEpwVentilatieData, VentilatieSystemen)
     EP_CHILD(TEpwVentilatorenData, Ventilatoren)
     EP_CHILD(TEpwZonnecollectorenData, Zonnecollectoren)
     EP_CHILD(TEpwPvCellenData, PvCellen)
-    EP_CHILD(TEpwZonnecollectorenRegData, ZonnecollectorenReg)
+    EP_OPTIONAL_CHILD(TEpwZonnecollectorenRegData, ZonnecollectorenReg)
     EP_CHILD(TEpwKoelingData, Koeling)
     EP_CHILD(TEpwBevochtigingData, Bevochtigingssystemen)
     EP_CHILD(TEpwBijdrageWkk, BijdrageWkk)

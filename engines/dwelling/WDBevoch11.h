@@ -1,4 +1,6 @@
 // WDBevoch11.h
+// Mirrors WdBevoch.h for the existing-dwelling method; the two differ in the humidification kind and
+// efficiency, which this method does not ask.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

@@ -1,4 +1,6 @@
 // WDInfil11.h
+// Mirrors WdInfil.h for the existing-dwelling method; the two differ in the cavity-leaf codes, which this
+// method does not ask.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

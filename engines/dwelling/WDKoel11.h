@@ -1,4 +1,6 @@
 // WDKoel11.h
+// Mirrors WdKoel.h for the existing-dwelling method; the two differ in the cooling system's kind and
+// efficiencies, which this method does not ask.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

@@ -1,4 +1,6 @@
 // WDProj11.h
+// Mirrors Wdproj.h for the existing-dwelling method; the two differ in the EPC requirement (1.0, stored
+// without marking the tree) and in the lines on equivalence, which this method lacks.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

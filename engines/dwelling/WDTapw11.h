@@ -1,4 +1,6 @@
 // WDTapw11.h
+// Mirrors Wdtapw.h for the existing-dwelling method; the two differ in the generator codes and in what the
+// new-dwelling method adds: collective generators, delivery sets, quality declarations, CO2 sources.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

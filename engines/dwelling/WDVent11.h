@@ -1,4 +1,6 @@
 // WDVent11.h
+// Mirrors Wdvent.h for the existing-dwelling method; the two differ in the ventilation systems, which this
+// method keeps in each zone's record, and in the fan's power, a result here and an input there.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

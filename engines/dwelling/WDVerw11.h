@@ -1,4 +1,6 @@
 // WDVerw11.h
+// Mirrors WdVerw.h for the existing-dwelling method; the two differ in the generator codes and in what the
+// new-dwelling method adds: delivery sets, heat distribution, quality declarations, CO2 sources.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

@@ -1,4 +1,6 @@
 // WDWkk11.h
+// Mirrors Wdwkk.h for the existing-dwelling method; the figures are the same, but this method's
+// calculation leaves them 0.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

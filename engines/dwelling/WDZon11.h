@@ -1,4 +1,6 @@
 // WDZon11.h
+// Mirrors Wdzon.h for the existing-dwelling method; the two differ in the collector type and tilt codes
+// that this method asks, and in the regeneration collectors, which it lacks.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"

@@ -8,33 +8,18 @@
 
 namespace {
 
-struct TGrensTekst {
-    const char *Lang;
-    const char *Kort;
-};
+// The fixed boundaries 0, -1, ..., -14: those that both engines know (with "kruip" for the crawl space in
+// short) and the dwelling's own AVR.
+constexpr int32_t kGrensAvr = -14;
 
-// The fixed boundaries 0, -1, ..., -14.
-constexpr std::array<TGrensTekst, 15> kVasteGrenzen = {{
-    {"buitenlucht, boven", "buiten, boven"},
-    {"buitenlucht, Z", "buiten, Z"},
-    {"buitenlucht, ZW", "buiten, ZW"},
-    {"buitenlucht, W", "buiten, W"},
-    {"buitenlucht, NW", "buiten, NW"},
-    {"buitenlucht, N", "buiten, N"},
-    {"buitenlucht, NO", "buiten, NO"},
-    {"buitenlucht, O", "buiten, O"},
-    {"buitenlucht, ZO", "buiten, ZO"},
-    {"buitenlucht, onder", "buiten, onder"},
-    {"water", "water"},
-    {"grond", "grond"},
-    {"kruipruimte", "kruip"},
-    {"sterk geventileerd", "sterk gevent."},
-    {"AVR", "AVR"},
-}};
-constexpr int kLaagsteVasteGrens = 1 - static_cast<int>(kVasteGrenzen.size()); // -14
+QString VasteGrensTekst(int32_t code, bool kort)
+{
+    if (code == kGrensAvr)
+        return QStringLiteral("AVR");
+    return kort ? GrensTekstKort(code, "kruip") : GrensTekst(code);
+}
 
-// The positions of a construction towards an adjoining AOR zone and towards an AOS zone.
-constexpr std::array<const char *, 3> kAorPosities = {", boven", ", gevel", ", onder"};
+// The positions of a construction towards an AOS zone (those towards an AOR zone are kAorPosities).
 constexpr std::array<const char *, 10> kAosPosities = {", boven", ", Z",  ", ZW", ", W",  ", NW",
                                                        ", N",     ", NO", ", O",  ", ZO", ", onder"};
 
@@ -127,12 +112,8 @@ QString TEpwScheidingsconstructieData::GetBegrenzingShortStr() const
 
 QString TEpwScheidingsconstructieData::BegrenzingText(bool kort) const
 {
-    if (FBegrenzing <= 0) {
-        if (FBegrenzing < kLaagsteVasteGrens)
-            return QString();
-        const TGrensTekst &tekst = kVasteGrenzen[static_cast<size_t>(-FBegrenzing)];
-        return QString::fromUtf8(kort ? tekst.Kort : tekst.Lang);
-    }
+    if (FBegrenzing <= 0)
+        return VasteGrensTekst(FBegrenzing, kort);
     const TEpwZone *zone = BegrensdeZone();
     if (zone == nullptr)
         return QString();
@@ -206,8 +187,8 @@ TEpwZone::TEpwZone(TEpComponent *owner) : TEpBaseData(owner)
 void TEpwZone::GetBegrenzingStr(TStringList &list) const
 {
     list.Clear();
-    for (int code = 0; code >= kLaagsteVasteGrens; --code)
-        list.AddObject(QString::fromUtf8(kVasteGrenzen[static_cast<size_t>(-code)].Lang), code);
+    for (int32_t code = 0; code >= kGrensAvr; --code)
+        list.AddObject(VasteGrensTekst(code, false), code);
     const auto *zones = dynamic_cast<const TEpwZonesData *>(GetOwner());
     if (zones == nullptr)
         return;

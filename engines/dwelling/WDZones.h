@@ -93,7 +93,8 @@ public:
     // The term of a part towards a crawl space that the calculation takes with Rc into U; 0 for parts
     // towards any other boundary.
     EP_INPUT(double, Hkr, 0)
-    EP_CHILD(TWRcGemiddeld, RcGemiddeld)
+    // Older data lack it; the update makes it.
+    EP_OPTIONAL_CHILD(TWRcGemiddeld, RcGemiddeld)
     EP_STORED_CALC(double, U, 0) // W/m²K, derived by the calculation from Rc
 };
 
@@ -206,8 +207,9 @@ public:
     EP_INPUT(double, Lengte, 0)    // m
     EP_INPUT(double, Breedte, 0)   // m
     EP_INPUT(double, Oppervlak, 0) // m²
-    EP_CHILD(TEpwKoudebruggenLD, KoudebruggenLD)
-    EP_CHILD(TEpwKoudebruggenLS, KoudebruggenLS)
+    // Older data lack the thermal-bridge lists; the update makes them, and none counts as empty.
+    EP_OPTIONAL_CHILD(TEpwKoudebruggenLD, KoudebruggenLD)
+    EP_OPTIONAL_CHILD(TEpwKoudebruggenLS, KoudebruggenLS)
     EP_CHILD(TEpwDichteDelen, DichteDelen)
     EP_CHILD(TEpwTranspDelen, TranspDelen)
 
@@ -309,7 +311,7 @@ public:
     EP_CHILD(TEpwScheidingsconstructiesData, Scheidingsconstructies)
     EP_CHILD(TEpwVentilatie, Ventilatie)
     EP_CHILD(TEpwInfiltratieZone, InfiltratieZone)
-    EP_CHILD(TEpwCapaciteitZone, CapaciteitZone)
+    EP_OPTIONAL_CHILD(TEpwCapaciteitZone, CapaciteitZone) // the calculation makes a missing one
     EP_INPUT(int32_t, GebruikVerwarmingsInstallatie, 0)   // Reference of the heating installation; 0 none
     EP_INPUT(int32_t, GebruikVentilatieSysteem, 0)        // Reference of the ventilation system; 0 none
     EP_INPUT(int32_t, GebruikBevochtigingsInstallatie, 0) // Reference of the humidification system

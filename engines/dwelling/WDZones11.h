@@ -1,4 +1,7 @@
 // WDZones11.h
+// Mirrors WDZones.h for the existing-dwelling method; the two differ in the boundary codes (AVR -13 here),
+// the window's helper records and the sunroom savings, and in the thermal bridges and heat capacity,
+// which this method lacks.
 #pragma once
 
 #include "engines/dwelling/EPBase11.h"
@@ -103,7 +106,7 @@ public:
     explicit TURaam11(TEpComponent *owner);
 
     EP_STORED(double, UGlas, 0)
-    EP_CHILD(TUGlas11, UGlasHulp)
+    EP_OPTIONAL_CHILD(TUGlas11, UGlasHulp)
     EP_STORED(double, UKozijn, 0)
     EP_CHILD(TUKozijn11, UKozijnHulp)
     EP_STORED(double, Kozijn, 0)

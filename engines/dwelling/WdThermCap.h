@@ -33,7 +33,7 @@ public:
     explicit TEpwCapaciteitData(TEpComponent *owner);
 
     EP_INPUT(TEpwCapaciteitBepaling, MethodeCapaciteitBepaling, cbEpwWoning)
-    EP_CHILD(TEpwCapaciteitZone, CapaciteitWoning)
+    EP_OPTIONAL_CHILD(TEpwCapaciteitZone, CapaciteitWoning) // the calculation makes a missing one
 };
 
 // Registers the heat-capacity classes for streaming.

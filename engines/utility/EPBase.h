@@ -267,5 +267,22 @@ template <class TList> auto Items(const TList *lijst)
     return items;
 }
 
+// Σ f(U) × A over the opaque parts and then the transparent parts of a separating construction of any of the
+// engines; with f left out, Σ U × A [W/K].
+template <class TConstructie, class F> double SomUA(const TConstructie &constructie, F f)
+{
+    double som = 0.0;
+    for (const auto *deel : Items(constructie.GetDichteDelen()))
+        som += f(deel->GetU()) * deel->GetA();
+    for (const auto *deel : Items(constructie.GetTranspDelen()))
+        som += f(deel->GetU()) * deel->GetA();
+    return som;
+}
+
+template <class TConstructie> double SomUA(const TConstructie &constructie)
+{
+    return SomUA(constructie, [](double u) { return u; });
+}
+
 // Registers the base classes (TEpBaseData, TReferenceData) for streaming.
 void RegisterEpBaseClasses();

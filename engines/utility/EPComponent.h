@@ -103,6 +103,10 @@ struct TEpPropInfo {
     // Object properties: the child held, and binding one (false when it is not of the property's class).
     std::function<TEpComponent *(const TEpComponent &)> GetObject;
     std::function<bool(TEpComponent &, TEpComponent *)> SetObject;
+    // Object properties: a stream must hold the child, or reading it fails (EReadError naming the child).
+    // Only a child that the engine makes itself when it is missing, and that everything reading it does
+    // without until then, may be absent.
+    bool Required = false;
     // A property that takes an inherited one's name stands in that one's place; one that does not keep it
     // stands among its own class's properties instead.
     bool KeepsInheritedPlace = true;

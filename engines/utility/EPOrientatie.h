@@ -1,12 +1,71 @@
 // EPOrientatie.h
 #pragma once
 
+#include <QString>
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
-// Turning and mirroring a building, in both engines. Orientation codes 1..8 are Z, ZW, W, NW, N, NO, O, ZO
-// (steps of 45 degrees clockwise from south; a façade towards outside air -1..-8 is the same negated);
-// every other code (0 horizontal, 9 below ...) never turns.
+// Orientations and boundaries in both engines: the texts of the boundaries they share, and turning and
+// mirroring a building. Orientation codes 1..8 are Z, ZW, W, NW, N, NO, O, ZO (steps of 45 degrees
+// clockwise from south; a façade towards outside air -1..-8 is the same negated); every other code (0
+// horizontal, 9 below ...) never turns.
+
+// The boundaries that both engines know, by -code: outside air above (0), towards Z..ZO (-1..-8) and below
+// (-9), water (-10), ground (-11), crawl space (-12) and a strongly ventilated space (-13). The long text
+// stands in a choice list, the short one in a narrow column.
+inline constexpr int32_t kGrensKruipruimte = -12;
+
+struct TGrensTekst {
+    const char *Lang;
+    const char *Kort;
+};
+
+inline constexpr std::array<TGrensTekst, 14> kGrensTeksten = {{
+    {"buitenlucht, boven", "buiten, boven"},
+    {"buitenlucht, Z", "buiten, Z"},
+    {"buitenlucht, ZW", "buiten, ZW"},
+    {"buitenlucht, W", "buiten, W"},
+    {"buitenlucht, NW", "buiten, NW"},
+    {"buitenlucht, N", "buiten, N"},
+    {"buitenlucht, NO", "buiten, NO"},
+    {"buitenlucht, O", "buiten, O"},
+    {"buitenlucht, ZO", "buiten, ZO"},
+    {"buitenlucht, onder", "buiten, onder"},
+    {"water", "water"},
+    {"grond", "grond"},
+    {"kruipruimte", nullptr}, // the short text is each engine's own
+    {"sterk geventileerd", "sterk gevent."},
+}};
+
+inline const TGrensTekst *GedeeldeGrens(int32_t code)
+{
+    if (code > 0 || code < 1 - static_cast<int32_t>(kGrensTeksten.size()))
+        return nullptr;
+    return &kGrensTeksten[static_cast<std::size_t>(-code)];
+}
+
+// The long text of a boundary that both engines know; empty for any other code.
+inline QString GrensTekst(int32_t code)
+{
+    const TGrensTekst *grens = GedeeldeGrens(code);
+    return grens != nullptr ? QString::fromUtf8(grens->Lang) : QString();
+}
+
+// The short text of a boundary that both engines know, with the engine's own for the crawl space; empty for
+// any other code.
+inline QString GrensTekstKort(int32_t code, const char *kruipruimte)
+{
+    const TGrensTekst *grens = GedeeldeGrens(code);
+    if (grens == nullptr)
+        return QString();
+    return QString::fromUtf8(code == kGrensKruipruimte ? kruipruimte : grens->Kort);
+}
+
+// The positions of a construction towards an adjoining unheated space (AOR), as they follow its name.
+inline constexpr std::array<const char *, 3> kAorPosities = {", boven", ", gevel", ", onder"};
 
 inline bool IsWindrichting(int orientatie)
 {

@@ -29,7 +29,11 @@
 //   EP_STORED                streamed; the setter stores without marking (descriptions, codes)
 //   EP_STORED_CALC           the same, and the getter calculates first
 //   EP_STORED_LIST           a streamed string list, empty when new
-//   EP_CHILD                 an owned child named like the property, streamed as a reference to it
+//   EP_CHILD                 an owned child named like the property, streamed as a reference to it; a
+//                            stream without it is refused
+//   EP_OPTIONAL_CHILD        the same, but a stream may lack it: the engine makes it when it is missing
+//                            (its update of older data, its getter or its calculation) and copes without
+//                            it until then
 //   EP_FIXED                 not streamed and without setter; the constructor sets the field
 //   EP_RESULT                not streamed; the getter calculates first, the calculation's setter stores;
 //                            a real result stands in the class's result table (TEpClassInfo::Results)
@@ -42,10 +46,11 @@
 //   EP_RESULT_ARRAY          monthly or per-source results in an index range such as 0..12 or 1..5: the
 //                            getter calculates first, both check the index (ERangeError outside); every
 //                            array stands in the result table
-// Where a Part gives a getter or setter of its own, EP_PROPERTY, EP_CHILD_PROPERTY and EP_ARRAY take the
+// Where a property has a getter or setter of its own, EP_PROPERTY, EP_CHILD_PROPERTY and EP_ARRAY take the
 // getter kind (Plain, Calc, Own) and the setter kind (Input, Store, Own, None); an Own accessor is only
 // declared, and the class defines it. EP_PROPERTY's stream kind is Streamed, NotStreamed or Result (not
-// streamed, and listed with the results).
+// streamed, and listed with the results); EP_CHILD_PROPERTY's last argument tells whether a stream must hold
+// the child.
 //
 // The writer leaves a property out when it holds its stored default, and the reader gives an absent
 // property that default. Reals and strings (the short-string types included) have the value a new object
@@ -296,9 +301,10 @@ public:                                                                         
     }
 #define EP_CHILD_GETTER_Own(Class, Name) Class *Get##Name();
 
-#define EP_CHILD_PROPERTY(Class, Name, Get) EP_CHILD_PROPERTY_PLACED(Class, Name, Get, true)
+#define EP_CHILD_PROPERTY(Class, Name, Get, Required)                                                        \
+    EP_CHILD_PROPERTY_PLACED(Class, Name, Get, Required, true)
 
-#define EP_CHILD_PROPERTY_PLACED(Class, Name, Get, InheritedPlace)                                           \
+#define EP_CHILD_PROPERTY_PLACED(Class, Name, Get, IsRequired, InheritedPlace)                               \
 protected:                                                                                                   \
     Class *F##Name = nullptr;                                                                                \
                                                                                                              \
@@ -319,15 +325,17 @@ public:                                                                         
             table.push_back(EpMakeChildProperty<TEpSelf, Class>(                                             \
                 #Name, [](const TEpSelf &self) { return self.F##Name; },                                     \
                 [](TEpSelf &self, Class *value) { self.Set##Name(value); }));                                \
+            table.back().Required = IsRequired;                                                              \
             table.back().KeepsInheritedPlace = InheritedPlace;                                               \
         }                                                                                                    \
         EP_SLOT_NEXT;                                                                                        \
     }
 
-#define EP_CHILD(Class, Name) EP_CHILD_PROPERTY(Class, Name, Plain)
+#define EP_CHILD(Class, Name) EP_CHILD_PROPERTY(Class, Name, Plain, true)
+#define EP_OPTIONAL_CHILD(Class, Name) EP_CHILD_PROPERTY(Class, Name, Plain, false)
 // A child property under the name of an inherited property, standing where it is declared among its class's
 // own properties rather than in the inherited one's place.
-#define EP_CHILD_REPLACING(Class, Name) EP_CHILD_PROPERTY_PLACED(Class, Name, Plain, false)
+#define EP_CHILD_REPLACING(Class, Name) EP_CHILD_PROPERTY_PLACED(Class, Name, Plain, true, false)
 
 // ---------------------------------------------------------------------------------------------------------
 // Arrays of reals over an index range.

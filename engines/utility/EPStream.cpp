@@ -35,6 +35,19 @@ void CheckNesting(int depth)
         throw EReadError(QStringLiteral("Stream objects nested too deeply"));
 }
 
+// After loading every object property is bound to the child of its name; a required one that is still
+// empty names a child that the stream lacks (or holds under another name or of another class), which the
+// engine would read as if it were there.
+void CheckRequiredChildren(const TEpComponent &component)
+{
+    for (const TEpPropInfo &property : component.ClassInfo().Properties()) {
+        if (property.Kind == TEpPropKind::Object && property.Required &&
+            property.GetObject(component) == nullptr)
+            throw EReadError(QStringLiteral("Error reading %1.%2: child %2 is missing")
+                                 .arg(component.ClassName(), property.Name));
+    }
+}
+
 bool IsIdentStart(QChar c)
 {
     return c == QLatin1Char('_') || c.isLetter();
@@ -639,6 +652,8 @@ void TEpReader::ReadRoot(TEpComponent &root)
         FScanner.EndObject();
         for (TEpComponent *component : FLoaded)
             component->Loaded();
+        for (const TEpComponent *component : FLoaded)
+            CheckRequiredChildren(*component);
     } catch (...) {
         for (TEpComponent *component : FLoaded)
             component->ClearComponentState(csLoading | csReading);

@@ -29,7 +29,8 @@ class QIODevice;
 // parentheses. Converting binary to text and back gives the same bytes.
 //
 // Damaged or truncated input raises the core's read errors; a class or property that the program does not
-// know, or a value that does not fit its property, raises EReadError naming it.
+// know, a value that does not fit its property, or a child that an object's class requires (EP_CHILD) and
+// the stream lacks, raises EReadError naming it.
 
 // The signature at the head of every binary component stream.
 inline constexpr char kEpStreamSignature[] = "TPF0";
@@ -89,9 +90,9 @@ private:
 
 // Reads component streams. Objects are made through the class registry with the reader's current owner;
 // the loading state lasts until the whole stream is read, then every object read gets its Loaded hook in
-// the order they were made. While a read runs no engine object draws a reference number
-// (EpStreamReadInProgress). When the read fails, the objects read so far leave the loading state and stay
-// where they are.
+// the order they were made; then every object must hold each child that its class requires. While a read
+// runs no engine object draws a reference number (EpStreamReadInProgress). When the read fails, the objects
+// read so far leave the loading state and stay where they are.
 class TEpReader {
 public:
     explicit TEpReader(QIODevice &stream);

@@ -88,7 +88,7 @@ public:
     EP_CHILD(TEpuCollectorenVerwarmingData, CollectorenVerwarming)
     EP_CHILD(TEpuPvCellenData, PvCellen)
     EP_CHILD(TEpuResultatenData, Resultaten)
-    EP_CHILD(TEpuCO2emissie, CO2emissie)
+    EP_OPTIONAL_CHILD(TEpuCO2emissie, CO2emissie) // the calculation makes a missing one
     EP_INPUT(TEpuSchaduwBepaling, SchaduwBepaling, sbEpuNEN1068)
     EP_INPUT(TEpuVerlichtingBepaling, VerlichtingBepaling, vlbEpuForfaitair)
     EP_INPUT(TKoudebrugMethode, KoudebrugMethode, kmKoudebrugForfaitair)

@@ -1499,22 +1499,6 @@ bool Uitgebreid(const TEpuProjectData &root)
     return root.GetKoudebrugMethode() == kmKoudebrugUitgebreid;
 }
 
-// Sum over the opaque and transparent parts of a construction of f(U) × A.
-template <class F> double SomUA(const TEpuScheidingsConstructieData &c, F f)
-{
-    double som = 0.0;
-    for (const TEpuDichtDeel *deel : Items(c.GetDichteDelen()))
-        som += f(deel->GetU()) * deel->GetA();
-    for (const TEpuTransparantDeel *deel : Items(c.GetTranspDelen()))
-        som += f(deel->GetU()) * deel->GetA();
-    return som;
-}
-
-double SomUA(const TEpuScheidingsConstructieData &c)
-{
-    return SomUA(c, [](double u) { return u; });
-}
-
 TEpuEnergiesectorData *SectorMetReferentie(const TEpuProjectData &root, int32_t referentie)
 {
     for (TEpuEnergiesectorData *sector : AlleSectoren(root)) {

@@ -3,38 +3,15 @@
 
 #include "engines/utility/EPOrientatie.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 namespace {
 
-struct TOrientatieTekst {
-    const char *Lang;
-    const char *Kort;
-};
-
-// By -code, for the fixed codes 0..-13.
-constexpr std::array<TOrientatieTekst, 14> kOrientatieTeksten = {{
-    {"buitenlucht, boven", "buiten, boven"},
-    {"buitenlucht, Z", "buiten, Z"},
-    {"buitenlucht, ZW", "buiten, ZW"},
-    {"buitenlucht, W", "buiten, W"},
-    {"buitenlucht, NW", "buiten, NW"},
-    {"buitenlucht, N", "buiten, N"},
-    {"buitenlucht, NO", "buiten, NO"},
-    {"buitenlucht, O", "buiten, O"},
-    {"buitenlucht, ZO", "buiten, ZO"},
-    {"buitenlucht, onder", "buiten, onder"},
-    {"water", "water"},
-    {"grond", "grond"},
-    {"kruipruimte", "kruipruimte"},
-    {"sterk geventileerd", "sterk gevent."},
-}};
-
-// Where an adjacent unheated space lies, by OrientatieExtra.
-constexpr std::array<const char *, 3> kAorPositie = {", boven", ", gevel", ", onder"};
+// The fixed codes 0..-13 are the boundaries that both engines know; the crawl space keeps its whole name
+// in the short text.
+constexpr char kKruipruimteKort[] = "kruipruimte";
 
 // The façades, south (-1) round to south-east (-8).
 constexpr int32_t kGevelZ = -1;
@@ -45,13 +22,6 @@ constexpr int32_t kOnderkant = -9;
 bool IsGevel(int32_t orientatie)
 {
     return orientatie >= kGevelZO && orientatie <= kGevelZ;
-}
-
-const TOrientatieTekst *VasteOrientatie(int32_t code)
-{
-    if (code > 0 || code < -static_cast<int32_t>(kOrientatieTeksten.size() - 1))
-        return nullptr;
-    return &kOrientatieTeksten[static_cast<std::size_t>(-code)];
 }
 
 // The Code of the adjacent unheated space with that Reference in the root's list "AORs"; none when the
@@ -76,14 +46,12 @@ std::optional<QString> AorCode(const TEpBaseData &object, int32_t reference)
 
 QString EpuOrientatieStr(int32_t code)
 {
-    const TOrientatieTekst *tekst = VasteOrientatie(code);
-    return tekst != nullptr ? QString::fromUtf8(tekst->Lang) : QString();
+    return GrensTekst(code);
 }
 
 QString EpuOrientatieShortStr(int32_t code)
 {
-    const TOrientatieTekst *tekst = VasteOrientatie(code);
-    return tekst != nullptr ? QString::fromUtf8(tekst->Kort) : QString();
+    return GrensTekstKort(code, kKruipruimteKort);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -192,8 +160,8 @@ QString TEpuScheidingsConstructieData::OrientatieText(bool longForm) const
     if (FOrientatie <= 0)
         return longForm ? EpuOrientatieStr(FOrientatie) : EpuOrientatieShortStr(FOrientatie);
     const QString positie =
-        FOrientatieExtra >= 0 && FOrientatieExtra < static_cast<int32_t>(kAorPositie.size())
-            ? QString::fromUtf8(kAorPositie[static_cast<std::size_t>(FOrientatieExtra)])
+        FOrientatieExtra >= 0 && FOrientatieExtra < static_cast<int32_t>(kAorPosities.size())
+            ? QString::fromUtf8(kAorPosities[static_cast<std::size_t>(FOrientatieExtra)])
             : QString();
     const std::optional<QString> code = AorCode(*this, FOrientatie);
     if (!code)

@@ -131,10 +131,10 @@ public:
     EP_STORED_SHARED(double, LRand, FShared)
     EP_STORED(double, UGlas, 0) // U-value of the glass
     // Reading makes a missing one, named "UGlasHulp".
-    EP_CHILD_PROPERTY(TEpuUGlas, UGlasHulp, Own)
+    EP_CHILD_PROPERTY(TEpuUGlas, UGlasHulp, Own, false)
     EP_STORED(double, Ufr, 0) // U-value of the frame
     // Reading makes a missing one, named "UfrHulp".
-    EP_CHILD_PROPERTY(TEpuHulpUfr, UfrHulp, Own)
+    EP_CHILD_PROPERTY(TEpuHulpUfr, UfrHulp, Own, false)
     EP_STORED(double, PsiGl, 0) // linear heat transfer of the glass edge
     EP_STORED(double, URaam, 0) // U-value of the window
 
@@ -156,7 +156,8 @@ public:
     EP_INPUT(double, Rc, 0)  // thermal resistance, m²K/W
     EP_INPUT(double, A, 0)   // area, m²
     EP_INPUT(double, Hkr, 0) // height used for floors above crawl spaces and ground, m
-    EP_CHILD(TURcGemiddeld, RcGemiddeld)
+    // Older data lack it; the update makes it.
+    EP_OPTIONAL_CHILD(TURcGemiddeld, RcGemiddeld)
     EP_RESULT(double, U)           // W/m²K
     EP_RESULT_ARRAY(Qzonnt, 0, 12) // solar gain: year (0) and months
 };
@@ -186,9 +187,10 @@ public:
     EP_INPUT(double, Belemmering2, 0)
     EP_INPUT(double, Belemmering3, 0)
     EP_INPUT(double, Belemmering4, 0)
-    EP_CHILD(TEpuURaam, URaam)
+    // Older data lack the window and the ZTA objects; the update makes them.
+    EP_OPTIONAL_CHILD(TEpuURaam, URaam)
     EP_CHILD(TEpuULuik, ULuik)
-    EP_CHILD(TEpuZTApas, ZTApas)
+    EP_OPTIONAL_CHILD(TEpuZTApas, ZTApas)
     EP_RESULT(double, BeschaduwingsFactor) // shading factor used
     EP_RESULT(double, FactorNEN5128)       // shading factor from the shading tables
     // The frame fraction of the window object (0.25 without one).
@@ -269,8 +271,9 @@ public:
     EP_INPUT(double, Lengte, 0)    // m
     EP_INPUT(double, Breedte, 0)   // m
     EP_INPUT(double, Oppervlak, 0) // m²
-    EP_CHILD(TEpuKoudebruggenLD, KoudebruggenLD)
-    EP_CHILD(TEpuKoudebruggenLS, KoudebruggenLS)
+    // Older data lack the thermal-bridge lists; the update makes them, and none counts as empty.
+    EP_OPTIONAL_CHILD(TEpuKoudebruggenLD, KoudebruggenLD)
+    EP_OPTIONAL_CHILD(TEpuKoudebruggenLS, KoudebruggenLS)
     EP_CHILD(TEpuDichteDelen, DichteDelen)
     EP_CHILD(TEpuTranspDelen, TranspDelen)
     EP_RESULT(double, d_waarde) // weighting of the construction in the loss area

@@ -1,6 +1,7 @@
 // UDSector.cpp
 #include "engines/utility/UDSector.h"
 
+#include "engines/utility/EPOrientatie.h"
 #include "engines/utility/EPUutil.h"
 #include "engines/utility/UDKlim.h"
 
@@ -9,9 +10,6 @@ namespace {
 // The fixed orientation codes, outside air above (0) down to strongly ventilated (-13).
 constexpr int32_t kEersteOrientatie = 0;
 constexpr int32_t kLaatsteOrientatie = -13;
-
-// The positions of a construction against an adjacent unheated space, in the order of OrientatieExtra.
-constexpr std::array<const char *, 3> kAorPosities = {", boven", ", gevel", ", onder"};
 
 // The root's choice of lighting method. The root is asked for its streamed VerlichtingBepaling, so the
 // zones need not know the class of the root; a root without one counts the default figures.

@@ -9,11 +9,15 @@
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdFBouwdeel.h"
 #include "catalogue/VdMatModule.h"
+#include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "core/VdMessages.h"
 #include "core/VdNodeClipboard.h"
 #include "core/VdSqlite.h"
 #include "core/VdTreeWalker.h"
+#include "energy/VdEnGebouwGebruik.h"
+#include "energy/VdEnModule.h"
+#include "energy/VdFEnGebGebruik.h"
 #include "model/VdFWizardNMD.h"
 #include "model/VdGebouw.h"
 #include "model/VdGebouwList.h"
@@ -21,8 +25,10 @@
 #include "model/VdWijk.h"
 #include "model/VdWijkScenario.h"
 #include "support/FileSizeLimit.h"
+#include "support/FormInput.h"
 #include "support/MainWindowDriver.h"
 #include "support/NmdTestCatalogue.h"
+#include "support/ProjectFileValues.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -30,7 +36,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
+#include <QStyledItemDelegate>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +53,37 @@ namespace {
 
 class BadInput : public TMainWindowTest {
 protected:
+    // A sound project with one building (a dwelling, or a utility building) and a line, saved by a project
+    // of its own, then changed by the given SQL on the file as any program could.
+    QString SoundProject(const char *name, const QString &sql = QString(), bool utility = false)
+    {
+        const QString file = Path(QString::fromLatin1(name));
+        {
+            TProject project;
+            auto *wijk = dynamic_cast<TWijk *>(project.GetKidList().DataNodes(0));
+            TGebouw *building = utility ? wijk->InsertUN() : wijk->InsertWN();
+            building->GetOntwerp()->SetSurfaceBVO(120.0);
+            auto line = std::make_unique<TBouwDeelMat>();
+            line->SetProduct(NmdCatalogue->GetProducten().FindByCode(QStringLiteral("GV205")));
+            line->SetHoeveelheid(4.0);
+            line->SetDimValue(1, 1300.0);
+            line->SetDimValue(2, 1600.0);
+            building->GetOntwerp()
+                ->GetMatModule()
+                ->GetBouwDeelList()
+                .FindSoort(TBouwdeelSoort::Gevels)
+                ->GetBouwDeelmatList()
+                .Add(std::move(line));
+            TScriptedDialogs quiet;
+            EXPECT_TRUE(project.SaveToFile(file));
+        }
+        if (!sql.isEmpty()) {
+            TSQLiteDatabase db(file);
+            db.ExecScript(sql);
+        }
+        return file;
+    }
+
     // The error messages the person was shown, in order.
     QStringList Errors() const
     {
@@ -106,43 +146,13 @@ void PrintTo(const TBadFileCase &c, std::ostream *os)
 class BadFiles : public BadInput, public ::testing::WithParamInterface<TBadFileCase> {
 public:
     using BadInput::Path;
+    using BadInput::SoundProject;
     QString Write(const char *name, const QByteArray &bytes)
     {
         const QString file = Path(QString::fromLatin1(name));
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
-        return file;
-    }
-
-    // A sound project with one building and a line, saved by a project of its own, then changed by the
-    // given SQL on the file as any program could.
-    QString SoundProject(const char *name, const QString &sql = QString())
-    {
-        const QString file = Path(QString::fromLatin1(name));
-        {
-            TProject project;
-            auto *wijk = dynamic_cast<TWijk *>(project.GetKidList().DataNodes(0));
-            TGebouw *building = wijk->InsertWN();
-            building->GetOntwerp()->SetSurfaceBVO(120.0);
-            auto line = std::make_unique<TBouwDeelMat>();
-            line->SetProduct(NmdCatalogue->GetProducten().FindByCode(QStringLiteral("GV205")));
-            line->SetHoeveelheid(4.0);
-            line->SetDimValue(1, 1300.0);
-            line->SetDimValue(2, 1600.0);
-            building->GetOntwerp()
-                ->GetMatModule()
-                ->GetBouwDeelList()
-                .FindSoort(TBouwdeelSoort::Gevels)
-                ->GetBouwDeelmatList()
-                .Add(std::move(line));
-            TScriptedDialogs quiet;
-            EXPECT_TRUE(project.SaveToFile(file));
-        }
-        if (!sql.isEmpty()) {
-            TSQLiteDatabase db(file);
-            db.ExecScript(sql);
-        }
         return file;
     }
 
@@ -239,22 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Bestand %1 is beschadigd.", false},
         TBadFileCase{"DamagedPages",
                      [](BadFiles &t) {
-                         const QString sound = t.SoundProject("gaaf.lumo");
-                         int64_t root = 0;
-                         int64_t pageSize = 0;
-                         {
-                             TSQLiteDatabase db(sound, TSQLiteDatabase::TOpenMode::ReadOnly);
-                             root = db.QueryValue(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE "
-                                                                 "name = 'Section_Property'"))
-                                        .toLongLong();
-                             pageSize = db.QueryValue(QStringLiteral("PRAGMA page_size")).toLongLong();
-                         }
-                         // The cell count of the section values' first page: far more cells than fit.
-                         QByteArray bytes = t.Bytes(sound);
-                         const qsizetype header = qsizetype((root - 1) * pageSize);
-                         bytes[header + 3] = char(0xff);
-                         bytes[header + 4] = char(0xff);
-                         return t.Write("kapot.lumo", bytes);
+                         // The section values' first page claims far more cells than fit.
+                         return t.Write("kapot.lumo",
+                                        BytesWithADamagedPage(t.SoundProject("gaaf.lumo"),
+                                                              QStringLiteral("Section_Property")));
                      },
                      "Bestand %1 is beschadigd.", false},
         TBadFileCase{
@@ -607,6 +605,160 @@ TEST_F(BadInput, AFailedSaveIsNoRecentFile)
     EXPECT_EQ(FWindow->RecentFiles()->GetFile(2), file);
     EXPECT_TRUE(Project()->IsModified());
 }
+
+TEST_F(BadInput, AProjectThatCannotBeCalculatedIsSavedAsItIsAndCalculatesOnceCorrected)
+{
+    // A stored choice out of its list, set by one update of a saved file: the building cannot be
+    // calculated.
+    const QString file = SoundProject(
+        "kantoor.lumo",
+        QStringLiteral(
+            "UPDATE Section_Property SET property_value = -1 WHERE property_name = 'OppWerkNemer' AND "
+            "section_id = (SELECT min(section_id) FROM Section WHERE section_head = "
+            "'TEnGebouwGebruik')"),
+        true);
+    const std::string stored = StoredValues(file);
+    FDialogs.ChooseFile(file);
+    FDialogs.Press(QStringLiteral("OK"));
+    Command("actBestOpen");
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors()[0].contains(QStringLiteral("Range check error"))) << Errors()[0].toStdString();
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 1);
+    EXPECT_FALSE(Project()->IsModified());
+
+    // Saved all the same, with a word that it was not calculated; the next opening calculates anew.
+    FDialogs.Press(QStringLiteral("OK"));
+    Command("actBestSave");
+    ASSERT_EQ(FDialogs.AskedMessages().size(), 2);
+    const TMessageRequest &warning = FDialogs.AskedMessages().back();
+    EXPECT_EQ(warning.MessageType, TMessageType::MtWarning);
+    EXPECT_EQ(warning.Body,
+              LeadAndDetail(kLeadSavedNotCalculated.arg(file),
+                            QStringLiteral("De berekening van gebouw \"%1\" is mislukt: Range check error")
+                                .arg(Building(0)->GetOntwerp()->GetDescription())));
+    EXPECT_FALSE(Project()->IsModified());
+    EXPECT_EQ(StoredValues(file), stored);
+    EXPECT_FALSE(HasCalculationIdentity(file));
+
+    // The person corrects the choice in its form (the program's tree does not show the energy components:
+    // their form is shown in the pane as a node shows it): the building calculates, and the next save says
+    // nothing.
+    TEnModule *energy = Building(0)->GetOntwerp()->GetEnModule();
+    ASSERT_NE(energy, nullptr);
+    energy->GetGebouwGebruik()->ShowForm(FWindow->ContentPane());
+    ASSERT_TRUE(frm_GebGebruik->isVisibleTo(FWindow->ContentPane()));
+    FormInput::PickCode(FormInput::Control<TtolvernComboBox>(*frm_GebGebruik, "rzCbxOppWerknemer"), 2);
+    EXPECT_EQ(Errors().size(), 1);
+    EXPECT_EQ(energy->GetGebouwGebruik()->GetOppWerkNemer(), 2);
+    EXPECT_GT(ProgramFigure(Building(0)), 0.0);
+    Command("actBestSave");
+    EXPECT_EQ(FDialogs.AskedMessages().size(), 2);
+    EXPECT_TRUE(HasCalculationIdentity(file));
+    EXPECT_FALSE(Project()->IsModified());
+    ExpectNextProjectSavesAndOpens();
+}
+
+TEST_F(BadInput, ASaveIntoAFolderThatCannotBeWrittenNamesTheFolder)
+{
+    FurnishedBuilding(U("Nergens te bewaren"));
+    const QString folder = Path(QStringLiteral("dicht"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Without its owner's write bit the folder is closed to an administrator too.
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString file = QDir(folder).filePath(QStringLiteral("nieuw.lumo"));
+    FDialogs.ChooseFile(file);
+    FDialogs.Press(QStringLiteral("OK"));
+    Command("actBestSaveAs");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_EQ(Errors()[0], LeadAndDetail(kLeadFileNotSaved.arg(file),
+                                         kReasonFolderNotWritable.arg(QDir::toNativeSeparators(folder))));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_TRUE(Project()->IsModified());
+    EXPECT_TRUE(Project()->GetFilename().isEmpty());
+    ExpectNextProjectSavesAndOpens();
+}
+
+// A project name from a file: shown on one line in the tree, kept whole where the program could have
+// stored it, cut with a message beyond the bound of a file's texts. Opening never marks the project
+// modified.
+struct TLongNameCase {
+    const char *Name;
+    // The SQL value of the project's name.
+    const char *Value;
+    qsizetype Length;
+    QString Label;
+    bool Cut;
+};
+
+void PrintTo(const TLongNameCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class LongNames : public BadInput, public ::testing::WithParamInterface<TLongNameCase> {};
+
+TEST_P(LongNames, OpenOnOneLineUnmodifiedAndAreCutOnlyBeyondTheBound)
+{
+    const TLongNameCase &c = GetParam();
+    // A project as the program saves it, its name then changed in the file.
+    FurnishedBuilding(U("Woning"));
+    const QString file = Path(QStringLiteral("naam.lumo"));
+    FDialogs.ChooseFile(file);
+    Command("actBestSaveAs");
+    TSQLiteDatabase(file).ExecSQL(QStringLiteral("UPDATE Section_Property SET property_value = %1 WHERE "
+                                                 "property_name = 'Description' AND section_id = (SELECT "
+                                                 "section_id FROM Section WHERE section_head = 'TProject')")
+                                      .arg(QString::fromLatin1(c.Value)));
+    Command("actBestNew");
+    FDialogs.ChooseFile(file);
+    if (c.Cut)
+        FDialogs.Press(QStringLiteral("OK"));
+    Command("actBestOpen");
+
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
+    ASSERT_EQ(FDialogs.AskedMessages().size(), c.Cut ? 1 : 0);
+    if (c.Cut) {
+        EXPECT_TRUE(FDialogs.AskedMessages()[0].Body.startsWith(
+            QStringLiteral("Een tekst in het bestand was langer dan 65.536 tekens en is ingekort: \"%1…\".")
+                .arg(Project()->GetDescription().left(40))))
+            << FDialogs.AskedMessages()[0].Body.toStdString();
+    }
+    EXPECT_EQ(Project()->GetDescription().size(), c.Length);
+    EXPECT_EQ(FWindow->ActiveDataNode(), Project());
+    EXPECT_FALSE(Project()->IsModified());
+    QTreeWidgetItem *item = Project()->GetTreeNode();
+    ASSERT_NE(item, nullptr);
+    // The label as the tree paints and measures it; the item keeps the whole name.
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(FWindow->Tree(0)->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(item->data(0, Qt::DisplayRole), QLocale()).toStdString(),
+              c.Label.toStdString());
+    EXPECT_EQ(item->text(0), Project()->GetDescription());
+    // Saved and opened again, what was read stays as it was.
+    const QString description = Project()->GetDescription();
+    Command("actBestSave");
+    Command("actBestNew");
+    FDialogs.ChooseFile(file);
+    Command("actBestOpen");
+    EXPECT_EQ(Project()->GetDescription(), description);
+    EXPECT_FALSE(Project()->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongNames,
+    ::testing::Values(TLongNameCase{"Plain", "'Gewoon'", 6, QStringLiteral("Gewoon"), false},
+                      TLongNameCase{"LongerThanTheForm", "'Nieuwbouw ' || printf('%.90c', 'w')", 100,
+                                    QStringLiteral("Nieuwbouw ") + QString(90, QLatin1Char('w')), false},
+                      TLongNameCase{"SeveralLines", "'Eerste regel' || char(10) || 'tweede regel'", 25,
+                                    QStringLiteral("Eerste regel…"), false},
+                      // A label shows 255 characters and the ellipsis.
+                      TLongNameCase{"BeyondTheBound", "'Lang project ' || hex(zeroblob(50000))", 65536,
+                                    QStringLiteral("Lang project ") + QString(242, QLatin1Char('0')) +
+                                        QStringLiteral("…"),
+                                    true}),
+    [](const ::testing::TestParamInfo<TLongNameCase> &info) { return std::string(info.param.Name); });
 
 // ---- The save question, collapsing and the neighbourhood clipboard --------------------------------------
 

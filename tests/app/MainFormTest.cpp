@@ -3,6 +3,7 @@
 #include "app/VdMainForm.h"
 #include "app/VdRecentFiles.h"
 
+#include "../support/IconThemeScope.h"
 #include "../support/MainWindowTestNodes.h"
 #include "../support/NmdTestCatalogue.h"
 #include "../support/NodeTestTree.h"
@@ -16,12 +17,15 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,42 @@ TEST(MainFormCommandLine, TakesTheLastValidCatalogAndExistingProjectsInOrder)
         EXPECT_EQ(line.Catalog, c.Catalog) << c.Args.join(' ').toStdString();
         EXPECT_EQ(line.Projects, c.Projects) << c.Args.join(' ').toStdString();
     }
+}
+
+// Whether an icon shows anything: a blank one only keeps a caption in line with the others.
+bool ShowsAPicture(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// On a machine without an icon theme the main commands of the toolbar still carry a picture: Qt's own.
+TEST(MainFormImages, TheToolbarsMainCommandsCarryAnImageWithoutAnIconTheme)
+{
+    const TIconThemeScope noTheme(QStringLiteral("geen-pictogrammen"));
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
+    TMainForm form;
+    auto *bar = form.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    const auto button = [&](const char *name) {
+        QAction *action = form.Action(QString::fromLatin1(name));
+        return action ? qobject_cast<QToolButton *>(bar->widgetForAction(action)) : nullptr;
+    };
+    for (const char *name : {"actBestNew", "actBestOpen", "actBestSave", "actHelp"}) {
+        ASSERT_NE(button(name), nullptr) << name;
+        EXPECT_TRUE(ShowsAPicture(button(name)->icon())) << name;
+        EXPECT_FALSE(button(name)->text().isEmpty()) << name;
+    }
+    // A command of no clear meaning shows no picture; its caption stands level with the others.
+    ASSERT_NE(button("actCatalogus"), nullptr);
+    EXPECT_FALSE(ShowsAPicture(button("actCatalogus")->icon()));
+    EXPECT_EQ(button("actCatalogus")->sizeHint().height(), button("actBestNew")->sizeHint().height());
 }
 
 TEST_F(MainForm, StartsWithOneNewProjectInTheDesignTreeOnly)

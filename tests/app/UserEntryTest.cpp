@@ -7,8 +7,10 @@
 #include "catalogue/VdMatModule.h"
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
+#include "controls/C_Panel.h"
 #include "controls/C_TOLVERNTable.h"
 #include "core/VdActions.h"
+#include "core/VdHelpConverter.h"
 #include "core/VdNumbers.h"
 #include "model/VdFNewGebouwWijkSen.h"
 #include "model/VdFWGebouw.h"
@@ -21,6 +23,7 @@
 #include "model/VdWijkScenario.h"
 #include "results/VdFResMat_Geb.h"
 #include "support/MainWindowDriver.h"
+#include "support/ManualViewer.h"
 #include "support/UserSeparators.h"
 
 #include <QAction>
@@ -37,6 +40,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <bit>
 
 namespace {
 
@@ -310,6 +315,129 @@ TEST_F(UserEntry, TheNewBuildingDialogOffersANewDwellingAndANewUtilityBuilding)
     EXPECT_EQ(Building(0)->GetGebruiksFunctie()->GetGebouwType(), TGebouwType::UN);
 }
 
+// ---- The building wizard ---------------------------------------------------------------------------------
+
+// What OK in the wizard says for a floor area it refuses, the dialog staying open and nothing added.
+struct TWizardRefusal {
+    const char *Name;
+    const char *Typed; // pasted into the floor area, as the person may paste "12.5" on a Dutch machine
+    const char *Message;
+};
+
+const TWizardRefusal kWizardRefusals[] = {
+    {"Negative", "-5",
+     "Het gebouw is nog niet toegevoegd.\nHet veld \"Bruto vloeroppervlak [m² BVO]\" is niet goed "
+     "ingevuld: Minimale waarde is 0,0."},
+    {"PointAsDecimalSeparator", "12.5",
+     "Het gebouw is nog niet toegevoegd.\nHet veld \"Bruto vloeroppervlak [m² BVO]\" is niet goed "
+     "ingevuld: '12.5' is geen geldig getal."},
+    {"Zero", "0", "Vul een bruto vloeroppervlak groter dan 0 m² in."},
+    {"Empty", "", "Vul een bruto vloeroppervlak groter dan 0 m² in."},
+};
+
+class WizardRefusal : public UserEntry, public ::testing::WithParamInterface<TWizardRefusal> {};
+
+TEST_P(WizardRefusal, OkOnAFloorAreaItRefusesSaysWhyAndKeepsTheDialogOpen)
+{
+    const TWizardRefusal &c = GetParam();
+    Select(Wijk()->GetOntwerp());
+    bool stayedOpen = false;
+    bool fieldHasFocus = false;
+    SetWizardDialogRunner([&](Tfrm_WizardNMD &dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto *bvo = dialog.findChild<TTolvernDoubleEdit *>(QStringLiteral("edtBVO"));
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOK"));
+        if (!bvo || !ok)
+            return int(QDialog::Rejected);
+        PasteAndLeave(bvo, U(c.Typed));
+        FDialogs.PressEnter();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        stayedOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        fieldHasFocus = dialog.focusWidget() == bvo;
+        dialog.reject();
+        return dialog.result();
+    });
+    Command("actWizard");
+    SetWizardDialogRunner({});
+
+    ASSERT_EQ(FDialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(FDialogs.AskedMessages()[0].Caption, U("Gebouwwizard"));
+    EXPECT_EQ(FDialogs.AskedMessages()[0].Body, U(c.Message));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(fieldHasFocus);
+    EXPECT_EQ(Wijk()->GetGebouwList().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WizardRefusal, ::testing::ValuesIn(kWizardRefusals),
+                         [](const ::testing::TestParamInfo<TWizardRefusal> &info) {
+                             return std::string(info.param.Name);
+                         });
+
+// The bits of a quantity: "unchanged" means to the last one.
+quint64 Bits(double value)
+{
+    return std::bit_cast<quint64>(value);
+}
+
+TEST_F(UserEntry, AWizardBuildingsQuantitiesShownInTheGridAndLeftAloneAreSavedAndOpenedToTheLastBit)
+{
+    TGebouw *building = AddWizardBuilding();
+    ASSERT_NE(building, nullptr);
+    const auto quantities = [this] {
+        QList<quint64> all;
+        const TBouwdeelList &parts = Building(0)->GetOntwerp()->GetMatModule()->GetBouwDeelList();
+        for (int p = 0; p < parts.Count(); ++p)
+            for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList())
+                all << Bits(line->GetHoeveelheid());
+        return all;
+    };
+    const QList<quint64> before = quantities();
+    ASSERT_FALSE(before.isEmpty());
+
+    TBouwdeel *part = LongestPart(building);
+    ASSERT_GE(part->GetBouwDeelmatList().Count(), 2);
+    const double whole = part->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid();
+    ASSERT_NE(FloatToStr(whole), QuantityText(whole)) << "the example's quantity is no scaled one";
+    Select(part);
+    // The cell shows a few decimals; its editor the whole quantity, and closing it unchanged keeps every
+    // bit.
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 1), QuantityText(whole));
+    Grid()->setCurrentCell(1, Tfrm_BouwdeelAll::kColAantal);
+    static_cast<QAbstractItemView *>(Grid())->edit(Grid()->model()->index(1, Tfrm_BouwdeelAll::kColAantal));
+    auto *editor = Grid()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), FloatToStr(whole));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A new code read back from the row takes the row's whole quantity, not the cell's text.
+    const QString code = Grid()->Cells(Tfrm_BouwdeelAll::kColCode, 1);
+    const QString other = Grid()->Cells(Tfrm_BouwdeelAll::kColCode, 2);
+    ASSERT_NE(code, other);
+    TypeInCell(Tfrm_BouwdeelAll::kColCode, 1, other);
+    TypeInCell(Tfrm_BouwdeelAll::kColCode, 1, code);
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColCode, 1), code);
+    EXPECT_EQ(quantities(), before);
+
+    const QString file = Path(QStringLiteral("wizard.lumo"));
+    FDialogs.ChooseFile(file);
+    Command("actBestSaveAs");
+    Command("actBestNew");
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 0);
+    FDialogs.ChooseFile(file);
+    Command("actBestOpen");
+    ASSERT_EQ(Wijk()->GetGebouwList().Count(), 1);
+    EXPECT_EQ(quantities(), before);
+
+    // A quantity typed in its cell is what the line keeps.
+    TBouwdeel *opened = LongestPart(Building(0));
+    Select(opened);
+    TypeInCell(Tfrm_BouwdeelAll::kColAantal, 2, U("12,345"));
+    EXPECT_EQ(Bits(opened->GetBouwDeelmatList().GetBouwdeelMat(1)->GetHoeveelheid()), Bits(12.345));
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 2), U("12,35"));
+    EXPECT_TRUE(FDialogs.AskedMessages().isEmpty());
+}
+
 // ---- Search and replace ----------------------------------------------------------------------------------
 
 TEST_F(UserEntry, CtrlFCtrlRAndTheirToolbarButtonsOpenTheSearchOnABuildingPart)
@@ -398,15 +526,26 @@ TEST_F(UserEntry, AtTheDefaultSizeTheMaterialsGridShowsTheWizardsQuantitiesAndIt
     auto *pane = FWindow->findChild<QScrollArea *>(QStringLiteral("sbxContents"));
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
+    // The quantities read as quantities: "Aantal" keeps the width it has without lines, and so the
+    // product pane beside the grid keeps its own.
+    const int quantityWidth = Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal);
+    const int detailsWidth = frm_BouwdeelAll->GetDetailsPanel()->width();
+    frm_BouwdeelAll->SetGridData({});
+    frm_BouwdeelAll->btnDefSizeTabelClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal), quantityWidth);
+    EXPECT_EQ(frm_BouwdeelAll->GetDetailsPanel()->width(), detailsWidth);
 }
 
 // Not a test: the window at its default size with a building the wizard made, for the screenshot tool
-// (run with --gtest_also_run_disabled_tests --gtest_filter=UserEntry.DISABLED_*). VD_SHOW=part shows the
-// materials grid of the building's longest part, VD_SHOW=popup the results pop-up of the building
-// (VD_SHOW_TAB=1: its environmental effects).
-TEST_F(UserEntry, DISABLED_ShowsTheWindowAtItsDefaultSize)
+// (run with VD_SHOW_FORMS=1 and --gtest_filter=UserEntry.ShowsTheWindowAtItsDefaultSize). VD_SHOW=part
+// shows the materials grid of the building's longest part, VD_SHOW=popup the results pop-up of the
+// building (VD_SHOW_TAB=1: its environmental effects), VD_SHOW=help the help asked from the catalogue
+// browser.
+TEST_F(UserEntry, ShowsTheWindowAtItsDefaultSize)
 {
-    FWindow->resize(992, 735);
+    VD_VIEWER_ONLY_WHEN_ASKED();
+    FWindow->resize(992, 735); // before a modal dialog below opens over it
     TGebouw *building = AddWizardBuilding();
     ASSERT_NE(building, nullptr);
     const QByteArray show = qgetenv("VD_SHOW");
@@ -418,7 +557,16 @@ TEST_F(UserEntry, DISABLED_ShowsTheWindowAtItsDefaultSize)
         });
         FWindow->Action(QStringLiteral("actResultsLUMO"))->trigger(); // modal, as the person sees it
     }
-    QApplication::exec();
+    if (show == "help") {
+        InstallHelpConverter();
+        QTimer::singleShot(1000, [] {
+            if (QWidget *browser = QApplication::activeModalWidget())
+                if (auto *help = browser->findChild<QPushButton *>(QStringLiteral("btnHelp")))
+                    help->click();
+        });
+        FWindow->Action(QStringLiteral("actCatalogus"))->trigger(); // modal, as the person sees it
+    }
+    ShowUntilClosed(*FWindow, 992, 735);
 }
 
 } // namespace

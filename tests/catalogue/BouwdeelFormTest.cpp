@@ -176,11 +176,11 @@ TEST_F(BouwdeelForm, TheQuantityColumnWidensToItsLongestQuantityAndTheGridAsksFo
 {
     TBouwdeelMatGridData line;
     line.Code = "EEN1";
-    line.Hoeveelheid = 137.0 / 124.0; // as the wizard scales a quantity
+    line.Hoeveelheid = 1234567.5;
     Form.SetGridData({line});
     const QFontMetrics metrics(Grid()->font());
     const QString shown = Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 1);
-    EXPECT_EQ(shown, FloatToStr(line.Hoeveelheid)) << "the whole quantity, as the line holds it";
+    EXPECT_EQ(shown, "1234567,5");
     EXPECT_GT(Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal), metrics.horizontalAdvance(shown));
     int others = 0;
     for (int col = 0; col < Tfrm_BouwdeelAll::kColCount; ++col)
@@ -193,6 +193,40 @@ TEST_F(BouwdeelForm, TheQuantityColumnWidensToItsLongestQuantityAndTheGridAsksFo
     Form.SetGridData({line});
     EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal), wide);
 }
+
+// A quantity in its cell: a few decimals to read, the whole value kept for the line.
+struct TQuantityCase {
+    double Value;
+    const char *Shown;
+};
+
+class BouwdeelFormQuantity : public BouwdeelForm, public ::testing::WithParamInterface<TQuantityCase> {};
+
+TEST_P(BouwdeelFormQuantity, TheCellShowsAFewDecimalsAndTheRowGivesTheWholeQuantity)
+{
+    const TQuantityCase &c = GetParam();
+    TBouwdeelMatGridData line;
+    line.Code = "EEN1";
+    line.Hoeveelheid = c.Value;
+    Form.SetGridData({line});
+    EXPECT_EQ(Grid()->Cells(Tfrm_BouwdeelAll::kColAantal, 1), QString::fromUtf8(c.Shown));
+    TBouwdeelMatGridData read;
+    Form.SaveMaterial(1, read);
+    EXPECT_EQ(read.Code, "EEN1");
+    EXPECT_EQ(read.Hoeveelheid, c.Value) << "not to the last bit";
+    // The narrow quantities of a scaled building leave the column at its default width.
+    const int defaultWidth = Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal);
+    Form.btnDefSizeTabelClick();
+    EXPECT_EQ(Grid()->columnWidth(Tfrm_BouwdeelAll::kColAantal), defaultWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BouwdeelFormQuantity,
+                         ::testing::Values(TQuantityCase{2160.0 / 31.0, "69,68"},
+                                           TQuantityCase{240.0 / 31.0, "7,74"},
+                                           TQuantityCase{137.0 / 124.0, "1,1"}, TQuantityCase{800.0, "800"},
+                                           TQuantityCase{1234.5, "1234,5"}, TQuantityCase{0.5, "0,5"},
+                                           TQuantityCase{0.0041234, "0,0041"}, TQuantityCase{0.0, "0"},
+                                           TQuantityCase{-2.456, "-2,46"}));
 
 TEST_F(BouwdeelForm, GridRowsShowTheLinesAndTheTotal)
 {
@@ -436,6 +470,29 @@ TEST_F(BouwdeelForm, EditingTheQuantityTakesDutchNumbers)
     EditCell(2, 1, "12,5");
     EXPECT_DOUBLE_EQ(Part->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid(), 12.5);
     EXPECT_EQ(Grid()->Cells(2, 1), "12,5");
+}
+
+TEST_F(BouwdeelForm, TheEditorShowsTheWholeQuantityAndTakesWhatIsTyped)
+{
+    const double scaled = 2160.0 / 31.0;
+    AddLine(Part, "EEN1", scaled);
+    Show(Part);
+    const int before = Module.Calculations;
+    // Closed on the text it showed, the editor leaves the line alone.
+    Grid()->setCurrentCell(1, 2);
+    static_cast<QAbstractItemView *>(Grid())->edit(Grid()->model()->index(1, 2));
+    auto *editor = Grid()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), FloatToStr(scaled));
+    EditCell(2, 1, FloatToStr(scaled));
+    EXPECT_EQ(Part->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid(), scaled);
+    EXPECT_EQ(Module.Calculations, before);
+    EXPECT_EQ(Grid()->Cells(2, 1), "69,68");
+    // The shorter text typed is a new quantity (in a new editor: the closed one goes first).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EditCell(2, 1, "69,68");
+    EXPECT_EQ(Part->GetBouwDeelmatList().GetBouwdeelMat(0)->GetHoeveelheid(), 69.68);
+    EXPECT_GT(Module.Calculations, before);
 }
 
 TEST_F(BouwdeelForm, AQuantityThatIsNoNumberIsRefusedWithAMessage)

@@ -345,7 +345,6 @@ TEST(ShippedProductForm, ShowProductFormOnTheSample)
     catalogue.Load();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Wijzig product"));
-    window.resize(420, 520);
     auto *panel = new QWidget(&window);
     panel->setGeometry(10, 10, 400, 500);
     TBouwDeelMat line;
@@ -353,6 +352,5 @@ TEST(ShippedProductForm, ShowProductFormOnTheSample)
     line.SetOpmerkingen(QStringLiteral("palen onder de gevels"));
     Tfrm_MatLibBasic form;
     form.ShowDocked(line, false, panel);
-    window.show();
-    QApplication::exec();
+    ShowUntilClosed(window, 420, 520);
 }

@@ -3,11 +3,16 @@
 #include "core/VdHelpWindow.h"
 #include "core/VdProgramIdentity.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -163,4 +168,86 @@ TEST_F(HelpConverter, TheHelpWindowShowsThePageAndGoesToTheContents)
     contents->click();
     EXPECT_EQ(window.Source().fileName(), QStringLiteral("index.htm"));
     window.close();
+}
+
+// ---- Beside the asking window ----------------------------------------------------------------------------
+
+struct TBesideCase {
+    const char *Name;
+    QRect Asker;
+    QSize Size;
+    QRect Expected;
+};
+
+class HelpPlacement : public ::testing::TestWithParam<TBesideCase> {};
+
+TEST_P(HelpPlacement, TheHelpGoesBesideTheAskerAndStaysOnTheScreen)
+{
+    const TBesideCase &c = GetParam();
+    const QRect screen(0, 0, 1280, 800);
+    EXPECT_EQ(BesideRect(c.Asker, c.Size, screen, 400), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpPlacement,
+    ::testing::Values(TBesideCase{"RightWhereItFits", QRect(100, 50, 400, 300), QSize(760, 560),
+                                  QRect(500, 50, 760, 560)},
+                      TBesideCase{"LeftWhenTheRightIsTooNarrow", QRect(800, 100, 400, 300), QSize(760, 560),
+                                  QRect(40, 100, 760, 560)},
+                      // Neither side holds the whole width: the wider side, the help narrowed to it.
+                      TBesideCase{"NarrowedOnTheWiderSide", QRect(300, 0, 500, 400), QSize(760, 560),
+                                  QRect(800, 0, 480, 560)},
+                      // Too little room on both sides: its least width, on the screen, partly over the asker.
+                      TBesideCase{"NeverNarrowerThanItsLeast", QRect(100, 0, 1000, 400), QSize(760, 560),
+                                  QRect(880, 0, 400, 560)},
+                      // Level with the asker's top, but not beyond the screen's bottom.
+                      TBesideCase{"KeptAboveTheScreensBottom", QRect(0, 500, 300, 200), QSize(760, 560),
+                                  QRect(300, 240, 760, 560)}),
+    [](const ::testing::TestParamInfo<TBesideCase> &info) { return std::string(info.param.Name); });
+
+namespace {
+
+// A click as the platform delivers it to a window: a window that a modal dialog blocks never gets it.
+void ClickThroughThePlatform(QWidget *window, QPushButton *button)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(window, button->rect().center()));
+}
+
+} // namespace
+
+TEST_F(HelpConverter, HelpAskedWhileAModalDialogRunsAnswersBesideIt)
+{
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.setGeometry(screen.left(), screen.top(), 240, 160);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+    // Any other window is blocked while the dialog runs: its click is lost.
+    QWidget other;
+    auto *otherButton = new QPushButton(QStringLiteral("Andere"), &other);
+    int otherClicks = 0;
+    QObject::connect(otherButton, &QPushButton::clicked, [&otherClicks] { ++otherClicks; });
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ClickThroughThePlatform(&other, otherButton);
+    ASSERT_EQ(otherClicks, 0) << "the dialog does not block other windows here";
+
+    THelpWindow help;
+    help.ShowFile(FDir.filePath(QStringLiteral("1001.htm")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.Source().fileName(), QStringLiteral("1001.htm"));
+    EXPECT_FALSE(help.frameGeometry().intersects(dialog.frameGeometry()));
+    EXPECT_GT(help.frameGeometry().left(), dialog.frameGeometry().right());
+    EXPECT_GE(help.frameGeometry().top(), dialog.frameGeometry().top());
+
+    ClickThroughThePlatform(&help, help.findChild<QPushButton *>(QStringLiteral("btnInhoud")));
+    EXPECT_EQ(help.Source().fileName(), QStringLiteral("index.htm"));
+
+    // Once the dialog has closed, the help is a window of its own again.
+    dialog.close();
+    EXPECT_EQ(help.windowHandle()->transientParent(), nullptr);
 }

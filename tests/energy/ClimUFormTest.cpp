@@ -12,8 +12,8 @@
 #include "energy/VdEnModuleU.h"
 #include "energy/VdEnTapWtrU.h"
 #include "support/FormInput.h"
+#include "support/ManualViewer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -801,24 +801,13 @@ TEST_F(TapWaterUForm, TheClimatesNewHeatGeneratorChangesTheShownList)
 
 // ---- Looking at the forms ----------------------------------------------------------------------------
 
-namespace {
-
-void ShowForInspection(QWidget &form, int width, int height)
-{
-    form.resize(width, height);
-    form.show();
-    QApplication::exec();
-}
-
-} // namespace
-
-// Not tests: each shows a filled form or dialog (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=ClimateUShow.*; VD_SHOW_UO shows the tap water of an
-// existing building).
+// Not tests: each shows a filled form or dialog (run under the screenshot tool with VD_SHOW_FORMS=1 and
+// --gtest_filter=ClimateUShow.*; VD_SHOW_UO shows the tap water of an existing building).
 using ClimateUShow = UtilityForms;
 
-TEST_F(ClimateUShow, DISABLED_ShowsTheNewBuildingClimateForm)
+TEST_F(ClimateUShow, ShowsTheNewBuildingClimateForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     ClimateUN.SetWarmteOpwekking(1);
     ClimateUN.SetWaakVlamCnt(2);
     ClimateUN.SetKoeling(1);
@@ -828,22 +817,24 @@ TEST_F(ClimateUShow, DISABLED_ShowsTheNewBuildingClimateForm)
     ClimateUN.SetToevoerCap(1250.0);
     ClimateUN.SetLeveringOpAfst(true);
     Show(ClimateUN);
-    ShowForInspection(FormUN, 760, 640);
+    ShowUntilClosed(FormUN, 760, 640);
 }
 
-TEST_F(ClimateUShow, DISABLED_ShowsTheExistingBuildingClimateForm)
+TEST_F(ClimateUShow, ShowsTheExistingBuildingClimateForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     ClimateUO.SetWarmteOpwekking(8);
     ClimateUO.SetKoeling(3);
     ClimateUO.SetTransKoude(1);
     ClimateUO.SetVentVoorz(1);
     ClimateUO.SetGemVentNTijdens(1.5);
     Show(ClimateUO);
-    ShowForInspection(FormUO, 760, 640);
+    ShowUntilClosed(FormUO, 760, 640);
 }
 
-TEST_F(ClimateUShow, DISABLED_ShowsTheTapWaterForm)
+TEST_F(ClimateUShow, ShowsTheTapWaterForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     const bool nieuw = qEnvironmentVariable("VD_SHOW_UO").isEmpty();
     TEnGroupTapWaterU_UI &tapWater = nieuw ? TapWaterOf(ModuleUN) : TapWaterOf(ModuleUO);
     ClimateUN.SetWarmteOpwekking(11);
@@ -854,11 +845,12 @@ TEST_F(ClimateUShow, DISABLED_ShowsTheTapWaterForm)
     tapWater.SetPercTapwZonnColl(70);
     tapWater.SetPercVerwZonnColl(30);
     Show(tapWater);
-    ShowForInspection(TapForm, 620, 360);
+    ShowUntilClosed(TapForm, 620, 360);
 }
 
-TEST_F(ClimateUShow, DISABLED_ShowsTheDialogs)
+TEST_F(ClimateUShow, ShowsTheDialogs)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TNsysLeidingen leidingen;
     leidingen.PcircAlg = 0.3;
     leidingen.LcircAlg = 40;
@@ -871,5 +863,5 @@ TEST_F(ClimateUShow, DISABLED_ShowsTheDialogs)
     Dialog.move(20, 20);
     ToevCap.move(560, 20);
     ToevCap.show();
-    ShowForInspection(Dialog, 520, 380);
+    ShowUntilClosed(Dialog, 520, 380);
 }

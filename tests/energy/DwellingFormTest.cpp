@@ -17,9 +17,9 @@
 #include "energy/VdEnModuleW.h"
 #include "energy/VdEnTapWtrW.h"
 #include "support/FormInput.h"
+#include "support/ManualViewer.h"
 #include "support/MaterialTestCatalogue.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -657,7 +657,7 @@ TEST_F(TapWaterWForm, TheTiltComesFromTheControlTheKindShows)
 
 // ---- Looking at the forms ----------------------------------------------------------------------------
 
-// Not tests: each shows a filled form (run under the screenshot tool with --gtest_also_run_disabled_tests
+// Not tests: each shows a filled form (run under the screenshot tool with VD_SHOW_FORMS=1 and
 // --gtest_filter=DwellingShow.*; VD_SHOW_WO shows the existing dwelling's variant, VD_SHOW_BEREKEND the new
 // dwelling's climate after a calculation).
 using DwellingShow = DwellingForms;
@@ -669,33 +669,28 @@ bool ShowExisting()
     return !qEnvironmentVariable("VD_SHOW_WO").isEmpty();
 }
 
-void ShowForInspection(QWidget &form, int width, int height)
-{
-    form.resize(width, height);
-    form.show();
-    QApplication::exec();
-}
-
 } // namespace
 
-TEST_F(DwellingShow, DISABLED_ShowsTheBuildingDataForm)
+TEST_F(DwellingShow, ShowsTheBuildingDataForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     if (ShowExisting()) {
         auto &node = Kid<TEnBouwGegWO_UI>(ModuleWO);
         node.GetBesparing1().SetBesparingsType(btSerre);
         node.GetBesparing2().SetBesparingsType(btBalkonAfdichting);
         Show(node);
-        ShowForInspection(BouwWO, 760, 520);
+        ShowUntilClosed(BouwWO, 760, 520);
     } else {
         auto &node = Kid<TEnBouwGegWN_UI>(ModuleWN);
         node.SetPeriMeter(34.5);
         Show(node);
-        ShowForInspection(BouwWN, 560, 420);
+        ShowUntilClosed(BouwWN, 560, 420);
     }
 }
 
-TEST_F(DwellingShow, DISABLED_ShowsTheClimateForm)
+TEST_F(DwellingShow, ShowsTheClimateForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     if (ShowExisting()) {
         ClimateWO.SetWarmteOpwekking(105);
         ClimateWO.SetAanvoerTemp(4);
@@ -714,11 +709,12 @@ TEST_F(DwellingShow, DISABLED_ShowsTheClimateForm)
         }
         Show(ClimateWN);
     }
-    ShowForInspection(ClimateForm, 720, 560);
+    ShowUntilClosed(ClimateForm, 720, 560);
 }
 
-TEST_F(DwellingShow, DISABLED_ShowsTheTapWaterForm)
+TEST_F(DwellingShow, ShowsTheTapWaterForm)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     TEnGroupTapWaterW_UI &node =
         ShowExisting() ? static_cast<TEnGroupTapWaterW_UI &>(TapWaterWO) : TapWaterWN;
     node.SetZonnCollectoren(true);
@@ -727,5 +723,5 @@ TEST_F(DwellingShow, DISABLED_ShowsTheTapWaterForm)
     node.SetHellingZonnColl(ShowExisting() ? 3 : 45);
     node.SetBad(true);
     Show(node);
-    ShowForInspection(TapForm, 620, 560);
+    ShowUntilClosed(TapForm, 620, 560);
 }

@@ -421,3 +421,38 @@ TEST(EnCalculate, QuickScanRecordFillsTheComponents)
     EXPECT_EQ(module.GetVerlichting()->GetInstallVermogen(), 11.0);
     EXPECT_EQ(module.GetApparatuur()->GetQiAppWerkTijdGeb(), 12);
 }
+
+// A record without storeys (as a new record has) counts as one storey and a negative floor area as none:
+// the perimeter 4 × √(BVO / storeys) would otherwise be infinite or not a number, and the building data
+// would store it and hand it to the engine.
+struct PKPerimeterCase {
+    double bvo;
+    int bouwlagen;
+    double perimeter;
+};
+
+class EnQuickScanPerimeter : public ::testing::TestWithParam<PKPerimeterCase> {};
+
+TEST_P(EnQuickScanPerimeter, IsFourTimesTheSideOfOneStoreysArea)
+{
+    TEnModule_UN_UI module(nullptr);
+    TPKData data;
+    data.BVO = GetParam().bvo;
+    data.AantBouwlagen = GetParam().bouwlagen;
+    data.AmbEn = TAmb::A;
+    module.FillBuilding_PK(data);
+    EXPECT_EQ(module.GetBouwGeg()->GetPeriMeter(), GetParam().perimeter);
+    // The wind turbine follows the same side: √1600 = 40 is above 20.
+    EXPECT_EQ(module.GetPVWind()->GetElektOpwWind(), GetParam().perimeter > 80.0 ? 21000.0 : 0.0);
+}
+
+const PKPerimeterCase kPerimeterCases[] = {
+    {1600.0, 4, 80.0},   // a side of 20 m
+    {1600.0, 0, 160.0},  // no storeys: one
+    {1600.0, -2, 160.0}, // fewer than none: one
+    {0.0, 0, 0.0},       // a new record: no area, no storeys
+    {-100.0, 4, 0.0},    // a negative area: none
+    {-100.0, 0, 0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnQuickScanPerimeter, ::testing::ValuesIn(kPerimeterCases));

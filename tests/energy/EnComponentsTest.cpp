@@ -330,6 +330,8 @@ TEST_P(NPR5129Epc, IsRoundedUpFromTotalAndPermittedUse)
 INSTANTIATE_TEST_SUITE_P(Cases, NPR5129Epc,
                          ::testing::Values(EpcCase{36100, 45000, 0.8, 0.65, true},
                                            EpcCase{36000, 45000, 0.8, 0.64, true}, // exact: not rounded up
+                                           // 70 × 0.01 lies just above the double 0.7: equal complies.
+                                           EpcCase{45000, 45000, 0.7, 0.70, true},
                                            EpcCase{46000, 45000, 0.8, 0.82, false},
                                            EpcCase{36100, 1, 0.8, 9.99, false}, // not recomputed
                                            EpcCase{36100, 0, 0.8, 9.99, false}));
@@ -356,6 +358,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, NPR2917Epc,
                          ::testing::Values(EpcCase{47100, 50000, 1.5, 1.41, true},
                                            EpcCase{50163.3, 50000, 1.5, 1.50, true}, // 1.5049
                                            EpcCase{47000, 50000, 1.5, 1.41, true}, // exact: not rounded down
+                                           // 0.45 exactly, computed as 44.999999999999993 hundredths.
+                                           EpcCase{15000, 50000, 1.5, 0.45, true},
+                                           // 140 × 0.01 lies just above the double 1.4: equal complies.
+                                           EpcCase{50000, 50000, 1.4, 1.40, true},
                                            EpcCase{60000, 50000, 1.5, 1.80, false},
                                            EpcCase{47100, 1, 1.5, 9.99, false}));
 

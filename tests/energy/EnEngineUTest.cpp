@@ -572,6 +572,13 @@ TEST_F(EnEngineU, TheExportReadsBackAsTheSameTree)
     EXPECT_FALSE(gelezen.GetOpenVersion());
 }
 
+TEST_F(EnEngineU, AnExportOntoAFullDiskSaysTheDiskIsFull)
+{
+    MetPvEnWarmteKracht();
+    module->Calculate();
+    ExpectAFullDiskNamedAsSuch([this](QIODevice &file) { module->GetEpuProjectData()->SaveToStream(file); });
+}
+
 TEST_F(EnEngineU, AnExportThatFailsHalfwayLeavesTheOldFile)
 {
     ExpectTheOldFileAfterAFailedExport(QStringLiteral("kantoor.epu"),

@@ -5,6 +5,7 @@
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
 #include "core/VdReadWrite.h"
+#include "energy/VdEnBouwGegW.h"
 #include "energy/VdEnClimW.h"
 #include "energy/VdEnModuleU.h"
 #include "energy/VdEnModuleW.h"
@@ -319,6 +320,31 @@ TEST_F(EnEngineW, TheTotalTheEpcAndTheReferenceFollowTheEngine)
     EXPECT_GT(module->GetBgebouwReferentie()[2], referentie[2]);
 }
 
+// The reference's gas counts the loss area of the module's last engine run, and only of a run that
+// succeeded. A module that never calculated (as every module of a file just opened) counts none, as its
+// engine's default tree has none. One whose calculation failed counts none either, as its result is
+// cleared: the engine would calculate the tree the fill left half done and give that tree's loss area.
+TEST_F(EnEngineW, TheReferenceCountsOnlyTheLossAreaOfASuccessfulEngineRun)
+{
+    Schil();
+    const double d = KWhToMJPrim(10.94 * 100.0);
+    const double zonderVerlies = 2500.0 + (330.0 * 100.0 - d);
+    EXPECT_FALSE(Root().GetCalculated());
+    EXPECT_NEAR(module->GetBgebouwReferentie()[2], zonderVerlies, 1e-6);
+
+    module->Calculate();
+    const double averlies = Root().GetResultaten()->GetAverlies();
+    ASSERT_GT(averlies, 0.0);
+    EXPECT_NEAR(module->GetBgebouwReferentie()[2], zonderVerlies + 65.0 * averlies, 1e-6);
+
+    // Shading the engine cannot hold makes the fill fail; the result is cleared.
+    dynamic_cast<TEnBouwGegWN *>(module->GetBouwGeg())->SetSchaduwW(woZ, 256);
+    EXPECT_THROW(module->Calculate(), ERangeError);
+    EXPECT_FALSE(Root().GetCalculated());
+    EXPECT_EQ(Result().GetQpresTot(), TEnGebrArray{});
+    EXPECT_NEAR(module->GetBgebouwReferentie()[2], zonderVerlies, 1e-6);
+}
+
 TEST_F(EnEngineW, TheImportMethodLeavesTheEngineAlone)
 {
     Schil();
@@ -405,6 +431,13 @@ TEST_F(EnEngineW, TheExportReadsBackAsTheTreeOfTheLastCalculation)
     gelezen.Calculate();
     EXPECT_EQ(AlsTekst(gelezen), AlsTekst(Root()));
     EXPECT_EQ(gelezen.GetResultaten()->GetEpc(), Root().GetResultaten()->GetEpc());
+}
+
+TEST_F(EnEngineW, AnExportOntoAFullDiskSaysTheDiskIsFull)
+{
+    Schil();
+    module->Calculate();
+    ExpectAFullDiskNamedAsSuch([this](QIODevice &file) { module->GetEpwProjectData()->SaveToStream(file); });
 }
 
 TEST_F(EnEngineW, AnExportThatFailsHalfwayLeavesTheOldFile)

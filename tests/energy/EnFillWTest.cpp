@@ -159,8 +159,11 @@ TEST_F(EnFillW, AShadingValueOutsideTheEnginesByteStoresNothingForTheWindow)
 TEST_F(EnFillW, TheBuildingDataFillsOnlyANewDwellingsTree)
 {
     BouwGeg().SetPeriMeter(36.5);
+    BouwGeg().SetSchaduwW(woZ, 1);
     TEpwProjectData11 bestaand(nullptr);
-    EXPECT_NO_THROW(BouwGeg().FillProject(&bestaand));
+    const QByteArray voor = AlsTekst(bestaand);
+    BouwGeg().FillProject(&bestaand);
+    EXPECT_EQ(AlsTekst(bestaand), voor);
     EXPECT_NO_THROW(BouwGeg().FillProject(nullptr));
 }
 
@@ -232,7 +235,9 @@ TEST_F(EnFillW, ARootOfAnotherKindGivesZeroPostsAndIsNotFilled)
     EXPECT_EQ(Climate().GetVerwEnGebr(&bestaand), TEnGebrArray{});
     EXPECT_EQ(Climate().GetHulpVerwEnGebr(&bestaand), TEnGebrArray{});
     EXPECT_EQ(Climate().GetVerwEnGebr(nullptr), TEnGebrArray{});
-    EXPECT_NO_THROW(Climate().FillProject(&bestaand));
+    const QByteArray voor = AlsTekst(bestaand);
+    Climate().FillProject(&bestaand);
+    EXPECT_EQ(AlsTekst(bestaand), voor);
 }
 
 // ---- Climate: the heating installation --------------------------------------------------------------------

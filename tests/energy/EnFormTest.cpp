@@ -21,7 +21,6 @@
 #include "support/ManualViewer.h"
 #include "support/NodeStreamBytes.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -433,7 +432,6 @@ TEST(EnFormShow, ShowsAFilledForm)
         c.Vary(*node);
         node->SetAlleenLezen(!qEnvironmentVariable("VD_SHOW_READONLY").isEmpty());
         node->ShowForm(nullptr);
-        node->Form->resize(700, 520);
-        QApplication::exec();
+        ShowUntilClosed(*node->Form, 700, 520);
     }
 }

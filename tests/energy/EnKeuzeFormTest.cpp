@@ -18,8 +18,8 @@
 #include "model/VdScenario.h"
 #include "model/VdWijk.h"
 #include "support/FormInput.h"
+#include "support/ManualViewer.h"
 
-#include <QApplication>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -152,18 +152,17 @@ TEST(MethodChoiceForm, ExistingBuildingsHaveNoForm)
 }
 
 // Not a test: shows the method choice of a new dwelling (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=MethodChoiceShow.*).
-TEST(MethodChoiceShow, DISABLED_ShowsTheChoiceOfANewDwelling)
+// VD_SHOW_FORMS=1 and --gtest_filter=MethodChoiceShow.*).
+TEST(MethodChoiceShow, ShowsTheChoiceOfANewDwelling)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     Tfrm_EnNPRKeuze form;
     TGebouw_WN_UI gebouw(nullptr);
     TEnModule *module = gebouw.GetOntwerp()->GetEnModule();
     module->SetRekenMethode(rmImpNPR5129);
     module->SetActions();
     module->FillForm();
-    form.resize(700, 300);
-    form.show();
-    QApplication::exec();
+    ShowUntilClosed(form, 700, 300);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // ImportFileTest.cpp
 #include "energy/L_import.h"
 
+#include "FifoFile.h"
 #include "core/VdNumbers.h"
 
 #include <QFile>
@@ -143,6 +144,69 @@ TEST(ImportFile, AMissingFileReadsNothing)
     EXPECT_EQ(folder.FileStatus(), fsNoFile);
 }
 
+TEST(ImportFile, AFifoIsNotOpened)
+{
+    const TFilledFifo fifo("kop\na;1\n");
+    TImportFile import(fifo.Path(), 0, itSsv);
+    EXPECT_EQ(import.FileStatus(), fsNoFile);
+    EXPECT_FALSE(import.GetLine());
+    EXPECT_TRUE(import.Line().isEmpty());
+}
+
+// A line of `length` characters after `before` and followed by `end`; `shortLines` lines come first.
+struct LineBoundCase {
+    const char *name;
+    QByteArray before;
+    int shortLines;
+    qsizetype length;
+    QByteArray end;
+    bool read;
+};
+
+class LineBound : public ::testing::TestWithParam<LineBoundCase> {};
+
+TEST_P(LineBound, ALineBeyondTheBoundIsAnInputError)
+{
+    // One megabyte: thousands of times the longest line of an export, and no more than a reader may hold.
+    ASSERT_EQ(kMaxImportLineLength, 1024 * 1024);
+    const LineBoundCase &c = GetParam();
+    TextFile file(c.before + QByteArray(c.length, 'x') + c.end);
+    TImportFile import(file.Path(), 0, itSsv);
+    for (int i = 0; i < c.shortLines; ++i)
+        ASSERT_TRUE(import.GetLine());
+    ASSERT_EQ(import.GetLine(), c.read);
+    if (c.read) {
+        EXPECT_EQ(import.Line().size(), c.length);
+        EXPECT_FALSE(import.GetLine());
+        EXPECT_TRUE(import.Eof());
+    } else {
+        EXPECT_EQ(import.FileStatus(), fsNoFile);
+        EXPECT_TRUE(import.Line().isEmpty());
+        EXPECT_FALSE(import.GetLine());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineBound,
+    ::testing::Values(
+        LineBoundCase{"LongestLineWithCrLf", "", 0, kMaxImportLineLength, "\r\n", true},
+        LineBoundCase{"LongestLineAtTheEnd", "", 0, kMaxImportLineLength, "", true},
+        LineBoundCase{"LongestFirstLineAfterAByteOrderMark", "\xEF\xBB\xBF", 0, kMaxImportLineLength, "\r\n",
+                      true},
+        LineBoundCase{"LongestLineAfterAShortLine", "kop\r\n", 1, kMaxImportLineLength, "\r\n", true},
+        LineBoundCase{"OneBeyondWithLf", "", 0, kMaxImportLineLength + 1, "\n", false},
+        LineBoundCase{"OneBeyondAtTheEnd", "", 0, kMaxImportLineLength + 1, "", false},
+        LineBoundCase{"OneBeyondAfterAShortLine", "kop\r\n", 1, kMaxImportLineLength + 1, "\r\n", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ImportFile, ALineBeyondTheBoundWhileSkippingReadsNothing)
+{
+    TextFile file(QByteArray(kMaxImportLineLength + 1, 'x') + "\nkop\n");
+    TImportFile import(file.Path(), 1, itSsv);
+    EXPECT_EQ(import.FileStatus(), fsNoFile);
+    EXPECT_FALSE(import.GetLine());
+}
+
 std::vector<QString> Lines(const QByteArray &bytes, TImportfileType type = itSsv)
 {
     TextFile file(bytes);
@@ -232,6 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"12", 12, 12, dtInteger}, NumberCase{"-7", -7, -7, dtInteger},
                       NumberCase{".5", 0.5, 0, dtFloat}, NumberCase{"-1,5e-3", -0.0015, 0, dtFloat},
                       NumberCase{"12.", 12, 0, dtString}, NumberCase{"+3", 3, 3, dtString},
+                      // A file's whole numbers have no grouping, whatever the user's separators.
+                      NumberCase{"25.000", 25, 0, dtFloat}, NumberCase{"25,000", 25, 0, dtFloat},
                       NumberCase{"inf", 0, 0, dtString}, NumberCase{"nan", 0, 0, dtString},
                       NumberCase{"0x1A", 0, 0, dtString}, NumberCase{"abc", 0, 0, dtString}));
 

@@ -1,21 +1,24 @@
 // NPRImportTest.cpp
 // The NPR 5129 and NPR 2917 result forms: their binding to the nodes and the import of the NPR programs'
 // exports, through scripted file dialogs and small export files written in the test.
+#include "energy/L_import.h"
 #include "energy/VdEnNPR2917.h"
 #include "energy/VdEnNPR5129.h"
 #include "energy/VdFEn2917.h"
 #include "energy/VdFEn5129.h"
 #include "energy/VdFEnNPR.h"
 
+#include "FifoFile.h"
 #include "controls/C_Edit.h"
 #include "controls/C_RadioGroup.h"
+#include "controls/ComponentVisualizer.h"
 #include "core/VdNumbers.h"
 #include "core/VdTypes.h"
 #include "support/FormInput.h"
+#include "support/ManualViewer.h"
 #include "support/NodeStreamBytes.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -224,7 +227,7 @@ TEST_F(NPR5129Form, LeavingAPostReadsItAndShowsTheNewTotal)
 TEST_F(NPR5129Form, AnExportReachesFormAndNode)
 {
     QStringList lines = Export5129();
-    lines[4] = QStringLiteral(R"("Qprim;hulp;verw";12.5;0,03;)"); // whole MJ only
+    lines[4] = QStringLiteral(R"("Qprim;hulp;verw";;0,03;)"); // an empty post is 0
     const ExportFile file(lines, QStringLiteral("woning.export.CSV"));
     Import(file.Path());
 
@@ -253,7 +256,7 @@ TEST_F(NPR5129Form, AnExportReachesFormAndNode)
     EXPECT_DOUBLE_EQ(Node.GetQprimPv()[0], -300);
     EXPECT_DOUBLE_EQ(Node.GetQzomComf(), 400);
     EXPECT_DOUBLE_EQ(Node.GetAverlies(), 123.4);
-    EXPECT_DOUBLE_EQ(Node.GetQpresTot()[0], 34600); // the node's own total: the 12.5 became 0
+    EXPECT_DOUBLE_EQ(Node.GetQpresTot()[0], 34600); // the node's own total, without the empty post
     EXPECT_DOUBLE_EQ(Node.GetEPC(), 0.62);          // 34600 / 45000 × 0.8 = 0.6151, rounded up
 
     // The next import proposes the file's name with the extension of the program's own files.
@@ -281,6 +284,28 @@ struct Refusal {
     TMessageType type;
     QString message;
 };
+
+const char *const kNotWhole = "is geen geheel getal";
+const char *const kOutsideMJ = "ligt niet tussen -999.999.999 en 999.999.999";
+const char *const kOutsideAverlies = "ligt niet tussen 0 en 99.999.999";
+
+// An export whose line `line` holds `value` the form cannot hold, and the refusal that names line and value.
+Refusal ValueRefusal(const char *name, int line, const char *label, const char *value, const char *reason)
+{
+    const QString labelText = QString::fromLatin1(label);
+    const QString valueText = QString::fromLatin1(value);
+    return {name,
+            [=](QStringList &l) { l[line - 1] = QStringLiteral(R"("%1";%2;0;)").arg(labelText, valueText); },
+            TMessageType::MtError,
+            QStringLiteral("De waarde '%1' op regel %2 (%3) %4. Importeren is mislukt.")
+                .arg(valueText, QString::number(line), labelText, QString::fromLatin1(reason))};
+}
+
+// A line one character beyond what the import reads.
+QString OverlongLine()
+{
+    return QString(kMaxImportLineLength + 1, QLatin1Char('x'));
+}
 
 class NPR5129Refusal : public NPR5129Form, public ::testing::WithParamInterface<Refusal> {};
 
@@ -321,7 +346,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EndsAfterTheRequirement", [](QStringList &l) { l = l.mid(0, 20); }, TMessageType::MtError,
                 kStructure},
         Refusal{"UnknownCompliance", [](QStringList &l) { l[21] = QStringLiteral("EPC onbekend"); },
-                TMessageType::MtError, kStructure}),
+                TMessageType::MtError, kStructure},
+        Refusal{"OverlongTitle", [](QStringList &l) { l[0] = OverlongLine(); }, TMessageType::MtMessage,
+                kNoHeader},
+        Refusal{"OverlongPost", [](QStringList &l) { l[5] = OverlongLine(); }, TMessageType::MtError,
+                kStructure},
+        // A value the form could not hold refuses the whole export, naming the line and the value.
+        ValueRefusal("PostWithDecimals", 5, "Qprim;hulp;verw", "25000.5", kNotWhole),
+        ValueRefusal("PostWithADecimalComma", 4, "Qprim;verw", "20000,5", kNotWhole),
+        ValueRefusal("PostThatIsNoNumber", 10, "Qprim;koel", "n.v.t.", kNotWhole),
+        ValueRefusal("PermittedUseWithDecimals", 15, "Qpres;toel", "45000.4", kNotWhole),
+        ValueRefusal("PostAboveTheEdits", 6, "Qprim;tap", "2147483647", kOutsideMJ),
+        ValueRefusal("PostBelowTheEdits", 12, "Qprim;pv", "-1000000000", kOutsideMJ),
+        ValueRefusal("PostBeyondThirtyTwoBits", 4, "Qprim;verw", "99999999999", kOutsideMJ),
+        ValueRefusal("LossAreaAboveTheEdit", 17, "Ag;verlies [m2]", "1e11", kOutsideAverlies),
+        ValueRefusal("NegativeLossArea", 17, "Ag;verlies [m2]", "-0,5", kOutsideAverlies),
+        ValueRefusal("LossAreaThatIsNoNumber", 17, "Ag;verlies [m2]", "1.234,5", "is geen getal")),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(NPR5129Form, AFileThatCannotBeReadIsNoExport)
@@ -330,6 +370,20 @@ TEST_F(NPR5129Form, AFileThatCannotBeReadIsNoExport)
     Import(dir.filePath(QStringLiteral("weg.csv")), true);
     ExpectOneMessage(Dialogs, TMessageType::MtMessage, kNoHeader);
     EXPECT_EQ(DataChanged(), 0);
+}
+
+TEST_F(NPR5129Form, AFifoIsNoExportAndTheFormGoesOn)
+{
+    const TFilledFifo fifo(Export5129().join(QLatin1Char('\n')).toLatin1() + '\n');
+    Import(fifo.Path(), true);
+    ExpectOneMessage(Dialogs, TMessageType::MtMessage, kNoHeader);
+    EXPECT_EQ(Form.GetPost(n5129Verw), 15000);
+    EXPECT_EQ(DataChanged(), 0);
+
+    const ExportFile file(Export5129());
+    Import(file.Path());
+    EXPECT_EQ(Form.GetPost(n5129Verw), 20000);
+    EXPECT_EQ(DataChanged(), 1);
 }
 
 TEST_F(NPR5129Form, ACancelledDialogImportsNothing)
@@ -478,8 +532,26 @@ INSTANTIATE_TEST_SUITE_P(
                 TMessageType::MtWarning, kWrongEis},
         Refusal{"RequirementThatIsNoNumber",
                 [](QStringList &l) { l[17] = QStringLiteral(R"("EPC-eis [-]";abc)"); }, TMessageType::MtError,
-                QStringLiteral("'abc' is geen geldig getal")}),
+                QStringLiteral("'abc' is geen geldig getal")},
+        ValueRefusal("PostWithDecimals", 7, "Qprim;pomp", "1000.5", kNotWhole),
+        // A residential part with decimals is no residential part of 0.
+        ValueRefusal("ResidentialPartWithDecimals", 13, "Qpres;woon", "0.5", kNotWhole),
+        ValueRefusal("PostAboveTheEdits", 15, "Qpres;toel", "2147483647", kOutsideMJ),
+        Refusal{"OverlongFunction", [](QStringList &l) { l[16] = OverlongLine(); }, TMessageType::MtError,
+                kStructure}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NPR2917Form, AFifoIsNoExportAndTheFormGoesOn)
+{
+    const TFilledFifo fifo(Export2917().join(QLatin1Char('\n')).toLatin1() + '\n');
+    ClickImport(Dialogs, Form, fifo.Path(), true);
+    ExpectOneMessage(Dialogs, TMessageType::MtMessage, kNoHeader);
+    EXPECT_EQ(Form.GetPost(F2917::pVerw), 0);
+
+    Import(Export2917());
+    EXPECT_EQ(Form.GetPost(F2917::pVerw), 20000);
+    EXPECT_EQ(Node.GetQpresToel(), 50000);
+}
 
 TEST_F(NPR2917Form, ARequirementOfOnePointOneShowsTwoDecimalsAndMatches)
 {
@@ -506,19 +578,74 @@ TEST_F(NPR2917Form, AnExportEndingAfterTheEpcShowsItsFirstTwoFields)
     EXPECT_EQ(Dialogs.AskedFiles()[1].FileName, "kantoor.EPU");
 }
 
-// ---- Looking at the forms -------------------------------------------------------------------------------
+// ---- Number entries -------------------------------------------------------------------------------------
 
-void ShowForInspection(QWidget &form, int width, int height)
+// What the person typed into an MJ edit of either form, and the reason the edit gives for refusing it.
+struct EntryCase {
+    const char *name;
+    const char *field;
+    const char *typed;
+    const char *message;
+};
+
+const auto kEntries = ::testing::Values(
+    EntryCase{"Decimals", "edtQprimVerwMJ", "12.5", "'12.5' is geen geldig geheel getal"},
+    EntryCase{"DecimalComma", "edtQprimVlMJ", "12,5", "'12,5' is geen geldig geheel getal"},
+    EntryCase{"Letters", "edtQprimTapMJ", "abc", "'abc' is geen geldig geheel getal"},
+    EntryCase{"BeyondThirtyTwoBits", "edtQpresToelMJ", "123456789012",
+              "'123456789012' is geen geldig geheel getal"},
+    EntryCase{"AboveTheBound", "edtQprimVlMJ", "1000000000", "Maximale waarde is 999999999"},
+    EntryCase{"BelowTheBound", "edtQpresToelMJ", "-1000000000", "Minimale waarde is -999999999"});
+
+// Typed and left, the entry stays as typed in a red field with its reason, and the node keeps its values;
+// corrected, it is taken and the total follows.
+template <class Node> void ExpectEntryRefusedVisibly(Tfrm_EnNPR &form, Node &node, const EntryCase &c)
 {
-    form.resize(width, height);
-    form.show();
-    QApplication::exec();
+    auto *edit = FormInput::Control<TTolvernIntegerEdit>(form, c.field);
+    ASSERT_NE(edit, nullptr);
+    const QByteArray before = WriteNodeBytes(node);
+    FormInput::Type(edit, QString::fromLatin1(c.typed));
+    FormInput::Leave(edit);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed)) << "the typed text stays for correction";
+    EXPECT_EQ(edit->GetErrorstring(), QString::fromUtf8(c.message));
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), ComponentVisualizer().GetErrorColor());
+    EXPECT_FALSE(form.Validate());
+    EXPECT_EQ(WriteNodeBytes(node), before);
+
+    FormInput::Type(edit, QStringLiteral("60000"));
+    FormInput::Leave(edit);
+    EXPECT_EQ(edit->text(), "60000");
+    EXPECT_TRUE(edit->GetErrorstring().isEmpty());
+    EXPECT_NE(WriteNodeBytes(node), before);
 }
 
-// Not a test: shows the filled NPR 5129 form (run under the screenshot tool with
-// --gtest_also_run_disabled_tests --gtest_filter=NPRShow.*5129*).
-TEST(NPRShow, DISABLED_ShowsAFilled5129Form)
+class NPR5129Entry : public NPR5129Form, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(NPR5129Entry, IsRefusedVisiblyAndKeptAsTyped)
 {
+    ExpectEntryRefusedVisibly(Form, Node, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPR5129Entry, kEntries,
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class NPR2917Entry : public NPR2917Form, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(NPR2917Entry, IsRefusedVisiblyAndKeptAsTyped)
+{
+    ExpectEntryRefusedVisibly(Form, Node, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPR2917Entry, kEntries,
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Looking at the forms -------------------------------------------------------------------------------
+
+// Not tests: each shows a filled NPR form (run under the screenshot tool with VD_SHOW_FORMS=1 and
+// --gtest_filter=NPRShow.*5129* or *2917*).
+TEST(NPRShow, ShowsAFilled5129Form)
+{
+    VD_VIEWER_ONLY_WHEN_ASKED();
     Tfrm_EnNPR5129 form;
     TGebruiksFunctie functie;
     functie.SetEPCEis(0.8);
@@ -531,11 +658,12 @@ TEST(NPRShow, DISABLED_ShowsAFilled5129Form)
     dialogs.ChooseFile(file.Path());
     form.ImportButton()->click();
     node.FillForm();
-    ShowForInspection(form, 900, 720);
+    ShowUntilClosed(form, 900, 720);
 }
 
-TEST(NPRShow, DISABLED_ShowsAFilled2917Form)
+TEST(NPRShow, ShowsAFilled2917Form)
 {
+    VD_VIEWER_ONLY_WHEN_ASKED();
     Tfrm_EnNPR2917 form;
     TGebruiksFunctie functie;
     functie.SetEPCEis(1.5);
@@ -549,7 +677,7 @@ TEST(NPRShow, DISABLED_ShowsAFilled2917Form)
     dialogs.ChooseFile(file.Path());
     form.ImportButton()->click();
     node.FillForm();
-    ShowForInspection(form, 900, 640);
+    ShowUntilClosed(form, 900, 640);
 }
 
 } // namespace

@@ -247,7 +247,7 @@ TEST_F(Calculator, WorkedExampleOfTheDeterminationMethod)
     EXPECT_EQ(calculator.Execute(), 0);
 
     // Waste transport: the standard lorry profile '900t' in tkm, so 50/1000 = 0.05 and 100/1000 = 0.1.
-    // Part 10 (sand), category 1, per route fraction × (route effect + 0.05 × distance):
+    // Product part 10 (sand), category 1, per route fraction × (route effect + 0.05 × distance):
     //   dump 0.5 × (0.1 + 0.05 × 100) = 2.55; burn 0.3 × (0.5 + 0.05 × 150) = 2.4;
     //   recycle (the name is the word sand: 15 km) 0.2 × (-0.3 + 0.05 × 15) = 0.09; waste = 5.04.
     // Per unit: (1 + 0.3 surcharge) × (2 + 0.05 × 100 km × 1 + 5.04) = 15.652.
@@ -260,9 +260,9 @@ TEST_F(Calculator, WorkedExampleOfTheDeterminationMethod)
     EXPECT_NEAR(Effect(1, 2), 82118.4, 1e-9);
 
     // Product S2 (life 25): scale factor (150 - (100 - 100)) / 100 = 1.5.
-    // Part 20: waste only by dump, 1 × (0.1 + 0.05 × 100) = 5.1; per unit 2 + 0.05 × 50 + 5.1 = 9.6;
+    // Product part 20: waste only by dump, 1 × (0.1 + 0.05 × 100) = 5.1; per unit 2 + 0.05 × 50 + 5.1 = 9.6;
     //   life factor max(1, round(min(25, 50) / 60, 2) = 0.42) = 1; 1 × 1.5 × 10 × 9.6 = 144.
-    // Part 21 (maintenance, life 10): no waste code; per unit 2 + 0.05 × 50 = 4.5;
+    // Product part 21 (maintenance, life 10): no waste code; per unit 2 + 0.05 × 50 = 4.5;
     //   life factor max(2, round(25 / 10, 2) = 2.5) - 1 = 1.5; no part scale factor: 1 × 1 × 1.5 × 4.5
     //   = 6.75.
     // In the building: 1 × max(1, round(50 / 25, 2) = 2) × (144 + 6.75) = 301.5.

@@ -142,24 +142,14 @@ TEST_F(WGebouwForm, StartsWithOnlyTheGeneralFieldsAndTheTerracedHouse)
         EXPECT_FALSE(ShownOn(Form.get(), hidden)) << hidden;
 }
 
-TEST_F(WGebouwForm, FillsEveryValueFromTheScenario)
+// What the round trip below cannot see: the text the person is shown, and the description line, which the
+// scenario takes from the form through an event of its own rather than through ReadForm.
+TEST_F(WGebouwForm, ShowsTheAreaInDutchAndTheDescriptionLine)
 {
     TGebouw &gebouw = FilledApartment();
     Ontwerp(gebouw).FillForm();
     EXPECT_EQ(Form->GetDescriptionExtra(), QStringLiteral("Blok Oost"));
     EXPECT_EQ(Child<TTolvernDoubleEdit>("edtSurfaceBVO")->text(), QStringLiteral("1234,5"));
-    EXPECT_DOUBLE_EQ(Form->GetSurfaceBVO(), 1234.5);
-    EXPECT_DOUBLE_EQ(Form->GetSurfaceUsed(), 987.65);
-    EXPECT_EQ(Form->GetGebouwLagen(), 4);
-    EXPECT_EQ(Form->GetHouseHoldCount(), 12);
-    EXPECT_DOUBLE_EQ(Form->GetHabitantCount(), 2.35);
-    EXPECT_TRUE(Form->GetGroeneStroom());
-    EXPECT_EQ(Form->GetLevensduur(), 60);
-    EXPECT_EQ(Form->GetGebouwFunctie(), gfAppart);
-    EXPECT_EQ(Form->GetProjNaam(), QStringLiteral("Renovatie Oostflank"));
-    EXPECT_EQ(Form->GetHuisNr(), QStringLiteral("12a"));
-    EXPECT_EQ(Child<QDateEdit>("dteDatum")->date(), QDate(2024, 3, 14));
-    EXPECT_EQ(Form->GetOmschrijving().size(), 3);
 }
 
 TEST_F(WGebouwForm, DesignRoundTripThroughTheFormChangesNothing)

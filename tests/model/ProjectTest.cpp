@@ -4,13 +4,20 @@
 #include "model/VdProject.h"
 
 #include "../support/NmdTestCatalogue.h"
+#include "../support/ProjectFileValues.h"
 #include "../support/ScriptedDialogs.h"
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
+#include "core/VdMessages.h"
 #include "core/VdReadWrite.h"
+#include "core/VdSQLiteStore.h"
 #include "core/VdSqlite.h"
+#include "energy/VdEnModuleW.h"
+#include "energy/VdEnWijk.h"
+#include "energy/VdResDataEn.h"
+#include "engines/dwelling/Epw_Data.h"
 #include "model/Factory.h"
 #include "energy/VdEnCorr.h"
 #include "energy/VdEnModule.h"
@@ -23,6 +30,7 @@
 #include "model/VdWijk.h"
 #include "model/VdWijkScenario.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -990,6 +998,73 @@ TEST_F(Project, AnEditAfterSavingCalculatesThatLineAloneAndGivesTheFiguresOfAFul
     EXPECT_TRUE(incremental == Figures(project));
 }
 
+// What the neighbourhood's EPL weighs of each new dwelling: its building-bound energy, whose reference rests
+// on the loss area the dwelling's engine found.
+struct TEplFigures {
+    double Epl = 0.0;
+    std::vector<TEnGebrArray> Referenties;
+    bool operator==(const TEplFigures &) const = default;
+};
+
+TEnModule_WN &EnergyOf(TGebouw *building)
+{
+    return dynamic_cast<TEnModule_WN &>(*building->GetOntwerp()->GetEnModule());
+}
+
+TEplFigures EplFigures(TWijk *wijk)
+{
+    TEplFigures figures;
+    auto *energie = dynamic_cast<TENWijk *>(wijk->GetOntwerp()->GetKidList().DataNodes(1));
+    figures.Epl = energie->GetResultDataEnWyk()->GetEPL();
+    for (int b = 0; b < wijk->GetProjectGebouwCount(); ++b)
+        figures.Referenties.push_back(EnergyOf(wijk->GetProjectGebouw(b)).GetBgebouwReferentie());
+    return figures;
+}
+
+// The EPL takes each dwelling's loss area from the dwelling's last engine run: an edit of another building
+// leaves that dwelling's engine as it was, and gives the figures of a full calculation.
+TEST_F(Project, AfterAnEditOfAnotherBuildingTheEplWeighsTheLossAreaEachDwellingsEngineFound)
+{
+    TFactory::Register();
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    auto *wijk = static_cast<TWijk *>(project->GetKidList().First());
+    for (int b = 0; b < 2; ++b) {
+        TGebouw *building = wijk->InsertWN();
+        building->GetOntwerp()->SetSurfaceUsed(100.0 + 20.0 * b);
+        TBouwDeelMat *gevel =
+            AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 60.0 + 30.0 * b);
+        gevel->SetBegrenzing(5); // south, part of the envelope
+        gevel->SetSchil(true);
+    }
+    project->CalculateAll();
+    for (int b = 0; b < 2; ++b) {
+        const TEpwProjectData &engine = *EnergyOf(wijk->GetProjectGebouw(b)).GetEpwProjectData();
+        ASSERT_TRUE(engine.GetCalculated()) << b;
+        ASSERT_GT(engine.GetResultaten()->GetAverlies(), 0.0) << b;
+    }
+    const TEplFigures calculated = EplFigures(wijk);
+    ASSERT_NE(calculated.Epl, 0.0);
+
+    // More facade on the second dwelling: only that building calculates again, and the first keeps the
+    // tree its engine calculated (a refill would make a new tree, which no export has counted yet).
+    QBuffer export0;
+    export0.open(QIODevice::WriteOnly);
+    EnergyOf(wijk->GetProjectGebouw(0)).GetEpwProjectData()->SaveToStream(export0);
+    TBouwdeel *gevels =
+        wijk->GetProjectGebouw(1)->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList().FindSoort(
+            TBouwdeelSoort::Gevels);
+    gevels->GetBouwDeelmatList().GetBouwdeelMat(0)->SetHoeveelheid(140.0);
+    gevels->CalculateAll();
+    ASSERT_EQ(EnergyOf(wijk->GetProjectGebouw(0)).GetEpwProjectData()->GetRevision(), 1);
+    const TEplFigures edited = EplFigures(wijk);
+    EXPECT_EQ(edited.Referenties[0], calculated.Referenties[0]);
+    EXPECT_NE(edited.Referenties[1], calculated.Referenties[1]);
+    // Tables emptied behind the project's back make it fill and calculate everything anew.
+    project->GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+    project->CalculateAll();
+    EXPECT_TRUE(EplFigures(wijk) == edited);
+}
+
 TEST_F(Project, LoadingIntoACalculatedProjectCalculatesTheFileAnew)
 {
     const QString file = FDir.filePath(QStringLiteral("gemengd.lumo"));
@@ -1102,6 +1177,167 @@ TEST_F(Project, StoredResultsAreNotUsedWithoutTheSameCatalogueProgramAndTables)
             EXPECT_DOUBLE_EQ(Materials(buildings[b])->GetMilieuKostTot(), kPinnedBuildings[b].MilieuKostTot)
                 << "building " << b;
     }
+}
+
+// ---- Saving what cannot be calculated, folders that take no file, texts too long for a file ---------------
+
+// A stored choice out of its list, set in a saved file by one SQL update: the calculation of the building
+// raises its range error.
+struct TFailingChoice {
+    const char *Name;
+    TGebouwType Kind;
+    const char *Update;
+};
+
+void PrintTo(const TFailingChoice &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class ProjectSavedUncalculated : public Project, public ::testing::WithParamInterface<TFailingChoice> {};
+
+TEST_P(ProjectSavedUncalculated, KeepsEveryValueAndSaysWhyItWasNotCalculated)
+{
+    const TFailingChoice &c = GetParam();
+    TFactory::Register();
+    const QString sound = FDir.filePath(QStringLiteral("fout.lumo"));
+    {
+        std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+        auto *wijk = dynamic_cast<TWijk *>(project->GetKidList().DataNodes(0));
+        TGebouw *building = c.Kind == TGebouwType::UN ? wijk->InsertUN() : wijk->InsertWN();
+        building->GetOntwerp()->SetDescription(QStringLiteral("Het kantoor"));
+        building->GetOntwerp()->SetSurfaceBVO(100.0);
+        AddLine(building, TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0);
+        TScriptedDialogs quiet;
+        ASSERT_TRUE(project->SaveToFile(sound));
+        ASSERT_TRUE(HasCalculationIdentity(sound));
+    }
+    TSQLiteDatabase(sound).ExecSQL(QString::fromLatin1(c.Update));
+    const std::string stored = StoredValues(sound);
+
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(project->LoadFromFile(sound));
+    ASSERT_THROW(project->Calculate(), ERangeError);
+
+    const QString saved = FDir.filePath(QStringLiteral("bewaard.lumo"));
+    dialogs.Press(QStringLiteral("OK"));
+    ASSERT_TRUE(project->SaveToFile(saved));
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    const TMessageRequest &message = dialogs.AskedMessages()[0];
+    EXPECT_EQ(message.MessageType, TMessageType::MtWarning);
+    EXPECT_EQ(message.Body.toStdString(),
+              LeadAndDetail(
+                  kLeadSavedNotCalculated.arg(saved),
+                  QStringLiteral("De berekening van gebouw \"Het kantoor\" is mislukt: Range check error"))
+                  .toStdString());
+    EXPECT_FALSE(project->IsModified());
+    EXPECT_EQ(project->GetFilename(), saved);
+    EXPECT_EQ(StoredValues(saved), stored);
+    // Without a word on what they were calculated with, the file's results are not taken when it opens.
+    EXPECT_FALSE(HasCalculationIdentity(saved));
+
+    // Opened again, it fails alike; the next save is no different.
+    std::unique_ptr<TProject_UI> reopened = TFactory::CreateProject();
+    ASSERT_TRUE(reopened->LoadFromFile(saved));
+    EXPECT_THROW(reopened->Calculate(), ERangeError);
+    EXPECT_EQ(dialogs.AskedMessages().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ProjectSavedUncalculated,
+    ::testing::Values(
+        TFailingChoice{
+            "OccupancyOfAUtilityBuilding", TGebouwType::UN,
+            "UPDATE Section_Property SET property_value = -1 WHERE property_name = 'OppWerkNemer'"},
+        TFailingChoice{"SupplyTemperatureOfAUtilityBuilding", TGebouwType::UN,
+                       "UPDATE Section_Property SET property_value = -1 WHERE property_name = 'AanvoerTemp'"},
+        TFailingChoice{"HotWaterDistributionOfAUtilityBuilding", TGebouwType::UN,
+                       "UPDATE Section_Property SET property_value = -1 WHERE property_name = 'DistrSystem'"},
+        TFailingChoice{"HeatRecoveryOfADwelling", TGebouwType::WN,
+                       "UPDATE Section_Property SET property_value = -1 WHERE property_name = 'Wtw' AND "
+                       "section_id IN (SELECT section_id FROM Section WHERE section_head LIKE "
+                       "'TEnGroupClimateW%')"}),
+    [](const ::testing::TestParamInfo<TFailingChoice> &info) { return std::string(info.param.Name); });
+
+TEST_F(Project, ASaveIntoAFolderThatTakesNoFileNamesTheFolder)
+{
+    const QString closed = FDir.filePath(QStringLiteral("dicht"));
+    ASSERT_TRUE(QDir().mkpath(closed));
+    // Without its owner's write bit the folder is closed to an administrator too.
+    ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const struct {
+        QString File;
+        QString Reason;
+    } cases[] = {
+        {QDir(closed).filePath(QStringLiteral("nieuw.lumo")),
+         kReasonFolderNotWritable.arg(QDir::toNativeSeparators(closed))},
+        {FDir.filePath(QStringLiteral("weg/nieuw.lumo")),
+         kReasonFolderMissing.arg(QDir::toNativeSeparators(FDir.filePath(QStringLiteral("weg"))))},
+    };
+    for (const auto &c : cases) {
+        TProject project;
+        FurnishedDwelling(project);
+        TScriptedDialogs dialogs;
+        dialogs.Press(QStringLiteral("OK"));
+        EXPECT_FALSE(project.SaveToFile(c.File));
+        ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+        EXPECT_EQ(dialogs.AskedMessages()[0].Body.toStdString(),
+                  LeadAndDetail(kLeadFileNotSaved.arg(c.File), c.Reason).toStdString());
+        EXPECT_TRUE(project.GetFilename().isEmpty());
+    }
+    QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(QDir(closed).isEmpty());
+}
+
+TEST_F(Project, TextsBeyondTheBoundOfAFileAreCutWithAMessage)
+{
+    // Well above what the program's own edits keep (a line edit takes at most 32,767 characters).
+    static_assert(TSQLiteReader::kMaxTextLength == 65536);
+    static_assert(TSQLiteReader::kMaxLinesLength >= 64 * TSQLiteReader::kMaxTextLength);
+    const QString file = FDir.filePath(QStringLiteral("lang.lumo"));
+    const QString longestEdit = QString(32767, QLatin1Char('n'));
+    const QStringList memo{QString(300000, QLatin1Char('m')), QStringLiteral("tweede regel")};
+    {
+        TProject project;
+        project.SetDescription(longestEdit);
+        project.SetLogDescription(memo);
+        TScriptedDialogs quiet;
+        ASSERT_TRUE(project.SaveToFile(file));
+    }
+    {
+        // What the program saved comes back whole, without a word.
+        TProject loaded;
+        TScriptedDialogs dialogs;
+        ASSERT_TRUE(loaded.LoadFromFile(file));
+        EXPECT_TRUE(dialogs.AskedMessages().isEmpty());
+        EXPECT_EQ(loaded.GetDescription(), longestEdit);
+        EXPECT_EQ(loaded.GetLogDescription(), memo);
+    }
+    // A file written elsewhere: a name of 80,000 characters and a memo beyond its bound.
+    TSQLiteDatabase(file).ExecScript(QStringLiteral(
+        "UPDATE Section_Property SET property_value = 'Lang project ' || "
+        "replace(hex(zeroblob(40000)), '00', 'ab') WHERE property_name = 'Description' AND section_id = "
+        "(SELECT section_id FROM Section WHERE section_head = 'TProject');"
+        "UPDATE Section_Property SET property_value = 'Eerste regel' || char(13, 10) || "
+        "hex(zeroblob(3000000)) WHERE property_name = 'LongDescription';"));
+    TProject loaded;
+    TScriptedDialogs dialogs;
+    dialogs.Press(QStringLiteral("OK"));
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_EQ(loaded.GetDescription().size(), TSQLiteReader::kMaxTextLength);
+    EXPECT_TRUE(loaded.GetDescription().startsWith(QStringLiteral("Lang project abab")));
+    ASSERT_EQ(loaded.GetLogDescription().size(), 2);
+    EXPECT_EQ(loaded.GetLogDescription()[0], QStringLiteral("Eerste regel"));
+    EXPECT_EQ(loaded.GetLogDescription()[1].size(), TSQLiteReader::kMaxLinesLength - 14);
+    ASSERT_EQ(dialogs.AskedMessages().size(), 1);
+    EXPECT_EQ(dialogs.AskedMessages()[0].Body.toStdString(),
+              QStringLiteral("Een tekst in het bestand was langer dan 65.536 tekens en is ingekort: \"Lang "
+                             "project abababababababababababababa…\".\n"
+                             "Een tekst in het bestand was langer dan 4.194.304 tekens en is ingekort: "
+                             "\"Eerste regel…\".\n\nControleer de materialen in het project.")
+                  .toStdString());
+    EXPECT_EQ(loaded.GetWijkCount(), 1);
 }
 
 TEST(ProjectFileDate, CountsDaysFromTheEndOf1899)

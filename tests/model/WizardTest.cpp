@@ -3,6 +3,7 @@
 #include "model/VdFWizardNMD.h"
 
 #include "../support/NmdTestCatalogue.h"
+#include "../support/ProjectFileValues.h"
 #include "../support/ScriptedDialogs.h"
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
@@ -449,6 +450,26 @@ INSTANTIATE_TEST_SUITE_P(
                          return file;
                      },
                      "beschadigd"},
+        // An example is checked as a project file that is opened: damage that reading would pass over
+        // unnoticed is refused with the findings.
+        TRefusalCase{"ExampleWithABrokenSectionLink",
+                     [](Wizard &w) {
+                         const QString file = w.SaveExample(QStringLiteral("Los"));
+                         TSQLiteDatabase(file).ExecScript(QStringLiteral(
+                             "PRAGMA foreign_keys = OFF; INSERT INTO Section_Property (section_id, ordinal, "
+                             "property_name, property_value, property_type) VALUES (987654, 1, 'Los', "
+                             "'eind', 'String');"));
+                         return w.ArchiveOf(QStringLiteral("Los.lumo"), ReadAll(file));
+                     },
+                     "Het voorbeeldgebouw \"Los\" kan niet worden ingelezen.\n\nrij "},
+        TRefusalCase{"ExampleWithADamagedIndex",
+                     [](Wizard &w) {
+                         // The index's first page claims far more cells than fit.
+                         const QByteArray bytes = BytesWithADamagedPage(
+                             w.SaveExample(QStringLiteral("Kapot")), QStringLiteral("idx_Section_Property"));
+                         return w.ArchiveOf(QStringLiteral("Kapot.lumo"), bytes);
+                     },
+                     "Het voorbeeldgebouw \"Kapot\" kan niet worden ingelezen.\n\n"},
         TRefusalCase{"ItemOverTheBound",
                      [](Wizard &w) {
                          return w.ArchiveOf(QStringLiteral("groot.lumo"),

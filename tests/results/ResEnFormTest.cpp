@@ -14,7 +14,6 @@
 #include "results/VdFResMilieuEffecten.h"
 #include "support/ManualViewer.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -518,7 +517,7 @@ TEST(ResEnShow, ShowsAFilledBuildingForm)
     form.FillResults(mig ? TGebouwType::UN : TGebouwType::WN, *ontw, *ref, mig ? migOntw.get() : nullptr,
                      mig ? migRef.get() : nullptr);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1100, 700);
+    ShowUntilClosed(form, 1100, 700, form.PageControl());
 }
 
 TEST(ResEnShow, ShowsAFilledNeighbourhoodForm)
@@ -539,7 +538,7 @@ TEST(ResEnShow, ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1250, 640);
+    ShowUntilClosed(form, 1250, 640, form.PageControl());
 }
 
 // Not a test: a new office calculated on its own engine tree, its design beside its reference (run as
@@ -569,5 +568,5 @@ TEST(ResEnShow, ShowsANewUtilityBuildingCalculatedOnItsEngine)
               {kGraphElektriciteitsGebruik, kGraphGasGebruik, kGraphWarmteGebruik, kGraphMilieuEffect});
     form.FillResults(TGebouwType::UN, *results[0], *results[1], nullptr, nullptr);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1100, 700);
+    ShowUntilClosed(form, 1100, 700, form.PageControl());
 }

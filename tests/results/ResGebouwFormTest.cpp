@@ -10,7 +10,6 @@
 #include "results/VdFResWijk.h"
 #include "support/ManualViewer.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -260,9 +259,5 @@ TEST(ResGebouwShow, ShowsAFilledBuildingForm)
     form.FillResults(*ontw, *ref, migOntw.get(), migRef.get());
     form.FillGraphs(*host.Chart);
     effects.MIGMIBshow(true);
-    form.resize(900, 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowUntilClosed(form, 900, 640, form.PageControl());
 }

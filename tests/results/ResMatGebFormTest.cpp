@@ -9,7 +9,6 @@
 #include "results/VdFResMilieuEffecten.h"
 #include "support/ManualViewer.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -208,9 +207,5 @@ TEST(ResMatGebShow, ShowsAFilledMaterialsForm)
               withMig ? migRef.get() : nullptr, {kGraphMKPerBouwdeel, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref, withMig ? migOntw.get() : nullptr, withMig ? migRef.get() : nullptr);
     form.FillGraphs(*host.Chart);
-    form.resize(900, 640);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    form.PageControl()->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
+    ShowUntilClosed(form, 900, 640, form.PageControl());
 }

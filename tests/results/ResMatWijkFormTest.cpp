@@ -186,5 +186,5 @@ TEST(ResMatWijkShow, ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1250, 640);
+    ShowUntilClosed(form, 1250, 640, form.PageControl());
 }

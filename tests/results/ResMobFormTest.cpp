@@ -10,7 +10,6 @@
 #include "results/VdFResMob_Wijk.h"
 #include "support/ManualViewer.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -270,7 +269,7 @@ TEST(ResMobShow, ShowsAFilledBuildingForm)
     form.FillResults(qEnvironmentVariable("VD_SHOW_W").isEmpty() ? TGebouwType::UN : TGebouwType::WN, *ontw,
                      *ref);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1250, 640);
+    ShowUntilClosed(form, 1250, 640, form.PageControl());
 }
 
 TEST(ResMobShow, ShowsAFilledNeighbourhoodForm)
@@ -290,5 +289,5 @@ TEST(ResMobShow, ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1250, 640);
+    ShowUntilClosed(form, 1250, 640, form.PageControl());
 }

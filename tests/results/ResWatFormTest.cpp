@@ -10,7 +10,6 @@
 #include "results/VdFResWat_Wijk.h"
 #include "support/ManualViewer.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -334,7 +333,7 @@ TEST(ResWatShow, ShowsAFilledBuildingForm)
     form.SetGebType(mig ? TGebouwType::UN : TGebouwType::WN);
     form.FillResults(*ontw, *ref, mig ? migOntw.get() : nullptr, mig ? migRef.get() : nullptr);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1100, 640);
+    ShowUntilClosed(form, 1100, 640, form.PageControl());
 }
 
 TEST(ResWatShow, ShowsAFilledNeighbourhoodForm)
@@ -355,5 +354,5 @@ TEST(ResWatShow, ShowsAFilledNeighbourhoodForm)
               {kGraphIndexGebouwen, kGraphMilieuEffect});
     form.FillResults(*ontw, *ref);
     form.FillGraphs(*host.Chart);
-    ShowForInspection(form, form.PageControl(), 1250, 640);
+    ShowUntilClosed(form, 1250, 640, form.PageControl());
 }

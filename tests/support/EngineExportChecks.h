@@ -5,6 +5,9 @@
 #pragma once
 
 #include "controls/VdDialogs.h"
+#include "core/VdMessages.h"
+#include "core/VdReadWrite.h"
+#include "energy/VdEnModule.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
@@ -61,6 +64,20 @@ inline void ExpectTheOldFileAfterAFailedExport(
     ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
     EXPECT_EQ(oud.readAll(), QByteArray("oud"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+}
+
+// The export's write onto a full disk (the system's device that is always full) says that the disk is
+// full, naming the folder, instead of the stream's bare failure.
+inline void ExpectAFullDiskNamedAsSuch(const std::function<void(QIODevice &)> &write)
+{
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    try {
+        WriteEngineStream(full, write);
+        ADD_FAILURE() << "the write onto a full disk went through";
+    } catch (const EStreamError &e) {
+        EXPECT_EQ(e.Message(), kReasonDiskFull.arg(QStringLiteral("/dev")));
+    }
 }
 
 // A scenario's export through the save dialog: it asks in the folder it is given, with the extension and

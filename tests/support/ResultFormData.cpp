@@ -6,9 +6,6 @@
 #include "results/VdFResGrafiek.h"
 #include "results/VdFResMilieuEffecten.h"
 
-#include <QApplication>
-#include <QTabWidget>
-
 TUnitPriceScope::TUnitPriceScope() : FSaved(std::move(VdDataInstance))
 {
     VdDataInstance = std::make_unique<TVdData>();
@@ -140,16 +137,6 @@ void AddCost(TResultData &result, double cost)
     effect.SetKosten(maGlobalWarming, cost);
     effect.CalcTotals();
     result.SumMilieuEffect(effect);
-}
-
-void ShowForInspection(QWidget &form, QTabWidget *pages, int width, int height)
-{
-    const QString shownWidth = qEnvironmentVariable("VD_SHOW_WIDTH");
-    form.resize(shownWidth.isEmpty() ? width : shownWidth.toInt(), height);
-    const QString tab = qEnvironmentVariable("VD_SHOW_TAB");
-    pages->setCurrentIndex(tab.isEmpty() ? 0 : tab.toInt());
-    form.show();
-    QApplication::exec();
 }
 
 } // namespace ResultFormTest

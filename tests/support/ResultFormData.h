@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QTabWidget;
 class QWidget;
 class TtolvernGrid;
 class TMilieuEffect;
@@ -88,9 +87,5 @@ void FillWijkShares(TWijkResult &result, const TGebInfoArray &won, const TGebInf
     result.SetWonTotaal(wonTotal);
     result.SetUBouwTotaal(ubouwTotal);
 }
-
-// For looking at a filled form by hand: shows it (VD_SHOW_WIDTH wide, else `width`) on the page VD_SHOW_TAB
-// (else the first) and runs until it is closed.
-void ShowForInspection(QWidget &form, QTabWidget *pages, int width, int height);
 
 } // namespace ResultFormTest

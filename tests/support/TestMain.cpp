@@ -1,5 +1,6 @@
 // The test main of every test program: forms need an application object, and tests run offscreen.
 #include "controls/VdErrorBarrier.h"
+#include "core/VdImages.h"
 
 #include <QLocale>
 
@@ -14,6 +15,9 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     // The program's own application object, so the tests go through its event barrier too.
     TVdApplication app(argc, argv);
+    // The program's pictures as it shows them, where a test runs on a real display (the screenshots);
+    // the offscreen platform names no icon folders, so the tests meet a machine without an icon theme.
+    UseDesktopIconTheme();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

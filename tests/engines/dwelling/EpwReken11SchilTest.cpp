@@ -549,4 +549,70 @@ TEST(EpwReken11Fouten, AnErrorOfAStepReachesTheReaderAndLeavesTheTreeStale)
     EXPECT_TRUE(root.GetCalculated());
 }
 
+// A part whose U makes the divisor of its transmission factor 0: 1 / (U + 1) towards a crawl space or a
+// strongly ventilated space, 1 / (U / 5 + 1) on code -15.
+struct NulDelerCase {
+    const char *name;
+    int32_t begrenzing;
+    double u;
+    bool raam; // the part is a window, else an opaque part
+};
+
+void PrintTo(const NulDelerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EpwReken11NulDeler : public ::testing::TestWithParam<NulDelerCase> {};
+
+TEST_P(EpwReken11NulDeler, RaisesTheDivisionErrorAndLeavesTheTreeStale)
+{
+    const NulDelerCase &c = GetParam();
+    TEpwProjectData11 root(nullptr);
+    FirstZone11(root)->SetAg(100);
+    TEpwScheidingsconstructieData11 *gevel = Gevel11(root);
+    gevel->SetBegrenzing(c.begrenzing);
+    if (c.raam) {
+        auto *raam = gevel->GetTranspDelen()->CreateChild<TEpwTransparantDeel11>();
+        raam->SetA(2);
+        raam->SetU(c.u);
+    } else {
+        auto *deel = gevel->GetDichteDelen()->CreateChild<TEpwDichtDeel11>();
+        deel->SetA(10);
+        deel->SetU(c.u);
+    }
+
+    EXPECT_THROW(root.GetQprimVerw(), EZeroDivide);
+    EXPECT_FALSE(root.GetCalculating());
+    EXPECT_FALSE(root.GetCalculated());
+    EXPECT_THROW(root.GetEI(), EZeroDivide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EpwReken11NulDeler,
+                         ::testing::Values(NulDelerCase{"CrawlSpaceOpaque", -11, -1.0, false},
+                                           NulDelerCase{"CrawlSpaceWindow", -11, -1.0, true},
+                                           NulDelerCase{"StronglyVentilatedOpaque", -12, -1.0, false},
+                                           NulDelerCase{"Code15Opaque", -15, -5.0, false},
+                                           NulDelerCase{"Code15Window", -15, -5.0, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(EpwReken11Fouten, AUNextToTheZeroDivisorCalculatesToFiniteFigures)
+{
+    TEpwProjectData11 root(nullptr);
+    FirstZone11(root)->SetAg(100);
+    TEpwScheidingsconstructieData11 *gevel = Gevel11(root);
+    gevel->SetBegrenzing(-11);
+    auto *deel = gevel->GetDichteDelen()->CreateChild<TEpwDichtDeel11>();
+    deel->SetA(10);
+    deel->SetU(-1.0);
+    EXPECT_THROW(root.GetQprimVerw(), EZeroDivide);
+
+    deel->SetU(-0.5); // a_waarde 1 / 0.5 = 2
+    EXPECT_NO_THROW(root.GetQprimVerw());
+    EXPECT_TRUE(root.GetCalculated());
+    EXPECT_DOUBLE_EQ(deel->Geta_waarde(), 2.0);
+    EXPECT_TRUE(std::isfinite(root.GetQpresTot()));
+    EXPECT_TRUE(std::isfinite(root.GetEI()));
+}
+
 } // namespace

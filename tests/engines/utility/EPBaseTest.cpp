@@ -154,31 +154,57 @@ TEST_F(EpBase, ACloneIsItsOwnRootAndTheSourceIsNotCalculated)
     EXPECT_EQ(list->GetItems(1)->GetReference(), 2);
 }
 
-TEST_F(EpBase, AMissingChildLeavesItsObjectPropertyEmpty)
+// A child that its class requires and the stream lacks, holds under another name or holds of another class,
+// would leave its property empty for whatever reads it next: the read is refused, naming the child.
+void RemoveDeel(QString &text)
 {
-    TTestRoot source(nullptr);
-    QString text = TextOfBinary(BinaryOf(source));
     const qsizetype start = text.indexOf(QStringLiteral("  object Deel: TTestPart"));
     const qsizetype end = text.indexOf(QStringLiteral("  end\n"), start) + 6;
     text.remove(start, end - start);
-    const auto copy = ReadBinaryAs<TTestRoot>(BinaryOfText(text));
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetDeel(), nullptr);
-    EXPECT_NE(copy->GetLijst(), nullptr);
-    EXPECT_EQ(copy->ComponentCount(), 2);
 }
 
-TEST_F(EpBase, ANamedChildOfAnotherClassIsNotBound)
+void RenameDeel(QString &text)
 {
-    TTestRoot source(nullptr);
-    QString text = TextOfBinary(BinaryOf(source));
+    text.replace(QStringLiteral("object Deel: TTestPart"), QStringLiteral("object Deeltje: TTestPart"));
+}
+
+void DeelOfAnotherClass(QString &text)
+{
     text.replace(QStringLiteral("object Deel: TTestPart"), QStringLiteral("object Deel: TTestItem"));
     text.replace(QStringLiteral("    BronCO2 = 0\n"), QString());
     text.replace(QStringLiteral("    Datum = 'vandaag'\n"), QString());
-    const auto copy = ReadBinaryAs<TTestRoot>(BinaryOfText(text));
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetDeel(), nullptr);
 }
+
+struct MissingChildCase {
+    const char *name;
+    void (*edit)(QString &text); // of the text form of a new root
+};
+
+void PrintTo(const MissingChildCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EpMissingChild : public EpBase, public ::testing::WithParamInterface<MissingChildCase> {};
+
+TEST_P(EpMissingChild, IsRefusedNamingTheChild)
+{
+    TTestRoot source(nullptr);
+    QString text = TextOfBinary(BinaryOf(source));
+    GetParam().edit(text);
+    try {
+        ReadBinaryAs<TTestRoot>(BinaryOfText(text));
+        FAIL() << "no read error";
+    } catch (const EReadError &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("TTestRoot.Deel"))) << e.Message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EpMissingChild,
+                         ::testing::Values(MissingChildCase{"Removed", &RemoveDeel},
+                                           MissingChildCase{"Renamed", &RenameDeel},
+                                           MissingChildCase{"OfAnotherClass", &DeelOfAnotherClass}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EpBase, LastReferenceWrittenOutsideLoadingKeepsItsValue)
 {

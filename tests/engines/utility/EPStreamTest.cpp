@@ -318,9 +318,12 @@ TEST_F(EpStream, AFailedReadLeavesATreeThatIsSafeToUseAndFree)
 
 TEST_F(EpStream, TextOfHandWrittenFormsReads)
 {
-    // Spaces, CR LF line ends, a string joined with '+' and an integer for a real.
+    // Spaces, CR LF line ends, a string joined with '+' and an integer for a real; the children that the root
+    // requires, without properties.
     const QString text = QStringLiteral("object TTestRoot\r\n  Getal =  5\r\n  Tekst = 'ab' +\r\n 'cd'#33\r\n"
-                                        "  Regels = ()\r\nend\r\n");
+                                        "  Regels = ()\r\n  object Reference: TReferenceData\r\n  end\r\n"
+                                        "  object Deel: TTestPart\r\n  end\r\n  object Lijst: TTestItems\r\n"
+                                        "  end\r\nend\r\n");
     const auto copy = ReadBinaryAs<TTestRoot>(BinaryOfText(text));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetGetal(), 5.0);
