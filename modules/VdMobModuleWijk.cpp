@@ -5,6 +5,7 @@
 
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
+#include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdMobModuleU.h"
@@ -23,7 +24,7 @@ constexpr double kMaxAftrek = 0.2;
 TMobModule *ScenarioMobModule(TDataNode *scenario)
 {
     for (TDataNode *kid : scenario->GetKidList())
-        if (auto *module = dynamic_cast<TMobModule *>(kid))
+        if (auto *module = NodeCast<TMobModule>(kid))
             return module;
     return nullptr;
 }
@@ -31,7 +32,7 @@ TMobModule *ScenarioMobModule(TDataNode *scenario)
 // A dwelling scenario is known by its dwelling mobility module, a utility scenario by its utility one.
 template <class TModuleClass> TModuleClass *BuildingMobModule(TDataNode *kid)
 {
-    return dynamic_cast<TModuleClass *>(ScenarioMobModule(kid));
+    return NodeCast<TModuleClass>(ScenarioMobModule(kid));
 }
 
 } // namespace
@@ -89,7 +90,7 @@ struct TBuildingMob {
 TBuildingMob BuildingMobOf(const TDataNode *scenario, const TMobModule &module)
 {
     // Every identical building of the scenario travels as much.
-    const auto *building = dynamic_cast<const TGebouwScenario *>(scenario);
+    const auto *building = NodeCast<const TGebouwScenario>(scenario);
     return {building ? building->GetBuildingCount() : 1, module.GetPeopleCnt()};
 }
 
