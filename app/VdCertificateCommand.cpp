@@ -9,7 +9,7 @@
 #include "core/VdTolerance.h"
 #include "model/VdGebouw.h"
 #include "model/VdProject.h"
-#include "results/Lumo_Certificate.h"
+#include "model/Lumo_Certificate.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "app/VdAboutBox.h"
 #include "app/VdMainForm.h"
 #include "app/VdStartup.h"
+#include "catalogue/NmdCatalog.h"
 #include "controls/VdDialogs.h"
 #include "controls/VdErrorBarrier.h"
 #include "core/VdHelpConverter.h"
@@ -11,6 +12,7 @@
 #include "engines/dwelling/EpwRegistration.h"
 #include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPRegistration.h"
+#include "model/Lumo_Calc.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -45,6 +47,8 @@ int main(int argc, char **argv)
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
+    // A catalogue that lacks what the calculation reads is refused on loading.
+    SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     // The pictures of the toolbar, the menus and the trees, also under a bare X session.
     UseDesktopIconTheme();
 

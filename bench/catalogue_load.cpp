@@ -6,6 +6,7 @@
 
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdDataUnit.h"
+#include "model/Lumo_Calc.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ BENCHMARK(LoadCatalogue)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -752,6 +752,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     QLoggingCategory::setFilterRules(QStringLiteral("vd.*.debug=false"));
     TSetting &setting = Setting();
     setting.CacheRoot = setting.Dir.filePath(QStringLiteral("data"));

@@ -5,7 +5,6 @@
 #include "core/VdMessages.h"
 #include "core/VdNumbers.h"
 #include "core/VdSqlite.h"
-#include "model/Lumo_Calc.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +16,12 @@
 std::unique_ptr<TnmdCatalogus> NmdCatalogue;
 
 namespace {
+
+TCatalogueCheck &CatalogueCheck()
+{
+    static TCatalogueCheck check;
+    return check;
+}
 
 const QString kVdDataFileName = QStringLiteral("vddata.sqlite");
 
@@ -772,11 +777,17 @@ TnmdCatalogus::~TnmdCatalogus()
     FOwnedDB.reset();
 }
 
+void SetCatalogueCheck(TCatalogueCheck check)
+{
+    CatalogueCheck() = std::move(check);
+}
+
 void TnmdCatalogus::Initialise()
 {
     // A catalogue that lacks what the calculation reads would load and then fail the first project:
     // refuse it here, naming what is missing.
-    const QStringList missing = TProjectCalculator::MissingCatalogueParts(*FDB, QStringLiteral("main"));
+    const QStringList missing =
+        CatalogueCheck() ? CatalogueCheck()(*FDB, QStringLiteral("main")) : QStringList();
     if (!missing.isEmpty())
         throw ENmdCatalogusError(
             LeadAndDetail(kLeadCatalogueUnusable.arg(QDir::toNativeSeparators(FDB->FileName())),

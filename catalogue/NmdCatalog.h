@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -427,3 +428,10 @@ private:
 
 // The catalogue of the whole program.
 extern std::unique_ptr<TnmdCatalogus> NmdCatalogue;
+
+// What the project calculation reads of a catalogue and the catalogue in the schema lacks, one text per
+// missing piece (TProjectCalculator::MissingCatalogueParts). The calculation stands above the catalogue:
+// the program and the test programs install its check at start-up, and a catalogue that lacks a piece is
+// refused on loading. Without a check none is refused for it.
+using TCatalogueCheck = std::function<QStringList(TSQLiteDatabase &database, const QString &schema)>;
+void SetCatalogueCheck(TCatalogueCheck check);

@@ -2,7 +2,7 @@
 #include "core/VdChoiceLists.h"
 
 #include "core/VdVersionInfo.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include <initializer_list>
 #include <memory>

@@ -524,6 +524,22 @@ TDataNode *TDataNode::GetResBrother()
     return this;
 }
 
+int TDataNode::ModulePosition() const
+{
+    const TDataNodeList &kids = GetParent()->GetKidList();
+    for (int i = 0; i < kids.Count(); ++i) {
+        const TDataNode *kid = kids.DataNodes(i);
+        if (kid && typeid(*kid) == typeid(*this))
+            return i;
+    }
+    return 0;
+}
+
+TDataNode *TDataNode::BrotherModule(TDataNode *(TDataNode::*brooModule)(int)) const
+{
+    return GetParent() ? (GetParent()->*brooModule)(ModulePosition()) : nullptr;
+}
+
 void TDataNode::Calculate()
 {
     if (FResultData)
@@ -804,30 +820,19 @@ QString TModule::ClassName() const
     return QStringLiteral("TModule");
 }
 
-int TModule::ModulePosition() const
-{
-    const TDataNodeList &kids = GetParent()->GetKidList();
-    for (int i = 0; i < kids.Count(); ++i) {
-        const TDataNode *kid = kids.DataNodes(i);
-        if (kid && typeid(*kid) == typeid(*this))
-            return i;
-    }
-    return 0;
-}
-
 TDataNode *TModule::GetOntwBrother()
 {
-    return GetParent() ? GetParent()->GetOntwBrooModule(ModulePosition()) : nullptr;
+    return BrotherModule(&TDataNode::GetOntwBrooModule);
 }
 
 TDataNode *TModule::GetRefBrother()
 {
-    return GetParent() ? GetParent()->GetRefBrooModule(ModulePosition()) : nullptr;
+    return BrotherModule(&TDataNode::GetRefBrooModule);
 }
 
 TDataNode *TModule::GetResBrother()
 {
-    return GetParent() ? GetParent()->GetResBrooModule(ModulePosition()) : nullptr;
+    return BrotherModule(&TDataNode::GetResBrooModule);
 }
 
 void TModule::GenRefModuleRijtjes(const TRefInvoerFields &) {}

@@ -294,6 +294,14 @@ public:
     // their kids; nothing for other nodes.
     void SetEnergieMixDefaultFlags();
 
+protected:
+    // For the module nodes of a scenario and of a result node: the position of the first kid of the
+    // parent of exactly this node's class (0 when none), and the module at that position that the given
+    // look-up of the parent (GetOntwBrooModule, GetRefBrooModule or GetResBrooModule) answers; null when
+    // the node has no parent.
+    int ModulePosition() const;
+    TDataNode *BrotherModule(TDataNode *(TDataNode::*brooModule)(int)) const;
+
 private:
     friend class TNodeTreeItem;
 
@@ -412,9 +420,6 @@ public:
     virtual void GenGebruikersModuleSchool();
 
 private:
-    // The first kid of the parent of exactly this module's class (0 when none).
-    int ModulePosition() const;
-
     int FLevensDuur = 0;
     TGebruiksFunctie *FGebruiksFunctie = nullptr;
 };

@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,19 +18,19 @@ Tfrm_EnNPR5129::Tfrm_EnNPR5129(QWidget *parent)
     AddPostRows({nrVerw, nrHulpVerw, nrTap, nrVent, nrVl, nrZomComf, nrKoel, nrBev, nrPv, nrCompWk, nrPresTot,
                  nrPresToel});
 
-    FAverlies = MakeWatEdit(Group(), QStringLiteral("edtAverlies"), 2, 0.0, kNPRMaxAverlies, 0.0);
+    FAverlies = MakeNumberEdit(Group(), QStringLiteral("edtAverlies"), 2, 0.0, kNPRMaxAverlies, 0.0);
     const int row = NextGridRow();
-    AddWatRow(Grid(), row, QStringLiteral("lblAverlies"), QStringLiteral("Ag;verlies [m2]"), FAverlies);
-    OnWatExit(FAverlies, [this] { DataChanged(); });
+    AddLabelledRow(Grid(), row, QStringLiteral("lblAverlies"), QStringLiteral("Ag;verlies [m2]"), FAverlies);
+    OnExit(FAverlies, [this] { DataChanged(); });
     Grid()->addWidget(
-        MakeWatLabel(Group(), QStringLiteral("lblHulpVerwNoot1"),
-                     QStringLiteral("* bijvoorbeeld ventilator cv-ketel, pompen in verwarmingssysteem"),
-                     nullptr),
+        MakeLabel(Group(), QStringLiteral("lblHulpVerwNoot1"),
+                  QStringLiteral("* bijvoorbeeld ventilator cv-ketel, pompen in verwarmingssysteem"),
+                  nullptr),
         row + 1, 0, 1, -1);
     Grid()->addWidget(
-        MakeWatLabel(Group(), QStringLiteral("lblHulpVerwNoot2"),
-                     QStringLiteral("** alleen van toepassing als een cv-ketel met waakvlam aanwezig is"),
-                     nullptr),
+        MakeLabel(Group(), QStringLiteral("lblHulpVerwNoot2"),
+                  QStringLiteral("** alleen van toepassing als een cv-ketel met waakvlam aanwezig is"),
+                  nullptr),
         row + 2, 0, 1, -1);
 
     AddEpcBlock(QStringLiteral("btnImporteerEPW"),

@@ -4,9 +4,9 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
 #include "energy/VdEnApparatuur.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,32 +34,35 @@ Tfrm_EnApparatuur::Tfrm_EnApparatuur(QWidget *parent) : TBaseForm(parent)
 
     grpApparatuur = new TtolvernGroupBox(QStringLiteral("Apparatuur"), this);
     grpApparatuur->setObjectName(QStringLiteral("grpApparatuur"));
-    pnlAppUN = MakeWatPanel(grpApparatuur, QStringLiteral("pnlAppUN"));
-    pnlAppUO = MakeWatPanel(grpApparatuur, QStringLiteral("pnlAppUO"));
+    pnlAppUN = MakePanel(grpApparatuur, QStringLiteral("pnlAppUN"));
+    pnlAppUO = MakePanel(grpApparatuur, QStringLiteral("pnlAppUO"));
 
     rzCbxApparatuur = new TtolvernComboBox(pnlAppUN);
     rzCbxApparatuur->setObjectName(QStringLiteral("rzCbxApparatuur"));
-    edtQiAppWerktijd = MakeWatIntegerEdit(pnlAppUN, QStringLiteral("edtQiAppWerktijd"), 0, kMaxQiAppWerktijd);
-    lblMIGwarning = MakeWatLabel(pnlAppUN, QStringLiteral("lblMIGwarning"), MIGWarningText(), nullptr);
+    edtQiAppWerktijd =
+        MakeWholeNumberEdit(pnlAppUN, QStringLiteral("edtQiAppWerktijd"), 0, kMaxQiAppWerktijd);
+    lblMIGwarning = MakeLabel(pnlAppUN, QStringLiteral("lblMIGwarning"), ProfileWarningText(), nullptr);
     lblMIGwarning->setWordWrap(true);
     auto *nieuw = new QGridLayout(pnlAppUN);
     nieuw->setContentsMargins(0, 0, 0, 0);
-    lblApparatuur = AddWatRow(nieuw, 0, QStringLiteral("lblApparatuur"), kApparatuurCaption, rzCbxApparatuur);
-    AddWatRow(nieuw, 1, QStringLiteral("lblQiAppWerktijd"), QStringLiteral("qi;app;werktijd [W/m2]"),
-              edtQiAppWerktijd);
+    lblApparatuur =
+        AddLabelledRow(nieuw, 0, QStringLiteral("lblApparatuur"), kApparatuurCaption, rzCbxApparatuur);
+    AddLabelledRow(nieuw, 1, QStringLiteral("lblQiAppWerktijd"), QStringLiteral("qi;app;werktijd [W/m2]"),
+                   edtQiAppWerktijd);
     nieuw->addWidget(lblMIGwarning, 2, 0, 1, 3);
     nieuw->setColumnStretch(2, 1);
 
     edtGasOverigApp =
-        MakeWatEdit(pnlAppUO, QStringLiteral("edtGasOverigApp"), 1, kMinPositiveValue, kMaxOverigApp, 0.0);
+        MakeNumberEdit(pnlAppUO, QStringLiteral("edtGasOverigApp"), 1, kMinPositiveValue, kMaxOverigApp, 0.0);
     edtElOverigApp =
-        MakeWatEdit(pnlAppUO, QStringLiteral("edtElOverigApp"), 1, kMinPositiveValue, kMaxOverigApp, 0.0);
+        MakeNumberEdit(pnlAppUO, QStringLiteral("edtElOverigApp"), 1, kMinPositiveValue, kMaxOverigApp, 0.0);
     auto *bestaand = new QGridLayout(pnlAppUO);
     bestaand->setContentsMargins(0, 0, 0, 0);
-    AddWatRow(bestaand, 0, QStringLiteral("lblGasOverigApp"),
-              QStringLiteral("Jaarlijks gasgebruik overige apparatuur [m3]"), edtGasOverigApp);
-    AddWatRow(bestaand, 1, QStringLiteral("lblElOverigApp"),
-              QStringLiteral("Jaarlijks elektriciteitsgebruik overige apparatuur [kWh]"), edtElOverigApp);
+    AddLabelledRow(bestaand, 0, QStringLiteral("lblGasOverigApp"),
+                   QStringLiteral("Jaarlijks gasgebruik overige apparatuur [m3]"), edtGasOverigApp);
+    AddLabelledRow(bestaand, 1, QStringLiteral("lblElOverigApp"),
+                   QStringLiteral("Jaarlijks elektriciteitsgebruik overige apparatuur [kWh]"),
+                   edtElOverigApp);
     bestaand->setColumnStretch(2, 1);
 
     auto *groupLayout = new QVBoxLayout(grpApparatuur);
@@ -71,7 +74,7 @@ Tfrm_EnApparatuur::Tfrm_EnApparatuur(QWidget *parent) : TBaseForm(parent)
 
     rzCbxApparatuur->OnChange = [this] { ApparatuurChanged(); };
     for (QWidget *edit : std::initializer_list<QWidget *>{edtQiAppWerktijd, edtGasOverigApp, edtElOverigApp})
-        OnWatExit(edit, [this] { DataChanged(); });
+        OnExit(edit, [this] { DataChanged(); });
 
     SetApparatuurList(ApparatuurKantoorList);
     SetShowMIGWarning(false);
@@ -90,19 +93,19 @@ void Tfrm_EnApparatuur::SetApparatuurList(const TStringList &list)
     if (FList == &list)
         return;
     FList = &list;
-    FillWatObjectCombo(rzCbxApparatuur, list);
+    FillObjectCombo(rzCbxApparatuur, list);
     rzCbxApparatuur->setCurrentIndex(-1);
 }
 
 TApparatuur *Tfrm_EnApparatuur::GetApparatuur() const
 {
-    const int index = FList ? FList->IndexOfObject(WatObject(rzCbxApparatuur)) : -1;
+    const int index = FList ? FList->IndexOfObject(ComboObject(rzCbxApparatuur)) : -1;
     return index < 0 ? nullptr : FList->Object<TApparatuur>(index);
 }
 
 void Tfrm_EnApparatuur::SetApparatuur(TApparatuur *value)
 {
-    SelectWatObject(rzCbxApparatuur, value);
+    SelectComboObject(rzCbxApparatuur, value);
     ApplyQiReadOnly(GetApparatuur());
 }
 
@@ -149,8 +152,8 @@ void Tfrm_EnApparatuur::SetNieuwbouw(bool value)
 
 void Tfrm_EnApparatuur::SetShowMIGWarning(bool value)
 {
-    ShowMIGWarningLabel(lblMIGwarning, value);
-    lblApparatuur->setText(MIGCaption(kApparatuurCaption, value));
+    ShowProfileWarning(lblMIGwarning, value);
+    lblApparatuur->setText(ProfileStarCaption(kApparatuurCaption, value));
 }
 
 void Tfrm_EnApparatuur::ApparatuurChanged()

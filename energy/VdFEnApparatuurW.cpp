@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,22 +16,21 @@ Tfrm_EnApparatuurW::Tfrm_EnApparatuurW(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_EnApparatuurW"));
     setWindowTitle(QStringLiteral("Apparatuur"));
 
-    QWidget *pnlApparatuur = MakeWatPanel(this, QStringLiteral("pnlApparatuur"));
+    QWidget *pnlApparatuur = MakePanel(this, QStringLiteral("pnlApparatuur"));
     grpApparatuur = new TtolvernGroupBox(QStringLiteral("Apparatuur"), pnlApparatuur);
     grpApparatuur->setObjectName(QStringLiteral("grpApparatuur"));
-    QWidget *pnlElOverigApp = MakeWatPanel(grpApparatuur, QStringLiteral("pnlElOverigApp"));
+    QWidget *pnlElOverigApp = MakePanel(grpApparatuur, QStringLiteral("pnlElOverigApp"));
     QWidget *p = pnlElOverigApp;
     edtElOverigApp =
-        MakeWatEdit(p, QStringLiteral("edtElOverigApp"), 1, kMinPositiveValue, kMaxElOverigApp, 0.0);
+        MakeNumberEdit(p, QStringLiteral("edtElOverigApp"), 1, kMinPositiveValue, kMaxElOverigApp, 0.0);
 
     auto *grid = new QGridLayout(pnlElOverigApp);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(MakeWatLabel(p, QStringLiteral("lblElOverigApp"),
-                                 QStringLiteral("Jaarlijks elektriciteitsgebruik overige apparatuur"),
-                                 nullptr),
+    grid->addWidget(MakeLabel(p, QStringLiteral("lblElOverigApp"),
+                              QStringLiteral("Jaarlijks elektriciteitsgebruik overige apparatuur"), nullptr),
                     0, 0, 1, 2);
-    AddWatRow(grid, 1, QStringLiteral("lblPerHuishouden"),
-              QStringLiteral("Energiegebruik per huishouden [kWh/jaar]"), edtElOverigApp);
+    AddLabelledRow(grid, 1, QStringLiteral("lblPerHuishouden"),
+                   QStringLiteral("Energiegebruik per huishouden [kWh/jaar]"), edtElOverigApp);
     grid->setColumnStretch(2, 1);
     auto *groupLayout = new QVBoxLayout(grpApparatuur);
     groupLayout->addWidget(pnlElOverigApp);
@@ -42,7 +41,7 @@ Tfrm_EnApparatuurW::Tfrm_EnApparatuurW(QWidget *parent) : TBaseForm(parent)
     layout->addWidget(pnlApparatuur);
     layout->addStretch(1);
 
-    OnWatExit(edtElOverigApp, [this] { DataChanged(); });
+    OnExit(edtElOverigApp, [this] { DataChanged(); });
 
     SetControls(this);
     frm_EnApparatuurW = this;

@@ -4,8 +4,8 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -42,23 +42,23 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
 
     grpBouwkGeg = new TtolvernGroupBox(QStringLiteral("Bouwkundige gegevens"), this);
     grpBouwkGeg->setObjectName(QStringLiteral("grpBouwkGeg"));
-    pnlBasis = MakeWatPanel(grpBouwkGeg, QStringLiteral("pnlBasis"));
-    pnlExtra = MakeWatPanel(grpBouwkGeg, QStringLiteral("pnlExtra"));
+    pnlBasis = MakePanel(grpBouwkGeg, QStringLiteral("pnlBasis"));
+    pnlExtra = MakePanel(grpBouwkGeg, QStringLiteral("pnlExtra"));
 
     auto *basis = new QGridLayout(pnlBasis);
     basis->setContentsMargins(0, 0, 0, 0);
     edtPerimeter =
-        MakeWatEdit(pnlBasis, QStringLiteral("edtPerimeter"), 1, kMinPositiveValue, kMaxOppervlak, 0.0);
+        MakeNumberEdit(pnlBasis, QStringLiteral("edtPerimeter"), 1, kMinPositiveValue, kMaxOppervlak, 0.0);
     QList<QLabel *> captions;
-    lblPerimeter = AddWatRow(basis, 0, QStringLiteral("lblPerimeter"),
-                             QStringLiteral("Perimeter begane grondvloer [m1]"), edtPerimeter);
+    lblPerimeter = AddLabelledRow(basis, 0, QStringLiteral("lblPerimeter"),
+                                  QStringLiteral("Perimeter begane grondvloer [m1]"), edtPerimeter);
     int row = 1;
     for (const TZonweringRow &zon : kZonweringRows) {
         TtolvernComboBox *combo =
-            MakeWatCombo(pnlBasis, QStringLiteral("rzCbx") + QLatin1String(zon.Name), BedieningList);
+            MakeChoiceCombo(pnlBasis, QStringLiteral("rzCbx") + QLatin1String(zon.Name), BedieningList);
         FCbxZon[zon.Orientatie] = combo;
-        captions << AddWatRow(basis, row++, QStringLiteral("lbl") + QLatin1String(zon.Name),
-                              QLatin1String(zon.Caption), combo);
+        captions << AddLabelledRow(basis, row++, QStringLiteral("lbl") + QLatin1String(zon.Name),
+                                   QLatin1String(zon.Caption), combo);
         const TWindOrientatie o = zon.Orientatie;
         combo->OnChange = [this, o, combo] {
             FOnZonweringChanged[o](combo);
@@ -69,19 +69,19 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
 
     auto *extra = new QGridLayout(pnlExtra);
     extra->setContentsMargins(0, 0, 0, 0);
-    rzCbxTypeSchil = MakeWatCombo(pnlExtra, QStringLiteral("rzCbxTypeSchil"), SchilList);
-    rzCbxToegangsDeur = MakeWatCombo(pnlExtra, QStringLiteral("rzCbxToegangsDeur"), BuitendeurList);
-    edtOppToegangDeur =
-        MakeWatEdit(pnlExtra, QStringLiteral("edtOppToegangDeur"), 1, kMinPositiveValue, kMaxOppervlak, 0.0);
-    captions << AddWatRow(extra, 0, QStringLiteral("lblTypeSchil"), QStringLiteral("Type schil"),
-                          rzCbxTypeSchil);
-    captions << AddWatRow(extra, 1, QStringLiteral("lblToegangsDeur"),
-                          QStringLiteral("Hoofdtoegangsdeur van het gebouw"), rzCbxToegangsDeur);
-    captions << AddWatRow(extra, 2, QStringLiteral("lblOppToegangDeur"),
-                          QStringLiteral("Oppervlakte toegangsdeuren [m2]"), edtOppToegangDeur);
+    rzCbxTypeSchil = MakeChoiceCombo(pnlExtra, QStringLiteral("rzCbxTypeSchil"), SchilList);
+    rzCbxToegangsDeur = MakeChoiceCombo(pnlExtra, QStringLiteral("rzCbxToegangsDeur"), BuitendeurList);
+    edtOppToegangDeur = MakeNumberEdit(pnlExtra, QStringLiteral("edtOppToegangDeur"), 1, kMinPositiveValue,
+                                       kMaxOppervlak, 0.0);
+    captions << AddLabelledRow(extra, 0, QStringLiteral("lblTypeSchil"), QStringLiteral("Type schil"),
+                               rzCbxTypeSchil);
+    captions << AddLabelledRow(extra, 1, QStringLiteral("lblToegangsDeur"),
+                               QStringLiteral("Hoofdtoegangsdeur van het gebouw"), rzCbxToegangsDeur);
+    captions << AddLabelledRow(extra, 2, QStringLiteral("lblOppToegangDeur"),
+                               QStringLiteral("Oppervlakte toegangsdeuren [m2]"), edtOppToegangDeur);
     extra->setColumnStretch(2, 1);
     // The two panels' controls line up as one column.
-    AlignWatCaptions(captions << lblPerimeter);
+    AlignCaptions(captions << lblPerimeter);
 
     auto *groupLayout = new QVBoxLayout(grpBouwkGeg);
     groupLayout->addWidget(pnlBasis);
@@ -93,7 +93,7 @@ Tfrm_BouwkGegU::Tfrm_BouwkGegU(QWidget *parent) : TBaseForm(parent)
     for (TtolvernComboBox *combo : {rzCbxTypeSchil, rzCbxToegangsDeur})
         combo->OnChange = [this] { DataChanged(); };
     for (TTolvernDoubleEdit *edit : {edtPerimeter, edtOppToegangDeur})
-        OnWatExit(edit, [this] { DataChanged(); });
+        OnExit(edit, [this] { DataChanged(); });
 
     SetControls(this);
     frm_BouwkGegU = this;
@@ -117,32 +117,32 @@ void Tfrm_BouwkGegU::SetPeriMeter(double value)
 
 int Tfrm_BouwkGegU::GetZonW(TWindOrientatie o, int fallback) const
 {
-    return WatChoiceCode(FCbxZon[o], fallback);
+    return ChoiceCode(FCbxZon[o], fallback);
 }
 
 void Tfrm_BouwkGegU::SetZonW(TWindOrientatie o, int value)
 {
-    SelectWatChoiceCode(FCbxZon[o], value);
+    SelectChoiceCode(FCbxZon[o], value);
 }
 
 int Tfrm_BouwkGegU::GetTypeSchil(int fallback) const
 {
-    return WatChoiceCode(rzCbxTypeSchil, fallback);
+    return ChoiceCode(rzCbxTypeSchil, fallback);
 }
 
 void Tfrm_BouwkGegU::SetTypeSchil(int value)
 {
-    SelectWatChoiceCode(rzCbxTypeSchil, value);
+    SelectChoiceCode(rzCbxTypeSchil, value);
 }
 
 int Tfrm_BouwkGegU::GetToegangsDeur(int fallback) const
 {
-    return WatChoiceCode(rzCbxToegangsDeur, fallback);
+    return ChoiceCode(rzCbxToegangsDeur, fallback);
 }
 
 void Tfrm_BouwkGegU::SetToegangsDeur(int value)
 {
-    SelectWatChoiceCode(rzCbxToegangsDeur, value);
+    SelectChoiceCode(rzCbxToegangsDeur, value);
 }
 
 double Tfrm_BouwkGegU::GetOppToegangsDeur() const

@@ -4,8 +4,8 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -46,22 +46,21 @@ Tfrm_BouwkGegWN::Tfrm_BouwkGegWN(QWidget *parent) : TBaseForm(parent)
     layout->addWidget(group);
     layout->addStretch(1);
 
-    edtPerimeter = MakeWatEdit(group, QStringLiteral("edtPerimeter"), 1, 0.00001, 99999.0, 0.0);
-    AddWatRow(grid, 0, QStringLiteral("lblPerimeter"), QStringLiteral("Perimeter begane grondvloer [m1]"),
-              edtPerimeter);
+    edtPerimeter = MakeNumberEdit(group, QStringLiteral("edtPerimeter"), 1, 0.00001, 99999.0, 0.0);
+    AddLabelledRow(grid, 0, QStringLiteral("lblPerimeter"),
+                   QStringLiteral("Perimeter begane grondvloer [m1]"), edtPerimeter);
     grid->addWidget(
-        MakeWatLabel(group, QStringLiteral("lblBeschaduwing"), QStringLiteral("Beschaduwing"), nullptr), 1,
-        1);
-    grid->addWidget(MakeWatLabel(group, QStringLiteral("lblZonwering"), QStringLiteral("Zonwering"), nullptr),
-                    1, 2);
+        MakeLabel(group, QStringLiteral("lblBeschaduwing"), QStringLiteral("Beschaduwing"), nullptr), 1, 1);
+    grid->addWidget(MakeLabel(group, QStringLiteral("lblZonwering"), QStringLiteral("Zonwering"), nullptr), 1,
+                    2);
     int row = 2;
     for (const TOrientatieRow &r : kOrientatieRows) {
         TtolvernComboBox *schaduw =
-            MakeWatCombo(group, QStringLiteral("rzCbxSchaduw") + QLatin1String(r.Name), GeenVolledigList);
+            MakeChoiceCombo(group, QStringLiteral("rzCbxSchaduw") + QLatin1String(r.Name), GeenVolledigList);
         TtolvernComboBox *zonwer =
-            MakeWatCombo(group, QStringLiteral("rzCbxZonwer") + QLatin1String(r.Name), AanwezigNietList);
-        AddWatRow(grid, row, QStringLiteral("lbl") + QLatin1String(r.Name), QLatin1String(r.Caption),
-                  schaduw);
+            MakeChoiceCombo(group, QStringLiteral("rzCbxZonwer") + QLatin1String(r.Name), AanwezigNietList);
+        AddLabelledRow(grid, row, QStringLiteral("lbl") + QLatin1String(r.Name), QLatin1String(r.Caption),
+                       schaduw);
         grid->addWidget(zonwer, row++, 2);
         FCbxSchaduw[r.Orientatie] = schaduw;
         FCbxZonwer[r.Orientatie] = zonwer;
@@ -69,7 +68,7 @@ Tfrm_BouwkGegWN::Tfrm_BouwkGegWN(QWidget *parent) : TBaseForm(parent)
             combo->OnChange = [this] { DataChanged(); };
     }
     grid->setColumnStretch(3, 1);
-    OnWatExit(edtPerimeter, [this] { DataChanged(); });
+    OnExit(edtPerimeter, [this] { DataChanged(); });
 
     SetControls(this);
     frm_BouwkGegWN = this;
@@ -87,20 +86,20 @@ void Tfrm_BouwkGegWN::SetPeriMeter(double value)
 
 int Tfrm_BouwkGegWN::GetSchaduwW(TWindOrientatie o, int fallback) const
 {
-    return WatChoiceCode(FCbxSchaduw[o], fallback);
+    return ChoiceCode(FCbxSchaduw[o], fallback);
 }
 
 void Tfrm_BouwkGegWN::SetSchaduwW(TWindOrientatie o, int value)
 {
-    SelectWatChoiceCode(FCbxSchaduw[o], value);
+    SelectChoiceCode(FCbxSchaduw[o], value);
 }
 
 int Tfrm_BouwkGegWN::GetZonwerW(TWindOrientatie o, int fallback) const
 {
-    return WatChoiceCode(FCbxZonwer[o], fallback);
+    return ChoiceCode(FCbxZonwer[o], fallback);
 }
 
 void Tfrm_BouwkGegWN::SetZonwerW(TWindOrientatie o, int value)
 {
-    SelectWatChoiceCode(FCbxZonwer[o], value);
+    SelectChoiceCode(FCbxZonwer[o], value);
 }

@@ -3,8 +3,8 @@
 
 #include "controls/C_Combo.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -39,26 +39,26 @@ Tfrm_BouwkGegWO::Tfrm_BouwkGegWO(QWidget *parent) : TBaseForm(parent)
     layout->addWidget(group);
     layout->addStretch(1);
 
-    auto *uitleg = MakeWatLabel(group, QStringLiteral("lblUitleg"),
-                                QStringLiteral("Geef voor elk van de transparante delen aan of het aan de "
-                                               "binnenzijde grenst aan een verwarmde of onverwarmde ruimte."),
-                                nullptr);
+    auto *uitleg = MakeLabel(group, QStringLiteral("lblUitleg"),
+                             QStringLiteral("Geef voor elk van de transparante delen aan of het aan de "
+                                            "binnenzijde grenst aan een verwarmde of onverwarmde ruimte."),
+                             nullptr);
     uitleg->setWordWrap(true);
     groupLayout->addWidget(uitleg);
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(3, 1);
     groupLayout->addLayout(grid);
-    rzCbxKierdichting = MakeWatCombo(group, QStringLiteral("rzCbxKierdichting"), KierdichtingList);
-    rzCbxTypeWoningKD = MakeWatCombo(group, QStringLiteral("rzCbxTypeWoningKD"), WoningTypeEPAList);
-    rzCbxDakTypeKD = MakeWatCombo(group, QStringLiteral("rzCbxDakTypeKD"), DakTypeList);
+    rzCbxKierdichting = MakeChoiceCombo(group, QStringLiteral("rzCbxKierdichting"), KierdichtingList);
+    rzCbxTypeWoningKD = MakeChoiceCombo(group, QStringLiteral("rzCbxTypeWoningKD"), WoningTypeEPAList);
+    rzCbxDakTypeKD = MakeChoiceCombo(group, QStringLiteral("rzCbxDakTypeKD"), DakTypeList);
     QList<QLabel *> captions{
-        AddWatRow(grid, 0, QStringLiteral("lblKierdichting"), QStringLiteral("Luchtdoorlatendheid"),
-                  rzCbxKierdichting),
-        AddWatRow(grid, 1, QStringLiteral("lblTypeWoningKD"),
-                  QStringLiteral("Type woning (i.v.m. luchtdoorlatendheid)"), rzCbxTypeWoningKD),
-        AddWatRow(grid, 2, QStringLiteral("lblDakTypeKD"),
-                  QStringLiteral("Type dak (i.v.m. luchtdoorlatendheid)"), rzCbxDakTypeKD)};
+        AddLabelledRow(grid, 0, QStringLiteral("lblKierdichting"), QStringLiteral("Luchtdoorlatendheid"),
+                       rzCbxKierdichting),
+        AddLabelledRow(grid, 1, QStringLiteral("lblTypeWoningKD"),
+                       QStringLiteral("Type woning (i.v.m. luchtdoorlatendheid)"), rzCbxTypeWoningKD),
+        AddLabelledRow(grid, 2, QStringLiteral("lblDakTypeKD"),
+                       QStringLiteral("Type dak (i.v.m. luchtdoorlatendheid)"), rzCbxDakTypeKD)};
 
     auto *besparingen =
         new TtolvernGroupBox(QStringLiteral("Besparing door serre of balkonafdichting"), group);
@@ -77,12 +77,12 @@ Tfrm_BouwkGegWO::Tfrm_BouwkGegWO(QWidget *parent) : TBaseForm(parent)
     const std::array<const char *, kVeldCount> namen{"Type",      "Orientatie", "Voorverw",
                                                      "Bouwlagen", "Breedte",    "Glas"};
     for (int b = 0; b < 2; ++b)
-        bGrid->addWidget(MakeWatLabel(besparingen, QStringLiteral("lblBesparing%1").arg(b + 1),
-                                      QStringLiteral("Besparing %1").arg(b + 1), nullptr),
+        bGrid->addWidget(MakeLabel(besparingen, QStringLiteral("lblBesparing%1").arg(b + 1),
+                                   QStringLiteral("Besparing %1").arg(b + 1), nullptr),
                          0, b + 1);
     for (int v = 0; v < kVeldCount; ++v) {
         for (int b = 0; b < 2; ++b) {
-            TtolvernComboBox *combo = MakeWatCombo(
+            TtolvernComboBox *combo = MakeChoiceCombo(
                 besparingen, QStringLiteral("rzCbxBesp%1%2").arg(b + 1).arg(QLatin1String(namen[v])),
                 *velden[v].second);
             FBesparing[b][v] = combo;
@@ -93,11 +93,11 @@ Tfrm_BouwkGegWO::Tfrm_BouwkGegWO(QWidget *parent) : TBaseForm(parent)
                                          : std::function<void()>([this] { DataChanged(); });
             bGrid->addWidget(combo, v + 1, b + 1);
         }
-        captions << MakeWatLabel(besparingen, QStringLiteral("lbl") + QLatin1String(namen[v]),
-                                 QLatin1String(velden[v].first), FBesparing[0][v]);
+        captions << MakeLabel(besparingen, QStringLiteral("lbl") + QLatin1String(namen[v]),
+                              QLatin1String(velden[v].first), FBesparing[0][v]);
         bGrid->addWidget(captions.last(), v + 1, 0);
     }
-    AlignWatCaptions(captions);
+    AlignCaptions(captions);
 
     for (TtolvernComboBox *combo : {rzCbxKierdichting, rzCbxTypeWoningKD, rzCbxDakTypeKD})
         combo->OnChange = [this] { DataChanged(); };
@@ -109,42 +109,42 @@ Tfrm_BouwkGegWO::Tfrm_BouwkGegWO(QWidget *parent) : TBaseForm(parent)
 
 int Tfrm_BouwkGegWO::GetKierdichting(int fallback) const
 {
-    return WatChoiceCode(rzCbxKierdichting, fallback);
+    return ChoiceCode(rzCbxKierdichting, fallback);
 }
 
 void Tfrm_BouwkGegWO::SetKierdichting(int value)
 {
-    SelectWatChoiceCode(rzCbxKierdichting, value);
+    SelectChoiceCode(rzCbxKierdichting, value);
 }
 
 int Tfrm_BouwkGegWO::GetTypeWoningKD(int fallback) const
 {
-    return WatChoiceCode(rzCbxTypeWoningKD, fallback);
+    return ChoiceCode(rzCbxTypeWoningKD, fallback);
 }
 
 void Tfrm_BouwkGegWO::SetTypeWoningKD(int value)
 {
-    SelectWatChoiceCode(rzCbxTypeWoningKD, value);
+    SelectChoiceCode(rzCbxTypeWoningKD, value);
 }
 
 int Tfrm_BouwkGegWO::GetDakTypeKD(int fallback) const
 {
-    return WatChoiceCode(rzCbxDakTypeKD, fallback);
+    return ChoiceCode(rzCbxDakTypeKD, fallback);
 }
 
 void Tfrm_BouwkGegWO::SetDakTypeKD(int value)
 {
-    SelectWatChoiceCode(rzCbxDakTypeKD, value);
+    SelectChoiceCode(rzCbxDakTypeKD, value);
 }
 
 int Tfrm_BouwkGegWO::Keuze(int besparing, TVeld veld, int fallback) const
 {
-    return WatChoiceCode(FBesparing[static_cast<size_t>(besparing)][veld], fallback);
+    return ChoiceCode(FBesparing[static_cast<size_t>(besparing)][veld], fallback);
 }
 
 void Tfrm_BouwkGegWO::SetKeuze(int besparing, TVeld veld, int value)
 {
-    SelectWatChoiceCode(FBesparing[static_cast<size_t>(besparing)][veld], value);
+    SelectChoiceCode(FBesparing[static_cast<size_t>(besparing)][veld], value);
     if (veld == kType)
         ApplyBesparingen();
 }
@@ -156,17 +156,17 @@ void Tfrm_BouwkGegWO::ApplyBesparingen()
     const auto apply = [this](std::array<TtolvernComboBox *, kVeldCount> &besparing, int type) {
         const bool serre = type == btSerre;
         const bool balkon = type == btBalkonAfdichting;
-        SetWatEditable(*this, besparing[kOrientatie], serre || balkon);
-        SetWatEditable(*this, besparing[kVoorverw], serre || balkon);
-        SetWatEditable(*this, besparing[kBouwlagen], serre);
-        SetWatEditable(*this, besparing[kBreedte], balkon);
-        SetWatEditable(*this, besparing[kGlas], balkon);
+        SetEditable(*this, besparing[kOrientatie], serre || balkon);
+        SetEditable(*this, besparing[kVoorverw], serre || balkon);
+        SetEditable(*this, besparing[kBouwlagen], serre);
+        SetEditable(*this, besparing[kBreedte], balkon);
+        SetEditable(*this, besparing[kGlas], balkon);
     };
     const int type1 = Keuze(0, kType, btGeen);
     apply(FBesparing[0], type1);
     if (type1 == btGeen)
-        SelectWatChoiceCode(FBesparing[1][kType], btGeen);
-    SetWatEditable(*this, FBesparing[1][kType], type1 != btGeen);
+        SelectChoiceCode(FBesparing[1][kType], btGeen);
+    SetEditable(*this, FBesparing[1][kType], type1 != btGeen);
     apply(FBesparing[1], type1 == btGeen ? btGeen : Keuze(1, kType, btGeen));
     SetControls(this);
 }

@@ -3,9 +3,9 @@
 
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdStringList.h"
 #include "energy/VdFEnNdistrSys.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@
 
 QLabel *TEnFormRows::Add(const QString &labelName, const QString &caption, QWidget *control, QWidget *extra)
 {
-    QLabel *label = MakeWatLabel(FParent, labelName, caption, control);
+    QLabel *label = MakeLabel(FParent, labelName, caption, control);
     Add(label, control, extra);
     return label;
 }
@@ -75,8 +75,8 @@ void TEnClimateForm::SetNsysMethodForfaitair(bool value)
 
 void TEnClimateForm::SelectWtw(TtolvernComboBox *combo, TTolvernDoubleEdit *rendement, int value, int anders)
 {
-    SelectWatChoiceCode(combo, value);
-    SetWatEditable(*this, rendement, value == anders);
+    SelectChoiceCode(combo, value);
+    SetEditable(*this, rendement, value == anders);
     double vast = 0.0;
     if (value != anders) {
         switch (value) {
@@ -112,7 +112,7 @@ void TEnClimateForm::OpenNdistrSys(bool distrReadOnly)
 
 TtolvernComboBox *TEnClimateForm::MakeListCombo(QWidget *parent, const QString &name, const TStringList &list)
 {
-    TtolvernComboBox *combo = MakeWatCombo(parent, name, list);
+    TtolvernComboBox *combo = MakeChoiceCombo(parent, name, list);
     combo->setMaxVisibleItems(list.Count());
     return combo;
 }

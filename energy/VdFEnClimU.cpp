@@ -4,10 +4,10 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
 #include "energy/VdEnClimU.h"
 #include "energy/VdFEnToevCap.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -118,27 +118,27 @@ Tfrm_ClimateU::Tfrm_ClimateU(QWidget *parent) : TEnClimateForm(parent)
     rzCbxVentivoorz = MakeListCombo(g, QStringLiteral("rzCbxVentivoorz"), VentilatieSysteemList);
     rzCbxTerugRegeling = MakeListCombo(g, QStringLiteral("rzCbxTerugRegeling"), TerugregelingList);
     rzCbxWtw = MakeListCombo(g, QStringLiteral("rzCbxWtw"), WarmteterugwinningUList);
-    edtNWtw = MakeWatEdit(g, QStringLiteral("edtNWtw"), 2, kMinPositiveValue, kMaxNWtw, 0.0);
-    edtToevoerCap = MakeWatEdit(g, QStringLiteral("edtToevoerCap"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
+    edtNWtw = MakeNumberEdit(g, QStringLiteral("edtNWtw"), 2, kMinPositiveValue, kMaxNWtw, 0.0);
+    edtToevoerCap = MakeNumberEdit(g, QStringLiteral("edtToevoerCap"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
     lblToevoerCap =
-        MakeWatLabel(g, QStringLiteral("lblToevoerCap"),
-                     QStringLiteral("Toevoercapaciteit luchtbehandelingskast [dm3/s]"), edtToevoerCap);
+        MakeLabel(g, QStringLiteral("lblToevoerCap"),
+                  QStringLiteral("Toevoercapaciteit luchtbehandelingskast [dm3/s]"), edtToevoerCap);
     rzBtnToevoerCap = MakeDotsButton(g, QStringLiteral("rzBtnToevoerCap"));
     rzCbxWarmteOpw = MakeListCombo(g, QStringLiteral("rzCbxWarmteOpw"), VerwarmingOpwekkingUList);
-    edtNWarmteOpw = MakeWatEdit(g, QStringLiteral("edtNWarmteOpw"), 2, kMinPositiveValue, kMaxRendement, 0.0);
+    edtNWarmteOpw =
+        MakeNumberEdit(g, QStringLiteral("edtNWarmteOpw"), 2, kMinPositiveValue, kMaxRendement, 0.0);
     rzCbxAanvoerTemp = MakeListCombo(g, QStringLiteral("rzCbxAanvoerTemp"), TempBovenList);
     rzCbxTransWarmte = MakeListCombo(g, QStringLiteral("rzCbxTransWarmte"), KoelMediumList);
     rzCbxKoeling = MakeListCombo(g, QStringLiteral("rzCbxKoeling"), KoelOpwekkingUList);
-    edtNKoel = MakeWatEdit(g, QStringLiteral("edtNKoel"), 2, kMinPositiveValue, kMaxRendement, 0.0);
+    edtNKoel = MakeNumberEdit(g, QStringLiteral("edtNKoel"), 2, kMinPositiveValue, kMaxRendement, 0.0);
     rzCbxTransKou = MakeListCombo(g, QStringLiteral("rzCbxTransKou"), KoelAfgifteList);
-    lblHulpenergie =
-        MakeWatLabel(g, QStringLiteral("lblHulpenergie"), QStringLiteral("Hulpenergie:"), nullptr);
-    edtNwaakvlam = MakeWatIntegerEdit(g, QStringLiteral("edtNwaakvlam"), std::numeric_limits<int>::min(),
-                                      std::numeric_limits<int>::max());
-    lblNwaakvlam = MakeWatLabel(g, QStringLiteral("lblNwaakvlam"),
-                                QStringLiteral("Aantal cv-ketels met waakvlam:"), edtNwaakvlam);
+    lblHulpenergie = MakeLabel(g, QStringLiteral("lblHulpenergie"), QStringLiteral("Hulpenergie:"), nullptr);
+    edtNwaakvlam = MakeWholeNumberEdit(g, QStringLiteral("edtNwaakvlam"), std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max());
+    lblNwaakvlam = MakeLabel(g, QStringLiteral("lblNwaakvlam"),
+                             QStringLiteral("Aantal cv-ketels met waakvlam:"), edtNwaakvlam);
     // The efficiencies stand in a column of their own, right of the choices they belong to.
-    FGrid->addWidget(MakeWatLabel(g, QStringLiteral("lblRendement"), QStringLiteral("Rendement"), nullptr), 0,
+    FGrid->addWidget(MakeLabel(g, QStringLiteral("lblRendement"), QStringLiteral("Rendement"), nullptr), 0,
                      2);
     for (TTolvernDoubleEdit *edit : {edtNWtw, edtNWarmteOpw, edtNKoel})
         edit->setMinimumWidth(ConvertPixels(60));
@@ -168,7 +168,7 @@ Tfrm_ClimateU::Tfrm_ClimateU(QWidget *parent) : TEnClimateForm(parent)
     for (QWidget *edit : {static_cast<QWidget *>(edtNWtw), static_cast<QWidget *>(edtToevoerCap),
                           static_cast<QWidget *>(edtNWarmteOpw), static_cast<QWidget *>(edtNKoel),
                           static_cast<QWidget *>(edtNwaakvlam)})
-        OnWatExit(edit, [this] { Changed(); });
+        OnExit(edit, [this] { Changed(); });
 }
 
 void Tfrm_ClimateU::ShowToevoerCap(bool visible)
@@ -176,7 +176,7 @@ void Tfrm_ClimateU::ShowToevoerCap(bool visible)
     edtToevoerCap->setVisible(visible);
     lblToevoerCap->setVisible(visible);
     rzBtnToevoerCap->setVisible(visible);
-    SetWatEnabled(*this, rzBtnToevoerCap, true);
+    SetEnabled(*this, rzBtnToevoerCap, true);
 }
 
 void Tfrm_ClimateU::ShowWaakVlam(int warmteOpwekking)
@@ -189,9 +189,9 @@ void Tfrm_ClimateU::ShowWaakVlam(int warmteOpwekking)
 
 void Tfrm_ClimateU::SetAanvoerTempItems(bool laag)
 {
-    FillWatChoiceCombo(rzCbxAanvoerTemp, laag ? TempOnderList : TempBovenList);
+    FillChoiceCombo(rzCbxAanvoerTemp, laag ? TempOnderList : TempBovenList);
     rzCbxAanvoerTemp->setMaxVisibleItems(rzCbxAanvoerTemp->count());
-    SelectWatChoiceCode(rzCbxAanvoerTemp, laag ? kTempLaag : kTempHoog);
+    SelectChoiceCode(rzCbxAanvoerTemp, laag ? kTempLaag : kTempHoog);
 }
 
 void Tfrm_ClimateU::SetAbsorptieItems(bool opWarmteKracht, bool opWarmteLevering)
@@ -204,9 +204,9 @@ void Tfrm_ClimateU::SetAbsorptieItems(bool opWarmteKracht, bool opWarmteLevering
             const bool selected = rzCbxKoeling->currentIndex() == index;
             rzCbxKoeling->removeItem(index);
             if (selected) {
-                SelectWatChoiceCode(rzCbxKoeling, kKoelingGeen);
-                SelectWatChoiceCode(rzCbxTransKou, kKoelMediumGeen);
-                SetWatEditable(*this, rzCbxTransKou, false);
+                SelectChoiceCode(rzCbxKoeling, kKoelingGeen);
+                SelectChoiceCode(rzCbxTransKou, kKoelMediumGeen);
+                SetEditable(*this, rzCbxTransKou, false);
             }
         }
     };
@@ -227,28 +227,28 @@ void Tfrm_ClimateU::ShowKoelRendement(bool keepAnders)
 
 int Tfrm_ClimateU::GetVentVoorz() const
 {
-    return WatChoiceCode(rzCbxVentivoorz, 2);
+    return ChoiceCode(rzCbxVentivoorz, 2);
 }
 
 void Tfrm_ClimateU::SetVentVoorz(int value)
 {
-    SelectWatChoiceCode(rzCbxVentivoorz, value);
+    SelectChoiceCode(rzCbxVentivoorz, value);
     VentVoorzChosen(value);
 }
 
 int Tfrm_ClimateU::GetTerugReg() const
 {
-    return WatChoiceCode(rzCbxTerugRegeling, 0);
+    return ChoiceCode(rzCbxTerugRegeling, 0);
 }
 
 void Tfrm_ClimateU::SetTerugReg(int value)
 {
-    SelectWatChoiceCode(rzCbxTerugRegeling, value);
+    SelectChoiceCode(rzCbxTerugRegeling, value);
 }
 
 int Tfrm_ClimateU::GetWtw() const
 {
-    return WatChoiceCode(rzCbxWtw, 0);
+    return ChoiceCode(rzCbxWtw, 0);
 }
 
 void Tfrm_ClimateU::SetWtw(int value)
@@ -278,55 +278,55 @@ void Tfrm_ClimateU::SetToevoerCap(double value)
 
 int Tfrm_ClimateU::GetWarmteOpwekking() const
 {
-    return WatChoiceCode(rzCbxWarmteOpw, 16);
+    return ChoiceCode(rzCbxWarmteOpw, 16);
 }
 
 void Tfrm_ClimateU::SetWarmteOpwekking(int value)
 {
-    SelectWatChoiceCode(rzCbxWarmteOpw, value);
+    SelectChoiceCode(rzCbxWarmteOpw, value);
     WarmteOpwekkingChosen(value);
 }
 
 int Tfrm_ClimateU::GetAanvoerTemp() const
 {
-    return WatChoiceCode(rzCbxAanvoerTemp, kTempHoog);
+    return ChoiceCode(rzCbxAanvoerTemp, kTempHoog);
 }
 
 void Tfrm_ClimateU::SetAanvoerTemp(int value)
 {
-    SelectWatChoiceCode(rzCbxAanvoerTemp, value);
+    SelectChoiceCode(rzCbxAanvoerTemp, value);
     AanvoerTempChosen();
 }
 
 int Tfrm_ClimateU::GetTransWarmte() const
 {
-    return WatChoiceCode(rzCbxTransWarmte, 1);
+    return ChoiceCode(rzCbxTransWarmte, 1);
 }
 
 void Tfrm_ClimateU::SetTransWarmte(int value)
 {
-    SelectWatChoiceCode(rzCbxTransWarmte, value);
+    SelectChoiceCode(rzCbxTransWarmte, value);
 }
 
 int Tfrm_ClimateU::GetKoeling() const
 {
-    return WatChoiceCode(rzCbxKoeling, kKoelingGeen);
+    return ChoiceCode(rzCbxKoeling, kKoelingGeen);
 }
 
 void Tfrm_ClimateU::SetKoeling(int value)
 {
-    SelectWatChoiceCode(rzCbxKoeling, value);
+    SelectChoiceCode(rzCbxKoeling, value);
     KoelingChosen(value);
 }
 
 int Tfrm_ClimateU::GetTransKoude() const
 {
-    return WatChoiceCode(rzCbxTransKou, kKoelMediumGeen);
+    return ChoiceCode(rzCbxTransKou, kKoelMediumGeen);
 }
 
 void Tfrm_ClimateU::SetTransKoude(int value)
 {
-    SelectWatChoiceCode(rzCbxTransKou, value);
+    SelectChoiceCode(rzCbxTransKou, value);
 }
 
 int Tfrm_ClimateU::GetWaakVlamCnt() const
@@ -366,15 +366,15 @@ Tfrm_ClimateUN::Tfrm_ClimateUN(QWidget *parent) : Tfrm_ClimateU(parent)
     setObjectName(QStringLiteral("frm_ClimateUN"));
     setWindowTitle(QStringLiteral("Klimaatsysteem"));
     QWidget *g = grpKlimaat;
-    edtOppZonnColl = MakeWatEdit(g, QStringLiteral("edtOppZonnColl"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
-    rzChxLeveringOpAfst = MakeWatCheck(g, QStringLiteral("rzChxLeveringOpAfst"),
+    edtOppZonnColl = MakeNumberEdit(g, QStringLiteral("edtOppZonnColl"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
+    rzChxLeveringOpAfst = MakeCheckBox(g, QStringLiteral("rzChxLeveringOpAfst"),
                                        QStringLiteral("Gebouwgebonden warmtelevering op afstand"));
-    edtNsys = MakeWatEdit(g, QStringLiteral("edtNsys"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
+    edtNsys = MakeNumberEdit(g, QStringLiteral("edtNsys"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
     rzBtnNsys = MakeDotsButton(g, QStringLiteral("rzBtnNsys"));
-    rzChxVentilatoren = MakeWatCheck(g, QStringLiteral("rzChxVentilatoren"),
+    rzChxVentilatoren = MakeCheckBox(g, QStringLiteral("rzChxVentilatoren"),
                                      QStringLiteral("Forfaitaire methode voor ventilatoren"));
     edtAsVermogen =
-        MakeWatEdit(g, QStringLiteral("edtAsVermogen"), 2, kMinPositiveValue, kMaxAsVermogen, 0.0);
+        MakeNumberEdit(g, QStringLiteral("edtAsVermogen"), 2, kMinPositiveValue, kMaxAsVermogen, 0.0);
     rzCbxRegelingVent = MakeListCombo(g, QStringLiteral("rzCbxRegelingVent"), VentilatorRegelingList);
 
     FRows->Add(QStringLiteral("lblVentivoorz"), QStringLiteral("Ventilatievoorziening"), rzCbxVentivoorz);
@@ -413,7 +413,7 @@ Tfrm_ClimateUN::Tfrm_ClimateUN(QWidget *parent) : Tfrm_ClimateU(parent)
     rzCbxAanvoerTemp->OnChange = [this] { Changed(); };
     for (QWidget *edit : {static_cast<QWidget *>(edtOppZonnColl), static_cast<QWidget *>(edtNsys),
                           static_cast<QWidget *>(edtAsVermogen)})
-        OnWatExit(edit, [this] { Changed(); });
+        OnExit(edit, [this] { Changed(); });
 
     SetVentForfait(true);
     SetControls(this);
@@ -431,10 +431,10 @@ void Tfrm_ClimateUN::VentVoorzChosen(int value)
     if (GetAlleenLezen())
         return;
     const bool mechanisch = value == 2;
-    SetWatEditable(*this, edtToevoerCap, mechanisch);
-    SetWatEditable(*this, rzCbxWtw, mechanisch);
-    SetWatEditable(*this, rzCbxTerugRegeling, mechanisch);
-    SetWatEnabled(*this, rzBtnToevoerCap, mechanisch);
+    SetEditable(*this, edtToevoerCap, mechanisch);
+    SetEditable(*this, rzCbxWtw, mechanisch);
+    SetEditable(*this, rzCbxTerugRegeling, mechanisch);
+    SetEnabled(*this, rzBtnToevoerCap, mechanisch);
     if (!mechanisch) {
         rzCbxTerugRegeling->setCurrentIndex(0);
         SetWtw(0);
@@ -446,21 +446,21 @@ void Tfrm_ClimateUN::WarmteOpwekkingChosen(int value)
     ShowWaakVlam(value);
     const bool warmtePomp = IsWarmtePompU(value);
     SetAanvoerTempItems(warmtePomp);
-    SetWatEditable(*this, rzCbxAanvoerTemp, warmtePomp || value == 16);
+    SetEditable(*this, rzCbxAanvoerTemp, warmtePomp || value == 16);
     SetAbsorptieItems(IsWarmteKrachtU(value), value == 11);
-    SetWatEditable(*this, edtNWarmteOpw, IsAndersWarmteU(value));
-    SetWatEditable(*this, edtNsys, IsAndersWarmteU(value));
+    SetEditable(*this, edtNWarmteOpw, IsAndersWarmteU(value));
+    SetEditable(*this, edtNsys, IsAndersWarmteU(value));
     const bool levering = value == 1 || value == 2 || value == 16 || warmtePomp;
-    SetWatEnabled(*this, rzChxLeveringOpAfst, levering);
+    SetEnabled(*this, rzChxLeveringOpAfst, levering);
     SetLeveringOpAfst(levering && GetLeveringOpAfst());
     ShowKoelRendement(true);
 }
 
 void Tfrm_ClimateUN::KoelingChosen(int value)
 {
-    SelectWatChoiceCode(rzCbxTransKou, value == kKoelingGeen ? kKoelMediumGeen : kKoelMediumLucht);
-    SetWatEditable(*this, rzCbxTransKou, value != kKoelingGeen);
-    SetWatEditable(*this, edtNKoel, IsAndersKoelingU(value));
+    SelectChoiceCode(rzCbxTransKou, value == kKoelingGeen ? kKoelMediumGeen : kKoelMediumLucht);
+    SetEditable(*this, rzCbxTransKou, value != kKoelingGeen);
+    SetEditable(*this, edtNKoel, IsAndersKoelingU(value));
     ShowKoelRendement(false);
 }
 
@@ -482,10 +482,10 @@ bool Tfrm_ClimateUN::GetVentForfait() const
 void Tfrm_ClimateUN::SetVentForfait(bool value)
 {
     rzChxVentilatoren->setChecked(value);
-    SetWatEditable(*this, edtAsVermogen, !value);
-    SetWatEditable(*this, rzCbxRegelingVent, !value);
+    SetEditable(*this, edtAsVermogen, !value);
+    SetEditable(*this, rzCbxRegelingVent, !value);
     if (value)
-        SelectWatChoiceCode(rzCbxRegelingVent, kVentRegelingGeen);
+        SelectChoiceCode(rzCbxRegelingVent, kVentRegelingGeen);
 }
 
 double Tfrm_ClimateUN::GetVentAsVermogen() const
@@ -500,12 +500,12 @@ void Tfrm_ClimateUN::SetVentAsVermogen(double value)
 
 int Tfrm_ClimateUN::GetVentRegeling() const
 {
-    return WatChoiceCode(rzCbxRegelingVent, kVentRegelingGeen);
+    return ChoiceCode(rzCbxRegelingVent, kVentRegelingGeen);
 }
 
 void Tfrm_ClimateUN::SetVentRegeling(int value)
 {
-    SelectWatChoiceCode(rzCbxRegelingVent, value);
+    SelectChoiceCode(rzCbxRegelingVent, value);
 }
 
 bool Tfrm_ClimateUN::GetLeveringOpAfst() const
@@ -516,7 +516,7 @@ bool Tfrm_ClimateUN::GetLeveringOpAfst() const
 void Tfrm_ClimateUN::SetLeveringOpAfst(bool value)
 {
     rzChxLeveringOpAfst->setChecked(value);
-    SetWatEnabled(*this, rzBtnNsys, value && rzChxLeveringOpAfst->isEnabled());
+    SetEnabled(*this, rzBtnNsys, value && rzChxLeveringOpAfst->isEnabled());
 }
 
 double Tfrm_ClimateUN::GetNsys() const
@@ -558,11 +558,11 @@ Tfrm_ClimateUO::Tfrm_ClimateUO(QWidget *parent) : Tfrm_ClimateU(parent)
     setObjectName(QStringLiteral("frm_ClimateUO"));
     setWindowTitle(QStringLiteral("Klimaatsysteem"));
     QWidget *g = grpKlimaat;
-    edtMaxVentN = MakeWatEdit(g, QStringLiteral("edtMaxVentN"), 1, kMinPositiveValue, kMaxVentN, 0.0);
+    edtMaxVentN = MakeNumberEdit(g, QStringLiteral("edtMaxVentN"), 1, kMinPositiveValue, kMaxVentN, 0.0);
     edtGemVentNBuiten =
-        MakeWatEdit(g, QStringLiteral("edtGemVentNBuiten"), 1, kMinPositiveValue, kMaxGemVentN, 0.0);
+        MakeNumberEdit(g, QStringLiteral("edtGemVentNBuiten"), 1, kMinPositiveValue, kMaxGemVentN, 0.0);
     edtGemVentNTijdens =
-        MakeWatEdit(g, QStringLiteral("edtGemVentNTijdens"), 1, kMinPositiveValue, kMaxGemVentN, 0.0);
+        MakeNumberEdit(g, QStringLiteral("edtGemVentNTijdens"), 1, kMinPositiveValue, kMaxGemVentN, 0.0);
     rzCbxNatVentTijdens = MakeListCombo(g, QStringLiteral("rzCbxNatVentTijdens"), VentilatieVoorzieningList);
     rzCbxNatVentBuiten = MakeListCombo(g, QStringLiteral("rzCbxNatVentBuiten"), VentilatieVoorzieningList);
 
@@ -598,7 +598,7 @@ Tfrm_ClimateUO::Tfrm_ClimateUO(QWidget *parent) : Tfrm_ClimateU(parent)
         combo->OnChange = [this] { Changed(); };
     for (QWidget *edit : {static_cast<QWidget *>(edtMaxVentN), static_cast<QWidget *>(edtGemVentNBuiten),
                           static_cast<QWidget *>(edtGemVentNTijdens)})
-        OnWatExit(edit, [this] { Changed(); });
+        OnExit(edit, [this] { Changed(); });
 
     ShowToevoerCap(false);
     SetControls(this);
@@ -608,14 +608,14 @@ Tfrm_ClimateUO::Tfrm_ClimateUO(QWidget *parent) : Tfrm_ClimateU(parent)
 void Tfrm_ClimateUO::VentVoorzChosen(int value)
 {
     const bool mechanisch = value == 2;
-    SetWatEditable(*this, edtToevoerCap, mechanisch);
-    SetWatEnabled(*this, rzBtnToevoerCap, mechanisch);
+    SetEditable(*this, edtToevoerCap, mechanisch);
+    SetEnabled(*this, rzBtnToevoerCap, mechanisch);
     for (TValidateEdit *edit : {edtMaxVentN, edtGemVentNBuiten, edtGemVentNTijdens})
-        SetWatEditable(*this, edit, value != 0);
-    SetWatEditable(*this, rzCbxWtw, mechanisch);
-    SetWatEditable(*this, rzCbxTerugRegeling, mechanisch);
-    SetWatEditable(*this, rzCbxNatVentBuiten, !mechanisch);
-    SetWatEditable(*this, rzCbxNatVentTijdens, !mechanisch);
+        SetEditable(*this, edit, value != 0);
+    SetEditable(*this, rzCbxWtw, mechanisch);
+    SetEditable(*this, rzCbxTerugRegeling, mechanisch);
+    SetEditable(*this, rzCbxNatVentBuiten, !mechanisch);
+    SetEditable(*this, rzCbxNatVentTijdens, !mechanisch);
     if (mechanisch) {
         SetNatVentBuiten(0);
         SetNatVentTijdens(0);
@@ -631,9 +631,9 @@ void Tfrm_ClimateUO::WarmteOpwekkingChosen(int value)
 {
     ShowWaakVlam(value);
     SetAanvoerTempItems(value == 4 || value == 5 || value == 6 || value == 15);
-    SetWatEditable(*this, rzCbxAanvoerTemp, value != 11);
+    SetEditable(*this, rzCbxAanvoerTemp, value != 11);
     SetAbsorptieItems(value >= 7 && value <= 10, value == 11);
-    SetWatEditable(*this, edtNWarmteOpw, IsAndersWarmteU(value));
+    SetEditable(*this, edtNWarmteOpw, IsAndersWarmteU(value));
     ShowVerwRendement();
     ShowKoelRendement(false);
 }
@@ -641,9 +641,9 @@ void Tfrm_ClimateUO::WarmteOpwekkingChosen(int value)
 void Tfrm_ClimateUO::KoelingChosen(int value)
 {
     if (value == kKoelingGeen)
-        SelectWatChoiceCode(rzCbxTransKou, kKoelMediumGeen);
-    SetWatEditable(*this, rzCbxTransKou, value != kKoelingGeen);
-    SetWatEditable(*this, edtNKoel, IsAndersKoelingU(value));
+        SelectChoiceCode(rzCbxTransKou, kKoelMediumGeen);
+    SetEditable(*this, rzCbxTransKou, value != kKoelingGeen);
+    SetEditable(*this, edtNKoel, IsAndersKoelingU(value));
     ShowKoelRendement(false);
 }
 
@@ -691,20 +691,20 @@ void Tfrm_ClimateUO::SetGemVentNTijdens(double value)
 
 int Tfrm_ClimateUO::GetNatVentBuiten() const
 {
-    return WatChoiceCode(rzCbxNatVentBuiten, 0);
+    return ChoiceCode(rzCbxNatVentBuiten, 0);
 }
 
 void Tfrm_ClimateUO::SetNatVentBuiten(int value)
 {
-    SelectWatChoiceCode(rzCbxNatVentBuiten, value);
+    SelectChoiceCode(rzCbxNatVentBuiten, value);
 }
 
 int Tfrm_ClimateUO::GetNatVentTijdens() const
 {
-    return WatChoiceCode(rzCbxNatVentTijdens, 0);
+    return ChoiceCode(rzCbxNatVentTijdens, 0);
 }
 
 void Tfrm_ClimateUO::SetNatVentTijdens(int value)
 {
-    SelectWatChoiceCode(rzCbxNatVentTijdens, value);
+    SelectChoiceCode(rzCbxNatVentTijdens, value);
 }

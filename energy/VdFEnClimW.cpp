@@ -4,8 +4,8 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -122,16 +122,16 @@ Tfrm_ClimateW::Tfrm_ClimateW(QWidget *parent) : TEnClimateForm(parent)
     rzCbxVentivoorz = MakeListCombo(g, QStringLiteral("rzCbxVentivoorz"), VentilatieSysteemList);
     rzCbxTypeElektMotor = MakeListCombo(g, QStringLiteral("rzCbxTypeElektMotor"), StroomSoortList);
     rzCbxWtw = MakeListCombo(g, QStringLiteral("rzCbxWtw"), WarmteterugwinningWList);
-    edtNWtw = MakeWatEdit(g, QStringLiteral("edtNWtw"), 2, kMinPositiveValue, kMaxNWtw, 0.0);
+    edtNWtw = MakeNumberEdit(g, QStringLiteral("edtNWtw"), 2, kMinPositiveValue, kMaxNWtw, 0.0);
     rzCbxWarmteOpw = MakeListCombo(g, QStringLiteral("rzCbxWarmteOpw"), VerwarmingOpwekkingWList);
-    edtNWarmteOpw = MakeWatEdit(g, QStringLiteral("edtNWarmteOpw"), 2, kMinPositiveValue, kMaxRendement, 0.0);
+    edtNWarmteOpw =
+        MakeNumberEdit(g, QStringLiteral("edtNWarmteOpw"), 2, kMinPositiveValue, kMaxRendement, 0.0);
     rzCbxAanvoerTemp = MakeListCombo(g, QStringLiteral("rzCbxAanvoerTemp"), TempBovenList);
     rzCbxTypeVerwLichamen = MakeListCombo(g, QStringLiteral("rzCbxTypeVerwLichamen"), AfgifteSysteemList);
     for (TTolvernDoubleEdit *edit : {edtNWtw, edtNWarmteOpw})
         edit->setMinimumWidth(ConvertPixels(60));
 
-    grid->addWidget(MakeWatLabel(g, QStringLiteral("lblRendement"), QStringLiteral("Rendement"), nullptr), 0,
-                    2);
+    grid->addWidget(MakeLabel(g, QStringLiteral("lblRendement"), QStringLiteral("Rendement"), nullptr), 0, 2);
     // The captions of the group and of the new-dwelling panel line up as one column.
     QList<QLabel *> captions{
         FRows->Add(QStringLiteral("lblVentivoorz"), QStringLiteral("Ventilatievoorziening"), rzCbxVentivoorz),
@@ -146,34 +146,34 @@ Tfrm_ClimateW::Tfrm_ClimateW(QWidget *parent) : TEnClimateForm(parent)
                                      QStringLiteral("Type verwarmingslichamen"), rzCbxTypeVerwLichamen);
 
     // New dwellings: cooling, heat delivery at a distance, the system efficiency and the pilot flames.
-    pnlKoelingWN = MakeWatPanel(g, QStringLiteral("pnlKoelingWN"));
+    pnlKoelingWN = MakePanel(g, QStringLiteral("pnlKoelingWN"));
     auto *koelGrid = new QGridLayout(pnlKoelingWN);
     koelGrid->setContentsMargins(0, 0, 0, 0);
     koelGrid->setColumnStretch(3, 1);
     TEnFormRows koelRows(pnlKoelingWN, koelGrid);
     rzChxKoeling =
-        MakeWatCheck(pnlKoelingWN, QStringLiteral("rzChxKoeling"), QStringLiteral("Koeling aanwezig"));
-    rzChxLeveringOpAfst = MakeWatCheck(pnlKoelingWN, QStringLiteral("rzChxLeveringOpAfst"),
+        MakeCheckBox(pnlKoelingWN, QStringLiteral("rzChxKoeling"), QStringLiteral("Koeling aanwezig"));
+    rzChxLeveringOpAfst = MakeCheckBox(pnlKoelingWN, QStringLiteral("rzChxLeveringOpAfst"),
                                        QStringLiteral("Gebouwgebonden warmtelevering op afstand"));
-    edtNsys = MakeWatEdit(pnlKoelingWN, QStringLiteral("edtNsys"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
+    edtNsys = MakeNumberEdit(pnlKoelingWN, QStringLiteral("edtNsys"), 2, -kOnbegrensd, kOnbegrensd, 0.0);
     rzBtnNsys = MakeDotsButton(pnlKoelingWN, QStringLiteral("rzBtnNsys"));
     lblHulpenergie =
-        MakeWatLabel(pnlKoelingWN, QStringLiteral("lblHulpenergie"), QStringLiteral("Hulpenergie:"), nullptr);
-    edtNwaakvlam = MakeWatIntegerEdit(pnlKoelingWN, QStringLiteral("edtNwaakvlam"),
-                                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    lblNwaakvlam = MakeWatLabel(pnlKoelingWN, QStringLiteral("lblNwaakvlam"),
-                                QStringLiteral("Aantal cv-ketels met waakvlam:"), edtNwaakvlam);
+        MakeLabel(pnlKoelingWN, QStringLiteral("lblHulpenergie"), QStringLiteral("Hulpenergie:"), nullptr);
+    edtNwaakvlam = MakeWholeNumberEdit(pnlKoelingWN, QStringLiteral("edtNwaakvlam"),
+                                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    lblNwaakvlam = MakeLabel(pnlKoelingWN, QStringLiteral("lblNwaakvlam"),
+                             QStringLiteral("Aantal cv-ketels met waakvlam:"), edtNwaakvlam);
     koelRows.AddWide(rzChxKoeling);
     koelRows.AddWide(rzChxLeveringOpAfst);
     captions << koelRows.Add(QStringLiteral("lblNsys"),
                              QStringLiteral("Systeemrendement verwarmingsinstallatie"), edtNsys, rzBtnNsys);
     koelRows.AddWide(lblHulpenergie);
     koelRows.Add(lblNwaakvlam, edtNwaakvlam);
-    AlignWatCaptions(captions << lblTypeVerwLichamen << lblNwaakvlam);
+    AlignCaptions(captions << lblTypeVerwLichamen << lblNwaakvlam);
     groupLayout->addWidget(pnlKoelingWN);
 
     // Existing dwellings: the installation checks.
-    pnlEPAClimGeg = MakeWatPanel(g, QStringLiteral("pnlEPAClimGeg"));
+    pnlEPAClimGeg = MakePanel(g, QStringLiteral("pnlEPAClimGeg"));
     auto *checks = new QVBoxLayout(pnlEPAClimGeg);
     checks->setContentsMargins(0, 0, 0, 0);
     AddCheck(rzChxBinnenTSchil, pnlEPAClimGeg, QStringLiteral("rzChxBinnenTSchil"),
@@ -218,7 +218,7 @@ Tfrm_ClimateW::Tfrm_ClimateW(QWidget *parent) : TEnClimateForm(parent)
     connect(rzBtnNsys, &QPushButton::clicked, this, [this] { rzBtnNsysClick(); });
     for (QWidget *edit : {static_cast<QWidget *>(edtNWtw), static_cast<QWidget *>(edtNWarmteOpw),
                           static_cast<QWidget *>(edtNsys), static_cast<QWidget *>(edtNwaakvlam)})
-        OnWatExit(edit, [this] { Changed(); });
+        OnExit(edit, [this] { Changed(); });
 
     ShowNieuwbouw(true);
     SetControls(this);
@@ -227,7 +227,7 @@ Tfrm_ClimateW::Tfrm_ClimateW(QWidget *parent) : TEnClimateForm(parent)
 
 void Tfrm_ClimateW::AddCheck(QCheckBox *&check, QWidget *panel, const QString &name, const QString &caption)
 {
-    check = MakeWatCheck(panel, name, caption);
+    check = MakeCheckBox(panel, name, caption);
     panel->layout()->addWidget(check);
     connect(check, &QCheckBox::clicked, this, [this, check] {
         ApplyCheckRules();
@@ -248,9 +248,9 @@ void Tfrm_ClimateW::ShowNieuwbouw(bool nieuw)
     FNieuw = nieuw;
     const TStringList &opwekking = nieuw ? VerwarmingOpwekkingWList : VerwarmingOpwekkingEPAList;
     const TStringList &ventilatie = nieuw ? VentilatieSysteemList : VentilatieSysteemVraagList;
-    FillWatChoiceCombo(rzCbxWarmteOpw, opwekking);
+    FillChoiceCombo(rzCbxWarmteOpw, opwekking);
     rzCbxWarmteOpw->setMaxVisibleItems(opwekking.Count());
-    FillWatChoiceCombo(rzCbxVentivoorz, ventilatie);
+    FillChoiceCombo(rzCbxVentivoorz, ventilatie);
     rzCbxVentivoorz->setMaxVisibleItems(ventilatie.Count());
     pnlKoelingWN->setVisible(nieuw);
     pnlEPAClimGeg->setVisible(!nieuw);
@@ -260,23 +260,23 @@ void Tfrm_ClimateW::ShowNieuwbouw(bool nieuw)
 
 int Tfrm_ClimateW::GetVentVoorz() const
 {
-    return WatChoiceCode(rzCbxVentivoorz, 2);
+    return ChoiceCode(rzCbxVentivoorz, 2);
 }
 
 void Tfrm_ClimateW::SetVentVoorz(int value)
 {
-    SelectWatChoiceCode(rzCbxVentivoorz, value);
+    SelectChoiceCode(rzCbxVentivoorz, value);
     if (value == 0) {
-        FillWatChoiceCombo(rzCbxTypeElektMotor, GeenList);
-        SetWatEditable(*this, rzCbxTypeElektMotor, false);
-        SelectWatChoiceCode(rzCbxTypeElektMotor, 0);
+        FillChoiceCombo(rzCbxTypeElektMotor, GeenList);
+        SetEditable(*this, rzCbxTypeElektMotor, false);
+        SelectChoiceCode(rzCbxTypeElektMotor, 0);
     } else if (FVorigeVentVoorz == 0) {
-        FillWatChoiceCombo(rzCbxTypeElektMotor, StroomSoortList);
-        SetWatEditable(*this, rzCbxTypeElektMotor, true);
-        SelectWatChoiceCode(rzCbxTypeElektMotor, 1);
+        FillChoiceCombo(rzCbxTypeElektMotor, StroomSoortList);
+        SetEditable(*this, rzCbxTypeElektMotor, true);
+        SelectChoiceCode(rzCbxTypeElektMotor, 1);
     }
     rzCbxTypeElektMotor->setMaxVisibleItems(rzCbxTypeElektMotor->count());
-    SetWatEditable(*this, rzCbxWtw, value == 2);
+    SetEditable(*this, rzCbxWtw, value == 2);
     if (value != 2)
         SetWtw(0);
     FVorigeVentVoorz = value;
@@ -284,17 +284,17 @@ void Tfrm_ClimateW::SetVentVoorz(int value)
 
 int Tfrm_ClimateW::GetTypeElektMotor() const
 {
-    return WatChoiceCode(rzCbxTypeElektMotor, 1);
+    return ChoiceCode(rzCbxTypeElektMotor, 1);
 }
 
 void Tfrm_ClimateW::SetTypeElektMotor(int value)
 {
-    SelectWatChoiceCode(rzCbxTypeElektMotor, value);
+    SelectChoiceCode(rzCbxTypeElektMotor, value);
 }
 
 int Tfrm_ClimateW::GetWtw() const
 {
-    return WatChoiceCode(rzCbxWtw, 0);
+    return ChoiceCode(rzCbxWtw, 0);
 }
 
 void Tfrm_ClimateW::SetWtw(int value)
@@ -314,34 +314,34 @@ void Tfrm_ClimateW::SetNWtw(double value)
 
 int Tfrm_ClimateW::GetWarmteOpwekking() const
 {
-    return WatChoiceCode(rzCbxWarmteOpw, FNieuw ? 16 : 104);
+    return ChoiceCode(rzCbxWarmteOpw, FNieuw ? 16 : 104);
 }
 
 void Tfrm_ClimateW::SetWarmteOpwekking(int value)
 {
-    SelectWatChoiceCode(rzCbxWarmteOpw, value);
+    SelectChoiceCode(rzCbxWarmteOpw, value);
     const TOpwRegels regels = RegelsVoor(value);
     const bool waakVlam = value == 1 && FNieuw;
     lblHulpenergie->setVisible(waakVlam);
     lblNwaakvlam->setVisible(waakVlam);
     edtNwaakvlam->setVisible(waakVlam);
     edtNwaakvlam->SetValue(waakVlam ? 1 : 0);
-    SetWatEditable(*this, rzCbxTypeVerwLichamen, regels.VerwLichamen);
+    SetEditable(*this, rzCbxTypeVerwLichamen, regels.VerwLichamen);
 
     const bool warmtePomp = IsWarmtePompW(value);
     const TStringList &temps = FNieuw ? (warmtePomp ? TempOnderList : TempBovenList)
                                       : (warmtePomp ? TempTweeKlassenList : TempDrieKlassenList);
-    FillWatChoiceCombo(rzCbxAanvoerTemp, temps);
+    FillChoiceCombo(rzCbxAanvoerTemp, temps);
     rzCbxAanvoerTemp->setMaxVisibleItems(temps.Count());
-    SelectWatChoiceCode(rzCbxAanvoerTemp, warmtePomp ? (FNieuw ? 1 : 4) : 5);
-    SetWatEditable(*this, rzCbxAanvoerTemp, regels.AanvoerTemp);
+    SelectChoiceCode(rzCbxAanvoerTemp, warmtePomp ? (FNieuw ? 1 : 4) : 5);
+    SetEditable(*this, rzCbxAanvoerTemp, regels.AanvoerTemp);
 
-    SetWatEnabled(*this, rzChxLeveringOpAfst, regels.LeveringOpAfst);
+    SetEnabled(*this, rzChxLeveringOpAfst, regels.LeveringOpAfst);
     if (!regels.LeveringOpAfst)
         rzChxLeveringOpAfst->setChecked(false);
-    SetWatEditable(*this, edtNWarmteOpw, regels.Rendement);
-    SetWatEditable(*this, edtNsys, regels.Rendement);
-    SetWatEnabled(*this, rzBtnNsys, regels.NsysKnop);
+    SetEditable(*this, edtNWarmteOpw, regels.Rendement);
+    SetEditable(*this, edtNsys, regels.Rendement);
+    SetEnabled(*this, rzBtnNsys, regels.NsysKnop);
 
     if (!FNieuw) {
         if (value == 100 || value == 101) {
@@ -368,23 +368,23 @@ void Tfrm_ClimateW::SetNOpwWarmte(double value)
 
 int Tfrm_ClimateW::GetAanvoerTemp() const
 {
-    return WatChoiceCode(rzCbxAanvoerTemp, 5);
+    return ChoiceCode(rzCbxAanvoerTemp, 5);
 }
 
 void Tfrm_ClimateW::SetAanvoerTemp(int value)
 {
-    SelectWatChoiceCode(rzCbxAanvoerTemp, value);
+    SelectChoiceCode(rzCbxAanvoerTemp, value);
     ShowOpwRendement();
 }
 
 int Tfrm_ClimateW::GetTypeVerwLichamen() const
 {
-    return WatChoiceCode(rzCbxTypeVerwLichamen, 2);
+    return ChoiceCode(rzCbxTypeVerwLichamen, 2);
 }
 
 void Tfrm_ClimateW::SetTypeVerwLichamen(int value)
 {
-    SelectWatChoiceCode(rzCbxTypeVerwLichamen, value);
+    SelectChoiceCode(rzCbxTypeVerwLichamen, value);
 }
 
 int Tfrm_ClimateW::GetWaakVlamCnt() const
@@ -434,7 +434,7 @@ void Tfrm_ClimateW::ApplyCheckRules()
     const auto force = [this](QCheckBox *check, std::optional<bool> forced) {
         if (forced)
             check->setChecked(*forced);
-        SetWatEnabled(*this, check, !forced);
+        SetEnabled(*this, check, !forced);
     };
     force(rzChxBinnenTSchil, In(w, 110, 119) || w == 121 ? std::optional(false) : std::nullopt);
     force(rzChxElecOntsteking, In(w, 100, 102) || w == 111          ? std::optional(false)
@@ -444,8 +444,8 @@ void Tfrm_ClimateW::ApplyCheckRules()
     const std::optional<bool> lokaal = w == 100 || w == 101 ? std::optional(false) : std::nullopt;
     force(rzChxLeidOnverwRuimte, lokaal);
     force(rzChxPompSchak, lokaal);
-    SetWatEnabled(*this, rzChxLeidIsolatie, rzChxLeidOnverwRuimte->isChecked());
-    SetWatEnabled(*this, rzChxOptmAfreg, true);
+    SetEnabled(*this, rzChxLeidIsolatie, rzChxLeidOnverwRuimte->isChecked());
+    SetEnabled(*this, rzChxOptmAfreg, true);
 }
 
 void Tfrm_ClimateW::ShowOpwRendement()

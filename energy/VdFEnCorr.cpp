@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,12 +16,12 @@ Tfrm_EnCorrecties::Tfrm_EnCorrecties(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_EnCorrecties"));
     setWindowTitle(QStringLiteral("Correcties"));
 
-    QWidget *pnlCorrecties = MakeWatPanel(this, QStringLiteral("pnlCorrecties"));
+    QWidget *pnlCorrecties = MakePanel(this, QStringLiteral("pnlCorrecties"));
     grpCorrecties = new TtolvernGroupBox(QStringLiteral("Correcties"), pnlCorrecties);
     grpCorrecties->setObjectName(QStringLiteral("grpCorrecties"));
     QWidget *g = grpCorrecties;
     const auto edit = [g](const QString &name) {
-        return MakeWatEdit(g, name, 1, -kMaxCorrectie, kMaxCorrectie, 0.0);
+        return MakeNumberEdit(g, name, 1, -kMaxCorrectie, kMaxCorrectie, 0.0);
     };
     edtAardgas = edit(QStringLiteral("edtAardgas"));
     edtElektr = edit(QStringLiteral("edtElektr"));
@@ -29,12 +29,14 @@ Tfrm_EnCorrecties::Tfrm_EnCorrecties(QWidget *parent) : TBaseForm(parent)
 
     auto *grid = new QGridLayout(grpCorrecties);
     grid->addWidget(
-        MakeWatLabel(g, QStringLiteral("lblCorrectiepost"), QStringLiteral("Correctiepost"), nullptr), 0, 0,
-        1, 2);
-    AddWatRow(grid, 1, QStringLiteral("lblAardgas"), QStringLiteral("Aardgasgebruik [m3/jaar]"), edtAardgas);
-    AddWatRow(grid, 2, QStringLiteral("lblElektr"), QStringLiteral("Elektriciteitsgebruik [kWh/jaar]"),
-              edtElektr);
-    AddWatRow(grid, 3, QStringLiteral("lblWarmte"), QStringLiteral("Warmtegebruik [GJ/jaar]"), edtWarmte);
+        MakeLabel(g, QStringLiteral("lblCorrectiepost"), QStringLiteral("Correctiepost"), nullptr), 0, 0, 1,
+        2);
+    AddLabelledRow(grid, 1, QStringLiteral("lblAardgas"), QStringLiteral("Aardgasgebruik [m3/jaar]"),
+                   edtAardgas);
+    AddLabelledRow(grid, 2, QStringLiteral("lblElektr"), QStringLiteral("Elektriciteitsgebruik [kWh/jaar]"),
+                   edtElektr);
+    AddLabelledRow(grid, 3, QStringLiteral("lblWarmte"), QStringLiteral("Warmtegebruik [GJ/jaar]"),
+                   edtWarmte);
     grid->setColumnStretch(2, 1);
     auto *panelLayout = new QVBoxLayout(pnlCorrecties);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -44,7 +46,7 @@ Tfrm_EnCorrecties::Tfrm_EnCorrecties(QWidget *parent) : TBaseForm(parent)
     layout->addStretch(1);
 
     for (TTolvernDoubleEdit *e : {edtAardgas, edtElektr, edtWarmte})
-        OnWatExit(e, [this] { DataChanged(); });
+        OnExit(e, [this] { DataChanged(); });
 
     SetControls(this);
     frm_EnCorrecties = this;

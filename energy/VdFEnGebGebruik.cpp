@@ -3,8 +3,8 @@
 
 #include "controls/C_Combo.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,25 +85,25 @@ Tfrm_GebGebruik::Tfrm_GebGebruik(QWidget *parent) : TBaseForm(parent)
     rzDTVan->setObjectName(QStringLiteral("rzDTVan"));
     rzDTTot = new TBedrijfstijdEdit(g);
     rzDTTot->setObjectName(QStringLiteral("rzDTTot"));
-    rzCbxAantalDgn = MakeWatCombo(g, QStringLiteral("rzCbxAantalDgn"), DagenList);
+    rzCbxAantalDgn = MakeChoiceCombo(g, QStringLiteral("rzCbxAantalDgn"), DagenList);
     rzCbxAantalDgn->setCurrentIndex(kStandaardDagenItem);
-    rzCbxOppWerknemer = MakeWatCombo(g, QStringLiteral("rzCbxOppWerknemer"), OppervlakteBKlasseList);
+    rzCbxOppWerknemer = MakeChoiceCombo(g, QStringLiteral("rzCbxOppWerknemer"), OppervlakteBKlasseList);
     rzCbxOppWerknemer->setCurrentIndex(0);
-    lblMIGwarning = MakeWatLabel(g, QStringLiteral("lblMIGwarning"), MIGWarningText(), nullptr);
+    lblMIGwarning = MakeLabel(g, QStringLiteral("lblMIGwarning"), ProfileWarningText(), nullptr);
     lblMIGwarning->setWordWrap(true);
 
     auto *times = new QHBoxLayout;
     times->addWidget(rzDTVan);
-    times->addWidget(MakeWatLabel(g, QStringLiteral("lblTot"), QStringLiteral("tot"), rzDTTot));
+    times->addWidget(MakeLabel(g, QStringLiteral("lblTot"), QStringLiteral("tot"), rzDTTot));
     times->addWidget(rzDTTot);
     times->addStretch(1);
     auto *grid = new QGridLayout(grpGebouwgebruik);
-    lblVan = MakeWatLabel(g, QStringLiteral("lblVan"), kVanCaption, rzDTVan);
+    lblVan = MakeLabel(g, QStringLiteral("lblVan"), kVanCaption, rzDTVan);
     grid->addWidget(lblVan, 0, 0);
     grid->addLayout(times, 0, 1);
-    lblAantalDgn = AddWatRow(grid, 1, QStringLiteral("lblAantalDgn"), kAantalDgnCaption, rzCbxAantalDgn);
+    lblAantalDgn = AddLabelledRow(grid, 1, QStringLiteral("lblAantalDgn"), kAantalDgnCaption, rzCbxAantalDgn);
     lblOppWerknemer =
-        AddWatRow(grid, 2, QStringLiteral("lblOppWerknemer"), kOppWerknemerCaption, rzCbxOppWerknemer);
+        AddLabelledRow(grid, 2, QStringLiteral("lblOppWerknemer"), kOppWerknemerCaption, rzCbxOppWerknemer);
     grid->addWidget(lblMIGwarning, 3, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     auto *layout = new QVBoxLayout(this);
@@ -156,17 +156,17 @@ void Tfrm_GebGebruik::SetBedrijfTijdTot(double value)
 
 int Tfrm_GebGebruik::GetAantalDagen(int fallback) const
 {
-    return WatChoiceCode(rzCbxAantalDgn, fallback);
+    return ChoiceCode(rzCbxAantalDgn, fallback);
 }
 
 void Tfrm_GebGebruik::SetAantalDagen(int value)
 {
-    SelectWatChoiceCode(rzCbxAantalDgn, value);
+    SelectChoiceCode(rzCbxAantalDgn, value);
 }
 
 int Tfrm_GebGebruik::GetOppWerkNemer(int fallback) const
 {
-    return WatChoiceCode(rzCbxOppWerknemer, fallback);
+    return ChoiceCode(rzCbxOppWerknemer, fallback);
 }
 
 void Tfrm_GebGebruik::SetOppWerkNemer(int count, int index)
@@ -188,8 +188,8 @@ int Tfrm_GebGebruik::OppWerkNemerCount() const
 
 void Tfrm_GebGebruik::SetShowMIGWarning(bool value)
 {
-    ShowMIGWarningLabel(lblMIGwarning, value);
-    lblOppWerknemer->setText(MIGCaption(kOppWerknemerCaption, value));
-    lblAantalDgn->setText(MIGCaption(kAantalDgnCaption, value));
-    lblVan->setText(MIGCaption(kVanCaption, value));
+    ShowProfileWarning(lblMIGwarning, value);
+    lblOppWerknemer->setText(ProfileStarCaption(kOppWerknemerCaption, value));
+    lblAantalDgn->setText(ProfileStarCaption(kAantalDgnCaption, value));
+    lblVan->setText(ProfileStarCaption(kVanCaption, value));
 }

@@ -5,11 +5,11 @@
 #include "controls/C_Panel.h"
 #include "controls/C_RadioGroup.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdActions.h"
 #include "core/VdDataNode.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -54,13 +54,13 @@ Tfrm_EnNPR::Tfrm_EnNPR(const QString &name, const QString &title, QWidget *paren
     FGroup->setObjectName(QStringLiteral("grpNPR"));
     auto *groupLayout = new QVBoxLayout(FGroup);
     FGrid = new QGridLayout;
-    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblEnergiepost"), QStringLiteral("Energiepost")),
-                     0, kColCaption);
-    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblMJ"), QStringLiteral("[MJ]")), 0, kColMJ);
-    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblQprimQtoel"), QStringLiteral("Qprim/Qtoel")),
-                     0, kColRatio);
-    FGrid->addWidget(MakeWatHeading(FGroup, QStringLiteral("lblOpwekking"), QStringLiteral("Energiedrager")),
-                     0, kColCarrier);
+    FGrid->addWidget(MakeHeading(FGroup, QStringLiteral("lblEnergiepost"), QStringLiteral("Energiepost")), 0,
+                     kColCaption);
+    FGrid->addWidget(MakeHeading(FGroup, QStringLiteral("lblMJ"), QStringLiteral("[MJ]")), 0, kColMJ);
+    FGrid->addWidget(MakeHeading(FGroup, QStringLiteral("lblQprimQtoel"), QStringLiteral("Qprim/Qtoel")), 0,
+                     kColRatio);
+    FGrid->addWidget(MakeHeading(FGroup, QStringLiteral("lblOpwekking"), QStringLiteral("Energiedrager")), 0,
+                     kColCarrier);
     FGrid->setColumnStretch(kColCarrier, 1);
     groupLayout->addLayout(FGrid);
     // The EPC texts under the posts; the derived form may put rows of its own first.
@@ -123,14 +123,14 @@ void Tfrm_EnNPR::AddPostRow(TNPRRow which)
     const QString editName = QString::fromLatin1(def.Edit);
     TRow row;
     row.Kind = def.Kind;
-    row.Edit = MakeWatIntegerEdit(FGroup, editName, -kNPRMaxMJ, kNPRMaxMJ);
+    row.Edit = MakeWholeNumberEdit(FGroup, editName, -kNPRMaxMJ, kNPRMaxMJ);
     row.Edit->SetEmptyString(QStringLiteral("0"));
     if (*def.Ratio)
-        row.Ratio = MakeWatEdit(FGroup, QString::fromLatin1(def.Ratio), 2, -kNPRMaxMJ, kNPRMaxMJ, 0.0);
+        row.Ratio = MakeNumberEdit(FGroup, QString::fromLatin1(def.Ratio), 2, -kNPRMaxMJ, kNPRMaxMJ, 0.0);
     const int gridRow = NextGridRow();
-    FGrid->addWidget(MakeWatLabel(FGroup, QStringLiteral("lbl") + editName.mid(3),
-                                  QString::fromUtf8(def.Caption), row.Edit),
-                     gridRow, kColCaption);
+    FGrid->addWidget(
+        MakeLabel(FGroup, QStringLiteral("lbl") + editName.mid(3), QString::fromUtf8(def.Caption), row.Edit),
+        gridRow, kColCaption);
     FGrid->addWidget(row.Edit, gridRow, kColMJ);
     if (row.Ratio)
         FGrid->addWidget(row.Ratio, gridRow, kColRatio);
@@ -149,7 +149,7 @@ void Tfrm_EnNPR::AddPostRow(TNPRRow which)
     if (def.Kind == rkToel)
         FToelRow = static_cast<int>(FRows.size());
     if (def.Kind != rkTotal)
-        OnWatExit(row.Edit, [this] {
+        OnExit(row.Edit, [this] {
             DataChanged();
             OnQpresTotChanged(this);
         });
@@ -180,9 +180,9 @@ void Tfrm_EnNPR::AddEpcBlock(const QString &buttonName, const QString &buttonCap
 QLabel *Tfrm_EnNPR::AddEpcRow(const QString &caption, const QString &name)
 {
     const int row = FEpcGrid->rowCount();
-    auto *value = MakeWatLabel(FGroup, name, QString(), nullptr);
+    auto *value = MakeLabel(FGroup, name, QString(), nullptr);
     if (!caption.isEmpty())
-        FEpcGrid->addWidget(MakeWatLabel(FGroup, name + QStringLiteral("Label"), caption, nullptr), row, 0);
+        FEpcGrid->addWidget(MakeLabel(FGroup, name + QStringLiteral("Label"), caption, nullptr), row, 0);
     FEpcGrid->addWidget(value, row, 1);
     return value;
 }

@@ -5,7 +5,7 @@
 #include "controls/C_Panel.h"
 #include "controls/C_RadioGroup.h"
 #include "controls/VdDialogs.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -51,15 +51,16 @@ std::array<TTolvernDoubleEdit *, 6> MakeLeidingGroup(QWidget *parent, QVBoxLayou
         const auto &pair = columns[row == 2 ? 1 : 0];
         for (int column = 0; column < 2; ++column) {
             const QString stem = quantities[row] + pipe;
-            TTolvernDoubleEdit *edit = MakeWatEdit(group, QStringLiteral("edt") + stem + pair[column].second,
-                                                   2, kMinPositiveValue, Tfrm_NdistrSys::kMaxLeiding, 0.0);
-            grid->addWidget(MakeWatLabel(group, QStringLiteral("lbl") + stem + pair[column].second,
-                                         stem + QLatin1Char(';') + pair[column].first, edit),
+            TTolvernDoubleEdit *edit =
+                MakeNumberEdit(group, QStringLiteral("edt") + stem + pair[column].second, 2,
+                               kMinPositiveValue, Tfrm_NdistrSys::kMaxLeiding, 0.0);
+            grid->addWidget(MakeLabel(group, QStringLiteral("lbl") + stem + pair[column].second,
+                                      stem + QLatin1Char(';') + pair[column].first, edit),
                             row, 2 * column);
             grid->addWidget(edit, row, 2 * column + 1);
             edits[static_cast<size_t>(2 * row + column)] = edit;
         }
-        grid->addWidget(MakeWatLabel(group, QString(), units[row], nullptr), row, 4);
+        grid->addWidget(MakeLabel(group, QString(), units[row], nullptr), row, 4);
     }
     grid->setColumnStretch(5, 1);
     layout->addWidget(group);

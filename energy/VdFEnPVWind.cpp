@@ -4,8 +4,8 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -37,43 +37,44 @@ Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
 
     grpPVWind = new TtolvernGroupBox(QStringLiteral("PV / Windmolens"), this);
     grpPVWind->setObjectName(QStringLiteral("grpPVWind"));
-    pnlTop = MakeWatPanel(grpPVWind, QStringLiteral("pnlTop"));
-    pnlPVWind = MakeWatPanel(grpPVWind, QStringLiteral("pnlPVWind"));
-    pnlSysUitvW = MakeWatPanel(pnlPVWind, QStringLiteral("pnlSysUitvW"));
+    pnlTop = MakePanel(grpPVWind, QStringLiteral("pnlTop"));
+    pnlPVWind = MakePanel(grpPVWind, QStringLiteral("pnlPVWind"));
+    pnlSysUitvW = MakePanel(pnlPVWind, QStringLiteral("pnlSysUitvW"));
 
     auto *top = PanelGrid(pnlTop);
-    top->addWidget(MakeWatHeading(pnlTop, QStringLiteral("lblPVSysteem"), QStringLiteral("PV-Systeem")), 0, 0,
-                   1, 2);
-    rzCbxTypecel = MakeWatCombo(pnlTop, QStringLiteral("rzCbxTypecel"), PVCelTypeList);
+    top->addWidget(MakeHeading(pnlTop, QStringLiteral("lblPVSysteem"), QStringLiteral("PV-Systeem")), 0, 0, 1,
+                   2);
+    rzCbxTypecel = MakeChoiceCombo(pnlTop, QStringLiteral("rzCbxTypecel"), PVCelTypeList);
     QList<QLabel *> captions{
-        AddWatRow(top, 1, QStringLiteral("lblTypecel"), QStringLiteral("Typecel"), rzCbxTypecel)};
+        AddLabelledRow(top, 1, QStringLiteral("lblTypecel"), QStringLiteral("Typecel"), rzCbxTypecel)};
 
     auto *sysUitv = PanelGrid(pnlSysUitvW);
-    rzCbxSysUitvW = MakeWatCombo(pnlSysUitvW, QStringLiteral("rzCbxSysUitvW"), PVOmvormerList);
-    captions << AddWatRow(sysUitv, 0, QStringLiteral("lblSysUitvW"), QStringLiteral("Systeemuitvoering"),
-                          rzCbxSysUitvW);
+    rzCbxSysUitvW = MakeChoiceCombo(pnlSysUitvW, QStringLiteral("rzCbxSysUitvW"), PVOmvormerList);
+    captions << AddLabelledRow(sysUitv, 0, QStringLiteral("lblSysUitvW"), QStringLiteral("Systeemuitvoering"),
+                               rzCbxSysUitvW);
 
     QWidget *p = pnlPVWind;
-    edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppPV, 0.0);
-    rzCbxOrientatie = MakeWatCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
-    edtHelling = MakeWatIntegerEdit(p, QStringLiteral("edtHelling"), 0, kMaxHelling);
-    rzCbxHellingWO = MakeWatCombo(p, QStringLiteral("rzCbxHellingWO"), HellingList);
+    edtOpp = MakeNumberEdit(p, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppPV, 0.0);
+    rzCbxOrientatie = MakeChoiceCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
+    edtHelling = MakeWholeNumberEdit(p, QStringLiteral("edtHelling"), 0, kMaxHelling);
+    rzCbxHellingWO = MakeChoiceCombo(p, QStringLiteral("rzCbxHellingWO"), HellingList);
     edtElektOpwWind =
-        MakeWatEdit(p, QStringLiteral("edtElektOpwWind"), 1, kMinPositiveValue, kMaxElektOpwWind, 0.0);
+        MakeNumberEdit(p, QStringLiteral("edtElektOpwWind"), 1, kMinPositiveValue, kMaxElektOpwWind, 0.0);
     auto *fields = PanelGrid(pnlPVWind);
     fields->addWidget(pnlSysUitvW, 0, 0, 1, 3);
-    captions << AddWatRow(fields, 1, QStringLiteral("lblOpp"), QStringLiteral("Oppervlakte [m2]"), edtOpp);
-    captions << AddWatRow(fields, 2, QStringLiteral("lblOrientatie"), QStringLiteral("Orientatie"),
-                          rzCbxOrientatie);
-    captions << AddWatRow(fields, 3, QStringLiteral("lblHelling"), QStringLiteral("Hellingshoek [°]"),
-                          edtHelling);
+    captions << AddLabelledRow(fields, 1, QStringLiteral("lblOpp"), QStringLiteral("Oppervlakte [m2]"),
+                               edtOpp);
+    captions << AddLabelledRow(fields, 2, QStringLiteral("lblOrientatie"), QStringLiteral("Orientatie"),
+                               rzCbxOrientatie);
+    captions << AddLabelledRow(fields, 3, QStringLiteral("lblHelling"), QStringLiteral("Hellingshoek [°]"),
+                               edtHelling);
     // The tilt list stands where the tilt edit stands; a binding shows one of the two.
     fields->addWidget(rzCbxHellingWO, 3, 1);
-    fields->addWidget(MakeWatHeading(p, QStringLiteral("lblWindmolens"), QStringLiteral("Windmolens")), 4, 0,
-                      1, 2);
-    captions << AddWatRow(fields, 5, QStringLiteral("lblElektOpwWind"),
-                          QStringLiteral("Elektriciteitsopwekking [kWh/jaar]"), edtElektOpwWind);
-    AlignWatCaptions(captions);
+    fields->addWidget(MakeHeading(p, QStringLiteral("lblWindmolens"), QStringLiteral("Windmolens")), 4, 0, 1,
+                      2);
+    captions << AddLabelledRow(fields, 5, QStringLiteral("lblElektOpwWind"),
+                               QStringLiteral("Elektriciteitsopwekking [kWh/jaar]"), edtElektOpwWind);
+    AlignCaptions(captions);
 
     auto *groupLayout = new QVBoxLayout(grpPVWind);
     groupLayout->addWidget(pnlTop);
@@ -93,7 +94,7 @@ Tfrm_PVWind::Tfrm_PVWind(QWidget *parent) : TBaseForm(parent)
     for (TtolvernComboBox *combo : {rzCbxSysUitvW, rzCbxHellingWO})
         combo->OnChange = [this] { DataChanged(); };
     for (QWidget *edit : std::initializer_list<QWidget *>{edtOpp, edtHelling, edtElektOpwWind})
-        OnWatExit(edit, [this] { DataChanged(); });
+        OnExit(edit, [this] { DataChanged(); });
 
     ShowHellingControls(true, false);
     SetControls(this);
@@ -108,23 +109,23 @@ Tfrm_PVWind::~Tfrm_PVWind()
 
 int Tfrm_PVWind::GetTypeCel(int fallback) const
 {
-    return WatChoiceCode(rzCbxTypecel, fallback);
+    return ChoiceCode(rzCbxTypecel, fallback);
 }
 
 void Tfrm_PVWind::SetTypeCel(int value)
 {
-    SelectWatChoiceCode(rzCbxTypecel, value);
+    SelectChoiceCode(rzCbxTypecel, value);
     ApplyPVRules();
 }
 
 int Tfrm_PVWind::GetSystUitvoering(int fallback) const
 {
-    return WatChoiceCode(rzCbxSysUitvW, fallback);
+    return ChoiceCode(rzCbxSysUitvW, fallback);
 }
 
 void Tfrm_PVWind::SetSystUitvoering(int value)
 {
-    SelectWatChoiceCode(rzCbxSysUitvW, value);
+    SelectChoiceCode(rzCbxSysUitvW, value);
 }
 
 double Tfrm_PVWind::GetOppPV() const
@@ -139,19 +140,19 @@ void Tfrm_PVWind::SetOppPV(double value)
 
 int Tfrm_PVWind::GetOrientatiePV(int fallback) const
 {
-    return WatChoiceCode(rzCbxOrientatie, fallback);
+    return ChoiceCode(rzCbxOrientatie, fallback);
 }
 
 void Tfrm_PVWind::SetOrientatiePV(int value)
 {
-    SelectWatChoiceCode(rzCbxOrientatie, value);
+    SelectChoiceCode(rzCbxOrientatie, value);
     OrientatieRule();
 }
 
 int Tfrm_PVWind::GetHellingPV() const
 {
     if (FHellingListShown)
-        return WatChoiceCode(rzCbxHellingWO, 0);
+        return ChoiceCode(rzCbxHellingWO, 0);
     if (FHellingEditShown)
         return edtHelling->GetValue();
     return 0;
@@ -160,7 +161,7 @@ int Tfrm_PVWind::GetHellingPV() const
 void Tfrm_PVWind::SetHellingPV(int value)
 {
     edtHelling->SetValue(value);
-    SelectWatChoiceCode(rzCbxHellingWO, value);
+    SelectChoiceCode(rzCbxHellingWO, value);
 }
 
 double Tfrm_PVWind::GetElektOpwWind() const

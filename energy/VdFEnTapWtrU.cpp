@@ -4,9 +4,9 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
 #include "energy/VdEnTapWtrU.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -61,24 +61,25 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
     pnlStandaard = new QWidget(group);
     pnlStandaard->setObjectName(QStringLiteral("pnlStandaard"));
     QWidget *p = pnlStandaard;
-    rzCbxTapWtrToestel = MakeWatCombo(p, QStringLiteral("rzCbxTapWtrToestel"), TapwaterOpwekkingUList);
-    edtNTapwater = MakeWatEdit(p, QStringLiteral("edtNTapwater"), 3, kMinPositiveValue, kMaxNTapwater, 0.0);
-    rzCbxDistrSys = MakeWatCombo(p, QStringLiteral("rzCbxDistrSys"), TappuntAfstandList);
-    rzChxAfleverset = MakeWatCheck(p, QStringLiteral("rzChxAfleverset"),
+    rzCbxTapWtrToestel = MakeChoiceCombo(p, QStringLiteral("rzCbxTapWtrToestel"), TapwaterOpwekkingUList);
+    edtNTapwater =
+        MakeNumberEdit(p, QStringLiteral("edtNTapwater"), 3, kMinPositiveValue, kMaxNTapwater, 0.0);
+    rzCbxDistrSys = MakeChoiceCombo(p, QStringLiteral("rzCbxDistrSys"), TappuntAfstandList);
+    rzChxAfleverset = MakeCheckBox(p, QStringLiteral("rzChxAfleverset"),
                                    QStringLiteral("Afleverset voor warmtapwaterbereiding"));
-    lblZonnColl = MakeWatLabel(p, QStringLiteral("lblZonnColl"), QString(), nullptr);
+    lblZonnColl = MakeLabel(p, QStringLiteral("lblZonnColl"), QString(), nullptr);
     QFont heading = lblZonnColl->font();
     heading.setBold(true);
     lblZonnColl->setFont(heading);
-    rzCbxOrientatie = MakeWatCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
-    edtOpp = MakeWatEdit(p, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppZonnColl, 0.0);
-    edtHelling = MakeWatIntegerEdit(p, QStringLiteral("edtHelling"), 0, 360);
+    rzCbxOrientatie = MakeChoiceCombo(p, QStringLiteral("rzCbxOrientatie"), OrientatieList);
+    edtOpp = MakeNumberEdit(p, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppZonnColl, 0.0);
+    edtHelling = MakeWholeNumberEdit(p, QStringLiteral("edtHelling"), 0, 360);
 
     auto *grid = new QGridLayout(pnlStandaard);
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     const auto addRow = [&](const QString &name, const QString &caption, QWidget *control, QWidget *extra) {
-        grid->addWidget(MakeWatLabel(p, name, caption, control), row, 0);
+        grid->addWidget(MakeLabel(p, name, caption, control), row, 0);
         grid->addWidget(control, row, 1);
         if (extra)
             grid->addWidget(extra, row, 2);
@@ -96,17 +97,17 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
 
     pnlExtraTapUO = new QWidget(group);
     pnlExtraTapUO->setObjectName(QStringLiteral("pnlExtraTapUO"));
-    edtPercTapwater = MakeWatIntegerEdit(pnlExtraTapUO, QStringLiteral("edtPercTapwater"), 0, 100);
-    edtPercVerw = MakeWatIntegerEdit(pnlExtraTapUO, QStringLiteral("edtPercVerw"), 0, 100);
+    edtPercTapwater = MakeWholeNumberEdit(pnlExtraTapUO, QStringLiteral("edtPercTapwater"), 0, 100);
+    edtPercVerw = MakeWholeNumberEdit(pnlExtraTapUO, QStringLiteral("edtPercVerw"), 0, 100);
     edtPercVerw->SetReadOnly(true);
     auto *extra = new QGridLayout(pnlExtraTapUO);
     extra->setContentsMargins(0, 0, 0, 0);
-    extra->addWidget(MakeWatLabel(pnlExtraTapUO, QStringLiteral("lblPercTapwater"),
-                                  QStringLiteral("Aandeel zonnecollectoren tapwater [%]"), edtPercTapwater),
+    extra->addWidget(MakeLabel(pnlExtraTapUO, QStringLiteral("lblPercTapwater"),
+                               QStringLiteral("Aandeel zonnecollectoren tapwater [%]"), edtPercTapwater),
                      0, 0);
     extra->addWidget(edtPercTapwater, 0, 1);
-    extra->addWidget(MakeWatLabel(pnlExtraTapUO, QStringLiteral("lblPercVerw"),
-                                  QStringLiteral("Aandeel zonnecollectoren verwarming [%]"), edtPercVerw),
+    extra->addWidget(MakeLabel(pnlExtraTapUO, QStringLiteral("lblPercVerw"),
+                               QStringLiteral("Aandeel zonnecollectoren verwarming [%]"), edtPercVerw),
                      1, 0);
     extra->addWidget(edtPercVerw, 1, 1);
     extra->setColumnStretch(2, 1);
@@ -122,8 +123,8 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
     connect(rzChxAfleverset, &QCheckBox::clicked, this, [this] { DataChanged(); });
     for (QWidget *edit : {static_cast<QWidget *>(edtNTapwater), static_cast<QWidget *>(edtOpp),
                           static_cast<QWidget *>(edtHelling)})
-        OnWatExit(edit, [this] { DataChanged(); });
-    OnWatExit(edtPercTapwater, [this] {
+        OnExit(edit, [this] { DataChanged(); });
+    OnExit(edtPercTapwater, [this] {
         SetPercVerwZonnColl(100 - GetPercTapwZonnColl());
         DataChanged();
     });
@@ -134,13 +135,13 @@ Tfrm_TapWaterU::Tfrm_TapWaterU(QWidget *parent) : TBaseForm(parent)
 
 int Tfrm_TapWaterU::GetTapWaterOpw() const
 {
-    return WatChoiceCode(rzCbxTapWtrToestel, 0);
+    return ChoiceCode(rzCbxTapWtrToestel, 0);
 }
 
 void Tfrm_TapWaterU::SetTapWaterOpw(int value)
 {
-    SelectWatChoiceCode(rzCbxTapWtrToestel, value);
-    SetWatEditable(*this, edtNTapwater, IsAndersTapWaterU(value));
+    SelectChoiceCode(rzCbxTapWtrToestel, value);
+    SetEditable(*this, edtNTapwater, IsAndersTapWaterU(value));
     edtNTapwater->SetValue(DefaultNTapToestelU(value));
 }
 
@@ -156,12 +157,12 @@ void Tfrm_TapWaterU::SetNTapToestel(double value)
 
 int Tfrm_TapWaterU::GetDistrSystem() const
 {
-    return WatChoiceCode(rzCbxDistrSys, 0);
+    return ChoiceCode(rzCbxDistrSys, 0);
 }
 
 void Tfrm_TapWaterU::SetDistrSystem(int value)
 {
-    SelectWatChoiceCode(rzCbxDistrSys, value);
+    SelectChoiceCode(rzCbxDistrSys, value);
 }
 
 bool Tfrm_TapWaterU::GetAfleverset() const
@@ -186,12 +187,12 @@ void Tfrm_TapWaterU::SetOppZonnColl(double value)
 
 int Tfrm_TapWaterU::GetOrientatie() const
 {
-    return WatChoiceCode(rzCbxOrientatie, 0);
+    return ChoiceCode(rzCbxOrientatie, 0);
 }
 
 void Tfrm_TapWaterU::SetOrientatie(int value)
 {
-    SelectWatChoiceCode(rzCbxOrientatie, value);
+    SelectChoiceCode(rzCbxOrientatie, value);
 }
 
 int Tfrm_TapWaterU::GetHellingZonnColl() const
@@ -248,5 +249,5 @@ void Tfrm_TapWaterU::ShowNieuwbouw(bool nieuw)
 
 void Tfrm_TapWaterU::SetAfleversetEnabled(bool value)
 {
-    SetWatEnabled(*this, rzChxAfleverset, value);
+    SetEnabled(*this, rzChxAfleverset, value);
 }

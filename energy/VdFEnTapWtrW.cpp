@@ -4,8 +4,8 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -37,7 +37,7 @@ bool CWKlasseVast(int code)
 
 TTolvernIntegerEdit *MakeCountEdit(QWidget *parent, const QString &name)
 {
-    TTolvernIntegerEdit *edit = MakeWatIntegerEdit(parent, name, 0, 999);
+    TTolvernIntegerEdit *edit = MakeWholeNumberEdit(parent, name, 0, 999);
     // An empty count counts as one.
     edit->SetEmptyValue(1);
     edit->SetEmptyString(QStringLiteral("1"));
@@ -61,38 +61,38 @@ Tfrm_TapWaterW::Tfrm_TapWaterW(QWidget *parent) : TBaseForm(parent)
     auto *grid = new QGridLayout;
     grid->setColumnStretch(3, 1);
     groupLayout->addLayout(grid);
-    rzCbxTapWtrToestel = MakeWatCombo(group, QStringLiteral("rzCbxTapWtrToestel"), TapwaterToestelList);
+    rzCbxTapWtrToestel = MakeChoiceCombo(group, QStringLiteral("rzCbxTapWtrToestel"), TapwaterToestelList);
     rzCbxTapWtrToestel->setMaxVisibleItems(TapwaterOpwekkingUList.Count());
-    lblTapWtrToestel = AddWatRow(grid, 0, QStringLiteral("lblTapWtrToestel"),
-                                 QStringLiteral("Tapwatertoestel"), rzCbxTapWtrToestel);
+    lblTapWtrToestel = AddLabelledRow(grid, 0, QStringLiteral("lblTapWtrToestel"),
+                                      QStringLiteral("Tapwatertoestel"), rzCbxTapWtrToestel);
     edtNTapwater =
-        MakeWatEdit(group, QStringLiteral("edtNTapwater"), 3, kMinPositiveValue, kMaxNTapwater, 0.0);
-    lblNTapwater = AddWatRow(grid, 1, QStringLiteral("lblNTapwater"),
-                             QStringLiteral("Rendement tapwatertoestel"), edtNTapwater);
+        MakeNumberEdit(group, QStringLiteral("edtNTapwater"), 3, kMinPositiveValue, kMaxNTapwater, 0.0);
+    lblNTapwater = AddLabelledRow(grid, 1, QStringLiteral("lblNTapwater"),
+                                  QStringLiteral("Rendement tapwatertoestel"), edtNTapwater);
 
     // New dwellings: comfort class, connection points and circulation pipe.
-    pnlTapWN = MakeWatPanel(group, QStringLiteral("pnlTapWN"));
+    pnlTapWN = MakePanel(group, QStringLiteral("pnlTapWN"));
     auto *wnGrid = new QGridLayout(pnlTapWN);
     wnGrid->setContentsMargins(0, 0, 0, 0);
     wnGrid->setColumnStretch(2, 1);
-    rzCbxCWKlasse = MakeWatCombo(pnlTapWN, QStringLiteral("rzCbxCWKlasse"), TappuntAantalList);
+    rzCbxCWKlasse = MakeChoiceCombo(pnlTapWN, QStringLiteral("rzCbxCWKlasse"), TappuntAantalList);
     rzCbxCWKlasse->setMaxVisibleItems(TappuntAantalList.Count());
     edtAanrechtCnt = MakeCountEdit(pnlTapWN, QStringLiteral("edtAanrechtCnt"));
     edtBadruimteCnt = MakeCountEdit(pnlTapWN, QStringLiteral("edtBadruimteCnt"));
-    edtLengteCircLeid = MakeWatEdit(pnlTapWN, QStringLiteral("edtLengteCircLeid"), 1, kMinPositiveValue,
-                                    kMaxLengteCircLeid, 0.0);
+    edtLengteCircLeid = MakeNumberEdit(pnlTapWN, QStringLiteral("edtLengteCircLeid"), 1, kMinPositiveValue,
+                                       kMaxLengteCircLeid, 0.0);
     const QList<QLabel *> captions{
-        AddWatRow(wnGrid, 0, QStringLiteral("lblCWKlasse"), QStringLiteral("CW-klasse"), rzCbxCWKlasse),
-        AddWatRow(wnGrid, 1, QStringLiteral("lblAanrechtCnt"),
-                  QStringLiteral("Aantal aansluitpunten aanrecht"), edtAanrechtCnt),
-        AddWatRow(wnGrid, 2, QStringLiteral("lblBadruimteCnt"),
-                  QStringLiteral("Aantal aansluitpunten badruimte"), edtBadruimteCnt),
-        AddWatRow(wnGrid, 3, QStringLiteral("lblLengteCircLeid"),
-                  QStringLiteral("Lengte circulatieleiding [m]"), edtLengteCircLeid)};
+        AddLabelledRow(wnGrid, 0, QStringLiteral("lblCWKlasse"), QStringLiteral("CW-klasse"), rzCbxCWKlasse),
+        AddLabelledRow(wnGrid, 1, QStringLiteral("lblAanrechtCnt"),
+                       QStringLiteral("Aantal aansluitpunten aanrecht"), edtAanrechtCnt),
+        AddLabelledRow(wnGrid, 2, QStringLiteral("lblBadruimteCnt"),
+                       QStringLiteral("Aantal aansluitpunten badruimte"), edtBadruimteCnt),
+        AddLabelledRow(wnGrid, 3, QStringLiteral("lblLengteCircLeid"),
+                       QStringLiteral("Lengte circulatieleiding [m]"), edtLengteCircLeid)};
     groupLayout->addWidget(pnlTapWN);
 
     // Existing dwellings: the sanitary appliances and the pipes.
-    pnlTapWO = MakeWatPanel(group, QStringLiteral("pnlTapWO"));
+    pnlTapWO = MakePanel(group, QStringLiteral("pnlTapWO"));
     auto *checks = new QVBoxLayout(pnlTapWO);
     checks->setContentsMargins(0, 0, 0, 0);
     rzChxKeukenBoiler =
@@ -110,27 +110,28 @@ Tfrm_TapWaterW::Tfrm_TapWaterW(QWidget *parent) : TBaseForm(parent)
     groupLayout->addWidget(pnlTapWO);
 
     // The solar collectors.
-    rzChxZonnCollectoren = MakeWatCheck(group, QStringLiteral("rzChxZonnCollectoren"),
+    rzChxZonnCollectoren = MakeCheckBox(group, QStringLiteral("rzChxZonnCollectoren"),
                                         QStringLiteral("Zonnecollectoren aanwezig"));
     groupLayout->addWidget(rzChxZonnCollectoren);
     auto *collGrid = new QGridLayout;
     collGrid->setColumnStretch(3, 1);
     groupLayout->addLayout(collGrid);
-    rzCbxZonnCollTbv = MakeWatCombo(group, QStringLiteral("rzCbxZonnCollTbv"), ZonneboilerFunctieList);
-    lblZonnCollTbv = AddWatRow(collGrid, 0, QStringLiteral("lblZonnCollTbv"),
-                               QStringLiteral("Zonnecollectoren t.b.v."), rzCbxZonnCollTbv);
-    rzCbxOrientatie = MakeWatCombo(group, QStringLiteral("rzCbxOrientatie"), OrientatieList);
+    rzCbxZonnCollTbv = MakeChoiceCombo(group, QStringLiteral("rzCbxZonnCollTbv"), ZonneboilerFunctieList);
+    lblZonnCollTbv = AddLabelledRow(collGrid, 0, QStringLiteral("lblZonnCollTbv"),
+                                    QStringLiteral("Zonnecollectoren t.b.v."), rzCbxZonnCollTbv);
+    rzCbxOrientatie = MakeChoiceCombo(group, QStringLiteral("rzCbxOrientatie"), OrientatieList);
     rzCbxOrientatie->setMaxVisibleItems(OrientatieList.Count());
-    AddWatRow(collGrid, 1, QStringLiteral("lblOrientatie"), QStringLiteral("Orientatie"), rzCbxOrientatie);
+    AddLabelledRow(collGrid, 1, QStringLiteral("lblOrientatie"), QStringLiteral("Orientatie"),
+                   rzCbxOrientatie);
     // The two tilt controls share one place: degrees for new dwellings, classes for existing ones.
-    edtHelling = MakeWatIntegerEdit(group, QStringLiteral("edtHelling"), 0, 360);
-    rzCbxHelling = MakeWatCombo(group, QStringLiteral("rzCbxHelling"), HellingList);
+    edtHelling = MakeWholeNumberEdit(group, QStringLiteral("edtHelling"), 0, 360);
+    rzCbxHelling = MakeChoiceCombo(group, QStringLiteral("rzCbxHelling"), HellingList);
     rzCbxHelling->setMaxVisibleItems(HellingList.Count());
-    AddWatRow(collGrid, 2, QStringLiteral("lblHelling"), QStringLiteral("Hellingshoek [°]"), edtHelling);
+    AddLabelledRow(collGrid, 2, QStringLiteral("lblHelling"), QStringLiteral("Hellingshoek [°]"), edtHelling);
     collGrid->addWidget(rzCbxHelling, 2, 1);
-    edtOpp = MakeWatEdit(group, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppZonnColl, 0.0);
-    AddWatRow(collGrid, 3, QStringLiteral("lblOpp"), QStringLiteral("Oppervlakte [m2]"), edtOpp);
-    AlignWatCaptions(captions + QList<QLabel *>{lblTapWtrToestel, lblNTapwater, lblZonnCollTbv});
+    edtOpp = MakeNumberEdit(group, QStringLiteral("edtOpp"), 1, kMinPositiveValue, kMaxOppZonnColl, 0.0);
+    AddLabelledRow(collGrid, 3, QStringLiteral("lblOpp"), QStringLiteral("Oppervlakte [m2]"), edtOpp);
+    AlignCaptions(captions + QList<QLabel *>{lblTapWtrToestel, lblNTapwater, lblZonnCollTbv});
 
     rzCbxTapWtrToestel->OnChange = [this] {
         SetTapWaterOpw(GetTapWaterOpw());
@@ -150,7 +151,7 @@ Tfrm_TapWaterW::Tfrm_TapWaterW(QWidget *parent) : TBaseForm(parent)
     for (QWidget *edit : {static_cast<QWidget *>(edtNTapwater), static_cast<QWidget *>(edtAanrechtCnt),
                           static_cast<QWidget *>(edtBadruimteCnt), static_cast<QWidget *>(edtLengteCircLeid),
                           static_cast<QWidget *>(edtHelling), static_cast<QWidget *>(edtOpp)})
-        OnWatExit(edit, [this] { DataChanged(); });
+        OnExit(edit, [this] { DataChanged(); });
 
     ShowNieuwbouw(true);
     SetControls(this);
@@ -159,7 +160,7 @@ Tfrm_TapWaterW::Tfrm_TapWaterW(QWidget *parent) : TBaseForm(parent)
 
 QCheckBox *Tfrm_TapWaterW::AddCheck(QWidget *panel, const QString &name, const QString &caption)
 {
-    QCheckBox *check = MakeWatCheck(panel, name, caption);
+    QCheckBox *check = MakeCheckBox(panel, name, caption);
     panel->layout()->addWidget(check);
     connect(check, &QCheckBox::clicked, this, [this] { DataChanged(); });
     return check;
@@ -169,7 +170,7 @@ void Tfrm_TapWaterW::ShowNieuwbouw(bool nieuw)
 {
     FNieuw = nieuw;
     const TStringList &tbv = nieuw ? ZonneboilerFunctieList : ZonneboilerTypeList;
-    FillWatChoiceCombo(rzCbxZonnCollTbv, tbv);
+    FillChoiceCombo(rzCbxZonnCollTbv, tbv);
     rzCbxZonnCollTbv->setMaxVisibleItems(tbv.Count());
     lblZonnCollTbv->setText(nieuw ? QStringLiteral("Zonnecollectoren t.b.v.")
                                   : QStringLiteral("Type zonneboiler"));
@@ -193,12 +194,12 @@ void Tfrm_TapWaterW::FillTapWaterToestelList(const TStringList &list, const QLis
 
 int Tfrm_TapWaterW::GetTapWaterOpw() const
 {
-    return WatChoiceCode(rzCbxTapWtrToestel, FNieuw ? 13 : 22);
+    return ChoiceCode(rzCbxTapWtrToestel, FNieuw ? 13 : 22);
 }
 
 void Tfrm_TapWaterW::SetTapWaterOpw(int value)
 {
-    SelectWatChoiceCode(rzCbxTapWtrToestel, value);
+    SelectChoiceCode(rzCbxTapWtrToestel, value);
     ApplyToestel(value);
 }
 
@@ -207,11 +208,11 @@ void Tfrm_TapWaterW::ApplyToestel(int value)
     const bool anders = IsAndersToestel(value);
     lblNTapwater->setVisible(anders);
     edtNTapwater->setVisible(anders);
-    SetWatEditable(*this, rzCbxCWKlasse, !CWKlasseVast(value) && !FAfleverset);
+    SetEditable(*this, rzCbxCWKlasse, !CWKlasseVast(value) && !FAfleverset);
     const bool circLeiding = HeeftCircLeiding(value) && !rzCbxTapWtrToestel->GetReadOnly();
     if (!HeeftCircLeiding(value))
         edtLengteCircLeid->SetValue(0.0);
-    SetWatEditable(*this, edtLengteCircLeid, circLeiding);
+    SetEditable(*this, edtLengteCircLeid, circLeiding);
 }
 
 double Tfrm_TapWaterW::GetNTapToestel() const
@@ -226,12 +227,12 @@ void Tfrm_TapWaterW::SetNTapToestel(double value)
 
 int Tfrm_TapWaterW::GetCWKlasse() const
 {
-    return WatChoiceCode(rzCbxCWKlasse, 2);
+    return ChoiceCode(rzCbxCWKlasse, 2);
 }
 
 void Tfrm_TapWaterW::SetCWKlasse(int value)
 {
-    SelectWatChoiceCode(rzCbxCWKlasse, value);
+    SelectChoiceCode(rzCbxCWKlasse, value);
 }
 
 int Tfrm_TapWaterW::GetAanrechtCnt() const
@@ -273,7 +274,7 @@ void Tfrm_TapWaterW::SetAfleversetState(bool value)
         edtLengteCircLeid->SetValue(0.0);
     if (GetAlleenLezen())
         return;
-    SetWatEditable(*this, rzCbxTapWtrToestel, !value);
+    SetEditable(*this, rzCbxTapWtrToestel, !value);
     // Without the delivery set the appliance's own rules hold again.
     ApplyToestel(GetTapWaterOpw());
 }
@@ -293,19 +294,19 @@ void Tfrm_TapWaterW::ApplyZonnCollectoren()
 {
     const bool aanwezig = rzChxZonnCollectoren->isChecked();
     for (TtolvernComboBox *combo : {rzCbxZonnCollTbv, rzCbxOrientatie, rzCbxHelling})
-        SetWatEditable(*this, combo, aanwezig);
-    SetWatEditable(*this, edtHelling, aanwezig);
-    SetWatEditable(*this, edtOpp, aanwezig && (FNieuw || GetZonnCollTbv() == kCollectieveZonneboiler));
+        SetEditable(*this, combo, aanwezig);
+    SetEditable(*this, edtHelling, aanwezig);
+    SetEditable(*this, edtOpp, aanwezig && (FNieuw || GetZonnCollTbv() == kCollectieveZonneboiler));
 }
 
 int Tfrm_TapWaterW::GetZonnCollTbv() const
 {
-    return WatChoiceCode(rzCbxZonnCollTbv, 0);
+    return ChoiceCode(rzCbxZonnCollTbv, 0);
 }
 
 void Tfrm_TapWaterW::SetZonnCollTbv(int value)
 {
-    SelectWatChoiceCode(rzCbxZonnCollTbv, value);
+    SelectChoiceCode(rzCbxZonnCollTbv, value);
     ApplyZonnCollectoren();
 }
 
@@ -321,25 +322,25 @@ void Tfrm_TapWaterW::SetOppZonnColl(double value)
 
 int Tfrm_TapWaterW::GetOrientatie() const
 {
-    return WatChoiceCode(rzCbxOrientatie, 0);
+    return ChoiceCode(rzCbxOrientatie, 0);
 }
 
 void Tfrm_TapWaterW::SetOrientatie(int value)
 {
-    SelectWatChoiceCode(rzCbxOrientatie, value);
+    SelectChoiceCode(rzCbxOrientatie, value);
 }
 
 int Tfrm_TapWaterW::GetHellingZonnColl() const
 {
     if (!rzCbxHelling->isHidden())
-        return WatChoiceCode(rzCbxHelling, 0);
+        return ChoiceCode(rzCbxHelling, 0);
     return edtHelling->isHidden() ? 0 : edtHelling->GetValue();
 }
 
 void Tfrm_TapWaterW::SetHellingZonnColl(int value)
 {
     if (!rzCbxHelling->isHidden())
-        SelectWatChoiceCode(rzCbxHelling, value);
+        SelectChoiceCode(rzCbxHelling, value);
     else
         edtHelling->SetValue(value);
 }

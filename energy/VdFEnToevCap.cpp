@@ -2,7 +2,7 @@
 #include "energy/VdFEnToevCap.h"
 
 #include "controls/C_Edit.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,10 +16,10 @@ Tfrm_ToevCap::Tfrm_ToevCap(QWidget *parent) : TModalDialog<Tfrm_ToevCap>(parent)
     setObjectName(QStringLiteral("frm_ToevCap"));
     setWindowTitle(QStringLiteral("Toevoercapaciteit luchtbehandelingskast"));
 
-    edtVentVoud = MakeWatEdit(this, QStringLiteral("edtVentVoud"), 1, 0.00001, 20.0, 0.0);
-    edtVerdHoogte = MakeWatEdit(this, QStringLiteral("edtVerdHoogte"), 1, 0.00001, 10.0, 0.0);
-    edtGebrOpp = MakeWatEdit(this, QStringLiteral("edtGebrOpp"), 1, 0.00001, 99999.0, 0.0);
-    edtToevCap = MakeWatEdit(this, QStringLiteral("edtToevCap"), 2, 0.0, 1e12, 0.0);
+    edtVentVoud = MakeNumberEdit(this, QStringLiteral("edtVentVoud"), 1, 0.00001, 20.0, 0.0);
+    edtVerdHoogte = MakeNumberEdit(this, QStringLiteral("edtVerdHoogte"), 1, 0.00001, 10.0, 0.0);
+    edtGebrOpp = MakeNumberEdit(this, QStringLiteral("edtGebrOpp"), 1, 0.00001, 99999.0, 0.0);
+    edtToevCap = MakeNumberEdit(this, QStringLiteral("edtToevCap"), 2, 0.0, 1e12, 0.0);
     edtToevCap->SetReadOnly(true);
 
     auto *grid = new QGridLayout;
@@ -31,7 +31,7 @@ Tfrm_ToevCap::Tfrm_ToevCap(QWidget *parent) : TModalDialog<Tfrm_ToevCap>(parent)
     for (int row = 0; row < rows.size(); ++row) {
         TTolvernDoubleEdit *edit = rows[row].second;
         grid->addWidget(
-            MakeWatLabel(this, QStringLiteral("lbl") + edit->objectName().mid(3), rows[row].first, edit), row,
+            MakeLabel(this, QStringLiteral("lbl") + edit->objectName().mid(3), rows[row].first, edit), row,
             0);
         grid->addWidget(edit, row, 1);
     }

@@ -4,8 +4,8 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,39 +35,38 @@ Tfrm_EnVerlichtingU::Tfrm_EnVerlichtingU(QWidget *parent) : TBaseForm(parent)
     grpVerlichting = new TtolvernGroupBox(QStringLiteral("Verlichting"), this);
     grpVerlichting->setObjectName(QStringLiteral("grpVerlichting"));
     QWidget *g = grpVerlichting;
-    rzCbxTypeRegeling = MakeWatCombo(g, QStringLiteral("rzCbxTypeRegeling"), VerlichtingSchakelingList);
+    rzCbxTypeRegeling = MakeChoiceCombo(g, QStringLiteral("rzCbxTypeRegeling"), VerlichtingSchakelingList);
     rzCbxTypeRegeling->setMaxVisibleItems(kRegelingRows);
-    edtVermogen = MakeWatEdit(g, QStringLiteral("edtVermogen"), 1, kMinPositiveValue, kMaxVermogen, 0.0);
+    edtVermogen = MakeNumberEdit(g, QStringLiteral("edtVermogen"), 1, kMinPositiveValue, kMaxVermogen, 0.0);
     rzChbArmatuurAfz =
-        MakeWatCheck(g, QStringLiteral("rzChbArmatuurAfz"), QStringLiteral("Armatuurafzuiging"));
+        MakeCheckBox(g, QStringLiteral("rzChbArmatuurAfz"), QStringLiteral("Armatuurafzuiging"));
     rzChbAanwDetectie =
-        MakeWatCheck(g, QStringLiteral("rzChbAanwDetectie"), QStringLiteral("Aanwezigheidsdetectie"));
-    edtAdaglicht = MakeWatEdit(g, QStringLiteral("edtAdaglicht"), 1, 0.0, kMaxAgDaglicht, 0.0);
-    edtPercAg = MakeWatEdit(g, QStringLiteral("edtPercAg"), 0, kMinPositiveValue, kMaxPercAg, 0.0);
-    edtMaxBrandDag = MakeWatIntegerEdit(g, QStringLiteral("edtMaxBrandDag"), 0, kMaxBranduren);
-    edtMaxBrandAv = MakeWatIntegerEdit(g, QStringLiteral("edtMaxBrandAv"), 0, kMaxBranduren);
-    lblMIGwarning = MakeWatLabel(g, QStringLiteral("lblMIGwarning"), MIGWarningText(), nullptr);
+        MakeCheckBox(g, QStringLiteral("rzChbAanwDetectie"), QStringLiteral("Aanwezigheidsdetectie"));
+    edtAdaglicht = MakeNumberEdit(g, QStringLiteral("edtAdaglicht"), 1, 0.0, kMaxAgDaglicht, 0.0);
+    edtPercAg = MakeNumberEdit(g, QStringLiteral("edtPercAg"), 0, kMinPositiveValue, kMaxPercAg, 0.0);
+    edtMaxBrandDag = MakeWholeNumberEdit(g, QStringLiteral("edtMaxBrandDag"), 0, kMaxBranduren);
+    edtMaxBrandAv = MakeWholeNumberEdit(g, QStringLiteral("edtMaxBrandAv"), 0, kMaxBranduren);
+    lblMIGwarning = MakeLabel(g, QStringLiteral("lblMIGwarning"), ProfileWarningText(), nullptr);
     lblMIGwarning->setWordWrap(true);
 
     auto *grid = new QGridLayout(grpVerlichting);
-    AddWatRow(grid, 0, QStringLiteral("lblTypeRegeling"), QStringLiteral("Type regeling"), rzCbxTypeRegeling);
-    grid->addWidget(MakeWatLabel(g, QStringLiteral("lblVermogen"),
-                                 QStringLiteral("Geinstalleerd vermogen (gebouw)"), edtVermogen),
+    AddLabelledRow(grid, 0, QStringLiteral("lblTypeRegeling"), QStringLiteral("Type regeling"),
+                   rzCbxTypeRegeling);
+    grid->addWidget(MakeLabel(g, QStringLiteral("lblVermogen"),
+                              QStringLiteral("Geinstalleerd vermogen (gebouw)"), edtVermogen),
                     1, 0);
     auto *vermogen = new QHBoxLayout;
     grid->addLayout(vermogen, 1, 1);
     vermogen->addWidget(edtVermogen);
-    vermogen->addWidget(
-        MakeWatLabel(g, QStringLiteral("lblVermogenEenheid"), QStringLiteral("W/m2"), nullptr));
+    vermogen->addWidget(MakeLabel(g, QStringLiteral("lblVermogenEenheid"), QStringLiteral("W/m2"), nullptr));
     vermogen->addStretch(1);
     grid->addWidget(rzChbArmatuurAfz, 2, 0, 1, 2);
     grid->addWidget(rzChbAanwDetectie, 3, 0, 1, 2);
-    lblAdaglicht = MakeWatLabel(g, QStringLiteral("lblAdaglicht"),
-                                QStringLiteral("Oppervlakte daglichtsector"), edtAdaglicht);
+    lblAdaglicht = MakeLabel(g, QStringLiteral("lblAdaglicht"), QStringLiteral("Oppervlakte daglichtsector"),
+                             edtAdaglicht);
     grid->addWidget(lblAdaglicht, 4, 0);
-    lblAdaglichtEenheid =
-        MakeWatLabel(g, QStringLiteral("lblAdaglichtEenheid"), QStringLiteral("m2"), nullptr);
-    lblPercAg = MakeWatLabel(g, QStringLiteral("lblPercAg"), QStringLiteral("% van Ag ="), edtPercAg);
+    lblAdaglichtEenheid = MakeLabel(g, QStringLiteral("lblAdaglichtEenheid"), QStringLiteral("m2"), nullptr);
+    lblPercAg = MakeLabel(g, QStringLiteral("lblPercAg"), QStringLiteral("% van Ag ="), edtPercAg);
     auto *daglicht = new QHBoxLayout;
     grid->addLayout(daglicht, 4, 1);
     for (QWidget *control :
@@ -75,8 +74,9 @@ Tfrm_EnVerlichtingU::Tfrm_EnVerlichtingU(QWidget *parent) : TBaseForm(parent)
         daglicht->addWidget(control);
     daglicht->addStretch(1);
     lblMaxBrandDag =
-        AddWatRow(grid, 5, QStringLiteral("lblMaxBrandDag"), kMaxBrandDagCaption, edtMaxBrandDag);
-    lblMaxBrandAv = AddWatRow(grid, 6, QStringLiteral("lblMaxBrandAv"), kMaxBrandAvCaption, edtMaxBrandAv);
+        AddLabelledRow(grid, 5, QStringLiteral("lblMaxBrandDag"), kMaxBrandDagCaption, edtMaxBrandDag);
+    lblMaxBrandAv =
+        AddLabelledRow(grid, 6, QStringLiteral("lblMaxBrandAv"), kMaxBrandAvCaption, edtMaxBrandAv);
     grid->addWidget(lblMIGwarning, 7, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     auto *layout = new QVBoxLayout(this);
@@ -93,7 +93,7 @@ Tfrm_EnVerlichtingU::Tfrm_EnVerlichtingU(QWidget *parent) : TBaseForm(parent)
     };
     for (QWidget *edit :
          std::initializer_list<QWidget *>{edtVermogen, edtPercAg, edtMaxBrandDag, edtMaxBrandAv})
-        OnWatExit(edit, [this] { DataChanged(); });
+        OnExit(edit, [this] { DataChanged(); });
     for (QCheckBox *box : {rzChbArmatuurAfz, rzChbAanwDetectie})
         connect(box, &QCheckBox::clicked, this, [this] { DataChanged(); });
 
@@ -111,12 +111,12 @@ Tfrm_EnVerlichtingU::~Tfrm_EnVerlichtingU()
 
 int Tfrm_EnVerlichtingU::GetTypeRegeling(int fallback) const
 {
-    return WatChoiceCode(rzCbxTypeRegeling, fallback);
+    return ChoiceCode(rzCbxTypeRegeling, fallback);
 }
 
 void Tfrm_EnVerlichtingU::SetTypeRegeling(int value)
 {
-    SelectWatChoiceCode(rzCbxTypeRegeling, value);
+    SelectChoiceCode(rzCbxTypeRegeling, value);
 }
 
 double Tfrm_EnVerlichtingU::GetInstallVermogen() const
@@ -208,7 +208,7 @@ void Tfrm_EnVerlichtingU::SetAgDaglichtReadOnly()
 
 void Tfrm_EnVerlichtingU::SetShowMIGWarning(bool value)
 {
-    ShowMIGWarningLabel(lblMIGwarning, value);
-    lblMaxBrandDag->setText(MIGCaption(kMaxBrandDagCaption, value));
-    lblMaxBrandAv->setText(MIGCaption(kMaxBrandAvCaption, value));
+    ShowProfileWarning(lblMIGwarning, value);
+    lblMaxBrandDag->setText(ProfileStarCaption(kMaxBrandDagCaption, value));
+    lblMaxBrandAv->setText(ProfileStarCaption(kMaxBrandAvCaption, value));
 }

@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,24 +20,24 @@ Tfrm_WerklkGebr::Tfrm_WerklkGebr(QWidget *parent) : TBaseForm(parent)
     grpEnergiegebruik->setObjectName(QStringLiteral("grpEnergiegebruik"));
     QWidget *g = grpEnergiegebruik;
     const auto edit = [g](const QString &name) {
-        return MakeWatEdit(g, name, 2, kMinPositiveValue, kMaxGebruik, 0.0);
+        return MakeNumberEdit(g, name, 2, kMinPositiveValue, kMaxGebruik, 0.0);
     };
     edtGas = edit(QStringLiteral("edtGas"));
     edtElektriciteit = edit(QStringLiteral("edtElektriciteit"));
     edtWarmte = edit(QStringLiteral("edtWarmte"));
 
     auto *grid = new QGridLayout(grpEnergiegebruik);
-    AddWatRow(grid, 0, QStringLiteral("lblGas"), QStringLiteral("Gas [m3]"), edtGas);
-    AddWatRow(grid, 1, QStringLiteral("lblElektriciteit"), QStringLiteral("Elektriciteit [kWh]"),
-              edtElektriciteit);
-    AddWatRow(grid, 2, QStringLiteral("lblWarmte"), QStringLiteral("Warmte [GJ]"), edtWarmte);
+    AddLabelledRow(grid, 0, QStringLiteral("lblGas"), QStringLiteral("Gas [m3]"), edtGas);
+    AddLabelledRow(grid, 1, QStringLiteral("lblElektriciteit"), QStringLiteral("Elektriciteit [kWh]"),
+                   edtElektriciteit);
+    AddLabelledRow(grid, 2, QStringLiteral("lblWarmte"), QStringLiteral("Warmte [GJ]"), edtWarmte);
     grid->setColumnStretch(2, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grpEnergiegebruik);
     layout->addStretch(1);
 
     for (TTolvernDoubleEdit *e : {edtGas, edtElektriciteit, edtWarmte})
-        OnWatExit(e, [this] { DataChanged(); });
+        OnExit(e, [this] { DataChanged(); });
 
     SetControls(this);
     frm_WerklkGebr = this;

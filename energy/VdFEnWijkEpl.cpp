@@ -4,8 +4,8 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -77,7 +77,7 @@ Tfrm_EnWijkEpl::TRow Tfrm_EnWijkEpl::AddRow(int row, const QString &caption, con
     result.Combo->setObjectName(comboName);
     result.Combo->setEditable(false);
     result.Combo->setMinimumWidth(ConvertPixels(kComboWidth));
-    FillWatObjectCombo(result.Combo, list);
+    FillObjectCombo(result.Combo, list);
     // The whole list shows without scrolling.
     result.Combo->setMaxVisibleItems(list.Count());
     result.Combo->setCurrentIndex(-1);
@@ -116,12 +116,12 @@ Tfrm_EnWijkEpl::TRow Tfrm_EnWijkEpl::AddRow(int row, const QString &caption, con
 TCFactor *Tfrm_EnWijkEpl::SelectedObject(const TtolvernComboBox *combo)
 {
     // The combos hold the factor objects of the supply lists, which hand them out for changing.
-    return static_cast<TCFactor *>(const_cast<void *>(WatObject(combo)));
+    return static_cast<TCFactor *>(const_cast<void *>(ComboObject(combo)));
 }
 
 void Tfrm_EnWijkEpl::SetFactor(const TRow &row, TCFactor *value)
 {
-    SelectWatObject(row.Combo, value);
+    SelectComboObject(row.Combo, value);
     if (row.Combo->currentIndex() < 0 || !value) {
         row.Edit->SetValue(0);
         row.Edit->setEnabled(false);

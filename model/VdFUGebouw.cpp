@@ -4,10 +4,10 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdTypes.h"
 #include "model/VdFWGebouw.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -207,9 +207,9 @@ void Tfrm_UGebouw::SetWorkerCount(int value)
 
 void Tfrm_UGebouw::SetShowMIGWarning(bool value)
 {
-    ShowMIGWarningLabel(lblMIGwarning, value);
-    lblWorkerCount->setText(MIGCaption(kWorkerCountCaption, value));
-    rzChkGroeneStroom->setText(MIGCaption(kGroeneStroomCaption, value));
+    ShowProfileWarning(lblMIGwarning, value);
+    lblWorkerCount->setText(ProfileStarCaption(kWorkerCountCaption, value));
+    rzChkGroeneStroom->setText(ProfileStarCaption(kGroeneStroomCaption, value));
 }
 
 void Tfrm_UGebouw::SetGebruiksFunctieVisible(bool value)

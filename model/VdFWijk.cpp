@@ -10,7 +10,7 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdNumbers.h"
 #include "energy/VdEnergiemix.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include <QApplication>
 #include <QFrame>

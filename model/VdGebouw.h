@@ -3,7 +3,8 @@
 
 #include "core/VdStoredReal.h"
 #include "energy/VdEnModule.h"
-#include "model/VdScenario.h"
+#include "modules/VdMobModule.h"
+#include "results/VdScenario.h"
 #include "results/VdResultaten.h"
 
 #include <QPointer>
@@ -35,7 +36,7 @@ using TScenarioCalculatedEvent = std::function<void(TGebouwScenario *sender)>;
 //
 // The concrete classes call Insert from their own constructors: the four modules exist before the
 // scenario is used.
-class TGebouwScenario : public TScenario, public IEnModuleScenario {
+class TGebouwScenario : public TScenario, public IEnModuleScenario, public IMobGebouwScenario {
 public:
     // The floor areas as a file may bring them: as the building forms take them, up to the largest gross
     // area the building wizard takes; a reference building computes its usable area from the design's
@@ -65,6 +66,7 @@ public:
     double GetSurfaceBVO() const { return FSurfaceBVO; }
     int GetBuildingCount() const { return FBuildingCount; }
     void SetBuildingCount(int value) { FBuildingCount = value; }
+    int GetMobBuildingCount() const override { return GetBuildingCount(); }
     int GetGebouwLagen() const { return FGebouwLagen; }
     // Storeys: a value below 1 is stored as 1. The energy module gets the stored value.
     void SetGebouwLagen(int value);
@@ -368,12 +370,8 @@ private:
 
 // What a building needs of its neighbourhood: the three nodes under which its own three nodes stand, and
 // the deletion of the whole building asked from one of its scenarios. The neighbourhood implements it.
-class IGebouwWijk {
+class IGebouwWijk : public IWijkNodes {
 public:
-    virtual ~IGebouwWijk() = default;
-    virtual TDataNode *GetOntwerpScenario() const = 0;
-    virtual TDataNode *GetReferentieScenario() const = 0;
-    virtual TDataNode *GetResultaatNode() const = 0;
     virtual void DeleteBuilding(TGebouw *building, TDataNode *wijkScenario) = 0;
     // Gives a building that is new, or whose scenarios were read anew, the neighbourhood's province data
     // and energy mix, which every other building of the neighbourhood holds already.

@@ -1,7 +1,7 @@
 // VdProject.cpp
 #include "model/VdProject.h"
 
-#include "app/VdSpecialFolders.h"
+#include "core/VdSpecialFolders.h"
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"

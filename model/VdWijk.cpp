@@ -15,7 +15,7 @@
 #include "model/VdFWijk.h"
 #include "model/VdGebouwList.h"
 #include "model/VdWijkScenario.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 #include "modules/VdMobModuleWijk.h"
 #include "results/VdResultaten.h"
 
@@ -66,7 +66,9 @@ private:
 
 TWijkResultaatMaker &ResultaatMaker()
 {
-    static TWijkResultaatMaker maker;
+    static TWijkResultaatMaker maker = [](TDataNode *wijk) -> std::unique_ptr<TResultscenario> {
+        return std::make_unique<TResult_Wijk>(wijk);
+    };
     return maker;
 }
 

@@ -18,9 +18,9 @@ class TWijkOntwerpScenario_UI;
 class TWijkReferentieScenario_UI;
 class TWijkScenario;
 
-// Makes the result node that heads a neighbourhood's result tree (the caller owns it). The result model
-// registers its node here; until it does, a result node named "Resultaat " + the neighbourhood's name
-// with four module result nodes takes the place.
+// Makes the result node that heads a neighbourhood's result tree (the caller owns it): the result model's
+// TResult_Wijk unless another maker is set; with an empty maker, a result node named "Resultaat " + the
+// neighbourhood's name with four module result nodes takes the place.
 using TWijkResultaatMaker = std::function<std::unique_ptr<TResultscenario>(TDataNode *wijk)>;
 void SetWijkResultaatMaker(TWijkResultaatMaker maker);
 

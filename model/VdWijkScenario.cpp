@@ -18,7 +18,7 @@
 #include "model/VdGebouwList.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijk.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 #include "modules/VdMobModuleWijk.h"
 #include "modules/VdWatModule.h"
 

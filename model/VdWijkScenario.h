@@ -3,7 +3,7 @@
 
 #include "catalogue/VdMatModule.h"
 #include "model/VdFWijkScenario.h"
-#include "model/VdScenario.h"
+#include "results/VdScenario.h"
 
 #include <QList>
 #include <QString>

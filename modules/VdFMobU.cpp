@@ -4,6 +4,7 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
 #include "modules/VdMobCombo.h"
 
@@ -158,7 +159,7 @@ int Tfrm_MobU::GetOmgGebouw() const
 }
 void Tfrm_MobU::SetOmgGebouw(int value)
 {
-    SelectAnswer(FOmgGebouw, value);
+    SelectChoiceCode(FOmgGebouw, value);
 }
 int Tfrm_MobU::GetEigParkeerPl() const
 {
@@ -166,7 +167,7 @@ int Tfrm_MobU::GetEigParkeerPl() const
 }
 void Tfrm_MobU::SetEigParkeerPl(int value)
 {
-    SelectAnswer(FEigParkeerPl, value);
+    SelectChoiceCode(FEigParkeerPl, value);
     ApplyParkeerAantalEnabled();
 }
 int Tfrm_MobU::GetParkeerAantal() const
@@ -175,7 +176,7 @@ int Tfrm_MobU::GetParkeerAantal() const
 }
 void Tfrm_MobU::SetParkeerAantal(int value)
 {
-    SelectAnswer(FParkeerAantal, value);
+    SelectChoiceCode(FParkeerAantal, value);
 }
 int Tfrm_MobU::GetEigFietsStall() const
 {
@@ -183,7 +184,7 @@ int Tfrm_MobU::GetEigFietsStall() const
 }
 void Tfrm_MobU::SetEigFietsStall(int value)
 {
-    SelectAnswer(FEigFietsStall, value);
+    SelectChoiceCode(FEigFietsStall, value);
 }
 int Tfrm_MobU::GetGebrAuto() const
 {
@@ -191,7 +192,7 @@ int Tfrm_MobU::GetGebrAuto() const
 }
 void Tfrm_MobU::SetGebrAuto(int value)
 {
-    SelectAnswer(FGebrAuto, value);
+    SelectChoiceCode(FGebrAuto, value);
 }
 int Tfrm_MobU::GetBereikFietspaden() const
 {
@@ -199,7 +200,7 @@ int Tfrm_MobU::GetBereikFietspaden() const
 }
 void Tfrm_MobU::SetBereikFietspaden(int value)
 {
-    SelectAnswer(FBereikFietspaden, value);
+    SelectChoiceCode(FBereikFietspaden, value);
 }
 int Tfrm_MobU::GetBereikOV() const
 {
@@ -207,7 +208,7 @@ int Tfrm_MobU::GetBereikOV() const
 }
 void Tfrm_MobU::SetBereikOV(int value)
 {
-    SelectAnswer(FBereikOV, value);
+    SelectChoiceCode(FBereikOV, value);
 }
 int Tfrm_MobU::GetAfstOVHalte() const
 {
@@ -215,7 +216,7 @@ int Tfrm_MobU::GetAfstOVHalte() const
 }
 void Tfrm_MobU::SetAfstOVHalte(int value)
 {
-    SelectAnswer(FAfstOVHalte, value);
+    SelectChoiceCode(FAfstOVHalte, value);
 }
 int Tfrm_MobU::GetFrequentie() const
 {
@@ -223,7 +224,7 @@ int Tfrm_MobU::GetFrequentie() const
 }
 void Tfrm_MobU::SetFrequentie(int value)
 {
-    SelectAnswer(FFrequentie, value);
+    SelectChoiceCode(FFrequentie, value);
 }
 int Tfrm_MobU::GetAfstNSStation() const
 {
@@ -231,7 +232,7 @@ int Tfrm_MobU::GetAfstNSStation() const
 }
 void Tfrm_MobU::SetAfstNSStation(int value)
 {
-    SelectAnswer(FAfstNSStation, value);
+    SelectChoiceCode(FAfstNSStation, value);
 }
 
 void Tfrm_MobU::SetGemRitten(const TVervoersData &value)

@@ -3,7 +3,7 @@
 
 #include "controls/BaseForm.h"
 #include "core/VdOwnedEvent.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include <QPointer>
 

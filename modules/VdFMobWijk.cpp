@@ -4,6 +4,7 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
 #include "modules/VdMobCombo.h"
 
@@ -55,9 +56,9 @@ Tfrm_MobWijk::Tfrm_MobWijk(QWidget *parent) : TBaseForm(parent)
     FAfstMiddSchool->SetEmptyValue(0);
     FAfstMiddSchool->SetEmptyString(QString());
     const int row = FGrid->rowCount();
-    FGrid->addWidget(MakeCaption(FGroup, QStringLiteral("lblAfstMiddSchool"),
-                                 QStringLiteral("Gem. afstand middelbare onderwijsinstelling [km]"),
-                                 FAfstMiddSchool),
+    FGrid->addWidget(MakeLabel(FGroup, QStringLiteral("lblAfstMiddSchool"),
+                               QStringLiteral("Gem. afstand middelbare onderwijsinstelling [km]"),
+                               FAfstMiddSchool),
                      row, 0);
     FGrid->addWidget(FAfstMiddSchool, row, 1, Qt::AlignLeft);
     connect(FAfstMiddSchool, &QLineEdit::editingFinished, this, [this] {
@@ -90,7 +91,7 @@ TtolvernComboBox *Tfrm_MobWijk::AddCombo(const QString &name, const QString &cap
 
 void Tfrm_MobWijk::SetAnswer(TtolvernComboBox *combo, int value)
 {
-    SelectAnswer(combo, value);
+    SelectChoiceCode(combo, value);
     combo->setToolTip(combo->currentText());
 }
 

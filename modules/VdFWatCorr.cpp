@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,7 +38,7 @@ Tfrm_WatCorrecties::Tfrm_WatCorrecties(QWidget *parent) : TBaseForm(parent)
     layout->addWidget(grpCorrecties);
     layout->addStretch(1);
 
-    OnWatExit(edtCorrDrinkWater, [this] { DataChanged(); });
+    OnExit(edtCorrDrinkWater, [this] { DataChanged(); });
 
     SetControls(this);
     frm_WatCorrecties = this;

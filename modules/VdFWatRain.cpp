@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,13 +22,13 @@ Tfrm_WatRain::Tfrm_WatRain(const QString &name, bool recalcOnClicks, QWidget *pa
     grpRegenwater->setObjectName(QStringLiteral("grpRegenwater"));
     QWidget *g = grpRegenwater;
     const auto check = [g](const QString &objectName, const QString &caption) {
-        return MakeWatCheck(g, objectName, caption);
+        return MakeCheckBox(g, objectName, caption);
     };
     const auto edit = [g](const QString &objectName) {
-        return MakeWatEdit(g, objectName, 2, 0.00001, 99999.0, 0.0);
+        return MakeNumberEdit(g, objectName, 2, 0.00001, 99999.0, 0.0);
     };
     const auto label = [g](const QString &objectName, const QString &caption, QWidget *buddy) {
-        return MakeWatLabel(g, objectName, caption, buddy);
+        return MakeLabel(g, objectName, caption, buddy);
     };
     chkGebrRegenWater = check(QStringLiteral("chkGebrRegenWater"), QStringLiteral("Gebruik van regenwater"));
     chkGebrRegenWToilet = check(QStringLiteral("chkGebrRegenWToilet"),
@@ -71,15 +71,15 @@ Tfrm_WatRain::Tfrm_WatRain(const QString &name, bool recalcOnClicks, QWidget *pa
             DataChanged();
     });
     if (recalcOnClicks)
-        OnWatExit(chkGebrRegenWater, [this] { DataChanged(); });
+        OnExit(chkGebrRegenWater, [this] { DataChanged(); });
     for (QCheckBox *box : {chkGebrRegenWToilet, chkGebrRegenWTuin, chkRegenWFilter}) {
         if (recalcOnClicks)
             connect(box, &QCheckBox::clicked, this, [this] { DataChanged(); });
         else
-            OnWatExit(box, [this] { DataChanged(); });
+            OnExit(box, [this] { DataChanged(); });
     }
     for (TTolvernDoubleEdit *area : {edtRegOpvDakPan, edtRegOpvBitum, edtRegOpvVegitatie})
-        OnWatExit(area, [this] { DataChanged(); });
+        OnExit(area, [this] { DataChanged(); });
 
     SetGebrRegenWater(false);
     SetControls(this);

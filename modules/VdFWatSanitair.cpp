@@ -5,8 +5,8 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
 #include "controls/VdDialogs.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +24,7 @@ namespace {
 // A caption and its control as the next row of a grid on a group box.
 void AddCaptionRow(QGridLayout *grid, int &row, const QString &name, const QString &caption, QWidget *control)
 {
-    grid->addWidget(MakeWatLabel(grid->parentWidget(), name, caption, control), row, 0);
+    grid->addWidget(MakeLabel(grid->parentWidget(), name, caption, control), row, 0);
     grid->addWidget(control, row, 1);
     ++row;
 }
@@ -46,10 +46,10 @@ Tfrm_WatSanitairW::Tfrm_WatSanitairW(QWidget *parent) : TBaseForm(parent)
 
     grpToiletten = new TtolvernGroupBox(QStringLiteral("Toiletten"), this);
     grpToiletten->setObjectName(QStringLiteral("grpToiletten"));
-    cbxTypeToilet = MakeWatCombo(grpToiletten, QStringLiteral("cbxTypeToilet"), ToiletTypeList);
-    auto *lblTypeToilet = MakeWatLabel(grpToiletten, QStringLiteral("lblTypeToilet"),
-                                       QStringLiteral("Type toiletten"), cbxTypeToilet);
-    chkSpoelOndBreker = MakeWatCheck(grpToiletten, QStringLiteral("chkSpoelOndBreker"),
+    cbxTypeToilet = MakeChoiceCombo(grpToiletten, QStringLiteral("cbxTypeToilet"), ToiletTypeList);
+    auto *lblTypeToilet = MakeLabel(grpToiletten, QStringLiteral("lblTypeToilet"),
+                                    QStringLiteral("Type toiletten"), cbxTypeToilet);
+    chkSpoelOndBreker = MakeCheckBox(grpToiletten, QStringLiteral("chkSpoelOndBreker"),
                                      QStringLiteral("Spoelonderbreker bij toiletten"));
     auto *toiletGrid = new QGridLayout(grpToiletten);
     toiletGrid->addWidget(lblTypeToilet, 0, 0);
@@ -60,15 +60,15 @@ Tfrm_WatSanitairW::Tfrm_WatSanitairW(QWidget *parent) : TBaseForm(parent)
     grpDoucheKeuken = new TtolvernGroupBox(QStringLiteral("Douche en keuken"), this);
     grpDoucheKeuken->setObjectName(QStringLiteral("grpDoucheKeuken"));
     QWidget *g = grpDoucheKeuken;
-    cbxTypeKraanWasT = MakeWatCombo(g, QStringLiteral("cbxTypeKraanWasT"), SanitairKlasseList1);
-    cbxTypeKraanAanr = MakeWatCombo(g, QStringLiteral("cbxTypeKraanAanr"), SanitairKlasseList2);
-    cbxTypeKraanDouc = MakeWatCombo(g, QStringLiteral("cbxTypeKraanDouc"), SanitairKlasseList3);
-    edtLeidLengAanr = MakeWatEdit(g, QStringLiteral("edtLeidLengAanr"), 1, 0.0, 1000.0, 10.0);
-    edtLeidLengBad = MakeWatEdit(g, QStringLiteral("edtLeidLengBad"), 1, 0.0, 1000.0, 10.0);
-    chkBadAanwezig = MakeWatCheck(g, QStringLiteral("chkBadAanwezig"), QStringLiteral("Bad aanwezig"));
+    cbxTypeKraanWasT = MakeChoiceCombo(g, QStringLiteral("cbxTypeKraanWasT"), SanitairKlasseList1);
+    cbxTypeKraanAanr = MakeChoiceCombo(g, QStringLiteral("cbxTypeKraanAanr"), SanitairKlasseList2);
+    cbxTypeKraanDouc = MakeChoiceCombo(g, QStringLiteral("cbxTypeKraanDouc"), SanitairKlasseList3);
+    edtLeidLengAanr = MakeNumberEdit(g, QStringLiteral("edtLeidLengAanr"), 1, 0.0, 1000.0, 10.0);
+    edtLeidLengBad = MakeNumberEdit(g, QStringLiteral("edtLeidLengBad"), 1, 0.0, 1000.0, 10.0);
+    chkBadAanwezig = MakeCheckBox(g, QStringLiteral("chkBadAanwezig"), QStringLiteral("Bad aanwezig"));
     chkDouchPanAanw =
-        MakeWatCheck(g, QStringLiteral("chkDouchPanAanw"), QStringLiteral("Douchepaneel aanwezig"));
-    edtVolumeStroom = MakeWatEdit(g, QStringLiteral("edtVolumeStroom"), 1, 0.0, 1000.0, 0.0);
+        MakeCheckBox(g, QStringLiteral("chkDouchPanAanw"), QStringLiteral("Douchepaneel aanwezig"));
+    edtVolumeStroom = MakeNumberEdit(g, QStringLiteral("edtVolumeStroom"), 1, 0.0, 1000.0, 0.0);
     auto *grid = new QGridLayout(grpDoucheKeuken);
     int row = 0;
     const auto addRow = [&](const QString &name, const QString &caption, QWidget *control) {
@@ -95,7 +95,7 @@ Tfrm_WatSanitairW::Tfrm_WatSanitairW(QWidget *parent) : TBaseForm(parent)
         connect(check, &QCheckBox::clicked, this, [this] { DataChanged(); });
     connect(chkDouchPanAanw, &QCheckBox::clicked, this, [this](bool checked) { DouchPanClick(checked); });
     for (TTolvernDoubleEdit *edit : {edtLeidLengAanr, edtLeidLengBad, edtVolumeStroom})
-        OnWatExit(edit, [this] { DataChanged(); });
+        OnExit(edit, [this] { DataChanged(); });
 
     SetDouchPanAanw(true);
     SetControls(this);
@@ -118,12 +118,12 @@ void Tfrm_WatSanitairW::DouchPanClick(bool checked)
 
 int Tfrm_WatSanitairW::GetTypeToilet() const
 {
-    return WatChoiceCode(cbxTypeToilet, 1);
+    return ChoiceCode(cbxTypeToilet, 1);
 }
 
 void Tfrm_WatSanitairW::SetTypeToilet(int value)
 {
-    SelectWatChoiceCode(cbxTypeToilet, value);
+    SelectChoiceCode(cbxTypeToilet, value);
 }
 
 bool Tfrm_WatSanitairW::GetSpoelOndBreker() const
@@ -138,32 +138,32 @@ void Tfrm_WatSanitairW::SetSpoelOndBreker(bool value)
 
 int Tfrm_WatSanitairW::GetTypeKraanWasT() const
 {
-    return WatChoiceCode(cbxTypeKraanWasT, 1);
+    return ChoiceCode(cbxTypeKraanWasT, 1);
 }
 
 void Tfrm_WatSanitairW::SetTypeKraanWasT(int value)
 {
-    SelectWatChoiceCode(cbxTypeKraanWasT, value);
+    SelectChoiceCode(cbxTypeKraanWasT, value);
 }
 
 int Tfrm_WatSanitairW::GetTypeKraanAanr() const
 {
-    return WatChoiceCode(cbxTypeKraanAanr, 1);
+    return ChoiceCode(cbxTypeKraanAanr, 1);
 }
 
 void Tfrm_WatSanitairW::SetTypeKraanAanr(int value)
 {
-    SelectWatChoiceCode(cbxTypeKraanAanr, value);
+    SelectChoiceCode(cbxTypeKraanAanr, value);
 }
 
 int Tfrm_WatSanitairW::GetTypeKraanDouc() const
 {
-    return WatChoiceCode(cbxTypeKraanDouc, 1);
+    return ChoiceCode(cbxTypeKraanDouc, 1);
 }
 
 void Tfrm_WatSanitairW::SetTypeKraanDouc(int value)
 {
-    SelectWatChoiceCode(cbxTypeKraanDouc, value);
+    SelectChoiceCode(cbxTypeKraanDouc, value);
 }
 
 double Tfrm_WatSanitairW::GetLeidLengAanr() const
@@ -240,17 +240,17 @@ Tfrm_WatSanitairU::Tfrm_WatSanitairU(QWidget *parent) : TBaseForm(parent)
     auto *toiletGrid = new QGridLayout(grpToiletten);
     for (int tag = 0; tag < 6; ++tag) {
         const QString name = QString::fromLatin1(rows[static_cast<size_t>(tag)].Name);
-        auto *edit = MakeWatEdit(grpToiletten, QStringLiteral("edt") + name, 2, 0.0, 100.0, 0.0);
+        auto *edit = MakeNumberEdit(grpToiletten, QStringLiteral("edt") + name, 2, 0.0, 100.0, 0.0);
         edit->setProperty("Tag", tag);
         FPercEdits[static_cast<size_t>(tag)] = edit;
-        toiletGrid->addWidget(MakeWatLabel(grpToiletten, QStringLiteral("lbl") + name,
-                                           QString::fromUtf8(rows[static_cast<size_t>(tag)].Caption), edit),
+        toiletGrid->addWidget(MakeLabel(grpToiletten, QStringLiteral("lbl") + name,
+                                        QString::fromUtf8(rows[static_cast<size_t>(tag)].Caption), edit),
                               tag, 0);
         toiletGrid->addWidget(edit, tag, 1);
         auto *percent = new QLabel(QStringLiteral("%"), grpToiletten);
         percent->setObjectName(QStringLiteral("lblProc") + name);
         toiletGrid->addWidget(percent, tag, 2);
-        OnWatExit(edit, [this, tag] { PercentageExit(tag); });
+        OnExit(edit, [this, tag] { PercentageExit(tag); });
     }
     PercEdit(0)->SetReadOnly(true);
     toiletGrid->setColumnStretch(3, 1);
@@ -258,10 +258,10 @@ Tfrm_WatSanitairU::Tfrm_WatSanitairU(QWidget *parent) : TBaseForm(parent)
     grpDoucheKeuken = new TtolvernGroupBox(QStringLiteral("Douche en keuken"), this);
     grpDoucheKeuken->setObjectName(QStringLiteral("grpDoucheKeuken"));
     QWidget *g = grpDoucheKeuken;
-    cbxXKraanToilet = MakeWatCombo(g, QStringLiteral("cbxXKraanToilet"), KraanTypeList);
-    cbxXKraanKookvoorz = MakeWatCombo(g, QStringLiteral("cbxXKraanKookvoorz"), KraanTypeList);
-    cbxXKraanSportvoorz = MakeWatCombo(g, QStringLiteral("cbxXKraanSportvoorz"), KraanTypeList);
-    cbxXDouches = MakeWatCombo(g, QStringLiteral("cbxXDouches"), DouchekopList);
+    cbxXKraanToilet = MakeChoiceCombo(g, QStringLiteral("cbxXKraanToilet"), KraanTypeList);
+    cbxXKraanKookvoorz = MakeChoiceCombo(g, QStringLiteral("cbxXKraanKookvoorz"), KraanTypeList);
+    cbxXKraanSportvoorz = MakeChoiceCombo(g, QStringLiteral("cbxXKraanSportvoorz"), KraanTypeList);
+    cbxXDouches = MakeChoiceCombo(g, QStringLiteral("cbxXDouches"), DouchekopList);
     auto *grid = new QGridLayout(grpDoucheKeuken);
     int row = 0;
     const auto addRow = [&](const QString &name, const QString &caption, QWidget *control) {
@@ -383,42 +383,42 @@ void Tfrm_WatSanitairU::SetPercCompost(double value)
 
 int Tfrm_WatSanitairU::GetXKraanToilet() const
 {
-    return WatChoiceCode(cbxXKraanToilet, 0);
+    return ChoiceCode(cbxXKraanToilet, 0);
 }
 
 void Tfrm_WatSanitairU::SetXKraanToilet(int value)
 {
-    SelectWatChoiceCode(cbxXKraanToilet, value);
+    SelectChoiceCode(cbxXKraanToilet, value);
 }
 
 int Tfrm_WatSanitairU::GetXKraanKookvoorz() const
 {
-    return WatChoiceCode(cbxXKraanKookvoorz, 0);
+    return ChoiceCode(cbxXKraanKookvoorz, 0);
 }
 
 void Tfrm_WatSanitairU::SetXKraanKookvoorz(int value)
 {
-    SelectWatChoiceCode(cbxXKraanKookvoorz, value);
+    SelectChoiceCode(cbxXKraanKookvoorz, value);
 }
 
 int Tfrm_WatSanitairU::GetXKraanSportvoorz() const
 {
-    return WatChoiceCode(cbxXKraanSportvoorz, 0);
+    return ChoiceCode(cbxXKraanSportvoorz, 0);
 }
 
 void Tfrm_WatSanitairU::SetXKraanSportvoorz(int value)
 {
-    SelectWatChoiceCode(cbxXKraanSportvoorz, value);
+    SelectChoiceCode(cbxXKraanSportvoorz, value);
 }
 
 int Tfrm_WatSanitairU::GetXDouches() const
 {
-    return WatChoiceCode(cbxXDouches, 0);
+    return ChoiceCode(cbxXDouches, 0);
 }
 
 void Tfrm_WatSanitairU::SetXDouches(int value)
 {
-    SelectWatChoiceCode(cbxXDouches, value);
+    SelectChoiceCode(cbxXDouches, value);
 }
 
 bool Tfrm_WatSanitairU::SharesValid() const

@@ -2,8 +2,8 @@
 #include "modules/VdFWatVoorz.h"
 
 #include "controls/C_Combo.h"
+#include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
-#include "modules/VdFWatAlgemeen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,14 +21,14 @@ Tfrm_WatVoorzW::Tfrm_WatVoorzW(QWidget *parent) : TBaseForm(parent)
     setWindowTitle(QStringLiteral("Voorzieningen"));
 
     chkGevelKraan =
-        MakeWatCheck(this, QStringLiteral("chkGevelKraan"), QStringLiteral("Gevelkraan aanwezig"));
-    chkAfwasMach = MakeWatCheck(this, QStringLiteral("chkAfwasMach"), QStringLiteral("Vaatwasser aanwezig"));
-    cbxTypeAfwasMach = MakeWatCombo(this, QStringLiteral("cbxTypeAfwasMach"), ZuinigStandaardList);
-    lblTypeAfwasMach = MakeWatLabel(this, QStringLiteral("lblTypeAfwasMach"),
-                                    QStringLiteral("Type vaatwasser"), cbxTypeAfwasMach);
-    cbxTypeWasMach = MakeWatCombo(this, QStringLiteral("cbxTypeWasMach"), ZuinigStandaardList);
-    auto *lblTypeWasMach = MakeWatLabel(this, QStringLiteral("lblTypeWasMach"),
-                                        QStringLiteral("Type wasmachine"), cbxTypeWasMach);
+        MakeCheckBox(this, QStringLiteral("chkGevelKraan"), QStringLiteral("Gevelkraan aanwezig"));
+    chkAfwasMach = MakeCheckBox(this, QStringLiteral("chkAfwasMach"), QStringLiteral("Vaatwasser aanwezig"));
+    cbxTypeAfwasMach = MakeChoiceCombo(this, QStringLiteral("cbxTypeAfwasMach"), ZuinigStandaardList);
+    lblTypeAfwasMach = MakeLabel(this, QStringLiteral("lblTypeAfwasMach"), QStringLiteral("Type vaatwasser"),
+                                 cbxTypeAfwasMach);
+    cbxTypeWasMach = MakeChoiceCombo(this, QStringLiteral("cbxTypeWasMach"), ZuinigStandaardList);
+    auto *lblTypeWasMach =
+        MakeLabel(this, QStringLiteral("lblTypeWasMach"), QStringLiteral("Type wasmachine"), cbxTypeWasMach);
 
     auto *grid = new QGridLayout;
     grid->addWidget(chkGevelKraan, 0, 0, 1, 2);
@@ -42,7 +42,7 @@ Tfrm_WatVoorzW::Tfrm_WatVoorzW(QWidget *parent) : TBaseForm(parent)
     layout->addLayout(grid);
     layout->addStretch(1);
 
-    OnWatExit(chkGevelKraan, [this] { DataChanged(); });
+    OnExit(chkGevelKraan, [this] { DataChanged(); });
     connect(chkAfwasMach, &QCheckBox::clicked, this, [this](bool checked) {
         SetAfwasMach(checked);
         DataChanged();
@@ -85,22 +85,22 @@ void Tfrm_WatVoorzW::SetAfwasMach(bool value)
 
 int Tfrm_WatVoorzW::GetTypeAfwasMach() const
 {
-    return WatChoiceCode(cbxTypeAfwasMach, 1);
+    return ChoiceCode(cbxTypeAfwasMach, 1);
 }
 
 void Tfrm_WatVoorzW::SetTypeAfwasMach(int value)
 {
-    SelectWatChoiceCode(cbxTypeAfwasMach, value);
+    SelectChoiceCode(cbxTypeAfwasMach, value);
 }
 
 int Tfrm_WatVoorzW::GetTypeWasMach() const
 {
-    return WatChoiceCode(cbxTypeWasMach, 1);
+    return ChoiceCode(cbxTypeWasMach, 1);
 }
 
 void Tfrm_WatVoorzW::SetTypeWasMach(int value)
 {
-    SelectWatChoiceCode(cbxTypeWasMach, value);
+    SelectChoiceCode(cbxTypeWasMach, value);
 }
 
 // ---- Utility buildings -------------------------------------------------------------------------------
@@ -110,11 +110,11 @@ Tfrm_WatVoorzU::Tfrm_WatVoorzU(QWidget *parent) : TBaseForm(parent)
     setObjectName(QStringLiteral("frm_WatVoorzU"));
     setWindowTitle(QStringLiteral("Voorzieningen"));
 
-    cbxKookVoorz = MakeWatCombo(this, QStringLiteral("cbxKookVoorz"), KeukenTypeList);
+    cbxKookVoorz = MakeChoiceCombo(this, QStringLiteral("cbxKookVoorz"), KeukenTypeList);
     auto *lblKookVoorz =
-        MakeWatLabel(this, QStringLiteral("lblKookVoorz"), QStringLiteral("Kookvoorzieningen"), cbxKookVoorz);
-    chkSportVoorz = MakeWatCheck(this, QStringLiteral("chkSportVoorz"), QStringLiteral("Sportvoorzieningen"));
-    chkBesproeiing = MakeWatCheck(this, QStringLiteral("chkBesproeiing"),
+        MakeLabel(this, QStringLiteral("lblKookVoorz"), QStringLiteral("Kookvoorzieningen"), cbxKookVoorz);
+    chkSportVoorz = MakeCheckBox(this, QStringLiteral("chkSportVoorz"), QStringLiteral("Sportvoorzieningen"));
+    chkBesproeiing = MakeCheckBox(this, QStringLiteral("chkBesproeiing"),
                                   QStringLiteral("Besproeiing groenvoorzieningen"));
 
     auto *grid = new QGridLayout;
@@ -128,8 +128,8 @@ Tfrm_WatVoorzU::Tfrm_WatVoorzU(QWidget *parent) : TBaseForm(parent)
     layout->addStretch(1);
 
     cbxKookVoorz->OnChange = [this] { DataChanged(); };
-    OnWatExit(chkSportVoorz, [this] { DataChanged(); });
-    OnWatExit(chkBesproeiing, [this] { DataChanged(); });
+    OnExit(chkSportVoorz, [this] { DataChanged(); });
+    OnExit(chkBesproeiing, [this] { DataChanged(); });
 
     SetControls(this);
     frm_WatVoorzU = this;
@@ -143,12 +143,12 @@ Tfrm_WatVoorzU::~Tfrm_WatVoorzU()
 
 int Tfrm_WatVoorzU::GetKookVoorz() const
 {
-    return WatChoiceCode(cbxKookVoorz, 0);
+    return ChoiceCode(cbxKookVoorz, 0);
 }
 
 void Tfrm_WatVoorzU::SetKookVoorz(int value)
 {
-    SelectWatChoiceCode(cbxKookVoorz, value);
+    SelectChoiceCode(cbxKookVoorz, value);
 }
 
 bool Tfrm_WatVoorzU::GetSportVoorz() const

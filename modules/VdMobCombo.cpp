@@ -3,7 +3,7 @@
 
 #include "controls/C_Combo.h"
 #include "controls/C_Panel.h"
-#include "modules/VdFWatAlgemeen.h"
+#include "controls/VdFormHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,26 +11,9 @@
 
 #include <algorithm>
 
-// The mobility answers are choice combos like the water forms' ones; only the fallback differs.
-
-TtolvernComboBox *MakeAnswerCombo(QWidget *parent, const QString &name, const TStringList &list)
-{
-    return MakeWatCombo(parent, name, list);
-}
-
-void SelectAnswer(TtolvernComboBox *combo, int code)
-{
-    SelectWatChoiceCode(combo, code);
-}
-
 int SelectedAnswer(const TtolvernComboBox *combo)
 {
-    return WatChoiceCode(combo, 0);
-}
-
-QLabel *MakeCaption(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
-{
-    return MakeWatLabel(parent, name, caption, buddy);
+    return ChoiceCode(combo, 0);
 }
 
 TMobFrame MakeMobFrame(QWidget *form)
@@ -52,10 +35,8 @@ TMobFrame MakeMobFrame(QWidget *form)
 TtolvernComboBox *AddAnswerRow(QWidget *group, QGridLayout *grid, const QString &name, const QString &caption,
                                const TStringList &list)
 {
-    TtolvernComboBox *combo = MakeAnswerCombo(group, name, list);
-    const int row = grid->rowCount();
-    grid->addWidget(MakeCaption(group, QStringLiteral("lbl") + name.mid(3), caption, combo), row, 0);
-    grid->addWidget(combo, row, 1);
+    TtolvernComboBox *combo = MakeChoiceCombo(group, name, list);
+    AddLabelledRow(grid, grid->rowCount(), QStringLiteral("lbl") + name.mid(3), caption, combo);
     return combo;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/VdDataNode.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include <QString>
 
@@ -10,6 +10,14 @@
 #include <cstddef>
 
 class TResultDataMobGeb;
+
+// What the neighbourhood's mobility module reads of a building scenario: the number of identical buildings,
+// which all travel as much.
+class IMobGebouwScenario {
+public:
+    virtual ~IMobGebouwScenario() = default;
+    virtual int GetMobBuildingCount() const = 0;
+};
 
 // The common base of the mobility modules: the persons travel is computed for, the province's coefficient
 // object and the two daily energy totals of the last calculation. The result data is a building's

@@ -1,8 +1,6 @@
 // VdMobModuleWijk.cpp
 #include "modules/VdMobModuleWijk.h"
 
-#include "model/VdGebouw.h"
-
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
 #include "core/VdNodeCast.h"
@@ -90,8 +88,8 @@ struct TBuildingMob {
 TBuildingMob BuildingMobOf(const TDataNode *scenario, const TMobModule &module)
 {
     // Every identical building of the scenario travels as much.
-    const auto *building = NodeCast<const TGebouwScenario>(scenario);
-    return {building ? building->GetBuildingCount() : 1, module.GetPeopleCnt()};
+    const auto *building = NodeCast<const IMobGebouwScenario>(scenario);
+    return {building ? building->GetMobBuildingCount() : 1, module.GetPeopleCnt()};
 }
 
 // The travel and cost sums of one kind of building.

@@ -5,8 +5,6 @@
 #include "controls/C_TOLVERNTable.h"
 #include "core/VdNodeLinks.h"
 #include "energy/VdResDataEn.h"
-#include "model/VdWijk.h"
-#include "model/VdWijkScenario.h"
 #include "results/VdFResBaseForm.h"
 #include "results/VdFResEn_Geb.h"
 #include "results/VdFResEn_Wijk.h"
@@ -33,14 +31,6 @@ QPointer<Tfrm_ResMat_Wijk> frm_ResMat_Wijk;
 namespace {
 
 const QChar kTab = QLatin1Char('\t');
-
-// The neighbourhood makes this node as its result node.
-const bool kWijkResultaatRegistered = [] {
-    SetWijkResultaatMaker([](TDataNode *wijk) -> std::unique_ptr<TResultscenario> {
-        return std::make_unique<TResult_Wijk>(wijk);
-    });
-    return true;
-}();
 
 // A cell of a grid, empty outside it: a MIG grid may have fewer rows than its MIB partner.
 QString CellOf(const TtolvernGrid *grid, int col, int row)
@@ -307,9 +297,9 @@ bool TResultscenario::ExportResultsToExcel(QStringList &strings)
 
 namespace {
 
-TWijk *WijkOf(const TDataNode *node)
+IWijkNodes *WijkOf(const TDataNode *node)
 {
-    return node ? dynamic_cast<TWijk *>(node->GetParent()) : nullptr;
+    return node ? dynamic_cast<IWijkNodes *>(node->GetParent()) : nullptr;
 }
 
 TDataNode *KidAt(TDataNode *node, int index)
@@ -328,20 +318,20 @@ QString TResultWijk::ClassName() const
 
 TDataNode *TResultWijk::GetOntwBrother()
 {
-    TWijk *wijk = WijkOf(this);
-    return wijk ? wijk->GetOntwerp() : nullptr;
+    IWijkNodes *wijk = WijkOf(this);
+    return wijk ? wijk->GetOntwerpScenario() : nullptr;
 }
 
 TDataNode *TResultWijk::GetRefBrother()
 {
-    TWijk *wijk = WijkOf(this);
-    return wijk ? wijk->GetReferentie() : nullptr;
+    IWijkNodes *wijk = WijkOf(this);
+    return wijk ? wijk->GetReferentieScenario() : nullptr;
 }
 
 TDataNode *TResultWijk::GetResBrother()
 {
-    TWijk *wijk = WijkOf(this);
-    return wijk ? wijk->GetResultaat() : nullptr;
+    IWijkNodes *wijk = WijkOf(this);
+    return wijk ? wijk->GetResultaatNode() : nullptr;
 }
 
 TDataNode *TResultWijk::GetOntwBrooModule(int aModuleIndex)
@@ -427,30 +417,19 @@ QString TResultModule::ClassName() const
     return QStringLiteral("TResultModule");
 }
 
-int TResultModule::ModulePosition() const
-{
-    const TDataNodeList &kids = GetParent()->GetKidList();
-    for (int i = 0; i < kids.Count(); ++i) {
-        const TDataNode *kid = kids.DataNodes(i);
-        if (kid && typeid(*kid) == typeid(*this))
-            return i;
-    }
-    return 0;
-}
-
 TDataNode *TResultModule::GetOntwBrother()
 {
-    return GetParent() ? GetParent()->GetOntwBrooModule(ModulePosition()) : nullptr;
+    return BrotherModule(&TDataNode::GetOntwBrooModule);
 }
 
 TDataNode *TResultModule::GetRefBrother()
 {
-    return GetParent() ? GetParent()->GetRefBrooModule(ModulePosition()) : nullptr;
+    return BrotherModule(&TDataNode::GetRefBrooModule);
 }
 
 TDataNode *TResultModule::GetResBrother()
 {
-    return GetParent() ? GetParent()->GetResBrooModule(ModulePosition()) : nullptr;
+    return BrotherModule(&TDataNode::GetResBrooModule);
 }
 
 // ---- Module result nodes of a neighbourhood

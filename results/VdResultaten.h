@@ -1,7 +1,7 @@
 // VdResultaten.h
 #pragma once
 
-#include "model/VdScenario.h"
+#include "results/VdScenario.h"
 
 #include <QPointer>
 #include <QString>
@@ -114,6 +114,16 @@ private:
     QPointer<Tfrm_ResGrafiek> Ffrm_ResGrafiek;
 };
 
+// The three nodes of a neighbourhood under which its buildings' design scenarios, reference scenarios and
+// result nodes stand. The neighbourhood implements it; its result node finds its brothers through it.
+class IWijkNodes {
+public:
+    virtual ~IWijkNodes() = default;
+    virtual TDataNode *GetOntwerpScenario() const = 0;
+    virtual TDataNode *GetReferentieScenario() const = 0;
+    virtual TDataNode *GetResultaatNode() const = 0;
+};
+
 // The neighbourhood's result node and its module result nodes find their brothers through the
 // neighbourhood.
 class TResultWijk : public TResultscenario {
@@ -168,8 +178,6 @@ public:
     TDataNode *GetResBrother() override;
 
 private:
-    int ModulePosition() const;
-
     TGebouwType FGebType = TGebouwType::None;
 };
 

@@ -1,7 +1,7 @@
 #include "core/VdChoiceLists.h"
 
 #include "core/VdVersionInfo.h"
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include <QLocale>
 #include <QSet>

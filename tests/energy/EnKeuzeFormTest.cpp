@@ -15,7 +15,7 @@
 #include "model/VdGebouwList.h"
 #include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
-#include "model/VdScenario.h"
+#include "results/VdScenario.h"
 #include "model/VdWijk.h"
 #include "support/FormInput.h"
 #include "support/ManualViewer.h"

@@ -1,5 +1,5 @@
 // ScenarioTest.cpp
-#include "model/VdScenario.h"
+#include "results/VdScenario.h"
 
 #include "model/ScenarioFixtures.h"
 

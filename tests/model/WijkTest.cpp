@@ -5,6 +5,7 @@
 
 #include "catalogue/VdResData.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdMobData.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnergiemix.h"
 #include "energy/VdResDataEn.h"
@@ -12,7 +13,6 @@
 #include "model/VdGebouwList.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijkScenario.h"
-#include "modules/VdMobData.h"
 #include "modules/VdMobModule.h"
 #include "modules/VdMobModuleWijk.h"
 #include "results/VdResultaten.h"

@@ -1,5 +1,5 @@
 // VdScenario.cpp
-#include "model/VdScenario.h"
+#include "results/VdScenario.h"
 
 #include "catalogue/VdMatModule.h"
 #include "energy/VdEnModule.h"

@@ -1,5 +1,5 @@
 // Lumo_Certificate.cpp
-#include "results/Lumo_Certificate.h"
+#include "model/Lumo_Certificate.h"
 
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"

@@ -1,5 +1,5 @@
 // VdSpecialFolders.cpp
-#include "app/VdSpecialFolders.h"
+#include "core/VdSpecialFolders.h"
 
 #include "core/VdProgramIdentity.h"
 #include "core/VdVersionInfo.h"

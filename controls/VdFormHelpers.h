@@ -1,4 +1,4 @@
-// VdFWatAlgemeen.h
+// VdFormHelpers.h
 #pragma once
 
 #include <QList>
@@ -19,63 +19,63 @@ class TTolvernIntegerEdit;
 class TValidateEdit;
 class TtolvernComboBox;
 
-// What the input forms of the modules share: their controls, combo boxes over a start-up choice list, the
-// "on exit" events of their controls, and the warning of the environmental-index calculation.
+// What the input forms share: their controls, combo boxes over a start-up choice list, the "on exit"
+// events of their controls, and the warning of the environmental-index calculation.
 
 // A plain panel named `name`, to group controls that show and hide together.
-QWidget *MakeWatPanel(QWidget *parent, const QString &name);
-// A combo named `name` over the list (see FillWatChoiceCombo).
-TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list);
-QCheckBox *MakeWatCheck(QWidget *parent, const QString &name, const QString &caption);
+QWidget *MakePanel(QWidget *parent, const QString &name);
+// A combo named `name` over the list (see FillChoiceCombo).
+TtolvernComboBox *MakeChoiceCombo(QWidget *parent, const QString &name, const TStringList &list);
+QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &caption);
 // A label in front of `buddy` (none when null), with the caption as the form shows it.
-QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy);
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy);
 // A label in bold that heads a group of controls or a column.
-QLabel *MakeWatHeading(QWidget *parent, const QString &name, const QString &caption);
+QLabel *MakeHeading(QWidget *parent, const QString &name, const QString &caption);
 // A row of a form's grid: the caption's label (named `labelName`, its buddy the control) in column 0 and
 // the control in column 1; answers the label.
-QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
-                  QWidget *control);
+QLabel *AddLabelledRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
+                       QWidget *control);
 // Gives the captions one width, so that the controls of several panels line up as one column.
-void AlignWatCaptions(const QList<QLabel *> &captions);
+void AlignCaptions(const QList<QLabel *> &captions);
 // A number edit 100 pixels wide at most, its limits set and loaded.
-TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
-                                double maxValue, double emptyValue);
+TTolvernDoubleEdit *MakeNumberEdit(QWidget *parent, const QString &name, int decimals, double minValue,
+                                   double maxValue, double emptyValue);
 // A whole-number edit 100 pixels wide at most, its limits set and loaded.
-TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, int minValue, int maxValue);
+TTolvernIntegerEdit *MakeWholeNumberEdit(QWidget *parent, const QString &name, int minValue, int maxValue);
 
 // Editable (enabled) or not, and never more than the form's read-only state allows: the rules of a form
 // that make a control editable do not undo a read-only form.
-void SetWatEditable(const TBaseForm &form, TtolvernComboBox *combo, bool editable);
-void SetWatEditable(const TBaseForm &form, TValidateEdit *edit, bool editable);
-void SetWatEnabled(const TBaseForm &form, QWidget *control, bool enabled);
+void SetEditable(const TBaseForm &form, TtolvernComboBox *combo, bool editable);
+void SetEditable(const TBaseForm &form, TValidateEdit *edit, bool editable);
+void SetEnabled(const TBaseForm &form, QWidget *control, bool enabled);
 
 // Fills the combo with the list's texts in order; each item carries the list item's code.
-void FillWatChoiceCombo(QComboBox *combo, const TStringList &list);
+void FillChoiceCombo(QComboBox *combo, const TStringList &list);
 // Selects the item whose code is `code`; none when no item has it.
-void SelectWatChoiceCode(QComboBox *combo, int code);
+void SelectChoiceCode(QComboBox *combo, int code);
 // The code of the selected item; `fallback` when none is selected.
-int WatChoiceCode(const QComboBox *combo, int fallback);
+int ChoiceCode(const QComboBox *combo, int fallback);
 
 // Fills the combo with the list's texts in order; each item carries the list item's object (for lists whose
 // items hold instances rather than codes).
-void FillWatObjectCombo(QComboBox *combo, const TStringList &list);
+void FillObjectCombo(QComboBox *combo, const TStringList &list);
 // Selects the item that carries `object`; none when no item does.
-void SelectWatObject(QComboBox *combo, const void *object);
+void SelectComboObject(QComboBox *combo, const void *object);
 // The object of the selected item; null when none is selected.
-const void *WatObject(const QComboBox *combo);
+const void *ComboObject(const QComboBox *combo);
 
 // The warning that the environmental-index calculation puts the starred inputs of a form on a standard user
 // profile, and how a caption reads while the warning shows.
-QString MIGWarningText();
-QString MIGCaption(const QString &caption, bool warningShown);
+QString ProfileWarningText();
+QString ProfileStarCaption(const QString &caption, bool warningShown);
 // Gives the label the warning text and shows or hides it.
-void ShowMIGWarningLabel(QLabel *label, bool shown);
+void ShowProfileWarning(QLabel *label, bool shown);
 
 // Calls a handler when the watched control loses the focus (the control's "exit").
-class TWatExitWatcher final : public QObject {
+class TExitWatcher final : public QObject {
     Q_OBJECT
 public:
-    TWatExitWatcher(QWidget *control, std::function<void()> onExit);
+    TExitWatcher(QWidget *control, std::function<void()> onExit);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,4 +85,4 @@ private:
 };
 
 // Installs a watcher on `control`, owned by it.
-void OnWatExit(QWidget *control, std::function<void()> onExit);
+void OnExit(QWidget *control, std::function<void()> onExit);

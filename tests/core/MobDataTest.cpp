@@ -1,4 +1,4 @@
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include "core/VdException.h"
 

@@ -3,7 +3,7 @@
 // size and count, the sections in their order, header, footer and band on every page, the credit figure,
 // the project data, the materials list; and the refusals and failures that must leave no file behind. Set
 // VD_CERTIFICATE_SAMPLE to a file name to keep the sample certificate for looking at it.
-#include "results/Lumo_Certificate.h"
+#include "model/Lumo_Certificate.h"
 
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"

@@ -1,4 +1,4 @@
-#include "app/VdSpecialFolders.h"
+#include "core/VdSpecialFolders.h"
 
 #include "core/VdProgramIdentity.h"
 

@@ -1,5 +1,5 @@
-// VdFWatAlgemeen.cpp
-#include "modules/VdFWatAlgemeen.h"
+// VdFormHelpers.cpp
+#include "controls/VdFormHelpers.h"
 
 #include "controls/BaseForm.h"
 #include "controls/C_Combo.h"
@@ -16,29 +16,29 @@
 
 #include <algorithm>
 
-QWidget *MakeWatPanel(QWidget *parent, const QString &name)
+QWidget *MakePanel(QWidget *parent, const QString &name)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(name);
     return panel;
 }
 
-TtolvernComboBox *MakeWatCombo(QWidget *parent, const QString &name, const TStringList &list)
+TtolvernComboBox *MakeChoiceCombo(QWidget *parent, const QString &name, const TStringList &list)
 {
     auto *combo = new TtolvernComboBox(parent);
     combo->setObjectName(name);
-    FillWatChoiceCombo(combo, list);
+    FillChoiceCombo(combo, list);
     return combo;
 }
 
-QCheckBox *MakeWatCheck(QWidget *parent, const QString &name, const QString &caption)
+QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *check = new QCheckBox(caption, parent);
     check->setObjectName(name);
     return check;
 }
 
-QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -46,25 +46,25 @@ QLabel *MakeWatLabel(QWidget *parent, const QString &name, const QString &captio
     return label;
 }
 
-QLabel *MakeWatHeading(QWidget *parent, const QString &name, const QString &caption)
+QLabel *MakeHeading(QWidget *parent, const QString &name, const QString &caption)
 {
-    QLabel *label = MakeWatLabel(parent, name, caption, nullptr);
+    QLabel *label = MakeLabel(parent, name, caption, nullptr);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
     return label;
 }
 
-QLabel *AddWatRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
-                  QWidget *control)
+QLabel *AddLabelledRow(QGridLayout *grid, int row, const QString &labelName, const QString &caption,
+                       QWidget *control)
 {
-    QLabel *label = MakeWatLabel(grid->parentWidget(), labelName, caption, control);
+    QLabel *label = MakeLabel(grid->parentWidget(), labelName, caption, control);
     grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
     return label;
 }
 
-void AlignWatCaptions(const QList<QLabel *> &captions)
+void AlignCaptions(const QList<QLabel *> &captions)
 {
     int width = 0;
     for (const QLabel *caption : captions)
@@ -73,8 +73,8 @@ void AlignWatCaptions(const QList<QLabel *> &captions)
         caption->setMinimumWidth(width);
 }
 
-TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decimals, double minValue,
-                                double maxValue, double emptyValue)
+TTolvernDoubleEdit *MakeNumberEdit(QWidget *parent, const QString &name, int decimals, double minValue,
+                                   double maxValue, double emptyValue)
 {
     auto *edit = new TTolvernDoubleEdit(parent);
     edit->setObjectName(name);
@@ -87,7 +87,7 @@ TTolvernDoubleEdit *MakeWatEdit(QWidget *parent, const QString &name, int decima
     return edit;
 }
 
-TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, int minValue, int maxValue)
+TTolvernIntegerEdit *MakeWholeNumberEdit(QWidget *parent, const QString &name, int minValue, int maxValue)
 {
     auto *edit = new TTolvernIntegerEdit(parent);
     edit->setObjectName(name);
@@ -98,40 +98,40 @@ TTolvernIntegerEdit *MakeWatIntegerEdit(QWidget *parent, const QString &name, in
     return edit;
 }
 
-void SetWatEditable(const TBaseForm &form, TtolvernComboBox *combo, bool editable)
+void SetEditable(const TBaseForm &form, TtolvernComboBox *combo, bool editable)
 {
     combo->SetReadOnly(!editable || form.GetAlleenLezen());
 }
 
-void SetWatEditable(const TBaseForm &form, TValidateEdit *edit, bool editable)
+void SetEditable(const TBaseForm &form, TValidateEdit *edit, bool editable)
 {
     edit->SetReadOnly(!editable || form.GetAlleenLezen());
 }
 
-void SetWatEnabled(const TBaseForm &form, QWidget *control, bool enabled)
+void SetEnabled(const TBaseForm &form, QWidget *control, bool enabled)
 {
     control->setEnabled(enabled && !form.GetAlleenLezen());
 }
 
-void FillWatChoiceCombo(QComboBox *combo, const TStringList &list)
+void FillChoiceCombo(QComboBox *combo, const TStringList &list)
 {
     combo->clear();
     for (int i = 0; i < list.Count(); ++i)
         combo->addItem(list.Strings(i), list.Code(i));
 }
 
-void SelectWatChoiceCode(QComboBox *combo, int code)
+void SelectChoiceCode(QComboBox *combo, int code)
 {
     combo->setCurrentIndex(combo->findData(code));
 }
 
-int WatChoiceCode(const QComboBox *combo, int fallback)
+int ChoiceCode(const QComboBox *combo, int fallback)
 {
     const QVariant data = combo->currentData();
     return data.isValid() ? data.toInt() : fallback;
 }
 
-void FillWatObjectCombo(QComboBox *combo, const TStringList &list)
+void FillObjectCombo(QComboBox *combo, const TStringList &list)
 {
     combo->clear();
     for (int i = 0; i < list.Count(); ++i)
@@ -139,7 +139,7 @@ void FillWatObjectCombo(QComboBox *combo, const TStringList &list)
                        QVariant::fromValue(reinterpret_cast<quintptr>(list.ObjectPointer(i))));
 }
 
-void SelectWatObject(QComboBox *combo, const void *object)
+void SelectComboObject(QComboBox *combo, const void *object)
 {
     int index = -1;
     for (int i = 0; object && i < combo->count(); ++i)
@@ -150,13 +150,13 @@ void SelectWatObject(QComboBox *combo, const void *object)
     combo->setCurrentIndex(index);
 }
 
-const void *WatObject(const QComboBox *combo)
+const void *ComboObject(const QComboBox *combo)
 {
     const int index = combo->currentIndex();
     return index < 0 ? nullptr : reinterpret_cast<const void *>(combo->itemData(index).value<quintptr>());
 }
 
-QString MIGWarningText()
+QString ProfileWarningText()
 {
     return QStringLiteral(
         "* Let op! Voor een MIG-berekening worden deze invoervelden op de achtergrond op een "
@@ -164,31 +164,31 @@ QString MIGWarningText()
         "(F1).");
 }
 
-QString MIGCaption(const QString &caption, bool warningShown)
+QString ProfileStarCaption(const QString &caption, bool warningShown)
 {
     return warningShown ? caption + QStringLiteral(" *") : caption;
 }
 
-void ShowMIGWarningLabel(QLabel *label, bool shown)
+void ShowProfileWarning(QLabel *label, bool shown)
 {
-    label->setText(MIGWarningText());
+    label->setText(ProfileWarningText());
     label->setVisible(shown);
 }
 
-TWatExitWatcher::TWatExitWatcher(QWidget *control, std::function<void()> onExit)
+TExitWatcher::TExitWatcher(QWidget *control, std::function<void()> onExit)
     : QObject(control), FOnExit(std::move(onExit))
 {
     control->installEventFilter(this);
 }
 
-bool TWatExitWatcher::eventFilter(QObject *watched, QEvent *event)
+bool TExitWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && FOnExit)
         FOnExit();
     return QObject::eventFilter(watched, event);
 }
 
-void OnWatExit(QWidget *control, std::function<void()> onExit)
+void OnExit(QWidget *control, std::function<void()> onExit)
 {
-    new TWatExitWatcher(control, std::move(onExit));
+    new TExitWatcher(control, std::move(onExit));
 }

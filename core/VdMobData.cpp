@@ -1,5 +1,5 @@
 // VdMobData.cpp
-#include "modules/VdMobData.h"
+#include "core/VdMobData.h"
 
 #include "core/VdException.h"
 
