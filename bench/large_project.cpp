@@ -2,10 +2,13 @@
 // - start-up: the catalogue loaded and the first project made through the factory, on a first run (the
 //   method's cache prepared) and with the cache there;
 // - "Nieuw": the project replaced by a new one;
-// - for neighbourhoods of 10, 100 and 300 dwellings, each of 7 building parts of 20 material lines, made
-//   through the factory and the neighbourhood's own insert: the model (made and calculated), a full
-//   calculation, one material-line edit recalculated from its building part, saving, loading, and opening
-//   (loading until the figure is there, as the main window does);
+// - for neighbourhoods of 10, 100, 300 and 1000 dwellings, each of 7 building parts of 20 material lines,
+//   made through the factory and the neighbourhood's own insert: the model (made and calculated), one
+//   material-line edit recalculated from its building part (Edit, as the window calculates it) and one
+//   recalculated by the project's own Calculate (ProjectCalculate, as saving calculates); for 10, 100 and
+//   300 also a full calculation, saving, loading, and opening (loading until the figure is there, as the
+//   main window does);
+// - inserting the 100th and the 1000th dwelling into a neighbourhood (Insert);
 // - for a neighbourhood of 10 new utility buildings, each calculating its energy on its own engine tree in
 //   two passes on every walk: one material-line edit recalculated from its building part (EditUtility,
 //   with engine_trees the trees the neighbourhood holds), and one engine pass of one tree alone
@@ -14,12 +17,18 @@
 //   calculating its energy on a fresh engine tree of its own on every walk: one material-line edit
 //   recalculated from its building part (EditDwelling, with dwellings the shown dwellings, each on an engine
 //   tree of its own), and one engine run of one dwelling alone: the fill of a fresh tree, its calculation and
-//   the posts read back (DwellingEngineRun).
+//   the posts read back (DwellingEngineRun);
+// - for a neighbourhood of 100 such new dwellings: one energy input edit (the perimeter of the first
+//   dwelling's building data) recalculated from its component (EditEnergy), beside that dwelling's own
+//   engine run in the same neighbourhood (engine_ms).
 // Beside each figure stands the bare SQLite work on the same database where there is one (bare_ms): for an
 // edit the changed rows written, the method script and the line's results read back; for a full
 // calculation the script on every line; for saving and loading the copy of the database to and from the
-// file; for opening the copy from the file and the script on every line. It is CPU time, as the
-// benchmark's own CPU column. peak_MB is the process's peak resident memory during the measured phase.
+// file; for opening the copy from the file and the script on every line. Beside an edit stand its floors
+// too: the method's script run with its scope given directly, the edited line's id, on a copy of the same
+// database in which nothing else changed, by one calculator kept from run to run (floor_ms) and by a
+// calculator of its own each run (floor_fresh_ms). It is CPU time, as the benchmark's own CPU column.
+// peak_MB is the process's peak resident memory during the measured phase.
 //
 // Run it pinned to one core, for instance: taskset -c 3 ./large_project
 #include "bench/support/BenchSupport.h"
@@ -37,6 +46,7 @@
 #include "core/VdVersionInfo.h"
 #include "energy/VdEnModuleU.h"
 #include "energy/VdEnModuleW.h"
+#include "energy/VdEnergy.h"
 #include "engines/dwelling/Epw_Data.h"
 #include "engines/utility/EPU_DATA.h"
 #include "model/Factory.h"
@@ -60,6 +70,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -400,6 +411,48 @@ double BareEdit(TSQLiteDatabase &bare, int64_t &row, double quantity)
     return Milliseconds(start);
 }
 
+// The edited line's row in a copy of the project's database.
+int64_t LineRow(TSQLiteDatabase &copy, const TBouwDeelMat &line)
+{
+    TSQLiteStatement find =
+        copy.Prepare(QStringLiteral("SELECT buildingproduct_id FROM Building_Product WHERE data_id = :ID"));
+    find.Bind(QStringLiteral(":ID"), line.GetID());
+    return find.Step() ? find.ColumnInt64(0) : 0;
+}
+
+// The floor of an edit: the method's script run on its own with the line alone in its scope, the line's
+// results dropped first as an edit drops them, averaged over runs on a copy of the project's database. Kept,
+// one calculator runs every time as the project keeps it (the first run, not counted, makes the script's
+// working tables and prepares its statements); else each run has a calculator of its own that prepares
+// the statements anew.
+double Floor(TSQLiteDatabase &project, const TBouwDeelMat &line, int runs, bool kept)
+{
+    std::unique_ptr<TSQLiteDatabase> copy = BareCopy(project);
+    const int64_t row = LineRow(*copy, line);
+    TSQLiteStatement drop =
+        copy->Prepare(QStringLiteral("DELETE FROM Building_Product_Result WHERE buildingproduct_id = :Row"));
+    drop.Bind(QStringLiteral(":Row"), row);
+    std::optional<TProjectCalculator> calculator;
+    double floor = 0.0;
+    for (int i = -1; i < runs; ++i) {
+        drop.Exec();
+        const double start = CpuNow();
+        if (!kept || !calculator)
+            calculator.emplace(*copy, 0);
+        calculator->Execute({row});
+        if (i >= 0)
+            floor += Milliseconds(start);
+    }
+    return floor / double(runs);
+}
+
+// Both floors of an edit beside its figure.
+void SetFloors(benchmark::State &state, TSQLiteDatabase &project, const TBouwDeelMat &line)
+{
+    state.counters["floor_ms"] = Floor(project, line, int(state.iterations()), true);
+    state.counters["floor_fresh_ms"] = Floor(project, line, int(state.iterations()), false);
+}
+
 void Edit(benchmark::State &state)
 {
     TShownProject &shown = Shown();
@@ -413,18 +466,50 @@ void Edit(benchmark::State &state)
     }
     state.counters["peak_MB"] = ProcessMemoryMB("VmHWM:");
 
+    SetFloors(state, shown.Project->GetDB(), *line);
+
     std::unique_ptr<TSQLiteDatabase> copy = BareCopy(shown.Project->GetDB());
-    TSQLiteStatement find =
-        copy->Prepare(QStringLiteral("SELECT buildingproduct_id FROM Building_Product WHERE data_id = :ID"));
-    find.Bind(QStringLiteral(":ID"), line->GetID());
-    find.Step();
-    int64_t row = find.ColumnInt64(0);
-    find.Reset();
+    int64_t row = LineRow(*copy, *line);
     BareEdit(*copy, row, quantity += 1.0); // as the program's first edit, the first run prepares statements
     double bare = 0.0;
     for (int i = 0; i < int(state.iterations()); ++i)
         bare += BareEdit(*copy, row, quantity += 1.0);
     state.counters["bare_ms"] = bare / double(state.iterations());
+}
+
+// The same edit calculated by the project's own Calculate, as saving and every path other than the
+// node's own CalculateAll calculate it.
+void ProjectCalculate(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    TBouwDeelMat *line = shown.EditedPart()->GetBouwDeelmatList().GetBouwdeelMat(0);
+    double quantity = line->GetHoeveelheid();
+    for (auto _ : state) {
+        line->SetHoeveelheid(quantity += 1.0);
+        shown.Project->Calculate();
+    }
+    SetFloors(state, shown.Project->GetDB(), *line);
+    state.counters["figure"] = shown.Figure();
+}
+
+// The last of a neighbourhood of that many dwellings inserted, as AddDwellings inserts each: the
+// neighbourhood's insert, the building's figures and its lines. The dwelling goes again after each run.
+void Insert(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    shown.Make();
+    AddDwellings(shown, int(state.range(0)) - 1);
+    TWijk &wijk = shown.Wijk();
+    int next = 0;
+    for (auto _ : state) {
+        TGebouw *building = wijk.InsertWN();
+        building->GetOntwerp()->SetSurfaceBVO(120.0);
+        building->GetOntwerp()->SetLevensduurGebouw(75);
+        AddLines(building->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList(), next);
+        state.PauseTiming();
+        wijk.DeleteBuilding(wijk.GetGebouwList().Count() - 1, nullptr);
+        state.ResumeTiming();
+    }
 }
 
 void EditUtility(benchmark::State &state)
@@ -505,6 +590,33 @@ void DwellingEngineRun(benchmark::State &state)
     state.counters["epc"] = module->GetEPC();
 }
 
+// An energy input edit among new dwellings: the first dwelling's perimeter changed and calculated from
+// its building data, as the component's form calculates it; beside it that dwelling's own engine run in
+// the same neighbourhood (its fresh tree filled, calculated and the posts read back).
+void EditEnergy(benchmark::State &state)
+{
+    TShownProject &shown = Shown();
+    shown.Make();
+    AddNewDwellings(shown, int(state.range(0)));
+    shown.Project->CalculateAll();
+    TEnModule_WN *module = DwellingModules(shown).front();
+    TEnBouwGeg *bouwGeg = module->GetBouwGeg();
+    double perimeter = bouwGeg->GetPeriMeter();
+    for (auto _ : state) {
+        bouwGeg->SetPeriMeter(perimeter += 1.0);
+        bouwGeg->CalculateAll();
+    }
+    double engine = 0.0;
+    for (int i = 0; i < int(state.iterations()); ++i) {
+        const double start = CpuNow();
+        module->Calculate();
+        engine += Milliseconds(start);
+    }
+    state.counters["engine_ms"] = engine / double(state.iterations());
+    state.counters["epc"] = module->GetEPC();
+    state.counters["figure"] = shown.Figure();
+}
+
 void Save(benchmark::State &state)
 {
     TProject &project = *Shown().Project;
@@ -579,20 +691,27 @@ void Register()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Nieuw", Nieuw)->Iterations(3)->Unit(benchmark::kMillisecond);
-    for (int buildings : {10, 100, 300}) {
+    for (int buildings : {10, 100, 300, 1000}) {
         const int few = buildings >= 300 ? 2 : 3;
         benchmark::RegisterBenchmark("Model", Model)
             ->Arg(buildings)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("FullCalculation", FullCalculation)
-            ->Arg(buildings)
-            ->Iterations(few)
-            ->Unit(benchmark::kMillisecond);
+        if (buildings < 1000)
+            benchmark::RegisterBenchmark("FullCalculation", FullCalculation)
+                ->Arg(buildings)
+                ->Iterations(few)
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Edit", Edit)
             ->Arg(buildings)
             ->Iterations(20)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ProjectCalculate", ProjectCalculate)
+            ->Arg(buildings)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+        if (buildings == 1000)
+            continue;
         benchmark::RegisterBenchmark("Save", Save)
             ->Arg(buildings)
             ->Iterations(few)
@@ -618,6 +737,15 @@ void Register()
     benchmark::RegisterBenchmark("DwellingEngineRun", DwellingEngineRun)
         ->Iterations(50)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EditEnergy", EditEnergy)
+        ->Arg(100)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    for (int buildings : {100, 1000})
+        benchmark::RegisterBenchmark("Insert", Insert)
+            ->Arg(buildings)
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

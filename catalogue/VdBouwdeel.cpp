@@ -49,6 +49,13 @@ TBouwdeelMaker &BouwdeelMaker()
     return maker;
 }
 
+// The revisions of the material-line lists, counted up over all lists.
+uint64_t NextRevision()
+{
+    static uint64_t revision = 0;
+    return ++revision;
+}
+
 } // namespace
 
 // ---- TBouwDeelMat -----------------------------------------------------------------------------------------
@@ -60,6 +67,12 @@ TBouwDeelMat::TBouwDeelMat()
 }
 
 TBouwDeelMat::~TBouwDeelMat() = default;
+
+void TBouwDeelMat::Changed()
+{
+    if (FList)
+        FList->Touch();
+}
 
 void TBouwDeelMat::Assign(const TBouwDeelMat &source)
 {
@@ -84,10 +97,12 @@ void TBouwDeelMat::SetDimValue(int index, double value)
     if (index < 0 || index >= static_cast<int>(FDimValues.size()))
         RaiseListIndex(index);
     FDimValues[static_cast<size_t>(index)] = value;
+    Changed();
 }
 
 void TBouwDeelMat::SetProduct(TnmdProduct *value)
 {
+    Changed();
     FProduct = value;
     if (!FProduct) {
         FCode = QStringLiteral("0");
@@ -134,6 +149,7 @@ void TBouwDeelMat::SetProductCode(const QString &value)
 {
     if (value == FCode)
         return;
+    Changed();
     FCode = value;
     if (!FProduct || value != FProduct->GetCode())
         SetProduct(FindProductInCatalogue(value));
@@ -230,6 +246,7 @@ void TBouwDeelMat::WriteToStream(IWriter &writer) const
 
 void TBouwDeelMat::ReadFromStream(IReader &reader, const TCookie &)
 {
+    Changed();
     StartExpectedSection(reader, kSectionBouwdeelMat);
     int32_t storedId = 0;
     int32_t begrenzing = kBegrenzingNvt;
@@ -277,9 +294,24 @@ void TBouwDeelMat::ReadFromStream(IReader &reader, const TCookie &)
 
 // ---- TBouwdeelMatList -------------------------------------------------------------------------------------
 
+TBouwdeelMatList::TBouwdeelMatList() : FRevision(NextRevision()) {}
+
 TBouwdeelMatList::~TBouwdeelMatList()
 {
     Clear();
+}
+
+void TBouwdeelMatList::Touch()
+{
+    FRevision = NextRevision();
+}
+
+TBouwDeelMat *TBouwdeelMatList::Held(TBouwDeelMat *line)
+{
+    if (line)
+        line->FList = this;
+    Touch();
+    return line;
 }
 
 void TBouwdeelMatList::CheckIndex(int index) const
@@ -297,6 +329,7 @@ TBouwDeelMat *TBouwdeelMatList::GetBouwdeelMat(int index) const
 void TBouwdeelMatList::SetBouwdeelMat(int index, std::unique_ptr<TBouwDeelMat> line)
 {
     CheckIndex(index);
+    Held(line.get());
     FItems[static_cast<size_t>(index)] = std::move(line);
 }
 
@@ -311,20 +344,21 @@ int TBouwdeelMatList::IndexOf(const TBouwDeelMat *line) const
 TBouwDeelMat *TBouwdeelMatList::Add(std::unique_ptr<TBouwDeelMat> line)
 {
     FItems.push_back(std::move(line));
-    return FItems.back().get();
+    return Held(FItems.back().get());
 }
 
 TBouwDeelMat *TBouwdeelMatList::Insert(int index, std::unique_ptr<TBouwDeelMat> line)
 {
     if (index < 0 || index > Count())
         RaiseListIndex(index);
-    return FItems.insert(FItems.begin() + index, std::move(line))->get();
+    return Held(FItems.insert(FItems.begin() + index, std::move(line))->get());
 }
 
 void TBouwdeelMatList::Delete(int index)
 {
     CheckIndex(index);
     FItems.erase(FItems.begin() + index);
+    Touch();
 }
 
 std::unique_ptr<TBouwDeelMat> TBouwdeelMatList::Extract(int index)
@@ -332,6 +366,9 @@ std::unique_ptr<TBouwDeelMat> TBouwdeelMatList::Extract(int index)
     CheckIndex(index);
     std::unique_ptr<TBouwDeelMat> result = std::move(FItems[static_cast<size_t>(index)]);
     FItems.erase(FItems.begin() + index);
+    if (result)
+        result->FList = nullptr;
+    Touch();
     return result;
 }
 
@@ -339,6 +376,7 @@ void TBouwdeelMatList::Clear()
 {
     while (!FItems.empty())
         FItems.pop_back();
+    Touch();
 }
 
 void TBouwdeelMatList::WriteToStream(IWriter &writer) const

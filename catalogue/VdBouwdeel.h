@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class IReader;
 class IWriter;
+class TBouwdeelMatList;
 class TStringList;
 class TnmdProduct;
 class TnmdProductonderdeel;
@@ -46,31 +48,64 @@ public:
     // that was not read from a file.
     int GetFileID() const { return FFileID; }
     int GetBegrenzing() const { return FBegrenzing; }
-    void SetBegrenzing(int value) { FBegrenzing = value; }
+    void SetBegrenzing(int value)
+    {
+        FBegrenzing = value;
+        Changed();
+    }
     const QString &GetProductCode() const { return FCode; }
     // Nothing when the code is the current one; else the product is looked up in the loaded catalogue
     // (an unknown code leaves the line without product, code "0").
     void SetProductCode(const QString &value);
     const TDimValues &GetDimValues() const { return FDimValues; }
-    void SetDimValues(const TDimValues &value) { FDimValues = value; }
+    void SetDimValues(const TDimValues &value)
+    {
+        FDimValues = value;
+        Changed();
+    }
     // Index 0 the quantity, 1 and 2 the dimensions.
     double GetDimValue(int index) const;
     void SetDimValue(int index, double value);
     double GetHoeveelheid() const { return FDimValues[0]; }
-    void SetHoeveelheid(double value) { FDimValues[0] = value; }
+    void SetHoeveelheid(double value)
+    {
+        FDimValues[0] = value;
+        Changed();
+    }
     const QString &GetOpmerkingen() const { return FOpmerkingen; }
-    void SetOpmerkingen(const QString &value) { FOpmerkingen = value; }
+    void SetOpmerkingen(const QString &value)
+    {
+        FOpmerkingen = value;
+        Changed();
+    }
     TnmdProduct *GetProduct() const { return FProduct; }
     // Takes the product's code and default dimensions (the quantity stays), resets boundary and shell
     // flag, and chooses the variant nearest to the dimensions. Without product the code is "0".
     void SetProduct(TnmdProduct *value);
     bool GetSchil() const { return FSchil; }
-    void SetSchil(bool value) { FSchil = value; }
+    void SetSchil(bool value)
+    {
+        FSchil = value;
+        Changed();
+    }
     int GetGlasGrenzendAan() const { return FGlasGrenzendAan; }
-    void SetGlasGrenzendAan(int value) { FGlasGrenzendAan = value; }
+    void SetGlasGrenzendAan(int value)
+    {
+        FGlasGrenzendAan = value;
+        Changed();
+    }
     TnmdProductvariant *GetProductVariant() const { return FProductVariant; }
-    void SetProductVariant(TnmdProductvariant *value) { FProductVariant = value; }
-    TProductonderdeelHoeveelheden &GetHoeveelheden() { return *FHoeveelheden; }
+    void SetProductVariant(TnmdProductvariant *value)
+    {
+        FProductVariant = value;
+        Changed();
+    }
+    // The quantities to change: the line counts as changed.
+    TProductonderdeelHoeveelheden &GetHoeveelheden()
+    {
+        Changed();
+        return *FHoeveelheden;
+    }
     const TProductonderdeelHoeveelheden &GetHoeveelheden() const { return *FHoeveelheden; }
     const TEnvCosts &GetEnvCosts() const { return FEnvCosts; }
     const TEnvCosts &GetPrices() const { return FPrices; }
@@ -99,8 +134,13 @@ public:
     void ReadFromStream(IReader &reader, const TCookie &magicCookie);
 
 private:
-    void ChooseNearestVariant();
+    friend class TBouwdeelMatList;
 
+    void ChooseNearestVariant();
+    // A new revision of the list that holds the line.
+    void Changed();
+
+    TBouwdeelMatList *FList = nullptr; // the list that holds the line, if any
     int FBegrenzing = kBegrenzingNvt;
     QString FCode = QStringLiteral("0");
     TDimValues FDimValues{};
@@ -119,7 +159,7 @@ private:
 // The lines of a building part, owned, in their order.
 class TBouwdeelMatList final {
 public:
-    TBouwdeelMatList() = default;
+    TBouwdeelMatList();
     ~TBouwdeelMatList();
     TBouwdeelMatList(const TBouwdeelMatList &) = delete;
     TBouwdeelMatList &operator=(const TBouwdeelMatList &) = delete;
@@ -151,10 +191,20 @@ public:
     // Empties the list, then reads the lines as new lines appended in order.
     void ReadFromStream(IReader &reader, const TCookie &magicCookie);
 
+    // Changes with every change to the list or to a line in it, and never takes a value any list had
+    // before: the project's calculation sees by it whether the lines can say other than it last wrote.
+    uint64_t GetRevision() const { return FRevision; }
+
 private:
+    friend class TBouwDeelMat;
+
     void CheckIndex(int index) const;
+    // Takes the line in: it belongs to this list from now on.
+    TBouwDeelMat *Held(TBouwDeelMat *line);
+    void Touch();
 
     std::vector<std::unique_ptr<TBouwDeelMat>> FItems;
+    uint64_t FRevision;
 };
 
 // The kinds of building part that the materials modules create: seven of a building, two of a

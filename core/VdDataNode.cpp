@@ -439,9 +439,27 @@ void TDataNode::SetActiveNode(TDataNode *node)
 
 void TDataNode::SetTreeView(QTreeWidget *treeView)
 {
-    FTreeView = treeView;
+    // A calculation binds the whole tree to its other view and back: most nodes hold the view already,
+    // and taking a guarded pointer anew costs more than the walk to them.
+    if (FTreeView.data() != treeView)
+        FTreeView = treeView;
     for (TDataNode *kid : GetKidList())
         kid->SetTreeView(treeView);
+}
+
+void TDataNode::SetTreeViewWithin(QTreeWidget *treeView, const TDataNode *unit)
+{
+    if (!unit) {
+        SetTreeView(treeView);
+        return;
+    }
+    if (FTreeView.data() != treeView)
+        FTreeView = treeView;
+    for (TDataNode *kid : GetKidList()) {
+        const TDataNode *kidUnit = kid->GetCalculationUnit();
+        if (!kidUnit || kidUnit == unit)
+            kid->SetTreeViewWithin(treeView, unit);
+    }
 }
 
 void TDataNode::ShowAndSelect()
@@ -620,32 +638,39 @@ TCalculationScopeState &ScopeState()
     return state;
 }
 
-class TCalculationScopeGuard {
-public:
-    explicit TCalculationScopeGuard(const TDataNode *entrance)
-    {
-        TCalculationScopeState &state = ScopeState();
-        if (state.Depth++ > 0)
-            return;
-        state.Unit = nullptr;
-        for (const TDataNode *node = entrance; node && !state.Unit; node = node->GetParent())
-            state.Unit = node->GetCalculationUnit();
-    }
-    ~TCalculationScopeGuard()
-    {
-        TCalculationScopeState &state = ScopeState();
-        if (--state.Depth == 0)
-            state.Unit = nullptr;
-    }
-    TCalculationScopeGuard(const TCalculationScopeGuard &) = delete;
-    TCalculationScopeGuard &operator=(const TCalculationScopeGuard &) = delete;
-};
+// The building a CalculateAll started at entrance is limited to: the first unit on the way up.
+const TDataNode *CalculationUnitOf(const TDataNode *entrance)
+{
+    for (const TDataNode *node = entrance; node; node = node->GetParent())
+        if (const TDataNode *unit = node->GetCalculationUnit())
+            return unit;
+    return nullptr;
+}
 
 } // namespace
+
+TCalculationScope::TCalculationScope(const TDataNode *unit)
+{
+    TCalculationScopeState &state = ScopeState();
+    if (state.Depth++ == 0)
+        state.Unit = unit;
+}
+
+TCalculationScope::~TCalculationScope()
+{
+    TCalculationScopeState &state = ScopeState();
+    if (--state.Depth == 0)
+        state.Unit = nullptr;
+}
 
 const TDataNode *TDataNode::GetCalculationUnit() const
 {
     return nullptr;
+}
+
+bool TDataNode::CalculatesAboveBuildingsAgain() const
+{
+    return false;
 }
 
 const TDataNode *TDataNode::CalculationScope()
@@ -658,9 +683,14 @@ void TDataNode::WidenCalculationScope()
     ScopeState().Unit = nullptr;
 }
 
+bool TDataNode::CalculationRunning()
+{
+    return ScopeState().Depth > 0;
+}
+
 void TDataNode::CalculateAll(QObject *)
 {
-    const TCalculationScopeGuard scope(this);
+    const TCalculationScope scope(CalculationUnitOf(this));
     // Reading the form must not start a second calculation through the form's own event; the event is
     // bound again however the walk ends, so later edits keep recalculating after a failed calculation.
     std::optional<TDataChangedDetach> detached;

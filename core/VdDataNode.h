@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/VdException.h"
+#include "core/VdNodeCast.h"
 #include "core/VdNodeLinks.h"
 #include "core/VdTypes.h"
 
@@ -111,7 +112,7 @@ public:
 
     IResultData *GetResultData() const { return FResultData.get(); }
     // The result data as its concrete class, or null when it is none or of another class.
-    template <class T> T *ResultDataAs() const { return dynamic_cast<T *>(FResultData.get()); }
+    template <class T> T *ResultDataAs() const { return NodeCast<T>(FResultData.get()); }
     void SetResultData(std::unique_ptr<IResultData> value);
 
     TTreeActionList *GetActionList() const { return FActionList.get(); }
@@ -197,6 +198,9 @@ public:
     // Binds this node and its subtree to a tree view. A neighbourhood overrides it to switch its kid
     // list with the tree.
     virtual void SetTreeView(QTreeWidget *treeView);
+    // The same for a calculation limited to one building (null: the whole tree): the nodes of the other
+    // buildings, which such a calculation passes over, keep the view they hold.
+    void SetTreeViewWithin(QTreeWidget *treeView, const TDataNode *unit);
     // Refills the tree and selects this node.
     virtual void ShowAndSelect();
     // Refreshes the status bar's figure, then docks the form into parent, hooks it, fills it and shows
@@ -221,6 +225,10 @@ public:
     // The building this node stands for in a tree: a building's scenarios and result node answer their
     // building, and the building itself; every other node answers null. Base: null.
     virtual const TDataNode *GetCalculationUnit() const;
+    // Whether this node, as the root a calculation walk ends at, calculates the nodes above the buildings
+    // again itself once the walk has calculated the buildings: the walk leaves those nodes to it then.
+    // Base: false.
+    virtual bool CalculatesAboveBuildingsAgain() const;
 
     // ---- Links that the scenario, neighbourhood and building classes fill ----------------------------
 
@@ -280,6 +288,8 @@ public:
     // The rest of the running calculation covers the whole tree: for a change that reaches beyond the
     // building it started in (a building came or went).
     static void WidenCalculationScope();
+    // Whether a CalculateAll runs (a Calculate may be called on its own too).
+    static bool CalculationRunning();
     // Sets IsEnergieMixDefault on the result data of a building's or neighbourhood's two sides and of
     // their kids; nothing for other nodes.
     void SetEnergieMixDefaultFlags();
@@ -317,6 +327,17 @@ private:
     // Tree items refer to their node through this token; it is cleared when the node goes, so an item
     // that outlives its node (in another tree) never reaches a freed node.
     std::shared_ptr<TDataNode *> FLifeToken;
+};
+
+// Limits the calculations that start while it lives to one building, as a CalculateAll started at a node of
+// that building is limited: for a caller that knows which building changed. Inside a running calculation
+// it changes nothing; null covers the whole tree.
+class TCalculationScope {
+public:
+    explicit TCalculationScope(const TDataNode *unit);
+    ~TCalculationScope();
+    TCalculationScope(const TCalculationScope &) = delete;
+    TCalculationScope &operator=(const TCalculationScope &) = delete;
 };
 
 // The root of a node tree (the project): file identity and the modified check against a snapshot of

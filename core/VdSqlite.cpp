@@ -548,22 +548,36 @@ void TSQLiteDatabase::ExecSQL(const QString &sql)
 
 void TSQLiteDatabase::ExecScript(const QString &script)
 {
-    const QByteArray text = script.toUtf8();
-    const char *next = text.constData();
-    const char *const end = text.constData() + text.size();
-    while (next < end) {
-        sqlite3_stmt *statement = nullptr;
-        const char *tail = nullptr;
-        const int rc = sqlite3_prepare_v2(FDB, next, int(end - next), &statement, &tail);
-        const QString statementText = QString::fromUtf8(next, tail ? tail - next : end - next).trimmed();
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            Fail(rc, statementText);
+    TSQLiteScript(*this, script).Exec();
+}
+
+TSQLiteScript::TSQLiteScript(TSQLiteDatabase &database, const QString &script)
+    : FDatabase(database), FText(script.toUtf8())
+{
+}
+
+void TSQLiteScript::Exec()
+{
+    for (size_t next = 0;; ++next) {
+        while (next == FStatements.size() && FPrepared < FText.size()) {
+            const char *const start = FText.constData() + FPrepared;
+            const char *const end = FText.constData() + FText.size();
+            sqlite3_stmt *statement = nullptr;
+            const char *tail = nullptr;
+            const int rc = sqlite3_prepare_v2(FDatabase.FDB, start, int(end - start), &statement, &tail);
+            const QString statementText =
+                QString::fromUtf8(start, tail ? tail - start : end - start).trimmed();
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(statement);
+                FDatabase.Fail(rc, statementText);
+            }
+            FPrepared = tail ? tail - FText.constData() : FText.size();
+            if (statement) // else only blanks or comments were left
+                FStatements.push_back(TSQLiteStatement(FDatabase, statement, statementText));
         }
-        next = tail ? tail : end;
-        if (!statement) // only blanks or comments were left
-            continue;
-        TSQLiteStatement(*this, statement, statementText).Exec();
+        if (next == FStatements.size())
+            return;
+        FStatements[next].Exec();
     }
 }
 

@@ -138,6 +138,7 @@ public:
 
 private:
     friend class TSQLiteDatabase;
+    friend class TSQLiteScript;
     TSQLiteStatement(TSQLiteDatabase &database, sqlite3_stmt *statement, QString sql);
     void Check(int resultCode) const;
     void CheckColumn(int index) const;
@@ -262,6 +263,7 @@ public:
 
 private:
     friend class TSQLiteStatement;
+    friend class TSQLiteScript;
     static QString QuotedIdentifier(const QString &identifier);
     void SetConfig(int option, bool on);
 
@@ -269,6 +271,24 @@ private:
     QString FFileName;
     bool FUri = false;
     std::unique_ptr<std::function<void()>> FProgressHandler;
+};
+
+// A script of several statements that runs more than once, as ExecScript runs it: each statement is
+// prepared when a run first reaches it (it may name a table that a statement before it makes) and kept
+// for the runs after, so SQLite parses it only once. A kept statement whose tables changed is prepared
+// anew by SQLite itself. The script must not outlive its database.
+class TSQLiteScript {
+public:
+    TSQLiteScript(TSQLiteDatabase &database, const QString &script);
+    // Runs the statements in order; the first that fails raises with its own text, and the statements
+    // before it stay done.
+    void Exec();
+
+private:
+    TSQLiteDatabase &FDatabase;
+    QByteArray FText;
+    qsizetype FPrepared = 0; // the bytes of the text whose statements are kept
+    std::vector<TSQLiteStatement> FStatements;
 };
 
 // A call of a raw function (TSQLiteDatabase::CreateRawFunction): its arguments as SQLite hands them, read

@@ -102,6 +102,15 @@ void TTreeWalker::WalkBreadthFirst(bool reverse)
 
 namespace {
 
+// Whether a node stands above the buildings: neither it nor a node it belongs to stands for a building.
+bool AboveBuildings(const TDataNode *node)
+{
+    for (; node; node = node->GetParent())
+        if (node->GetCalculationUnit())
+            return false;
+    return true;
+}
+
 // The failure that a calculation walk last passed on, with the name of the unit where it arose.
 struct TFailureOrigin {
     std::exception_ptr Failure;
@@ -118,6 +127,10 @@ TFailureOrigin &LastFailureOrigin()
 
 void TCalculateWalker::VisitNode(TDataNode *node)
 {
+    // The root calculates the nodes above the buildings again once the walk is through: calculated now
+    // as well, they would only be calculated twice.
+    if (node != Root() && AboveBuildings(node) && Root()->CalculatesAboveBuildingsAgain())
+        return;
     try {
         node->Calculate();
     } catch (...) {
@@ -154,6 +167,14 @@ bool TCalculateWalker::AcceptNode(TDataNode *node)
         return true;
     const TDataNode *unit = node->GetCalculationUnit();
     return !unit || unit == scope;
+}
+
+bool TCalculateAboveBuildingsWalker::AcceptNode(TDataNode *node)
+{
+    if (const TDataNode *unit = node->GetCalculationUnit())
+        return unit == FBuilding;
+    const TDataNode *parent = node->GetParent();
+    return !parent || !parent->GetCalculationUnit();
 }
 
 void TGetHighIdTreeWalker::VisitNode(TDataNode *node)

@@ -51,7 +51,8 @@ private:
 
 // Calls Calculate on every node, children before parents and the last sibling first, when walked
 // wmDepthFirstBottomUp. An exception in a node's calculation ends the walk and reaches the caller. While
-// the running calculation is limited to one building, the nodes of the other buildings are passed over.
+// the running calculation is limited to one building, the nodes of the other buildings are passed over;
+// the nodes above the buildings are passed over when the root calculates them again itself.
 class TCalculateWalker : public TTreeWalker {
 public:
     using TTreeWalker::TTreeWalker;
@@ -59,6 +60,25 @@ public:
 protected:
     void VisitNode(TDataNode *node) override;
     bool AcceptNode(TDataNode *node) override;
+};
+
+// Calls Calculate, children before parents when walked wmDepthFirstBottomUp, on the nodes above the
+// buildings (those that stand for no building and are no part of one) and on the given building's own
+// nodes (its scenario in the tree), but not on what those hold: for a pass after which nothing inside the
+// buildings needs calculating again but that building's own sum of its modules. Without a building, only
+// the nodes above the buildings.
+class TCalculateAboveBuildingsWalker : public TCalculateWalker {
+public:
+    TCalculateAboveBuildingsWalker(TDataNode *entrancePoint, const TDataNode *building)
+        : TCalculateWalker(entrancePoint), FBuilding(building)
+    {
+    }
+
+protected:
+    bool AcceptNode(TDataNode *node) override;
+
+private:
+    const TDataNode *FBuilding;
 };
 
 // Where the failure being handled arose, when a calculation walk passed it on: the name of the node's

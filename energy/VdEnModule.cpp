@@ -4,6 +4,7 @@
 #include "catalogue/VdMatModule.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdFiles.h"
+#include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnApparatuur.h"
 #include "energy/VdEnCorr.h"
@@ -69,7 +70,7 @@ void TEnModule::SetGebouwLagen(int value)
 
 IEnModuleScenario *TEnModule::Scenario() const
 {
-    return dynamic_cast<IEnModuleScenario *>(GetParent());
+    return NodeCast<IEnModuleScenario>(GetParent());
 }
 
 TEnRekenMethode TEnModule::GetRekenMethode() const

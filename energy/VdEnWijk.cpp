@@ -2,6 +2,7 @@
 #include "energy/VdEnWijk.h"
 
 #include "core/VdChoiceLists.h"
+#include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdFEnWijkEpl.h"
 #include "energy/VdResDataEn.h"
@@ -127,7 +128,7 @@ void TENWijk::Calculate()
 
     if (wijk) {
         for (TDataNode *kid : wijk->GetKidList()) {
-            const auto *scenario = dynamic_cast<const IEnWijkGebouwScenario *>(kid);
+            const auto *scenario = NodeCast<const IEnWijkGebouwScenario>(kid);
             if (!scenario)
                 continue;
             const bool woning = scenario->IsEnWoning();
@@ -213,7 +214,7 @@ void TENWijk::CalculateEPL()
     double ke = 0.0, kg = 0.0, kh = 0.0;
     double re = 0.0, rg = 0.0;
     for (TDataNode *kid : wijk->GetKidList()) {
-        const auto *scenario = dynamic_cast<const IEnWijkGebouwScenario *>(kid);
+        const auto *scenario = NodeCast<const IEnWijkGebouwScenario>(kid);
         if (!scenario || !scenario->IsEnWoning())
             continue;
         TEnModule *enModule = scenario->GetEnWijkModule();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 
 // Resources of a static library must be registered by name from the global namespace.
 static void InitSqlResources()
@@ -115,6 +116,42 @@ private:
 // preparation computed it (a real as a real, an integer as an integer).
 const QString kUnitEffectTable = QStringLiteral("res_Product_Part_Unit_Effect");
 const QString kCacheSchema = QStringLiteral("cache");
+
+// The marks around the statements of the calculation's script that the program may do itself: the scope
+// of a run, and the product profiles.
+const QString kScopeBegin = QStringLiteral("-- [scope]");
+const QString kScopeEnd = QStringLiteral("-- [end of scope]");
+const QString kProfilesBegin = QStringLiteral("-- [product profiles]");
+const QString kProfilesEnd = QStringLiteral("-- [end of product profiles]");
+
+// A script cut at the marks around one of its statements: what stands before, the marked statement and
+// what follows.
+struct TMarkedScript {
+    QString Before;
+    QString Marked;
+    QString After;
+};
+
+TMarkedScript CutAtMarks(const QString &script, const QString &begin, const QString &end)
+{
+    const qsizetype from = script.indexOf(begin);
+    const qsizetype to = from < 0 ? -1 : script.indexOf(end, from);
+    if (to < 0)
+        throw EVdException(QStringLiteral("The calculation's script lacks the mark \"%1\"").arg(begin));
+    return {script.left(from), script.mid(from + begin.size(), to - from - begin.size()),
+            script.mid(to + end.size())};
+}
+
+// The program's scope of a run when it knows the changed products: one of them, when it still exists and
+// has no results.
+const QString kChangedProductScope = QStringLiteral(
+    "INSERT OR IGNORE INTO res_Product_Scope (buildingproduct_id) "
+    "SELECT bp.buildingproduct_id FROM Building_Product bp WHERE bp.buildingproduct_id = ?1 "
+    "AND NOT EXISTS (SELECT 1 FROM Building_Product_Result r WHERE r.buildingproduct_id = ?1)");
+
+// Beyond this many changed products (a building's life changed, a large paste) the script's own
+// statement finds the products without results faster than one look-up each.
+constexpr size_t kChangedProductsLookedUp = 256;
 
 // Every catalogue table the method's scripts read, with the columns they read from it.
 struct TMethodTable {
@@ -274,6 +311,7 @@ TProjectCalculator::TProjectCalculator(const QString &projectPath, const QString
 
 TProjectCalculator::~TProjectCalculator()
 {
+    FCalculation.reset();
     FsqlInsertLog.reset();
     FLogDB.reset();
     FOwnedDB.reset();
@@ -408,22 +446,25 @@ QVariant TProjectCalculator::Round(const QVariant &x, const QVariant &y)
 
 void TProjectCalculator::Prepare(const QString &schema)
 {
-    RunScript(QStringLiteral("SQL_PREPARATION"), QStringLiteral("Starting preparation..."),
-              QStringLiteral("Preparation completed."),
-              QStringLiteral("%1 \"%2\" during preparation of calculation:\r\n\"%3\""), schema);
+    const QString script = ScriptAsRun(QStringLiteral("SQL_PREPARATION"), schema);
+    RunScript(script, QStringLiteral("Starting preparation..."), QStringLiteral("Preparation completed."),
+              QStringLiteral("%1 \"%2\" during preparation of calculation:\r\n\"%3\""),
+              [this, &script] { FDB->ExecScript(script); });
 }
 
 int TProjectCalculator::Execute()
 {
-    RunScript(QStringLiteral("SQL_CALCULATION"), QStringLiteral("Starting calculation..."),
-              QStringLiteral("Calculation completed."),
-              QStringLiteral("%1 \"%2\" during execution of SQL:\r\n\"%3\""));
+    ExecCalculation(nullptr);
     return 0;
 }
 
-void TProjectCalculator::RunScript(const QString &resourceName, const QString &startText,
-                                   const QString &endText, const QString &failureFormat,
-                                   const QString &unitEffectSchema)
+int TProjectCalculator::Execute(const std::vector<int64_t> &changedProducts)
+{
+    ExecCalculation(&changedProducts);
+    return 0;
+}
+
+QString TProjectCalculator::ScriptAsRun(const QString &resourceName, const QString &unitEffectSchema) const
 {
     QString script = ScriptText(resourceName);
     // Named with its schema, the prepared table is made there and left out of the temporary tables below.
@@ -431,14 +472,21 @@ void TProjectCalculator::RunScript(const QString &resourceName, const QString &s
         script.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(kUnitEffectTable)),
                        unitEffectSchema + QLatin1Char('.') + kUnitEffectTable);
     if (!(FFlags & cfPermanentTables))
-        script.replace(QStringLiteral("CREATE TABLE res_"), QStringLiteral("CREATE TEMPORARY TABLE res_"),
-                       Qt::CaseInsensitive);
+        script.replace(QRegularExpression(QStringLiteral("CREATE TABLE (IF NOT EXISTS )?res_"),
+                                          QRegularExpression::CaseInsensitiveOption),
+                       QStringLiteral("CREATE TEMPORARY TABLE \\1res_"));
+    return script;
+}
+
+void TProjectCalculator::RunScript(const QString &script, const QString &startText, const QString &endText,
+                                   const QString &failureFormat, const std::function<void()> &steps)
+{
     const bool ownTransaction = !FDB->InTransaction();
     if (ownTransaction)
         FDB->BeginTransaction();
     try {
         LogMessage(startText);
-        ExecSteps(script);
+        steps();
         if (ownTransaction)
             FDB->Commit();
         LogMessage(endText);
@@ -462,10 +510,6 @@ void TProjectCalculator::RunScript(const QString &resourceName, const QString &s
 // --- The product profiles ---------------------------------------------------------------------------------
 
 namespace {
-
-// The marks around the statement of the product profiles in the calculation's script.
-const QString kProfilesBegin = QStringLiteral("-- [product profiles]");
-const QString kProfilesEnd = QStringLiteral("-- [end of product profiles]");
 
 // A value as SQLite's arithmetic takes it: NULL, a 64-bit integer or a real.
 struct TSqlNumber {
@@ -743,24 +787,105 @@ private:
 
 QString TProjectCalculator::ProductProfilesStatement()
 {
-    const QString script = ScriptText(QStringLiteral("SQL_CALCULATION"));
-    const qsizetype begin = script.indexOf(kProfilesBegin);
-    const qsizetype end = begin < 0 ? -1 : script.indexOf(kProfilesEnd, begin);
-    if (end < 0)
-        throw EVdException(QStringLiteral("The calculation's product profiles are not marked"));
-    return script.mid(begin + kProfilesBegin.size(), end - begin - kProfilesBegin.size()).trimmed();
+    return CutAtMarks(ScriptText(QStringLiteral("SQL_CALCULATION")), kProfilesBegin, kProfilesEnd)
+        .Marked.trimmed();
 }
 
-bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
+namespace {
+
+// The statements that add up the product profiles, each prepared when first needed and kept with the
+// object: a calculator keeps one from run to run, so they are not prepared again for every edit.
+class TProfileStatements {
+public:
+    explicit TProfileStatements(TSQLiteDatabase &database) : FDB(database) {}
+    TProfileStatements(const TProfileStatements &) = delete;
+    TProfileStatements &operator=(const TProfileStatements &) = delete;
+    // Left ready to run again, however a run of them ended.
+    ~TProfileStatements() { Reset(); }
+
+    // The counted categories in the order of their ids.
+    TSQLiteStatement &Categories()
+    {
+        return Kept(FCategories, QStringLiteral("SELECT mc.id FROM nmd.Milieucategorie mc "
+                                                "WHERE +mc.is_indicator = 0 ORDER BY mc.id"));
+    }
+    // The lines that get results, each with its quantity times the number of times it is placed.
+    TSQLiteStatement &Products()
+    {
+        return Kept(FProducts,
+                    QStringLiteral("SELECT s.buildingproduct_id, "
+                                   "bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2)) "
+                                   "FROM res_Product_Scope s "
+                                   "CROSS JOIN Building_Product bp ON bp.buildingproduct_id = s.buildingproduct_id "
+                                   "CROSS JOIN Building b ON b.building_id = bp.building_id "
+                                   "CROSS JOIN nmd.Product p ON bp.product_code = p.productcode "
+                                   "ORDER BY s.buildingproduct_id"));
+    }
+    // Each line's parts in the order of their ids, each with its effect in every category, handed to the
+    // adding function; the function is registered on the connection first where it is not yet.
+    TSQLiteStatement &Effects()
+    {
+        if (!FEffects && !HasOwnFunction(FDB, kProfileFunction, 4))
+            FDB.CreateRawFunction(kProfileFunction, 4, AddProfileEffect, nullptr);
+        return Kept(FEffects,
+                    QStringLiteral(
+                        "SELECT count(*) FROM res_Product_Part_Factors f "
+                        "CROSS JOIN res_Product_Part_Unit_Effect u ON u.product_part_id = f.product_part_id "
+                        "WHERE %1(f.buildingproduct_id, f.product_part_id, u.category_id, "
+                        "f.part_factor * CASE WHEN f.part_count = 1 THEN u.effect_per_unit "
+                        "ELSE (SELECT SUM(x.effect_per_unit) FROM Building_Product_Part l "
+                        "CROSS JOIN res_Product_Part_Unit_Effect x ON x.product_part_id = l.product_part_id "
+                        "AND x.category_id = u.category_id "
+                        "WHERE l.buildingproduct_id = f.buildingproduct_id "
+                        "AND l.product_part_id = f.product_part_id) END)")
+                        .arg(kProfileFunction));
+    }
+    // An insert of that many result rows.
+    TSQLiteStatement &Insert(size_t count)
+    {
+        return Kept(FInserts[count],
+                    InsertRowsStatement(QStringLiteral("Building_Product_Result"),
+                                        {QStringLiteral("buildingproduct_id"), QStringLiteral("category_id"),
+                                         QStringLiteral("effect")},
+                                        count));
+    }
+    void Reset()
+    {
+        for (std::optional<TSQLiteStatement> *statement : {&FCategories, &FProducts, &FEffects})
+            if (*statement)
+                (*statement)->Reset();
+    }
+
+private:
+    TSQLiteStatement &Kept(std::optional<TSQLiteStatement> &statement, const QString &sql)
+    {
+        if (!statement)
+            statement.emplace(FDB.Prepare(sql));
+        return *statement;
+    }
+
+    TSQLiteDatabase &FDB;
+    std::optional<TSQLiteStatement> FCategories;
+    std::optional<TSQLiteStatement> FProducts;
+    std::optional<TSQLiteStatement> FEffects;
+    std::map<size_t, std::optional<TSQLiteStatement>> FInserts;
+};
+
+// What AddUpProductProfiles does, with the statements given.
+bool AddUpProfiles(TProfileStatements &statements)
 {
     // From 3.43 on SQLite adds up with a compensated sum: the sums below would no longer be the statement's.
     if (SQLiteVersionNumber() >= 3043000)
         return false;
+    // However this ends, the statements are left ready for the next run.
+    struct TResetAtEnd {
+        TProfileStatements &Statements;
+        ~TResetAtEnd() { Statements.Reset(); }
+    } resetAtEnd{statements};
     // The counted categories in the order of their ids, each at a place of its own.
     std::vector<int64_t> categories;
     {
-        TSQLiteStatement query = database.Prepare(QStringLiteral(
-            "SELECT mc.id FROM nmd.Milieucategorie mc WHERE +mc.is_indicator = 0 ORDER BY mc.id"));
+        TSQLiteStatement &query = statements.Categories();
         while (query.Step()) {
             if (query.ColumnType(0) != TSQLiteType::Integer)
                 return false;
@@ -773,14 +898,7 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
     // The lines that get results: those with a building and a product of the catalogue.
     std::vector<TProfileProduct> products;
     {
-        TSQLiteStatement query = database.Prepare(
-            QStringLiteral("SELECT s.buildingproduct_id, "
-                           "bp.quantity * max(1, round(1.0 * b.useful_life / p.productlevensduur, 2)) "
-                           "FROM res_Product_Scope s "
-                           "CROSS JOIN Building_Product bp ON bp.buildingproduct_id = s.buildingproduct_id "
-                           "CROSS JOIN Building b ON b.building_id = bp.building_id "
-                           "CROSS JOIN nmd.Product p ON bp.product_code = p.productcode "
-                           "ORDER BY s.buildingproduct_id"));
+        TSQLiteStatement &query = statements.Products();
         while (query.Step()) {
             TProfileProduct product{query.ColumnInt64(0), {}};
             if (!ColumnNumber(query, 1, product.Factor))
@@ -796,51 +914,27 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
     // category's sum gets its terms in the statement's order. The adder checks that order.
     TProfileAdder adder(categories, products);
     try {
-        const QString sql =
-            QStringLiteral(
-                "SELECT count(*) FROM res_Product_Part_Factors f "
-                "CROSS JOIN res_Product_Part_Unit_Effect u ON u.product_part_id = f.product_part_id "
-                "WHERE %1(f.buildingproduct_id, f.product_part_id, u.category_id, "
-                "f.part_factor * CASE WHEN f.part_count = 1 THEN u.effect_per_unit "
-                "ELSE (SELECT SUM(x.effect_per_unit) FROM Building_Product_Part l "
-                "CROSS JOIN res_Product_Part_Unit_Effect x ON x.product_part_id = l.product_part_id "
-                "AND x.category_id = u.category_id "
-                "WHERE l.buildingproduct_id = f.buildingproduct_id "
-                "AND l.product_part_id = f.product_part_id) END)")
-                .arg(kProfileFunction);
-        if (!HasOwnFunction(database, kProfileFunction, 4))
-            database.CreateRawFunction(kProfileFunction, 4, AddProfileEffect, nullptr);
-        TSQLiteStatement query = database.Prepare(sql);
+        TSQLiteStatement &query = statements.Effects();
         TProfileAdderInUse inUse(adder);
         query.Step();
     } catch (const ESQLiteException &e) {
         if (adder.Unsure())
             return false;
-        throw ESQLiteException(e.ErrorCode(), e.SQLiteMessage(), ProductProfilesStatement());
+        throw ESQLiteException(e.ErrorCode(), e.SQLiteMessage(), TProjectCalculator::ProductProfilesStatement());
     }
     if (!adder.Finish()) {
         if (adder.Unsure())
             return false;
         throw ESQLiteException(ESQLiteException::GenericError, QStringLiteral("integer overflow"),
-                               ProductProfilesStatement());
+                               TProjectCalculator::ProductProfilesStatement());
     }
     const std::vector<TProfileRow> &rows = adder.Rows();
 
     // Written in the statement's order, many rows to an insert.
     constexpr size_t kRowsPerInsert = 64;
-    const auto insertOf = [&database](size_t count) {
-        return database.Prepare(InsertRowsStatement(
-            QStringLiteral("Building_Product_Result"),
-            {QStringLiteral("buildingproduct_id"), QStringLiteral("category_id"), QStringLiteral("effect")},
-            count));
-    };
-    std::optional<TSQLiteStatement> full;
     for (size_t at = 0; at < rows.size();) {
         const size_t count = std::min(kRowsPerInsert, rows.size() - at);
-        std::optional<TSQLiteStatement> rest;
-        if (count == kRowsPerInsert && !full)
-            full.emplace(insertOf(count));
-        TSQLiteStatement &insert = count == kRowsPerInsert ? *full : rest.emplace(insertOf(count));
+        TSQLiteStatement &insert = statements.Insert(count);
         for (size_t n = 0; n < count; ++n, ++at) {
             const int first = int(3 * n + 1);
             insert.BindInt64(first, rows[at].Line);
@@ -852,18 +946,71 @@ bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
     return true;
 }
 
-void TProjectCalculator::ExecSteps(const QString &script)
+} // namespace
+
+bool TProjectCalculator::AddUpProductProfiles(TSQLiteDatabase &database)
 {
-    const qsizetype begin = script.indexOf(kProfilesBegin);
-    const qsizetype end = begin < 0 ? -1 : script.indexOf(kProfilesEnd, begin);
-    if (end < 0) {
-        FDB->ExecScript(script);
-        return;
+    TProfileStatements statements(database);
+    return AddUpProfiles(statements);
+}
+
+struct TProjectCalculator::TCalculationSteps {
+    TCalculationSteps(TSQLiteDatabase &database, QString script)
+        : Script(std::move(script)), Scope(CutAtMarks(Script, kScopeBegin, kScopeEnd)),
+          Profiles(CutAtMarks(Scope.After, kProfilesBegin, kProfilesEnd)), BeforeScope(database, Scope.Before),
+          AllWithoutResults(database, Scope.Marked), BeforeProfiles(database, Profiles.Before),
+          ProfilesStatement(database, Profiles.Marked), AfterProfiles(database, Profiles.After),
+          ProfileStatements(database)
+    {
     }
-    FDB->ExecScript(script.left(begin));
-    if (!AddUpProductProfiles(*FDB))
-        FDB->ExecScript(script.mid(begin, end - begin));
-    FDB->ExecScript(script.mid(end));
+
+    const QString Script; // the whole, for the log of a failure
+    const TMarkedScript Scope;
+    const TMarkedScript Profiles;
+    TSQLiteScript BeforeScope;
+    TSQLiteScript AllWithoutResults;
+    TSQLiteScript BeforeProfiles;
+    TSQLiteScript ProfilesStatement;
+    TSQLiteScript AfterProfiles;
+    std::optional<TSQLiteStatement> ChangedProduct; // made once the scope's table is there
+    std::optional<TSQLiteStatement> AnyInScope;
+    TProfileStatements ProfileStatements;
+};
+
+void TProjectCalculator::ExecCalculation(const std::vector<int64_t> *changedProducts)
+{
+    if (!FCalculation)
+        FCalculation = std::make_unique<TCalculationSteps>(*FDB, ScriptAsRun(QStringLiteral("SQL_CALCULATION")));
+    TCalculationSteps &steps = *FCalculation;
+    RunScript(steps.Script, QStringLiteral("Starting calculation..."), QStringLiteral("Calculation completed."),
+              QStringLiteral("%1 \"%2\" during execution of SQL:\r\n\"%3\""), [&] {
+                  steps.BeforeScope.Exec();
+                  if (changedProducts && changedProducts->empty())
+                      return;
+                  if (changedProducts && changedProducts->size() <= kChangedProductsLookedUp) {
+                      if (!steps.ChangedProduct)
+                          steps.ChangedProduct.emplace(FDB->Prepare(kChangedProductScope));
+                      for (const int64_t product : *changedProducts) {
+                          steps.ChangedProduct->BindInt64(1, product);
+                          steps.ChangedProduct->Exec();
+                      }
+                  } else {
+                      steps.AllWithoutResults.Exec();
+                  }
+                  // Every later statement works on the products in the scope: without any, none has
+                  // anything to do.
+                  if (!steps.AnyInScope)
+                      steps.AnyInScope.emplace(
+                          FDB->Prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM res_Product_Scope)")));
+                  const bool any = steps.AnyInScope->Step() && steps.AnyInScope->ColumnInt64(0) != 0;
+                  steps.AnyInScope->Reset();
+                  if (!any)
+                      return;
+                  steps.BeforeProfiles.Exec();
+                  if (!AddUpProfiles(steps.ProfileStatements))
+                      steps.ProfilesStatement.Exec();
+                  steps.AfterProfiles.Exec();
+              });
 }
 
 void TProjectCalculator::OpenLogDatabase(const QString &fileName)

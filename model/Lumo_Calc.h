@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TSQLiteDatabase;
 class TSQLiteStatement;
@@ -52,6 +53,11 @@ public:
     // without results are calculated: a change to a line's rows, its parts or its building's life drops
     // its results, so after one edit only that line is calculated again. Answers 0.
     int Execute();
+    // The same, told which building products can have lost their results since the last run: the ones
+    // whose rows were written, and every one whose results a trigger dropped. Of those, the ones without
+    // results are calculated, and no other product is looked at; the list may name products that have
+    // results or are gone. With an empty list nothing is calculated. Answers 0.
+    int Execute(const std::vector<int64_t> &changedProducts);
 
     void OpenLogDatabase(const QString &fileName);
     void LogMessage(const QString &text);
@@ -81,14 +87,24 @@ public:
     static QVariant Round(const QVariant &x, const QVariant &y);
 
 private:
+    // The calculation's script cut at its marks, each piece's statements kept from run to run.
+    struct TCalculationSteps;
+
     void Initialise();
-    void RunScript(const QString &resourceName, const QString &startText, const QString &endText,
-                   const QString &failureFormat, const QString &unitEffectSchema = QString());
-    // Runs a script's statements in order, the product profiles by AddUpProductProfiles where it can.
-    void ExecSteps(const QString &script);
+    // A script resource as this calculator runs it: the prepared table named in its schema, the res_ tables
+    // temporary unless they are to stay.
+    QString ScriptAsRun(const QString &resourceName, const QString &unitEffectSchema = QString()) const;
+    // Runs steps in a transaction of its own (unless one is open), logging the start, the end and a
+    // failure in the script's terms.
+    void RunScript(const QString &script, const QString &startText, const QString &endText,
+                   const QString &failureFormat, const std::function<void()> &steps);
+    // The calculation's statements in order: the scope by the script's statement, or from the changed
+    // products when given; the product profiles by AddUpProductProfiles where it can.
+    void ExecCalculation(const std::vector<int64_t> *changedProducts);
 
     std::unique_ptr<TSQLiteDatabase> FOwnedDB;
     TSQLiteDatabase *FDB = nullptr;
+    std::unique_ptr<TCalculationSteps> FCalculation;
     int FFlags = 0;
     QString FLogFile;
     int FLogIndentation = 0;

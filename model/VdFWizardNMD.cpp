@@ -262,7 +262,7 @@ TGebouwScenario *AddVoorbeeldGebouw(TWijkScenario &scenario, const TVoorbeeld &v
              QStringLiteral("\n\n") + e.Message());
     }
     // The neighbourhood hands its province data and energy mix to the copied modules as to any new one.
-    wijk->AfterInsertBuilding();
+    wijk->AfterInsertBuilding(building);
     return target;
 }
 

@@ -1125,6 +1125,10 @@ TDataNode *TGebouwScenario::GetPasteTargetNode(const QString &aClassName, TDataN
 
 TDataNode *TGebouw::AfterPasteFromClipBoard(TDataNode *pasteSourceNode)
 {
+    // The copy brought the province data of the neighbourhood it was copied in; it takes this one's, as a
+    // building read from a file does.
+    if (IGebouwWijk *wijk = WijkOfGebouw(this))
+        wijk->AfterInsertBuilding(this);
     if (TGebouwScenario *ontwerp = GetOntwerp())
         ontwerp->SetDescription(kKopieVanPrefix + ontwerp->GetDescription());
     SetGebouwDescrForAllScen();

@@ -373,6 +373,9 @@ private:
 class IGebouwWijk : public IWijkNodes {
 public:
     virtual void DeleteBuilding(TGebouw *building, TDataNode *wijkScenario) = 0;
+    // Gives a building that is new, or whose scenarios were read anew, the neighbourhood's province data
+    // and energy mix, which every other building of the neighbourhood holds already.
+    virtual void AfterInsertBuilding(TGebouw *building) = 0;
 };
 
 // The main window refreshes its method-dependent commands whenever a building's calculation method is

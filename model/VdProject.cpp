@@ -41,6 +41,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -195,6 +196,9 @@ struct TProject::TFillState {
         unsigned Pass = 0;
         // While LinesCounted: at least the number of lines in the tables that belong to it.
         size_t LineCount = 0;
+        // The building's material-line lists and their revisions when the fill last looked at their
+        // lines: while they are the same, the lines still say what the fill wrote.
+        std::vector<std::pair<const TBouwdeelMatList *, uint64_t>> Lists{};
     };
     struct TLine {
         int64_t Row = 0;
@@ -214,6 +218,18 @@ struct TProject::TFillState {
     unsigned Pass = 0;
     // The tables hold exactly the rows above: otherwise the next fill starts from empty tables.
     bool Valid = false;
+
+    // What changed since the last calculation, as far as the fills saw it. ChangesKnown says that nothing
+    // else did: it holds from a calculation that went through (results read back) until anything the fills
+    // do not follow happens (a fill of empty tables, results adopted from a file, a failure).
+    bool ChangesKnown = false;
+    // The building products whose rows were written, and those of every line of a building whose life
+    // changed (a trigger dropped their results): all the method has to look at.
+    std::vector<int64_t> ChangedProducts;
+    // The buildings whose rows were written (a line of theirs came, went or changed, or their own row),
+    // and whether a building came or went.
+    std::unordered_set<const TDataNode *> Written;
+    bool BuildingsCameOrWent = false;
 };
 
 void SetWijkMaker(TWijkMaker maker)
@@ -364,6 +380,7 @@ void TProject::PrepareStatements()
 
 void TProject::ReleaseStatements()
 {
+    FCalculator.reset();
     FsqlGetLineResults.reset();
     FsqlDeleteBuildingProduct.reset();
     FsqlDeleteBuilding.reset();
@@ -397,6 +414,12 @@ void TProject::ForgetFill()
     FFill->Lines.clear();
     FFill->FreshLines.clear();
     FFill->LinesCounted = false;
+    FFill->ChangesKnown = false;
+    FFill->ChangedProducts.clear();
+    FFill->Written.clear();
+    FFill->BuildingsCameOrWent = false;
+    // Its statements are prepared anew with the next calculation.
+    FCalculator.reset();
 }
 
 bool TProject::TablesMatchFill()
@@ -791,8 +814,12 @@ TSQLiteStatement &TProject::InsertBuildingProductParts(size_t count)
 
 void TProject::FillCalculationTables()
 {
+    FillCalculationTables(FFill->Valid && TablesMatchFill());
+}
+
+void TProject::FillCalculationTables(bool incremental)
+{
     TFillState &state = *FFill;
-    const bool incremental = state.Valid && TablesMatchFill();
     // Limited to one building, the fill looks at that building alone: the others' rows still say what
     // their lines say.
     const TDataNode *scope = incremental ? CalculationScope() : nullptr;
@@ -805,14 +832,22 @@ void TProject::FillCalculationTables()
         state.Buildings.clear();
         state.Lines.clear();
         state.FreshLines.clear();
+        // Every row is new: the method looks at every line, and every building is read back.
+        state.ChangesKnown = false;
     }
     const unsigned pass = ++state.Pass;
-    // Of the building a limited fill looks at: its state, its lines, and those of them it had before.
-    TFillState::TBuilding *scoped = nullptr;
-    size_t scopedLines = 0;
-    size_t scopedKept = 0;
+    // The buildings known before whose lines the fill looked at: how many lines each had, and how many
+    // of those it still has.
+    struct TLooked {
+        const TGebouw *Building;
+        size_t Before;
+        size_t Kept;
+    };
+    std::vector<TLooked> looked;
+    // Every building's line count holds after this fill.
+    bool counted = true;
 
-    auto insertLine = [this](const TLineRows &rows) {
+    auto insertLine = [this, &state](const TLineRows &rows) {
         TSQLiteStatement &insert = *FsqlInsertBuildingProduct;
         insert.Bind(QStringLiteral(":GebouwID"), rows.BuildingRow);
         insert.Bind(QStringLiteral(":Productcode"), rows.Code);
@@ -832,6 +867,7 @@ void TProject::FillCalculationTables()
         insert.Bind(QStringLiteral(":ID"), rows.ID);
         insert.Exec();
         const int64_t productRow = DB->GetLastInsertRowID();
+        state.ChangedProducts.push_back(productRow);
         // A full fill writes tens of thousands of parts: a few to a statement, in their order.
         for (size_t at = 0; at < rows.Parts.size();) {
             const size_t count = std::min(kPartsPerInsert, rows.Parts.size() - at);
@@ -855,44 +891,49 @@ void TProject::FillCalculationTables()
         TGebouwScenario *ontwerp = building->GetOntwerp();
         if (!ontwerp)
             continue;
+        auto found = state.Buildings.find(building);
         if (scope && scope != building) {
-            if (const auto found = state.Buildings.find(building); found != state.Buildings.end())
+            if (found != state.Buildings.end())
                 found->second.Pass = pass;
+            counted = counted && state.LinesCounted;
             continue;
         }
         const TFillState::TBuilding wanted{0, ontwerp->GetSurfaceBVO(), ontwerp->GetLevensduurGebouw(),
                                            building->GetID(), pass};
-        auto found = state.Buildings.find(building);
+        TFillState::TBuilding *known = nullptr;
+        bool wasKnown = false;
         int64_t buildingRow = 0;
         bool lifeChanged = false;
         if (found != state.Buildings.end() && found->second.Pass != pass) {
-            TFillState::TBuilding &known = found->second;
-            buildingRow = known.Row;
+            known = &found->second;
+            wasKnown = true;
+            buildingRow = known->Row;
             // The method drops the results of every line of a building whose life changed.
-            lifeChanged = known.Levensduur != wanted.Levensduur;
-            if (known.BVO != wanted.BVO || known.Levensduur != wanted.Levensduur || known.ID != wanted.ID) {
+            lifeChanged = known->Levensduur != wanted.Levensduur;
+            if (known->BVO != wanted.BVO || known->Levensduur != wanted.Levensduur || known->ID != wanted.ID) {
+                state.Written.insert(building);
                 FsqlUpdateBuilding->Bind(QStringLiteral(":BVO"), wanted.BVO);
                 FsqlUpdateBuilding->Bind(QStringLiteral(":Levensduur"), wanted.Levensduur);
                 FsqlUpdateBuilding->Bind(QStringLiteral(":ID"), wanted.ID);
                 FsqlUpdateBuilding->Bind(QStringLiteral(":GebouwID"), buildingRow);
                 FsqlUpdateBuilding->Exec();
             }
-            const size_t lineCount = known.LineCount;
-            known = wanted;
-            known.Row = buildingRow;
-            known.LineCount = lineCount;
-            if (scope)
-                scoped = &known;
+            known->BVO = wanted.BVO;
+            known->Levensduur = wanted.Levensduur;
+            known->ID = wanted.ID;
+            known->Pass = pass;
         } else {
             FsqlInsertBuilding->Bind(QStringLiteral(":BVO"), wanted.BVO);
             FsqlInsertBuilding->Bind(QStringLiteral(":Levensduur"), wanted.Levensduur);
             FsqlInsertBuilding->Bind(QStringLiteral(":ID"), wanted.ID);
             FsqlInsertBuilding->Exec();
             buildingRow = DB->GetLastInsertRowID();
+            state.Written.insert(building);
+            state.BuildingsCameOrWent = true;
             if (found == state.Buildings.end()) {
-                TFillState::TBuilding &known = state.Buildings[building];
-                known = wanted;
-                known.Row = buildingRow;
+                known = &state.Buildings[building];
+                *known = wanted;
+                known->Row = buildingRow;
             } else {
                 // The same building twice in the walk: its second rows are not tracked, so the next
                 // fill starts from empty tables.
@@ -900,74 +941,104 @@ void TProject::FillCalculationTables()
             }
         }
         TMatModule *materials = ontwerp->FirstKidOf<TMatModule>();
-        if (!materials)
+        const TBouwdeelList *parts = materials ? &materials->GetBouwDeelList() : nullptr;
+        const int partCount = parts ? parts->Count() : 0;
+        // Lists of the same revisions as when the fill last looked hold the same lines, saying the same:
+        // their rows still hold, unless the building's life dropped their results.
+        const auto sameLists = [&] {
+            if (!known || known->Lists.size() != size_t(partCount))
+                return false;
+            for (int p = 0; p < partCount; ++p) {
+                const TBouwdeelMatList &list = parts->GetBouwdeel(p)->GetBouwDeelmatList();
+                if (known->Lists[size_t(p)] != std::pair{&list, list.GetRevision()})
+                    return false;
+            }
+            return true;
+        };
+        if (wasKnown && !lifeChanged && sameLists()) {
+            counted = counted && state.LinesCounted;
             continue;
-        const TBouwdeelList &parts = materials->GetBouwDeelList();
-        for (int p = 0; p < parts.Count(); ++p) {
-            for (const auto &line : parts.GetBouwdeel(p)->GetBouwDeelmatList()) {
-                auto known = state.Lines.find(line.get());
-                ++scopedLines;
-                if (known == state.Lines.end()) {
+        }
+        size_t foundLines = 0;
+        size_t keptLines = 0;
+        for (int p = 0; p < partCount; ++p) {
+            for (const auto &line : parts->GetBouwdeel(p)->GetBouwDeelmatList()) {
+                auto knownLine = state.Lines.find(line.get());
+                ++foundLines;
+                if (knownLine == state.Lines.end()) {
+                    state.Written.insert(building);
                     TLineRows rows = LineRows(*line, buildingRow);
                     const int64_t row = insertLine(rows);
                     state.Lines.emplace(line.get(),
                                         TFillState::TLine{row, std::move(rows), pass, true, building});
                     state.FreshLines.push_back(line.get());
-                } else if (known->second.Pass == pass) {
+                } else if (knownLine->second.Pass == pass) {
                     insertLine(LineRows(*line, buildingRow));
                     tracked = false;
                 } else {
-                    if (!SameRows(known->second.Content, *line, buildingRow)) {
-                        // A changed line gets new rows: its old results go with the old ones.
-                        deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), known->second.Row);
-                        known->second.Content = LineRows(*line, buildingRow);
-                        known->second.Row = insertLine(known->second.Content);
-                        known->second.Fresh = true;
+                    TFillState::TLine &lineState = knownLine->second;
+                    if (!SameRows(lineState.Content, *line, buildingRow)) {
+                        // A changed line gets new rows: its old results go with the old ones. The building
+                        // it stood in loses them.
+                        state.Written.insert(building);
+                        state.Written.insert(lineState.Building);
+                        deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), lineState.Row);
+                        lineState.Content = LineRows(*line, buildingRow);
+                        lineState.Row = insertLine(lineState.Content);
+                        lineState.Fresh = true;
+                    } else if (lifeChanged) {
+                        // The method drops the results of every line of a building whose life changed.
+                        state.ChangedProducts.push_back(lineState.Row);
                     }
-                    known->second.Fresh = known->second.Fresh || lifeChanged;
-                    if (known->second.Fresh)
+                    lineState.Fresh = lineState.Fresh || lifeChanged;
+                    if (lineState.Fresh)
                         state.FreshLines.push_back(line.get());
-                    scopedKept += known->second.Building == building ? 1 : 0;
-                    known->second.Pass = pass;
-                    known->second.Building = building;
+                    keptLines += lineState.Building == building ? 1 : 0;
+                    lineState.Pass = pass;
+                    lineState.Building = building;
                 }
             }
         }
+        if (!known)
+            continue;
+        known->Lists.clear();
+        for (int p = 0; p < partCount; ++p) {
+            const TBouwdeelMatList &list = parts->GetBouwdeel(p)->GetBouwDeelmatList();
+            known->Lists.emplace_back(&list, list.GetRevision());
+        }
+        if (wasKnown)
+            looked.push_back({building, known->LineCount, keptLines});
+        // The building now has exactly the lines the fill found; a line that came from another building
+        // still counts there too, which only makes that building look further next time.
+        known->LineCount = foundLines;
     }
-    // What left the tree since the last fill; the lines of a building the fill did not look at stay. A
-    // fill of all buildings counts each building's lines on the way.
-    const bool scopedLostLines = !state.LinesCounted || !scoped || scoped->LineCount != scopedKept;
-    if (!scope) {
-        for (auto &[building, known] : state.Buildings)
-            known.LineCount = 0;
-        state.LinesCounted = true;
-    }
-    if (!scope || scopedLostLines) {
+    // What left the tree since the last fill: lines of a building that kept fewer of its lines than it
+    // had (or whose count is not known), and those of a building that left. A building whose lists did
+    // not change kept all its lines.
+    std::unordered_set<const TGebouw *> losing;
+    for (const TLooked &each : looked)
+        if (!state.LinesCounted || each.Kept != each.Before)
+            losing.insert(each.Building);
+    for (const auto &[building, known] : state.Buildings)
+        if (known.Pass != pass)
+            losing.insert(building);
+    if (!losing.empty())
         for (auto it = state.Lines.begin(); it != state.Lines.end();) {
-            if (it->second.Pass == pass || (scope && it->second.Building != scope)) {
-                if (!scope) {
-                    const auto owner = state.Buildings.find(it->second.Building);
-                    if (owner != state.Buildings.end())
-                        ++owner->second.LineCount;
-                    else
-                        state.LinesCounted = false;
-                }
+            if (it->second.Pass == pass || !losing.contains(it->second.Building)) {
                 ++it;
                 continue;
             }
+            state.Written.insert(it->second.Building);
             deleteRow(*FsqlDeleteBuildingProduct, QStringLiteral(":BPID"), it->second.Row);
             it = state.Lines.erase(it);
         }
-    }
-    // The limited building now has exactly the lines the fill found; a line that came from another
-    // building still counts there too, which only makes that building look further next time.
-    if (scoped)
-        scoped->LineCount = scopedLines;
+    state.LinesCounted = state.LinesCounted || counted;
     for (auto it = state.Buildings.begin(); it != state.Buildings.end();) {
         if (it->second.Pass == pass) {
             ++it;
             continue;
         }
+        state.BuildingsCameOrWent = true;
         deleteRow(*FsqlDeleteBuilding, QStringLiteral(":GebouwID"), it->second.Row);
         it = state.Buildings.erase(it);
     }
@@ -1150,11 +1221,14 @@ void TProject::ReadCalculationResults()
     }
 
     const TLineResult none;
-    // A calculation limited to one building changed nothing of the others: they keep what they hold.
+    // A calculation limited to one building changed nothing of the others: they keep what they hold. So
+    // do the buildings whose rows no fill wrote since the last calculation, when that is known.
     const TDataNode *scope = CalculationScope();
+    const bool writtenOnly = fill.ChangesKnown;
     for (TGebouw *building : Buildings()) {
-        if (scope && building != scope)
+        if (scope ? building != scope : writtenOnly && !fill.Written.contains(building))
             continue;
+        fill.Written.erase(building);
         TGebouwScenario *ontwerp = building->GetOntwerp();
         TMatModule *materials = ontwerp ? ontwerp->FirstKidOf<TMatModule>() : nullptr;
         if (!materials)
@@ -1200,6 +1274,51 @@ void TProject::ReadCalculationResults()
                 known->second.Fresh = false;
         fill.FreshLines.clear();
     }
+    // Every building the fills wrote has its results now (a building that left the tree needs none): from
+    // here on the fills see every change to the calculation tables.
+    if (!scope)
+        fill.Written.clear();
+    fill.ChangesKnown = fill.Valid && fill.Written.empty();
+    fill.ChangedProducts.clear();
+    fill.BuildingsCameOrWent = false;
+}
+
+const TDataNode *TProject::SoleWrittenBuilding() const
+{
+    const TFillState &fill = *FFill;
+    if (!fill.Valid || !fill.ChangesKnown || fill.BuildingsCameOrWent || fill.Written.size() != 1)
+        return nullptr;
+    const TDataNode *building = *fill.Written.begin();
+    const bool known = std::any_of(fill.Buildings.begin(), fill.Buildings.end(),
+                                   [building](const auto &each) { return each.first == building; });
+    return known ? building : nullptr;
+}
+
+void TProject::RunMethod()
+{
+    TFillState &fill = *FFill;
+    if (!FCatalogueAttached)
+        return;
+    try {
+        if (!FCalculator) {
+            const QString logFile =
+                GetFilename().isEmpty() ? QString() : WithExtension(GetFilename(), QStringLiteral(".log"));
+            FCalculator = std::make_unique<TProjectCalculator>(*DB, 0, logFile);
+        }
+        if (fill.ChangesKnown)
+            FCalculator->Execute(fill.ChangedProducts);
+        else
+            FCalculator->Execute();
+    } catch (...) {
+        // What the method saw, for whoever looks into the failure; only beside a saved project.
+        if (!GetFilename().isEmpty()) {
+            try {
+                DB->BackupToFile(WithExtension(GetFilename(), QStringLiteral("-error.lumo")));
+            } catch (const EVdException &) {
+            }
+        }
+        throw;
+    }
 }
 
 void TProject::Calculate()
@@ -1209,13 +1328,15 @@ void TProject::Calculate()
         FCalculated = false;
         return;
     }
+    // The tables hold what the last fill wrote: the next fill writes what changed since.
+    const bool incremental = FFill->Valid && TablesMatchFill();
     if (const TDataNode *scope = CalculationScope()) {
         // Limited to one building, the calculation stays so while the tables hold what the last fill
         // wrote and the project the same buildings, that one among them: a building that came or went,
         // or tables to fill anew, reach further.
         const QList<TGebouw *> buildings = Buildings();
         const bool same =
-            FFill->Valid && TablesMatchFill() && size_t(buildings.size()) == FFill->Buildings.size() &&
+            incremental && size_t(buildings.size()) == FFill->Buildings.size() &&
             std::all_of(buildings.begin(), buildings.end(),
                         [this](TGebouw *b) { return FFill->Buildings.contains(b); }) &&
             std::any_of(buildings.begin(), buildings.end(), [scope](TGebouw *b) { return b == scope; });
@@ -1223,30 +1344,28 @@ void TProject::Calculate()
             WidenCalculationScope();
     }
     try {
-        FillCalculationTables();
+        FillCalculationTables(incremental);
     } catch (...) {
         ForgetFill();
         throw;
     }
-    if (FCatalogueAttached) {
-        try {
-            const QString logFile =
-                GetFilename().isEmpty() ? QString() : WithExtension(GetFilename(), QStringLiteral(".log"));
-            TProjectCalculator calculator(*DB, 0, logFile);
-            calculator.Execute();
-        } catch (...) {
-            ForgetFill();
-            // What the method saw, for whoever looks into the failure; only beside a saved project.
-            if (!GetFilename().isEmpty()) {
-                try {
-                    DB->BackupToFile(WithExtension(GetFilename(), QStringLiteral("-error.lumo")));
-                } catch (const EVdException &) {
-                }
-            }
-            throw;
-        }
+    // Called on its own, as saving calls it, the calculation has only the fill to tell it what changed:
+    // when that was the rows of one building, and no building came or went, it goes on as a CalculateAll
+    // started in that building would.
+    const bool walked = CalculationRunning();
+    std::optional<TCalculationScope> limit;
+    if (!walked)
+        limit.emplace(SoleWrittenBuilding());
+    // Whether the building the calculation is limited to has materials whose results were written anew.
+    const TDataNode *scope = CalculationScope();
+    const bool scopeWritten = !scope || !FFill->ChangesKnown || FFill->Written.contains(scope);
+    try {
+        RunMethod();
+        ReadCalculationResults();
+    } catch (...) {
+        ForgetFill();
+        throw;
     }
-    ReadCalculationResults();
 
     // The neighbourhoods show the subtree of the tree they are bound to, so a walk covers one tree. Walk
     // the other tree with the results just read, and then this tree again, so the scenario totals and the
@@ -1269,20 +1388,31 @@ void TProject::Calculate()
         if (back != own)
             back->clear();
     };
+    // The walks below keep to the building the calculation is limited to: only its nodes and those above
+    // the buildings are bound to each tree.
     for (QTreeWidget *view : {other, back}) {
-        SetTreeView(view);
+        SetTreeViewWithin(view, scope);
         FCalculated = true;
         try {
-            CalculateAll();
+            if (view == back && walked && scope) {
+                // The walk of this tree that led here calculated the building's modules with its inputs
+                // of now, and the materials module took its results above: only the building's own sum,
+                // when its materials changed, and the sums above the buildings take what changed since.
+                TCalculateAboveBuildingsWalker walker(this, scopeWritten ? scope : nullptr);
+                walker.StartWalk(wmDepthFirstBottomUp);
+            } else {
+                CalculateAll();
+            }
         } catch (...) {
             FCalculated = false;
-            SetTreeView(own);
+            SetTreeViewWithin(own, scope);
             clearTrees();
             throw;
         }
     }
     FCalculated = false;
-    SetTreeView(own);
+    if (own != back)
+        SetTreeViewWithin(own, scope);
     clearTrees();
     if (IInfoViewer *viewer = GetInfoViewer())
         viewer->SetViewInfoOnMainForm();

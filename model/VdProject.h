@@ -13,6 +13,7 @@
 class TGebouw;
 class TProject;
 struct TCatalogueIdentity;
+class TProjectCalculator;
 class TSQLiteDatabase;
 class TSQLiteReader;
 class TSQLiteStatement;
@@ -95,6 +96,8 @@ public:
     // Fills the calculation tables, runs the method, reads the effects back and recalculates the other
     // tree with them. A failing run leaves the database as "<project>-error.lumo" and raises.
     void Calculate() override;
+    // While its calculation is ahead: that walks the neighbourhoods again with the results it reads.
+    bool CalculatesAboveBuildingsAgain() const override { return !FCalculated; }
     bool SaveToFile(const QString &aFileName) override;
     bool LoadFromFile(const QString &aFileName) override;
     // Restores a project file into the project database and checks it as every file that is opened: a
@@ -130,8 +133,8 @@ private:
     // The definitions of the calculation's tables, indexes and view in the main schema.
     static QStringList CalculationSchema(TSQLiteDatabase &database);
     void DropObjects(QStringList drops);
-    // Forgets the fill and finalises the prepared statements, so the calculation tables can be dropped;
-    // PrepareStatements makes them again.
+    // Forgets the fill and finalises the prepared statements (the method's too), so the calculation tables
+    // can be dropped; PrepareStatements makes them again.
     void ReleaseStatements();
     // After reading a file whose results were kept: the fill takes the rows as its own when every row
     // belongs to a building or line of the tree (the first calculation then calculates only what differs);
@@ -147,6 +150,14 @@ private:
     void CheckLoadedDatabase();
     // The next fill starts from empty tables: after anything that changed them behind the fill's back.
     void ForgetFill();
+    // The fill, told whether the tables hold what the last fill wrote.
+    void FillCalculationTables(bool incremental);
+    // Runs the method on what the fills wrote since it last ran; nothing when that is nothing. A failing
+    // run leaves the database as "<project>-error.lumo" and raises.
+    void RunMethod();
+    // The one building whose rows the fills wrote since the last calculation, when nothing else changed
+    // in the tables and no building came or went; else null.
+    const TDataNode *SoleWrittenBuilding() const;
     bool TablesMatchFill();
     QList<TGebouw *> Buildings() const;
     IProjectWijk *WijkAt(int index) const;
@@ -166,6 +177,9 @@ private:
     std::unique_ptr<TSQLiteStatement> FsqlUpdateBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlDeleteBuilding;
     std::unique_ptr<TSQLiteStatement> FsqlDeleteBuildingProduct;
+    // The method's runner, kept with its prepared statements from one calculation to the next. With no
+    // flags it writes no log, so the log name it was made with does not matter.
+    std::unique_ptr<TProjectCalculator> FCalculator;
     // What the last fill wrote for each building and material line.
     struct TFillState;
     std::unique_ptr<TFillState> FFill;

@@ -8,6 +8,7 @@
 #include "core/VdChoiceLists.h"
 #include "core/VdDialogs.h"
 #include "core/VdMobData.h"
+#include "core/VdNodeCast.h"
 #include "core/VdNodeLinks.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
@@ -102,7 +103,7 @@ void SetModuleIndexes(TDataNode *scenario, double value, const QString &text)
     if (!scenario)
         return;
     for (TDataNode *kid : scenario->GetKidList()) {
-        if (!dynamic_cast<TModule *>(kid))
+        if (!NodeCast<TModule>(kid))
             continue;
         SetIndex(kid, value, text);
         for (TDataNode *grandKid : kid->GetKidList())
@@ -351,39 +352,35 @@ void TWijk::DeleteBuilding(TGebouw *building, TDataNode *wijkScenario)
 TGebouw *TWijk::InsertWN(QObject *)
 {
     TGebouw *building = FGebouwList->InsertWN(this);
-    AfterInsertBuilding();
+    AfterInsertBuilding(building);
     return building;
 }
 
 TGebouw *TWijk::InsertWO(QObject *)
 {
     TGebouw *building = FGebouwList->InsertWO(this);
-    AfterInsertBuilding();
+    AfterInsertBuilding(building);
     return building;
 }
 
 TGebouw *TWijk::InsertUN(QObject *)
 {
     TGebouw *building = FGebouwList->InsertUN(this);
-    AfterInsertBuilding();
+    AfterInsertBuilding(building);
     return building;
 }
 
 TGebouw *TWijk::InsertUO(QObject *)
 {
     TGebouw *building = FGebouwList->InsertUO(this);
-    AfterInsertBuilding();
+    AfterInsertBuilding(building);
     return building;
 }
 
-void TWijk::AfterInsertBuilding()
+void TWijk::AfterInsertBuilding(TGebouw *building)
 {
-    ApplyProvinceMobData();
-    ApplyEnergyMix();
-}
-
-void TWijk::AfterInsertOneBuilding(TGebouw *building)
-{
+    if (!building)
+        return;
     const int index = static_cast<int>(FProvincie);
     if (index >= 0 && index < ProvincieList.Count())
         if (TMobData *data = ProvincieList.Object<TMobData>(index)) {
@@ -403,7 +400,7 @@ void TWijk::AfterInsertOneBuilding(TGebouw *building)
 TGebouw *TWijk::DuplicateBuilding(int index)
 {
     TGebouw *building = FGebouwList->Duplicate(index);
-    AfterInsertBuilding();
+    AfterInsertBuilding(building);
     return building;
 }
 
@@ -538,29 +535,25 @@ void TWijk::ReadFromStream(IReader &reader, const TCookie &magicCookie)
     for (int i = 0; i < count; ++i) {
         quint8 type = 0xFF;
         reader.ReadBlob(&type, 1, QStringLiteral("GebouwType"));
-        // Each new building gets the neighbourhood's data as an inserted one does; those read before it
-        // have it already and get it again below, so it is not handed to every building at each insert.
-        TGebouw *building = nullptr;
+        // Each building gets the neighbourhood's data as it is inserted, and the data read below at the end.
         switch (type) {
         case 0:
-            building = FGebouwList->InsertWN(this);
+            InsertWN();
             break;
         case 1:
-            building = FGebouwList->InsertWO(this);
+            InsertWO();
             existing = true;
             break;
         case 2:
-            building = FGebouwList->InsertUN(this);
+            InsertUN();
             break;
         case 3:
-            building = FGebouwList->InsertUO(this);
+            InsertUO();
             existing = true;
             break;
         default:
             break;
         }
-        if (building)
-            AfterInsertOneBuilding(building);
         // A kind outside 0..3 made no building: the position is then out of range and the load ends.
         FGebouwList->GetGebouw(i)->ReadFromStream(reader, magicCookie);
     }

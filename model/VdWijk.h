@@ -90,9 +90,7 @@ public:
     TGebouw *InsertWO(QObject *sender = nullptr);
     TGebouw *InsertUN(QObject *sender = nullptr);
     TGebouw *InsertUO(QObject *sender = nullptr);
-    void AfterInsertBuilding();
-    // What AfterInsertBuilding gives every building, for the one building just added.
-    void AfterInsertOneBuilding(TGebouw *building);
+    void AfterInsertBuilding(TGebouw *building) override;
     // A fresh building of the kind of the building at index, appended; answers it.
     TGebouw *DuplicateBuilding(int index);
     // Takes the building at index out of the three trees and frees it; aWs is the neighbourhood scenario

@@ -8,6 +8,7 @@
 #include "catalogue/VdResData.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnModule.h"
 #include "energy/VdResDataEn.h"
@@ -218,17 +219,17 @@ std::vector<TWijkGebouwScenario> TWijkScenario::GetWijkGebouwScenarios() const
     std::vector<TWijkGebouwScenario> scenarios;
     const int first = WijkModuleCount();
     for (int i = first; i < GetKidList().Count(); ++i) {
-        const auto *scenario = dynamic_cast<const TGebouwScenario *>(KidAt(this, i));
+        const auto *scenario = NodeCast<const TGebouwScenario>(KidAt(this, i));
         if (!scenario)
             continue;
         TWijkGebouwScenario item;
-        item.Soort = dynamic_cast<const TGebouwScenarioW *>(scenario)
+        item.Soort = NodeCast<const TGebouwScenarioW>(scenario)
                          ? TWijkGebouwScenario::TSoort::Woning
                          : TWijkGebouwScenario::TSoort::Utiliteit;
         item.Descr = scenario->GetDescription();
         item.Visible = scenario->GetVisible();
         item.Cnt = scenario->GetBuildingCount();
-        if (const auto *water = dynamic_cast<const IWatGebouwScenario *>(scenario))
+        if (const auto *water = NodeCast<const IWatGebouwScenario>(scenario))
             item.PeopleCnt = water->GetWatBron()->GetWatPeopleCount();
         item.MatResultData = ResultOf(scenario->GetMatModule());
         scenarios.push_back(item);

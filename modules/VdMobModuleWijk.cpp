@@ -3,6 +3,7 @@
 
 #include "catalogue/VdResData.h"
 #include "controls/BaseForm.h"
+#include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "modules/VdFMobWijk.h"
 #include "modules/VdMobModuleU.h"
@@ -21,7 +22,7 @@ constexpr double kMaxAftrek = 0.2;
 TMobModule *ScenarioMobModule(TDataNode *scenario)
 {
     for (TDataNode *kid : scenario->GetKidList())
-        if (auto *module = dynamic_cast<TMobModule *>(kid))
+        if (auto *module = NodeCast<TMobModule>(kid))
             return module;
     return nullptr;
 }
@@ -29,7 +30,7 @@ TMobModule *ScenarioMobModule(TDataNode *scenario)
 // A dwelling scenario is known by its dwelling mobility module, a utility scenario by its utility one.
 template <class TModuleClass> TModuleClass *BuildingMobModule(TDataNode *kid)
 {
-    return dynamic_cast<TModuleClass *>(ScenarioMobModule(kid));
+    return NodeCast<TModuleClass>(ScenarioMobModule(kid));
 }
 
 } // namespace
@@ -87,7 +88,7 @@ struct TBuildingMob {
 TBuildingMob BuildingMobOf(const TDataNode *scenario, const TMobModule &module)
 {
     // Every identical building of the scenario travels as much.
-    const auto *building = dynamic_cast<const IMobGebouwScenario *>(scenario);
+    const auto *building = NodeCast<const IMobGebouwScenario>(scenario);
     return {building ? building->GetMobBuildingCount() : 1, module.GetPeopleCnt()};
 }
 

@@ -2,6 +2,7 @@
 #include "modules/VdWatModule.h"
 
 #include "catalogue/VdResData.h"
+#include "core/VdNodeCast.h"
 #include "core/VdReadWrite.h"
 #include "modules/VdWatCorr.h"
 #include "modules/VdWatRain.h"
@@ -232,7 +233,7 @@ void TWatWijk::Calculate()
 
     if (parent) {
         for (const TDataNode *kid : parent->GetKidList()) {
-            const auto *scenario = dynamic_cast<const IWatGebouwScenario *>(kid);
+            const auto *scenario = NodeCast<const IWatGebouwScenario>(kid);
             if (!scenario)
                 continue;
             const bool woning = scenario->IsWatWoning();

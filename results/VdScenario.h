@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/VdDataNode.h"
+#include "core/VdNodeCast.h"
 
 class TMatModule;
 class TEnModule;
@@ -27,7 +28,7 @@ public:
     template <class T> T *FirstKidOf() const
     {
         for (TDataNode *kid : GetKidList())
-            if (auto *found = dynamic_cast<T *>(kid))
+            if (auto *found = NodeCast<T>(kid))
                 return found;
         return nullptr;
     }

@@ -6,6 +6,9 @@
 -- changed lines anew, and the triggers below drop the results of whatever else changes, so the results
 -- a product has are always those of its present inputs. After one edit only the edited line is computed;
 -- after a fill of empty tables, every line.
+--
+-- The working tables (res_) stay from one run to the next: they are emptied, not dropped, so the schema
+-- stays the same and the statements prepared on it stay valid.
 
 -- 0. A change to an input of a product's effects drops those effects. The triggers are temporary, so a
 --    project file never carries them, and go with their table when it is dropped.
@@ -53,23 +56,26 @@ BEGIN
     DELETE FROM Building_Product_Result WHERE buildingproduct_id = OLD.buildingproduct_id;
 END;
 
--- 1. The building products to calculate.
-DROP TABLE IF EXISTS res_Product_Scope;
+-- 1. The building products to calculate. When the program knows which building products changed since
+--    the last run (the rows it wrote, and the products whose results a trigger dropped: every line of a
+--    building whose life changed, a line whose parts changed), it puts those of them without results into
+--    the scope itself instead of the statement between the marks, which tests every product.
+CREATE TABLE IF NOT EXISTS res_Product_Scope (buildingproduct_id INTEGER PRIMARY KEY);
 
-CREATE TABLE res_Product_Scope (buildingproduct_id INTEGER PRIMARY KEY);
+DELETE FROM res_Product_Scope;
 
+-- [scope]
 INSERT INTO res_Product_Scope (buildingproduct_id)
     SELECT bp.buildingproduct_id
       FROM Building_Product bp
      WHERE NOT EXISTS (SELECT 1 FROM Building_Product_Result r WHERE r.buildingproduct_id = bp.buildingproduct_id);
+-- [end of scope]
 
 -- 2. Scaling by table (2.2.5): for a product scaled by its variants and a line without a chosen variant,
 --    the part quantity at the line's dimension, between the nearest variant below (A) and above (B).
 --    The lines are taken first and their parts last, so only the few lines scaled by table reach their
 --    parts.
-DROP TABLE IF EXISTS res_Product_Part_Quantities;
-
-CREATE TABLE res_Product_Part_Quantities AS
+CREATE TEMP VIEW IF NOT EXISTS res_Product_Part_Quantities_Of_Scope AS
     SELECT ab.*,
            CASE WHEN ab.variant_id_A IS NULL OR ab.variant_id_B IS NULL OR ab.variant_id_A = ab.variant_id_B
                      OR ab.dimension1_A = ab.dimension1_B
@@ -105,8 +111,17 @@ CREATE TABLE res_Product_Part_Quantities AS
                       CROSS JOIN Building_Product_Part bpp ON bpp.buildingproduct_id = bp.buildingproduct_id
                      WHERE p.schalingstype_id = 3 AND bp.product_variant_id IS NULL) v) ab;
 
-CREATE INDEX res_Product_Part_Quantities_Product_Part
+--    Made from the view as a CREATE TABLE ... AS SELECT makes it, every column is declared with the
+--    affinity of its expression, so every value is stored with the type and bits it has in the view.
+CREATE TABLE IF NOT EXISTS res_Product_Part_Quantities AS
+    SELECT * FROM res_Product_Part_Quantities_Of_Scope WHERE 0;
+
+CREATE INDEX IF NOT EXISTS res_Product_Part_Quantities_Product_Part
     ON res_Product_Part_Quantities (buildingproduct_id, product_part_id);
+
+DELETE FROM res_Product_Part_Quantities;
+
+INSERT INTO res_Product_Part_Quantities SELECT * FROM res_Product_Part_Quantities_Of_Scope;
 
 -- 3. Effect of a product part in its product (2.2.2, f3), without its effect per unit: the part's scale
 --    (its scale factor times the product's scale of the line's dimensions, f9-f13, for a proportionally
@@ -114,9 +129,7 @@ CREATE INDEX res_Product_Part_Quantities_Product_Part
 --    life (maintenance parts count their repeats only), multiplied in that order. These factors are the
 --    same in every category: worked out once per part of a building product, with the number of times
 --    the part is listed in the product. The key is the order in which step 4 adds up a product's parts.
-DROP TABLE IF EXISTS res_Product_Part_Factors;
-
-CREATE TABLE res_Product_Part_Factors (
+CREATE TABLE IF NOT EXISTS res_Product_Part_Factors (
     buildingproduct_id INTEGER NOT NULL,
     product_part_id    INTEGER NOT NULL,
     part_count,
@@ -219,4 +232,4 @@ UPDATE Building_Product
  WHERE buildingproduct_id IN (SELECT buildingproduct_id FROM res_Product_Scope);
 
 -- The factors of a full calculation are many; they are of no use once the results are in.
-DROP TABLE res_Product_Part_Factors;
+DELETE FROM res_Product_Part_Factors;

@@ -9,6 +9,10 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -267,6 +271,57 @@ TEST_F(MaterialLine, ListChecksIndexesAndOwnsItsLines)
     list.Clear();
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_THROW(list.Last(), ERangeError);
+}
+
+// Every way to change a list or a line in it gives the list a revision it never had; what the calculation
+// gives a line, and a line that left the list, leave it as it is.
+TEST_F(MaterialLine, EveryChangeToAListOrItsLinesGivesTheListANewRevision)
+{
+    TBouwdeelMatList list;
+    TBouwdeelMatList other;
+    TBouwDeelMat *line = list.Add(std::make_unique<TBouwDeelMat>());
+    list.Add(std::make_unique<TBouwDeelMat>());
+    TBouwDeelMat source;
+    source.SetProduct(Product("TWEE2"));
+    const struct {
+        const char *What;
+        std::function<void()> Change;
+    } changes[] = {
+        {"code", [&] { line->SetProductCode(QStringLiteral("GLAS")); }},
+        {"product", [&] { line->SetProduct(Product("EEN1")); }},
+        {"quantity", [&] { line->SetHoeveelheid(12.5); }},
+        {"dimension", [&] { line->SetDimValue(1, 300.0); }},
+        {"dimensions", [&] { line->SetDimValues({1.0, 2.0, 3.0}); }},
+        {"variant", [&] { line->SetProductVariant(nullptr); }},
+        {"remark", [&] { line->SetOpmerkingen(QStringLiteral("nieuw")); }},
+        {"boundary", [&] { line->SetBegrenzing(3); }},
+        {"shell", [&] { line->SetSchil(true); }},
+        {"glazing", [&] { line->SetGlasGrenzendAan(2); }},
+        {"part quantities", [&] { line->GetHoeveelheden(); }},
+        {"assigned", [&] { line->Assign(source); }},
+        {"added", [&] { list.Add(std::make_unique<TBouwDeelMat>()); }},
+        {"inserted", [&] { list.Insert(0, std::make_unique<TBouwDeelMat>()); }},
+        {"replaced", [&] { list.SetBouwdeelMat(0, std::make_unique<TBouwDeelMat>()); }},
+        {"deleted", [&] { list.Delete(0); }},
+        {"moved away", [&] { other.Add(list.Extract(list.IndexOf(line))); }},
+        {"cleared", [&] { list.Clear(); }},
+    };
+    std::vector<uint64_t> seen{list.GetRevision(), other.GetRevision()};
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.What);
+        change.Change();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), list.GetRevision()), 0);
+        seen.push_back(list.GetRevision());
+    }
+    // The moved line belongs to the other list now; results belong to no revision.
+    const uint64_t before = list.GetRevision();
+    const uint64_t otherBefore = other.GetRevision();
+    line->SetHoeveelheid(99.0);
+    EXPECT_EQ(list.GetRevision(), before);
+    EXPECT_NE(other.GetRevision(), otherBefore);
+    const uint64_t otherNow = other.GetRevision();
+    line->SetEnvCostDetails(TEnvCosts{1.0}, TEnvCosts{2.0});
+    EXPECT_EQ(other.GetRevision(), otherNow);
 }
 
 // ---- Streams

@@ -140,6 +140,47 @@ TEST_F(SqliteLayer, ScriptRunsStatementByStatementAndStopsAtTheFirstFailure)
     EXPECT_EQ(Count(db, QStringLiteral("t")), 3);
 }
 
+TEST_F(SqliteLayer, AKeptScriptRunsAgainOnTablesItMadeAndOnTablesMadeAnewBehindIt)
+{
+    TSQLiteScript script(db, QStringLiteral("CREATE TABLE IF NOT EXISTS kept (n INTEGER);\n"
+                                            "DELETE FROM kept;\n"
+                                            "INSERT INTO kept SELECT count(*) FROM t;\n"
+                                            "-- a closing comment\n"));
+    db.ExecSQL(QStringLiteral("INSERT INTO t (name) VALUES ('a')"));
+    script.Exec();
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT n FROM kept")).toInt(), 1);
+    db.ExecSQL(QStringLiteral("INSERT INTO t (name) VALUES ('b')"));
+    script.Exec();
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT n FROM kept")).toInt(), 2);
+    // Its statements are kept, prepared: a table dropped and made again under them is found again.
+    db.ExecSQL(QStringLiteral("DROP TABLE kept"));
+    db.ExecSQL(QStringLiteral("CREATE TABLE kept (n TEXT)"));
+    script.Exec();
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT typeof(n) || n FROM kept")).toString(),
+              QStringLiteral("text2"));
+    EXPECT_EQ(Count(db, QStringLiteral("kept")), 1);
+}
+
+TEST_F(SqliteLayer, AKeptScriptStopsAtItsFirstFailureAndRunsAgainOnceTheCauseIsGone)
+{
+    TSQLiteScript script(db, QStringLiteral("INSERT INTO t (name) VALUES ('d');\n"
+                                            "INSERT INTO missing VALUES (1);\n"
+                                            "INSERT INTO t (name) VALUES ('e');"));
+    for (int run = 0; run < 2; ++run) {
+        try {
+            script.Exec();
+            FAIL() << "no exception";
+        } catch (const ESQLiteException &e) {
+            EXPECT_EQ(e.SQL(), QStringLiteral("INSERT INTO missing VALUES (1);"));
+        }
+    }
+    EXPECT_EQ(Count(db, QStringLiteral("t")), 2);
+    db.ExecSQL(QStringLiteral("CREATE TABLE missing (n)"));
+    script.Exec();
+    EXPECT_EQ(Count(db, QStringLiteral("t")), 4);
+    EXPECT_EQ(Count(db, QStringLiteral("missing")), 1);
+}
+
 TEST_F(SqliteLayer, TransactionRollsBackUnlessCommitted)
 {
     {

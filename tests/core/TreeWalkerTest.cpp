@@ -5,6 +5,9 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTreeWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,100 @@ TEST(CalculateWalker, AFailingCalculationEndsTheWalkAndReachesTheCaller)
     TCalculateWalker walker(&root);
     EXPECT_THROW(walker.StartWalk(wmDepthFirstBottomUp), EVdException);
     EXPECT_EQ(log, (QStringList{"B", "A"}));
+}
+
+namespace {
+
+// A node that stands for a building in the tree, as a building's scenario does.
+class TBuildingNode : public TTestNode {
+public:
+    TBuildingNode(TDataNode *parent, const QString &name, const TDataNode *building, QStringList *log)
+        : TTestNode(parent, name, log), FBuilding(building)
+    {
+    }
+    const TDataNode *GetCalculationUnit() const override { return FBuilding; }
+
+private:
+    const TDataNode *FBuilding;
+};
+
+// A root that may calculate the nodes above the buildings again itself, as the project does.
+class TAgainRoot : public TTestNode {
+public:
+    using TTestNode::TTestNode;
+    bool Again = false;
+    bool CalculatesAboveBuildingsAgain() const override { return Again; }
+};
+
+// R(W(M(M1), S(S1), T(T1))): W, M and M1 above the buildings, S and T the nodes of the buildings s and t,
+// S1 and T1 parts of those.
+struct BuildingTree {
+    QStringList Log;
+    TTestNode BuildingS{nullptr, QStringLiteral("s")};
+    TTestNode BuildingT{nullptr, QStringLiteral("t")};
+    TAgainRoot R{nullptr, QStringLiteral("R"), &Log};
+    TTestNode *W = R.AddKid(QStringLiteral("W"));
+    TTestNode *M = W->AddKid(QStringLiteral("M"));
+    TTestNode *M1 = M->AddKid(QStringLiteral("M1"));
+    TTestNode *S = AddBuilding(QStringLiteral("S"), BuildingS);
+    TTestNode *T = AddBuilding(QStringLiteral("T"), BuildingT);
+
+    TTestNode *AddBuilding(const QString &name, const TDataNode &building)
+    {
+        auto node = std::make_unique<TBuildingNode>(W, name, &building, &Log);
+        TBuildingNode *raw = node.get();
+        W->InsertKid(std::move(node));
+        raw->AddKid(name + QLatin1Char('1'));
+        return raw;
+    }
+};
+
+} // namespace
+
+TEST(CalculateWalker, LeavesTheNodesAboveTheBuildingsToARootThatCalculatesThemAgain)
+{
+    for (const bool again : {false, true}) {
+        BuildingTree tree;
+        tree.R.Again = again;
+        TCalculateWalker walker(tree.M1);
+        walker.StartWalk(wmDepthFirstBottomUp);
+        const QStringList expected = again ? QStringList{"T1", "T", "S1", "S", "R"}
+                                           : QStringList{"T1", "T", "S1", "S", "M1", "M", "W", "R"};
+        EXPECT_EQ(tree.Log, expected);
+    }
+}
+
+TEST(CalculateAboveBuildingsWalker, CalculatesTheNodesAboveTheBuildingsAndOneBuildingsOwnNode)
+{
+    const struct {
+        bool WithBuilding;
+        QStringList Expected;
+    } cases[] = {{false, {"M1", "M", "W", "R"}}, {true, {"S", "M1", "M", "W", "R"}}};
+    for (const auto &each : cases) {
+        BuildingTree tree;
+        TCalculateAboveBuildingsWalker walker(&tree.R, each.WithBuilding ? &tree.BuildingS : nullptr);
+        walker.StartWalk(wmDepthFirstBottomUp);
+        EXPECT_EQ(tree.Log, each.Expected);
+    }
+}
+
+// Binding a tree for a calculation limited to one building binds that building's nodes and those above the
+// buildings; the other buildings keep the view they hold. Unlimited, every node is bound.
+TEST(TreeViewBinding, ALimitedBindingPassesOverTheOtherBuildings)
+{
+    QTreeWidget first;
+    QTreeWidget second;
+    for (const bool limited : {true, false}) {
+        BuildingTree tree;
+        tree.R.SetTreeView(&first);
+        tree.R.SetTreeViewWithin(&second, limited ? &tree.BuildingS : nullptr);
+        for (TDataNode *node : {static_cast<TDataNode *>(&tree.R), static_cast<TDataNode *>(tree.W),
+                                static_cast<TDataNode *>(tree.M1), static_cast<TDataNode *>(tree.S),
+                                tree.S->GetKidList().DataNodes(0)})
+            EXPECT_EQ(node->GetTreeView(), &second) << qPrintable(node->GetDescription());
+        for (TDataNode *node : {static_cast<TDataNode *>(tree.T), tree.T->GetKidList().DataNodes(0)})
+            EXPECT_EQ(node->GetTreeView(), limited ? &first : &second) << qPrintable(node->GetDescription());
+    }
 }
 
 TEST(GetTreeHighId, FindsTheHighestIdFromAnyNode)

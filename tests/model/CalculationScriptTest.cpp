@@ -256,6 +256,32 @@ QList<QVariantList> Results(TSQLiteDatabase &db)
     return rows;
 }
 
+// The quantities of the lines scaled by table as the calculation keeps them: the columns with their declared
+// types, then every row with each value's type beside it.
+QList<QVariantList> Quantities(TSQLiteDatabase &db)
+{
+    QList<QVariantList> rows;
+    QStringList columns;
+    QVariantList declared;
+    TSQLiteStatement info = db.Prepare(
+        QStringLiteral("SELECT name, type FROM pragma_table_info('res_Product_Part_Quantities', 'temp')"));
+    while (info.Step()) {
+        columns << info.ColumnText(0) << QStringLiteral("typeof(%1)").arg(info.ColumnText(0));
+        declared << info.ColumnValue(0) << info.ColumnValue(1);
+    }
+    rows << declared;
+    TSQLiteStatement query = db.Prepare(QStringLiteral("SELECT %1 FROM temp.res_Product_Part_Quantities "
+                                                       "ORDER BY buildingproduct_id, product_part_id")
+                                            .arg(columns.join(QStringLiteral(", "))));
+    while (query.Step()) {
+        QVariantList row;
+        for (int c = 0; c < query.ColumnCount(); ++c)
+            row << query.ColumnValue(c);
+        rows << row;
+    }
+    return rows;
+}
+
 // A reference script run as the calculator runs its scripts; answers whether it went through.
 bool RunReference(TSQLiteDatabase &db, const char *script)
 {
@@ -314,7 +340,10 @@ TEST_P(CalculationScripts, GiveTheStepByStepMethodsFiguresToTheBit)
 
     TSQLiteDatabase reference(QStringLiteral(":memory:"));
     TSQLiteDatabase program(QStringLiteral(":memory:"), TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
-    for (TSQLiteDatabase *db : {&reference, &program}) {
+    // The program told which products changed, as the project tells it, by one calculator kept from run to
+    // run, as the project keeps it.
+    TSQLiteDatabase told(QStringLiteral(":memory:"), TSQLiteDatabase::TOpenMode::ReadWriteCreate, true);
+    for (TSQLiteDatabase *db : {&reference, &program, &told}) {
         db->Attach(catalogue, QStringLiteral("nmd"));
         TProjectCalculator::RegisterRoundFunction(*db);
         db->SetForeignKeys(true);
@@ -322,17 +351,31 @@ TEST_P(CalculationScripts, GiveTheStepByStepMethodsFiguresToTheBit)
         db->ExecScript(TProjectCalculator::ScriptText(QStringLiteral("SQL_RESULTS")));
     }
     ASSERT_TRUE(RunReference(reference, kReferencePreparation));
-    PrepareCalculationCache(
-        program,
-        {QStringLiteral("willekeurig %1").arg(GetParam()), QFileInfo(catalogue), QStringLiteral("1.0.0.0")},
-        dir.filePath(QStringLiteral("cache")));
+    for (TSQLiteDatabase *db : {&program, &told})
+        PrepareCalculationCache(
+            *db,
+            {QStringLiteral("willekeurig %1").arg(GetParam()), QFileInfo(catalogue), QStringLiteral("1.0.0.0")},
+            dir.filePath(QStringLiteral("cache")));
     ASSERT_TRUE(program.HasSchema(QStringLiteral("cache")));
+    TProjectCalculator toldCalculator(told, 0);
 
-    // The same project in both, then the same edits: each calculation calculates what has no results.
+    // The same project in all, then the same edits: each calculation calculates what has no results.
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        for (TSQLiteDatabase *db : {&reference, &program}) {
+        std::vector<int64_t> changed;
+        for (TSQLiteDatabase *db : {&reference, &program, &told}) {
             TRandom same(GetParam() * 31 + unsigned(round));
+            // The products an edit of the told database changes, noted as the project notes them.
+            const auto note = [&](const QString &sql) {
+                if (db != &told)
+                    return;
+                TSQLiteStatement query = db->Prepare(sql);
+                while (query.Step())
+                    changed.push_back(query.ColumnInt64(0));
+            };
+            const qint64 lastRow =
+                db->QueryValue(QStringLiteral("SELECT coalesce(max(buildingproduct_id), 0) FROM Building_Product"))
+                    .toLongLong();
             if (round == 0) {
                 for (int b = 1; b <= 3; ++b)
                     db->ExecSQL(QStringLiteral("INSERT INTO Building VALUES (%1, NULL, 100, %2, %1)")
@@ -340,25 +383,52 @@ TEST_P(CalculationScripts, GiveTheStepByStepMethodsFiguresToTheBit)
                                     .arg(same.Pick({10, 50, 75, 120, 150})));
                 AddRandomLines(*db, same, 40);
             } else {
+                const int life = same.Pick({20, 60, 100});
+                const int building = same.Int(1, 3);
+                note(QStringLiteral("SELECT buildingproduct_id FROM Building_Product WHERE building_id = %1")
+                         .arg(building));
                 db->ExecSQL(QStringLiteral("UPDATE Building SET useful_life = %1 WHERE building_id = %2")
-                                .arg(same.Pick({20, 60, 100}))
-                                .arg(same.Int(1, 3)));
+                                .arg(life)
+                                .arg(building));
+                const int seventh = same.Int(0, 6);
+                note(QStringLiteral("SELECT buildingproduct_id FROM Building_Product "
+                                    "WHERE buildingproduct_id % 7 = %1")
+                         .arg(seventh));
                 db->ExecSQL(QStringLiteral("UPDATE Building_Product SET quantity = quantity * 3 + 1 "
                                            "WHERE buildingproduct_id % 7 = %1")
-                                .arg(same.Int(0, 6)));
+                                .arg(seventh));
+                const int eleventh = same.Int(0, 10);
+                note(QStringLiteral("SELECT buildingproduct_id FROM Building_Product_Part WHERE id % 11 = %1")
+                         .arg(eleventh));
                 db->ExecSQL(QStringLiteral("DELETE FROM Building_Product_Part WHERE id % 11 = %1")
-                                .arg(same.Int(0, 10)));
+                                .arg(eleventh));
                 AddRandomLines(*db, same, 5);
             }
+            note(QStringLiteral("SELECT buildingproduct_id FROM Building_Product WHERE buildingproduct_id > %1")
+                     .arg(lastRow));
         }
         const bool referenceRan = RunReference(reference, kReferenceCalculation);
         EXPECT_EQ(RunProgram(program), referenceRan);
+        bool toldRan = true;
+        try {
+            toldCalculator.Execute(changed);
+        } catch (const ESQLiteException &) {
+            toldRan = false;
+        }
+        EXPECT_EQ(toldRan, referenceRan);
         if (!referenceRan)
             break;
         const QList<QVariantList> expected = Results(reference);
         const QList<QVariantList> actual = Results(program);
         ASSERT_GT(expected.size(), 0);
         EXPECT_TRUE(expected == actual) << FirstDifference(expected, actual);
+        const QList<QVariantList> toldResults = Results(told);
+        EXPECT_TRUE(expected == toldResults) << FirstDifference(expected, toldResults);
+        // The working table the program keeps from run to run has the columns, the declared types and
+        // the values, each of its type, that the reference's table made anew has.
+        const QList<QVariantList> quantities = Quantities(reference);
+        const QList<QVariantList> kept = Quantities(program);
+        EXPECT_TRUE(quantities == kept) << FirstDifference(quantities, kept);
     }
 }
 

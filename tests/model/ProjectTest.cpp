@@ -19,7 +19,13 @@
 #include "energy/VdResDataEn.h"
 #include "engines/dwelling/Epw_Data.h"
 #include "model/Factory.h"
+#include "energy/VdEnCorr.h"
+#include "energy/VdEnModule.h"
+#include "energy/VdEnergy.h"
+#include "energy/VdResDataEn.h"
 #include "model/VdGebouw.h"
+#include "model/VdGebouwList.h"
+#include "model/VdGebouwU.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijk.h"
 #include "model/VdWijkScenario.h"
@@ -662,6 +668,24 @@ void CollectShown(TDataNode *node, TShownFigures &figures)
             figures.Numbers.push_back(data->GetMilieuEffect().GetEffect(TMilieuAspect(c)));
         figures.Texts << data->GetDescription() << data->GetIndexDescription();
     }
+    // The amounts of energy, water and travel, which the program's effect factors weigh by nothing.
+    if (const auto *energie = node->ResultDataAs<TResultDataEn>())
+        figures.Numbers.insert(figures.Numbers.end(),
+                               {energie->GetKwhEl(), energie->GetM3Gas(), energie->GetGJWar()});
+    if (const auto *gebouw = node->ResultDataAs<TResultDataEnGeb>()) {
+        figures.Numbers.insert(figures.Numbers.end(), gebouw->GetQpresTot().begin(), gebouw->GetQpresTot().end());
+        figures.Numbers.insert(figures.Numbers.end(), {gebouw->GetEPGetal(), gebouw->GetQpresToel()});
+    }
+    if (const auto *wijk = node->ResultDataAs<TResultDataEnWyk>()) {
+        figures.Numbers.push_back(wijk->GetEPL());
+        for (const TDoubleArray *each : {&wijk->GetKwhArrayW(), &wijk->GetKwhArrayU(), &wijk->GetM3ArrayW(),
+                                         &wijk->GetM3ArrayU(), &wijk->GetGJArrayW(), &wijk->GetGJArrayU()})
+            figures.Numbers.insert(figures.Numbers.end(), each->begin(), each->end());
+    }
+    if (const auto *water = node->ResultDataAs<TResultDataWat>())
+        figures.Numbers.push_back(water->GetDWGpjaar());
+    if (const auto *mob = node->ResultDataAs<TResultDataMob>())
+        figures.Numbers.insert(figures.Numbers.end(), {mob->GetEnGebrAuto(), mob->GetEnGebrTot()});
     if (auto *part = dynamic_cast<TBouwdeel *>(node))
         for (const auto &line : part->GetBouwDeelmatList())
             figures.Numbers.insert(figures.Numbers.end(), line->GetEnvCosts().begin(),
@@ -684,17 +708,33 @@ TShownFigures ShownFigures(TProject &project)
     return figures;
 }
 
+// The energy corrections of a building's design: an energy input every kind of building has.
+TEnCorrecties *Correcties(TGebouw *building)
+{
+    return building->GetOntwerp()->GetEnModule()->GetCorrecties();
+}
+
 TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFiguresOfAFullCalculation)
 {
     TFactory::Register();
     std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
     auto *wijk = static_cast<TWijk *>(project->GetKidList().First());
-    std::vector<TGebouw *> buildings{wijk->InsertWN(), wijk->InsertUN(), wijk->InsertWO(), wijk->InsertWN()};
+    std::vector<TGebouw *> buildings{wijk->InsertWN(), wijk->InsertUN(), wijk->InsertWO(), wijk->InsertWN(),
+                                     wijk->InsertUO()};
     for (size_t b = 0; b < buildings.size(); ++b) {
         AddLine(buildings[b], TBouwdeelSoort::Fundering, QStringLiteral("FU103"), 10.0 + double(b));
         AddLine(buildings[b], TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0 * double(b + 1));
     }
+    // The utility building with a generated reference: its reference's walk builds the index pair from
+    // the design, and the neighbourhood's sums read the pair.
+    auto *utility = static_cast<TGebouwScenarioU *>(buildings[1]->GetOntwerp());
+    utility->SetSurfaceBVO(2800.0);
+    utility->SetSurfaceUsed(2000.0);
+    utility->SetGebouwLagen(2);
+    utility->SetWorkerCount(100);
+    buildings[1]->GenerateRef();
     project->CalculateAll();
+    ASSERT_NE(static_cast<TGebouw_UN *>(buildings[1])->GetMIGOntwerp(), nullptr);
     auto partOf = [](TGebouw *building, TBouwdeelSoort soort) {
         return building->GetOntwerp()->FirstKidOf<TMatModule>()->GetBouwDeelList().FindSoort(soort);
     };
@@ -754,6 +794,61 @@ TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFigure
              return partOf(buildings[0], TBouwdeelSoort::Gevels);
          }},
     };
+    // Energy inputs of each kind of building, as their components' forms calculate them: a walk of the
+    // building and the sums above it, the materials' results untouched.
+    for (size_t b : {size_t(0), size_t(1), size_t(2), size_t(4)}) {
+        TEnCorrecties *correcties = Correcties(buildings[b]);
+        ASSERT_NE(correcties, nullptr) << b;
+    }
+    auto energyEdit = [&](size_t b, double kWh) {
+        return [&, b, kWh]() -> TDataNode * {
+            TEnCorrecties *correcties = Correcties(buildings[b]);
+            correcties->SetCorrElektr(kWh);
+            return correcties;
+        };
+    };
+    const Edit energyEdits[] = {
+        {"an energy input of a new dwelling", energyEdit(0, 1500.0)},
+        {"an energy input of the utility building with an index pair", energyEdit(1, 25000.0)},
+        {"an energy input of an existing dwelling", energyEdit(2, 800.0)},
+        {"an energy input of an existing utility building", energyEdit(4, 4000.0)},
+        {"the building data of a new dwelling",
+         [&]() -> TDataNode * {
+             TEnBouwGeg *bouwGeg = buildings[3]->GetOntwerp()->GetEnModule()->GetBouwGeg();
+             bouwGeg->SetPeriMeter(bouwGeg->GetPeriMeter() + 12.0);
+             return bouwGeg;
+         }},
+        {"a line's own part quantities",
+         [&]() -> TDataNode * {
+             TBouwdeel *part = partOf(buildings[3], TBouwdeelSoort::Fundering);
+             TBouwDeelMat *line = part->GetBouwDeelmatList().GetBouwdeelMat(0);
+             line->GetHoeveelheden().AddData(line->GetProduct()->GetOnderdelen().GetItem(0), 7.5);
+             return part;
+         }},
+        {"an edit calculated and taken back",
+         [&]() -> TDataNode * {
+             TBouwdeel *part = partOf(buildings[1], TBouwdeelSoort::Gevels);
+             TBouwDeelMat *line = part->GetBouwDeelmatList().GetBouwdeelMat(0);
+             const double quantity = line->GetHoeveelheid();
+             line->SetHoeveelheid(quantity * 3.0);
+             part->CalculateAll();
+             line->SetHoeveelheid(quantity);
+             return part;
+         }},
+        {"the utility building's life",
+         [&]() -> TDataNode * {
+             buildings[1]->GetOntwerp()->SetLevensduurGebouw(35);
+             return buildings[1]->GetOntwerp();
+         }},
+        {"a building pasted into the neighbourhood",
+         [&]() -> TDataNode * {
+             TScriptedDialogs dialogs;
+             buildings[3]->CopyToClipBoard();
+             wijk->GetOntwerp()->PasteFromClipBoard(false);
+             TGebouw *pasted = wijk->GetGebouwList().GetGebouw(wijk->GetGebouwList().Count() - 1);
+             return partOf(pasted, TBouwdeelSoort::Gevels);
+         }},
+    };
     // The rows of the calculation tables: one per building and one per material line of the tree.
     auto rowCounts = [&] {
         int lines = 0;
@@ -770,7 +865,13 @@ TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFigure
             project->GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM Building")).toInt(),
             project->GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM Building_Product")).toInt()};
     };
-    for (const Edit &edit : edits) {
+    std::vector<const Edit *> all;
+    for (const Edit &edit : energyEdits)
+        all.push_back(&edit);
+    for (const Edit &edit : edits)
+        all.push_back(&edit);
+    for (const Edit *each : all) {
+        const Edit &edit = *each;
         SCOPED_TRACE(edit.What);
         edit.Apply()->CalculateAll();
         EXPECT_EQ(tableCounts(), rowCounts());
@@ -785,6 +886,116 @@ TEST_F(Project, AnEditInsideOneBuildingRecalculatesThatBuildingAndGivesTheFigure
         for (size_t i = 0; i < full.Numbers.size(); ++i)
             ASSERT_EQ(incremental.Numbers[i], full.Numbers[i]) << "figure " << i;
     }
+}
+
+// The project's own Calculate, as saving calls it, after edits it learns of from its tables alone: the
+// figures of a full calculation in every tree, however many buildings changed.
+TEST_F(Project, ItsOwnCalculationAfterAnEditGivesTheFiguresOfAFullCalculation)
+{
+    TFactory::Register();
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    auto *wijk = static_cast<TWijk *>(project->GetKidList().First());
+    std::vector<TGebouw *> buildings{wijk->InsertWN(), wijk->InsertUN(), wijk->InsertWN()};
+    for (size_t b = 0; b < buildings.size(); ++b) {
+        AddLine(buildings[b], TBouwdeelSoort::Fundering, QStringLiteral("FU103"), 10.0 + double(b));
+        AddLine(buildings[b], TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0 * double(b + 1));
+    }
+    project->CalculateAll();
+    auto lineOf = [](TGebouw *building, TBouwdeelSoort soort) {
+        return building->GetOntwerp()
+            ->FirstKidOf<TMatModule>()
+            ->GetBouwDeelList()
+            .FindSoort(soort)
+            ->GetBouwDeelmatList()
+            .GetBouwdeelMat(0);
+    };
+    const struct {
+        const char *What;
+        std::function<void()> Apply;
+        int Calculated;
+    } edits[] = {
+        {"a quantity", [&] { lineOf(buildings[1], TBouwdeelSoort::Gevels)->SetHoeveelheid(333.0); }, 1},
+        {"a life", [&] { buildings[2]->GetOntwerp()->SetLevensduurGebouw(45); }, 2},
+        {"nothing", [] {}, 0},
+        {"an energy input alone",
+         [&] { Correcties(buildings[0])->SetCorrAardGas(250.0); }, 0},
+        {"lines of two buildings",
+         [&] {
+             lineOf(buildings[0], TBouwdeelSoort::Fundering)->SetHoeveelheid(21.0);
+             lineOf(buildings[2], TBouwdeelSoort::Gevels)->SetHoeveelheid(17.0);
+         },
+         2},
+    };
+    for (const auto &edit : edits) {
+        SCOPED_TRACE(edit.What);
+        edit.Apply();
+        project->Calculate();
+        EXPECT_EQ(CalculatedProducts(*project), edit.Calculated);
+        const TShownFigures own = ShownFigures(*project);
+        project->GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+        project->CalculateAll();
+        const TShownFigures full = ShownFigures(*project);
+        EXPECT_EQ(own.Texts, full.Texts);
+        ASSERT_EQ(own.Numbers.size(), full.Numbers.size());
+        for (size_t i = 0; i < full.Numbers.size(); ++i)
+            ASSERT_EQ(own.Numbers[i], full.Numbers[i]) << "figure " << i;
+    }
+}
+
+// Every result row of the method as it stands in the table, row ids included.
+QList<QVariantList> ResultRows(TProject &project)
+{
+    QList<QVariantList> rows;
+    TSQLiteStatement query = project.GetDB().Prepare(QStringLiteral(
+        "SELECT r.rowid, r.buildingproduct_id, r.category_id, r.effect, bp.cost FROM Building_Product_Result r "
+        "JOIN Building_Product bp ON bp.buildingproduct_id = r.buildingproduct_id ORDER BY r.rowid"));
+    while (query.Step())
+        rows << QVariantList{query.ColumnValue(0), query.ColumnValue(1), query.ColumnValue(2),
+                             query.ColumnValue(3), query.ColumnValue(4)};
+    return rows;
+}
+
+TEST_F(Project, AnEnergyEditLeavesTheMaterialsAndTheirRowsAsTheyAre)
+{
+    TFactory::Register();
+    std::unique_ptr<TProject_UI> project = TFactory::CreateProject();
+    auto *wijk = static_cast<TWijk *>(project->GetKidList().First());
+    TGebouw *building = wijk->InsertWN();
+    AddLine(building, TBouwdeelSoort::Fundering, QStringLiteral("FU103"), 10.0);
+    AddLine(wijk->InsertWN(), TBouwdeelSoort::Gevels, QStringLiteral("GV201"), 80.0);
+    project->CalculateAll();
+    const QList<QVariantList> rows = ResultRows(*project);
+    ASSERT_FALSE(rows.isEmpty());
+    const double materials = Materials(building)->GetMilieuKostTot();
+    const auto *energie = building->GetOntwerp()->GetEnModule()->ResultDataAs<TResultDataEnGeb>();
+    const double kWh = energie->GetQpresTot()[1];
+
+    TEnCorrecties *correcties = Correcties(building);
+    correcties->SetCorrElektr(2500.0);
+    correcties->CalculateAll();
+    EXPECT_NE(energie->GetQpresTot()[1], kWh);
+    EXPECT_EQ(project->GetDB().QueryValue(QStringLiteral("SELECT count(*) FROM res_Product_Scope")).toInt(), 0);
+    EXPECT_TRUE(ResultRows(*project) == rows);
+    EXPECT_EQ(Materials(building)->GetMilieuKostTot(), materials);
+}
+
+TEST_F(Project, AnEditAfterSavingCalculatesThatLineAloneAndGivesTheFiguresOfAFullCalculation)
+{
+    const QString file = FDir.filePath(QStringLiteral("bewerkt.lumo"));
+    TProject project;
+    std::vector<TGebouw *> buildings = MixedBuildings(project);
+    project.Calculate();
+    TBouwDeelMat *line = AddLine(buildings[1], TBouwdeelSoort::Daken, QStringLiteral("DK501"), 40.0);
+    TScriptedDialogs dialogs;
+    ASSERT_TRUE(project.SaveToFile(file));
+    EXPECT_EQ(CalculatedProducts(project), 1);
+    line->SetHoeveelheid(55.0);
+    project.Calculate();
+    EXPECT_EQ(CalculatedProducts(project), 1);
+    const TFigures incremental = Figures(project);
+    project.GetDB().ExecSQL(QStringLiteral("DELETE FROM Building"));
+    project.Calculate();
+    EXPECT_TRUE(incremental == Figures(project));
 }
 
 // What the neighbourhood's EPL weighs of each new dwelling: its building-bound energy, whose reference rests

@@ -5,6 +5,7 @@
 
 #include "catalogue/VdResData.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdMobData.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnergiemix.h"
 #include "energy/VdResDataEn.h"
@@ -12,12 +13,14 @@
 #include "model/VdGebouwList.h"
 #include "model/VdGebouwW.h"
 #include "model/VdWijkScenario.h"
-#include "core/VdMobData.h"
+#include "modules/VdMobModule.h"
 #include "modules/VdMobModuleWijk.h"
 #include "results/VdResultaten.h"
 
 #include <QBuffer>
 #include <QTreeWidget>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +260,88 @@ TEST_F(Wijk, ProvinceDataGoesToTheModulesWithTheUrbanisationGrade)
     EXPECT_EQ(data->GetVerstedIndex(), 1);
     auto *woning = dynamic_cast<TGebouwScenarioW *>(List().GetGebouw(0)->GetOntwerp());
     EXPECT_DOUBLE_EQ(woning->GetHabitantCount(), data->GetGemHHGrootte());
+}
+
+// What the neighbourhood hands each building's scenarios: the province's mobility data, the inhabitants per
+// household that come with it, the energy mix and the kinds of energy of each side.
+struct THanded {
+    std::vector<const void *> Pointers;
+    std::vector<double> Numbers;
+    bool operator==(const THanded &) const = default;
+};
+
+THanded Handed(TWijk &wijk)
+{
+    THanded handed;
+    for (int i = 0; i < wijk.GetGebouwList().Count(); ++i) {
+        TGebouw *building = wijk.GetGebouwList().GetGebouw(i);
+        for (TGebouwScenario *scenario : {building->GetOntwerp(), building->GetReferentie()}) {
+            if (TMobModule *mob = scenario->GetMobModule())
+                handed.Pointers.push_back(mob->GetMobData());
+            if (auto *woning = dynamic_cast<TGebouwScenarioW *>(scenario))
+                handed.Numbers.push_back(woning->GetHabitantCount());
+            const auto *energie = scenario->GetEnModule()->ResultDataAs<TResultDataEn>();
+            handed.Pointers.push_back(energie->GetEnergieMix());
+            handed.Numbers.insert(handed.Numbers.end(), {double(energie->GetElSoort()),
+                                                         double(energie->GetGasSoort()),
+                                                         double(energie->GetWarSoort())});
+        }
+    }
+    return handed;
+}
+
+TEST_F(Wijk, AnInsertedBuildingGetsWhatTheNeighbourhoodHandsEveryBuilding)
+{
+    wijk.SetProvincie(ptGe);
+    wijk.SetVerstedelijking(4);
+    wijk.ApplyProvinceMobData();
+    wijk.ApplyEnergyMix();
+    auto *first = dynamic_cast<TGebouwScenarioW *>(wijk.InsertWN()->GetOntwerp());
+    first->SetGroeneStroom(true);
+    wijk.InsertUN();
+    // Another neighbourhood of the same province with another grade shares the province's data.
+    TWijk_UI other(nullptr);
+    other.SetProvincie(ptGe);
+    other.SetVerstedelijking(1);
+    other.ApplyProvinceMobData();
+    wijk.InsertWO();
+    wijk.InsertUO();
+    wijk.DuplicateBuilding(0);
+    const THanded inserted = Handed(wijk);
+    EXPECT_EQ(ProvincieList.Object<TMobData>(ptGe)->GetVerstedIndex(), 4);
+    // Handing everything to every building again changes nothing: each had it from its insert.
+    wijk.ApplyProvinceMobData();
+    wijk.ApplyEnergyMix();
+    EXPECT_TRUE(Handed(wijk) == inserted);
+    EXPECT_EQ(first->GetEnModule()->ResultDataAs<TResultDataEn>()->GetElSoort(), esGroen);
+}
+
+TEST_F(Wijk, APastedDwellingTakesTheInhabitantsOfItsNewNeighbourhood)
+{
+    QTreeWidget tree;
+    tree.setObjectName(QStringLiteral("TreeOntwerp"));
+    wijk.SetProvincie(ptGr);
+    wijk.SetVerstedelijking(0);
+    wijk.ApplyProvinceMobData();
+    wijk.SetTreeView(&tree);
+    wijk.InsertWN()->CopyToClipBoard();
+    TWijk_UI other(nullptr);
+    other.SetProvincie(ptNH);
+    other.SetVerstedelijking(4);
+    other.ApplyProvinceMobData();
+    other.SetTreeView(&tree);
+    other.FillTreeView(&tree);
+    other.PasteFromClipBoard(false);
+    ASSERT_EQ(other.GetGebouwList().Count(), 1);
+    auto *pasted = dynamic_cast<TGebouwScenarioW *>(other.GetGebouwList().GetGebouw(0)->GetOntwerp());
+    EXPECT_DOUBLE_EQ(pasted->GetHabitantCount(), ProvincieList.Object<TMobData>(ptNH)->GetGemHHGrootte());
+    EXPECT_NE(ProvincieList.Object<TMobData>(ptNH)->GetGemHHGrootte(),
+              ProvincieList.Object<TMobData>(ptGr)->GetGemHHGrootte());
+    // As after reading the neighbourhood from a file, which hands it everything again.
+    const THanded pastedHanded = Handed(other);
+    other.ApplyProvinceMobData();
+    other.ApplyEnergyMix();
+    EXPECT_TRUE(Handed(other) == pastedHanded);
 }
 
 TEST_F(Wijk, IndexPairRoundsHalvesToEven)
