@@ -4,12 +4,12 @@
 #include "app/VdMainForm.h"
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdException.h"
 #include "core/VdTolerance.h"
+#include "model/Lumo_Certificate.h"
 #include "model/VdGebouw.h"
 #include "model/VdProject.h"
-#include "model/Lumo_Certificate.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "catalogue/VdMatModule.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

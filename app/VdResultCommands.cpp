@@ -5,7 +5,7 @@
 #include "app/VdMainForm.h"
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "model/VdGebouw.h"
 #include "results/VdFResBaseForm.h"
 #include "results/VdFResMat_Geb.h"

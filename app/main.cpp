@@ -3,8 +3,10 @@
 #include "app/VdMainForm.h"
 #include "app/VdStartup.h"
 #include "catalogue/NmdCatalog.h"
-#include "controls/VdDialogs.h"
-#include "controls/VdErrorBarrier.h"
+#include "controls/BaseForm.h"
+#include "controls/F_MsgDlg.h"
+#include "core/VdDialogs.h"
+#include "core/VdErrorBarrier.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdImages.h"
 #include "core/VdNumbers.h"
@@ -47,6 +49,9 @@ int main(int argc, char **argv)
     SetApplicationWindowTitle(QStringLiteral("Ardeko Stofwijzer"));
     SetApplicationTitle(QStringLiteral("Ardeko stofwijzer")); // the caption of messages that name none
     InstallHelpConverter();
+    // The message form and the nodes' reach into their forms, which live above the nodes.
+    UseMessageDialogForm();
+    InstallNodeFormHooks();
     // A catalogue that lacks what the calculation reads is refused on loading.
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
     // The pictures of the toolbar, the menus and the trees, also under a bare X session.

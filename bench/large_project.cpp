@@ -38,6 +38,8 @@
 #include "catalogue/VdDataUnit.h"
 #include "catalogue/VdMatModule.h"
 #include "catalogue/VdResData.h"
+#include "controls/BaseForm.h"
+#include "controls/F_MsgDlg.h"
 #include "core/VdChoiceLists.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdSqlite.h"
@@ -753,6 +755,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
+    UseMessageDialogForm();
+    InstallNodeFormHooks();
     QLoggingCategory::setFilterRules(QStringLiteral("vd.*.debug=false"));
     TSetting &setting = Setting();
     setting.CacheRoot = setting.Dir.filePath(QStringLiteral("data"));

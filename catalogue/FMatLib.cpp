@@ -9,8 +9,8 @@
 #include "controls/C_Memo.h"
 #include "controls/C_Panel.h"
 #include "controls/C_TOLVERNTable.h"
-#include "controls/VdDialogs.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdDialogs.h"
 
 #include <QAbstractItemDelegate>
 #include <QFocusEvent>

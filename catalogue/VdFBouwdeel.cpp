@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdNumbers.h"
 #include "core/VdStringList.h"
 

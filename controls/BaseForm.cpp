@@ -7,7 +7,9 @@
 #include "controls/C_TOLVERNTable.h"
 #include "controls/ComponentValidator.h"
 #include "controls/ComponentVisualizer.h"
-#include "controls/VdErrorBarrier.h"
+#include "core/VdDataNode.h"
+#include "core/VdErrorBarrier.h"
+#include "core/VdNodeFormHooks.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 
@@ -372,4 +374,38 @@ void TBaseForm::OnlyReadForm()
 void TBaseForm::DescriptionChanged()
 {
     FireGuarded(FOnDescriptionChanged);
+}
+
+void InstallNodeFormHooks()
+{
+    TNodeFormHooks hooks;
+    hooks.Widget = [](const QPointer<TBaseForm> &form) -> QWidget * { return form.data(); };
+    hooks.BindEvents = [](const QPointer<TBaseForm> &form, TDataNode *node) {
+        if (!node) {
+            form->SetOnDataChanged(nullptr);
+            form->SetOnOnlyReadForm(nullptr);
+            form->SetOnDescriptionChanged(nullptr);
+            return;
+        }
+        form->SetOnDataChanged([node](TBaseForm *sender) { node->CalculateAll(sender); });
+        form->SetOnOnlyReadForm([node](TBaseForm *sender) { node->ReadFormEvent(sender); });
+        form->SetOnDescriptionChanged([node](TBaseForm *sender) { node->DescriptionFormChanged(sender); });
+    };
+    hooks.BindDataChanged = [](const QPointer<TBaseForm> &form, TDataNode *node) {
+        if (node)
+            form->SetOnDataChanged([node](TBaseForm *sender) { node->CalculateAll(sender); });
+        else
+            form->SetOnDataChanged(nullptr);
+    };
+    hooks.ShowDescription = [](const QPointer<TBaseForm> &form, const QString &text) {
+        if (TtolvernStringEdit *field = form->GetDescriptionField())
+            field->SetValue(text);
+    };
+    hooks.TypedDescription = [](const QPointer<TBaseForm> &form) -> std::optional<QString> {
+        if (TtolvernStringEdit *field = form->GetDescriptionField())
+            return field->GetValue();
+        return std::nullopt;
+    };
+    hooks.SetAlleenLezen = [](const QPointer<TBaseForm> &form, bool value) { form->SetAlleenLezen(value); };
+    SetNodeFormHooks(hooks);
 }

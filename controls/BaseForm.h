@@ -100,6 +100,9 @@ private:
     TNotifyEvent FOnDescriptionChanged;
 };
 
+// Lets the data nodes bind, fill and read their forms; start-up calls it once.
+void InstallNodeFormHooks();
+
 // The disabled colour of combo boxes, check boxes and date edits and the colour of caption bars: the
 // system face colour, taken once.
 QColor BaseFormColor();

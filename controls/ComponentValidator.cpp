@@ -3,7 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_TOLVERNTable.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -286,3 +286,22 @@ void TfrmMessageDialog::Grow(int dx, int dy)
         button->move(button->x(), button->y() + dy);
     setFixedSize(width() + dx, height() + dy);
 }
+
+void UseMessageDialogForm()
+{
+    SetMessageDialogForm([](QWidget *owner, const TMessageRequest &request) {
+        // The dialog may be deleted with its owner while it is open (the window closing under it).
+        QPointer<TfrmMessageDialog> dialog = new TfrmMessageDialog(owner);
+        dialog->SetCaption(request.Caption);
+        dialog->SetMessageType(request.MessageType);
+        dialog->SetBody(request.Body);
+        dialog->SetHelp(request.HelpContext);
+        dialog->SetButtons(request.Buttons);
+        dialog->SetDefaultButton(request.DefaultButton);
+        if (request.CancelButton > 0)
+            dialog->SetCancelButton(request.CancelButton);
+        const int result = dialog->Execute();
+        delete dialog.data();
+        return result;
+    });
+}

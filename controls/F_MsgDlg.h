@@ -1,7 +1,7 @@
 // F_MsgDlg.h
 #pragma once
 
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -64,3 +64,6 @@ private:
     int FCancelIndex = -1;
     int FResValue = -1;
 };
+
+// Makes the message dialog above the one that MessageDialog shows; start-up calls it once.
+void UseMessageDialogForm();

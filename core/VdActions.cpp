@@ -1,7 +1,7 @@
 // VdActions.cpp
 #include "core/VdActions.h"
 
-#include "controls/VdErrorBarrier.h"
+#include "core/VdErrorBarrier.h"
 #include "core/VdException.h"
 #include "core/VdImages.h"
 

@@ -1,12 +1,11 @@
 // VdDataNode.cpp
 #include "core/VdDataNode.h"
 
-#include "controls/BaseForm.h"
-#include "controls/C_Edit.h"
 #include "core/VdActions.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdImages.h"
 #include "core/VdNodeClipboard.h"
+#include "core/VdNodeFormHooks.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
 #include "core/VdTreeView.h"
@@ -40,14 +39,20 @@ TTreeNodeDeletionHandler &treeNodeDeletionHandler()
 // the events only when they are still its own and a form never calls into a freed node.
 const char *const kEventNodeProperty = "vdEventNode";
 
-void SetEventNode(TBaseForm *form, const TDataNode *node)
+void SetEventNode(QObject *form, const TDataNode *node)
 {
     form->setProperty(kEventNodeProperty, QVariant::fromValue(reinterpret_cast<quintptr>(node)));
 }
 
-bool IsEventNode(const TBaseForm *form, const TDataNode *node)
+bool IsEventNode(const QObject *form, const TDataNode *node)
 {
     return form->property(kEventNodeProperty).value<quintptr>() == reinterpret_cast<quintptr>(node);
+}
+
+// The form as a widget, null when the node has none or it is gone.
+QWidget *FormWidget(const QPointer<TBaseForm> &form)
+{
+    return form.isNull() ? nullptr : NodeFormHooks().Widget(form);
 }
 
 // A description typed into a form is kept to the length the files have always allowed.
@@ -166,11 +171,9 @@ TDataNode::~TDataNode()
     for (int i = 0; i < FKidList.Count(); ++i)
         delete FKidList.DataNodes(i);
     FKidList.Clear();
-    if (Form && IsEventNode(Form, this)) {
-        Form->SetOnDataChanged(nullptr);
-        Form->SetOnOnlyReadForm(nullptr);
-        Form->SetOnDescriptionChanged(nullptr);
-        SetEventNode(Form, nullptr);
+    if (QWidget *form = FormWidget(Form); form && IsEventNode(form, this)) {
+        NodeFormHooks().BindEvents(Form, nullptr);
+        SetEventNode(form, nullptr);
     }
     *FLifeToken = nullptr;
     delete FTreeNode;
@@ -242,17 +245,16 @@ bool TDataNode::ReadForm()
 
 void TDataNode::CloseForm()
 {
-    if (Form)
-        Form->hide();
+    if (QWidget *form = FormWidget(Form))
+        form->hide();
 }
 
 void TDataNode::FillForm()
 {
-    if (!Form)
+    if (Form.isNull())
         return;
-    if (TtolvernStringEdit *field = Form->GetDescriptionField())
-        field->SetValue(GetDescription());
-    Form->SetAlleenLezen(GetAlleenLezen());
+    NodeFormHooks().ShowDescription(Form, GetDescription());
+    NodeFormHooks().SetAlleenLezen(Form, GetAlleenLezen());
 }
 
 void TDataNode::SetActionKidListEnabled(const QString &aOwnAction, bool aEnabled, bool aToKidsOfKids)
@@ -346,18 +348,18 @@ void TDataNode::DeleteKidAndShow(TDataNode *kid)
 
 void TDataNode::DescriptionChanged(QObject *)
 {
-    if (!Form || !FTreeNode)
+    if (Form.isNull() || !FTreeNode)
         return;
     SetDescription(FTreeNode->text(0));
-    if (TtolvernStringEdit *field = Form->GetDescriptionField())
-        field->SetValue(GetDescription());
+    NodeFormHooks().ShowDescription(Form, GetDescription());
 }
 
 void TDataNode::DescriptionFormChanged(QObject *)
 {
-    if (!Form || !Form->GetDescriptionField())
+    if (Form.isNull())
         return;
-    SetDescription(Form->GetDescriptionField()->GetValue().left(kMaxDescriptionLength));
+    if (const std::optional<QString> typed = NodeFormHooks().TypedDescription(Form))
+        SetDescription(typed->left(kMaxDescriptionLength));
 }
 
 void TDataNode::FillTreeView(QTreeWidget *treeNodes)
@@ -422,12 +424,11 @@ void TDataNode::Select()
 
 void TDataNode::SetActions()
 {
-    if (!Form)
+    QWidget *form = FormWidget(Form);
+    if (!form)
         return;
-    SetEventNode(Form, this);
-    Form->SetOnDataChanged([this](TBaseForm *sender) { CalculateAll(sender); });
-    Form->SetOnOnlyReadForm([this](TBaseForm *sender) { ReadFormEvent(sender); });
-    Form->SetOnDescriptionChanged([this](TBaseForm *sender) { DescriptionFormChanged(sender); });
+    SetEventNode(form, this);
+    NodeFormHooks().BindEvents(Form, this);
 }
 
 void TDataNode::SetActiveNode(TDataNode *node)
@@ -471,16 +472,17 @@ void TDataNode::ShowForm(QWidget *parent)
 {
     if (IInfoViewer *viewer = GetInfoViewer())
         viewer->SetViewInfoOnMainForm();
-    if (!Form)
+    QWidget *form = FormWidget(Form);
+    if (!form)
         return;
-    if (Form->parentWidget() != parent) {
-        Form->setParent(parent);
+    if (form->parentWidget() != parent) {
+        form->setParent(parent);
         if (parent && parent->layout())
-            parent->layout()->addWidget(Form);
+            parent->layout()->addWidget(form);
     }
     SetActions();
     FillForm();
-    Form->show();
+    form->show();
 }
 
 void TDataNode::WriteToStream(IWriter &writer) const
@@ -605,11 +607,14 @@ namespace {
 // however the scope ends.
 class TDataChangedDetach {
 public:
-    explicit TDataChangedDetach(TDataNode *node) : FNode(node) { FNode->Form->SetOnDataChanged(nullptr); }
+    explicit TDataChangedDetach(TDataNode *node) : FNode(node)
+    {
+        NodeFormHooks().BindDataChanged(FNode->Form, nullptr);
+    }
     ~TDataChangedDetach()
     {
-        if (FNode->Form)
-            FNode->Form->SetOnDataChanged([node = FNode](TBaseForm *sender) { node->CalculateAll(sender); });
+        if (!FNode->Form.isNull())
+            NodeFormHooks().BindDataChanged(FNode->Form, FNode);
     }
     TDataChangedDetach(const TDataChangedDetach &) = delete;
     TDataChangedDetach &operator=(const TDataChangedDetach &) = delete;
@@ -689,7 +694,7 @@ void TDataNode::CalculateAll(QObject *)
     // Reading the form must not start a second calculation through the form's own event; the event is
     // bound again however the walk ends, so later edits keep recalculating after a failed calculation.
     std::optional<TDataChangedDetach> detached;
-    if (Form) {
+    if (!Form.isNull()) {
         detached.emplace(this);
         // A form that fails validation is calculated with the values the node holds.
         ReadForm();

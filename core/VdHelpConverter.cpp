@@ -1,7 +1,7 @@
 // VdHelpConverter.cpp
 #include "core/VdHelpConverter.h"
 
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdHelpWindow.h"
 #include "core/VdProgramIdentity.h"
 

@@ -1,9 +1,9 @@
 // VdNodeClipboard.cpp
 #include "core/VdNodeClipboard.h"
 
-#include "controls/VdDialogs.h"
-#include "controls/VdErrorBarrier.h"
 #include "core/VdDataNode.h"
+#include "core/VdDialogs.h"
+#include "core/VdErrorBarrier.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdMessages.h"
 #include "core/VdReadWrite.h"

@@ -1,7 +1,7 @@
 // VdFEn2917.cpp
 #include "energy/VdFEn2917.h"
 
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,10 +4,10 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
 #include "controls/C_RadioGroup.h"
-#include "controls/VdDialogs.h"
 #include "controls/VdFormHelpers.h"
 #include "core/VdActions.h"
 #include "core/VdDataNode.h"
+#include "core/VdDialogs.h"
 #include "core/VdNumbers.h"
 #include "core/VdTolerance.h"
 

@@ -4,8 +4,8 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
 #include "controls/C_RadioGroup.h"
-#include "controls/VdDialogs.h"
 #include "controls/VdFormHelpers.h"
+#include "core/VdDialogs.h"
 
 #include <QGridLayout>
 #include <QLabel>

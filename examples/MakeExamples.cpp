@@ -8,8 +8,9 @@
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdBouwdeel.h"
 #include "catalogue/VdMatModule.h"
-#include "controls/VdDialogs.h"
+#include "controls/BaseForm.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdDialogs.h"
 #include "core/VdTypes.h"
 #include "model/Factory.h"
 #include "model/VdGebouw.h"
@@ -231,6 +232,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", QDir(work.path()).filePath(QStringLiteral("cache")).toUtf8());
     qputenv("VD_NO_SPLASH", "1");
     QApplication application(argc, argv);
+    // The examples are made through the nodes, which bind the forms where those exist.
+    InstallNodeFormHooks();
     // Nobody answers questions while the build runs: any question is a failure.
     TDialogScript nobody;
     SetDialogScript(&nobody);

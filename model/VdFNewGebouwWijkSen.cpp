@@ -3,8 +3,8 @@
 
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
-#include "controls/VdDialogs.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdDialogs.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -6,11 +6,11 @@
 #include "controls/C_Memo.h"
 #include "controls/C_Panel.h"
 #include "controls/ComponentVisualizer.h"
-#include "controls/VdDialogs.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdDialogs.h"
+#include "core/VdMobData.h"
 #include "core/VdNumbers.h"
 #include "energy/VdEnergiemix.h"
-#include "core/VdMobData.h"
 
 #include <QApplication>
 #include <QFrame>

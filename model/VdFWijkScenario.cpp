@@ -4,7 +4,7 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
 #include "controls/C_TOLVERNTable.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdNumbers.h"
 #include "model/VdFNewGebouwWijkSen.h"
 

@@ -4,9 +4,10 @@
 #include "model/VdProject.h"
 
 #include "catalogue/VdResData.h"
-#include "controls/VdDialogs.h"
 #include "core/VdActions.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdDialogs.h"
+#include "core/VdMobData.h"
 #include "core/VdNodeCast.h"
 #include "core/VdNodeLinks.h"
 #include "core/VdReadWrite.h"
@@ -15,7 +16,6 @@
 #include "model/VdFWijk.h"
 #include "model/VdGebouwList.h"
 #include "model/VdWijkScenario.h"
-#include "core/VdMobData.h"
 #include "modules/VdMobModuleWijk.h"
 #include "results/VdResultaten.h"
 

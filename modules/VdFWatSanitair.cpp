@@ -4,9 +4,9 @@
 #include "controls/C_Combo.h"
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
-#include "controls/VdDialogs.h"
 #include "controls/VdFormHelpers.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "catalogue/NmdCatalog_UI.h"
 #include "controls/C_Combo.h"
 #include "controls/C_TOLVERNTable.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdSqlite.h"
 
 #include "support/ManualViewer.h"

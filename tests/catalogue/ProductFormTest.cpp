@@ -5,7 +5,7 @@
 #include "controls/C_Edit.h"
 #include "controls/C_Memo.h"
 #include "controls/C_TOLVERNTable.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 
 #include "support/ManualViewer.h"
 #include "support/NmdTestCatalogue.h"

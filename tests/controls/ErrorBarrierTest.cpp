@@ -1,7 +1,7 @@
 // The error barrier: a failure of an event never reaches Qt's event loop. The places where events enter
 // the program (node actions, form changes) and the application's own event dispatch show it to the
 // person, a Dutch lead line first, and the program goes on.
-#include "controls/VdErrorBarrier.h"
+#include "core/VdErrorBarrier.h"
 
 #include "controls/BaseForm.h"
 #include "core/VdActions.h"

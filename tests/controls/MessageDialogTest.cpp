@@ -1,5 +1,5 @@
 #include "controls/F_MsgDlg.h"
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 
 #include "support/ScriptedDialogs.h"
 

@@ -1,4 +1,4 @@
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdHelpConverter.h"
 #include "core/VdHelpWindow.h"
 #include "core/VdProgramIdentity.h"

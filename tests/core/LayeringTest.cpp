@@ -66,34 +66,12 @@ QStringList IncludesAgainstTheFloors(const QString &root)
 
 } // namespace
 
-// Core still reaches the controls for the message dialog, the error barrier and a node's form: these
-// includes alone are let through, each until it goes; one that is gone must leave this list too.
-const QStringList kCoreReachesControls{
-    QStringLiteral("core/VdActions.cpp: #include \"controls/VdErrorBarrier.h\""),
-    QStringLiteral("core/VdDataNode.cpp: #include \"controls/BaseForm.h\""),
-    QStringLiteral("core/VdDataNode.cpp: #include \"controls/C_Edit.h\""),
-    QStringLiteral("core/VdHelpConverter.cpp: #include \"controls/VdDialogs.h\""),
-    QStringLiteral("core/VdNodeClipboard.cpp: #include \"controls/VdDialogs.h\""),
-    QStringLiteral("core/VdNodeClipboard.cpp: #include \"controls/VdErrorBarrier.h\""),
-};
-
 TEST(Layering, NoFolderIncludesAFolderAboveOrBesideIt)
 {
     const QString root = QStringLiteral(VD_SOURCE_DIR);
     ASSERT_TRUE(QDir(root).exists(QStringLiteral("core"))) << root.toStdString();
-    static const QRegularExpression lineNumber(QStringLiteral(R"(^([^:]+):\d+:)"));
-    QStringList offences;
-    QStringList letThrough;
-    for (const QString &offence : IncludesAgainstTheFloors(root)) {
-        const QString withoutLine = QString(offence).replace(lineNumber, QStringLiteral("\\1:"));
-        if (kCoreReachesControls.contains(withoutLine))
-            letThrough << withoutLine;
-        else
-            offences << offence;
-    }
+    const QStringList offences = IncludesAgainstTheFloors(root);
     EXPECT_TRUE(offences.isEmpty()) << offences.join(QLatin1Char('\n')).toStdString();
-    letThrough.sort();
-    EXPECT_EQ(letThrough, kCoreReachesControls);
 }
 
 // The check itself: a small tree with one include of each kind.

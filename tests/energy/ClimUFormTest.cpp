@@ -6,8 +6,8 @@
 #include "energy/VdFEnToevCap.h"
 
 #include "controls/C_RadioGroup.h"
-#include "controls/VdDialogs.h"
 #include "core/VdChoiceLists.h"
+#include "core/VdDialogs.h"
 #include "energy/VdEnClimU.h"
 #include "energy/VdEnModuleU.h"
 #include "energy/VdEnTapWtrU.h"

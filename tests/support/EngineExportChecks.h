@@ -4,7 +4,7 @@
 // export leaves as it was.
 #pragma once
 
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdMessages.h"
 #include "core/VdReadWrite.h"
 #include "energy/VdEnModule.h"

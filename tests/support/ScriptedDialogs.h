@@ -1,7 +1,7 @@
 // ScriptedDialogs.h
 #pragma once
 
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 
 // Answers the program's dialogs for the length of a test: queue the person's answers, run the code,
 // then look at what was asked. A question without a fitting answer, or an answer left over at the end,

@@ -1,6 +1,8 @@
 // The test main of every test program: forms need an application object, and tests run offscreen.
 #include "catalogue/NmdCatalog.h"
-#include "controls/VdErrorBarrier.h"
+#include "controls/BaseForm.h"
+#include "controls/F_MsgDlg.h"
+#include "core/VdErrorBarrier.h"
 #include "core/VdImages.h"
 #include "model/Lumo_Calc.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char **argv)
     TVdApplication app(argc, argv);
     // The checks and handlers the program installs at start-up.
     SetCatalogueCheck(&TProjectCalculator::MissingCatalogueParts);
+    UseMessageDialogForm();
+    InstallNodeFormHooks();
     // The program's pictures as it shows them, where a test runs on a real display (the screenshots);
     // the offscreen platform names no icon folders, so the tests meet a machine without an icon theme.
     UseDesktopIconTheme();

@@ -95,6 +95,12 @@ private:
     QStringList FProblems;
 };
 
+// Shows a message on the screen and answers the index of the pressed button, -1 for the cancel button
+// and for closing: the program's message form, which start-up installs. Without it, and without a
+// script, a message goes to the log and answers -1. The owner is the window the person is working in.
+using TMessageDialogForm = std::function<int(QWidget *owner, const TMessageRequest &request)>;
+void SetMessageDialogForm(TMessageDialogForm form);
+
 // Installs the script that answers from now on; nullptr brings the real dialogs back. The script stays
 // its caller's.
 void SetDialogScript(TDialogScript *script);

@@ -1,18 +1,19 @@
 // VdDialogs.cpp
-#include "controls/VdDialogs.h"
-
-#include "controls/F_MsgDlg.h"
+#include "core/VdDialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
+#include <QLoggingCategory>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcDialogs, "vd.dialogs")
+
 TDialogScript *gScript = nullptr;
+TMessageDialogForm gMessageDialogForm;
 QString gApplicationTitle;
 std::function<void(int)> gHelpHandler;
 
@@ -235,6 +236,11 @@ QString ApplicationTitle()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+void SetMessageDialogForm(TMessageDialogForm form)
+{
+    gMessageDialogForm = std::move(form);
+}
+
 void SetApplicationTitle(const QString &title)
 {
     gApplicationTitle = title;
@@ -271,20 +277,12 @@ int MessageDialog(TMessageType messageType, const QString &caption, const QStrin
     if (gScript)
         return gScript->AnswerMessage(request);
 
+    if (!gMessageDialogForm) {
+        qCCritical(lcDialogs).noquote() << "no message dialog to show:" << request.Body;
+        return -1;
+    }
     const TArrowCursor arrow;
-    // The dialog may be deleted with its owner while it is open (the window closing under it).
-    QPointer<TfrmMessageDialog> dialog = new TfrmMessageDialog(DialogOwner());
-    dialog->SetCaption(caption);
-    dialog->SetMessageType(messageType);
-    dialog->SetBody(body);
-    dialog->SetHelp(helpContext);
-    dialog->SetButtons(buttons);
-    dialog->SetDefaultButton(defaultButton);
-    if (cancelButton > 0)
-        dialog->SetCancelButton(cancelButton);
-    const int result = dialog->Execute();
-    delete dialog.data();
-    return result;
+    return gMessageDialogForm(DialogOwner(), request);
 }
 
 int MessageDialogInfo(const QString &caption, const QString &body, const QStringList &buttons,

@@ -1,7 +1,7 @@
 // VdErrorBarrier.cpp
-#include "controls/VdErrorBarrier.h"
+#include "core/VdErrorBarrier.h"
 
-#include "controls/VdDialogs.h"
+#include "core/VdDialogs.h"
 #include "core/VdException.h"
 #include "core/VdMessages.h"
 
