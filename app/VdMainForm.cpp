@@ -206,6 +206,7 @@ void TMainForm::CreateLayout()
 
     FPopupMenu1 = new QMenu(this);
     FPopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    ShowShortCutsIn(FPopupMenu1);
     const char *names[] = {"TreeOntwerp", "TreeReferentie", "TreeResultaat"};
     const char *captions[] = {"Ontwerp", "Referentie", "Resultaat"};
     for (int i = 0; i < 3; ++i) {
@@ -394,6 +395,7 @@ void TMainForm::CreateMenus()
 
     FMnuBewerken = bar->addMenu(QStringLiteral("Be&werken"));
     FMnuBewerken->setObjectName(QStringLiteral("mnuBewerken"));
+    ShowShortCutsIn(FMnuBewerken);
     QMenu *products = bar->addMenu(QStringLiteral("&Productcatalogus"));
     products->addAction(Action(QStringLiteral("actCatalogus")));
     products->addAction(QStringLiteral("&Onderhoud"));
@@ -863,7 +865,7 @@ void TMainForm::TakeOver(TTakeOver &takeOver, TLogAbleAction *action)
 {
     takeOver.Target = action;
     takeOver.Command->setText(action->text());
-    takeOver.Command->setShortcut(action->shortcut());
+    takeOver.Command->setShortcut(action->ShortCut());
     // A node's action without a picture leaves the command its own.
     takeOver.Command->setIcon(action->icon().isNull() ? takeOver.SpareIcon : action->icon());
 }

@@ -3,6 +3,7 @@
 
 #include "controls/C_Edit.h"
 #include "controls/C_Panel.h"
+#include "core/VdActions.h"
 #include "core/VdDialogs.h"
 #include "core/VdNumbers.h"
 #include "core/VdStringList.h"
@@ -265,6 +266,7 @@ Tfrm_BouwdeelAll::Tfrm_BouwdeelAll(QWidget *parent) : TBaseForm(parent)
 
     FPopupMenu = new QMenu(this);
     FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    ShowShortCutsIn(FPopupMenu);
     grdProducts->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdProducts, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         if (!FPopupMenu->isEmpty())

@@ -5,6 +5,7 @@
 #include "core/VdException.h"
 #include "core/VdImages.h"
 
+#include <QActionEvent>
 #include <QKeySequence>
 
 TLogAbleAction::TLogAbleAction(QObject *owner) : QAction(owner)
@@ -25,6 +26,43 @@ void TLogAbleAction::SetImageIndex(int index)
     setIcon(ActionImage(index));
 }
 
+void TLogAbleAction::SetShortCut(const QKeySequence &shortCut)
+{
+    FShortCut = shortCut;
+    ShowShortCut();
+}
+
+void TLogAbleAction::ShowShortCut()
+{
+    const QKeySequence shown = associatedObjects().isEmpty() ? QKeySequence() : FShortCut;
+    if (shortcut() != shown)
+        setShortcut(shown);
+}
+
+namespace {
+
+// Follows the actions a menu is given and loses.
+class TShortCutShower final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
+            if (auto *action = qobject_cast<TLogAbleAction *>(static_cast<QActionEvent *>(event)->action()))
+                action->ShowShortCut();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ShowShortCutsIn(QObject *menu)
+{
+    menu->installEventFilter(new TShortCutShower(menu));
+}
+
 TTreeActionList::TTreeActionList(TDataNode *aOwner) : FOwner(aOwner) {}
 
 TTreeActionList::~TTreeActionList() = default;
@@ -38,7 +76,7 @@ int TTreeActionList::AddNewAction(const QString &descr, TNotifyEvent executeFunc
     action->SetTag(indentifier);
     action->SetImageIndex(aImageIndex);
     if (!aShortCut.isEmpty())
-        action->setShortcut(QKeySequence::fromString(aShortCut, QKeySequence::PortableText));
+        action->SetShortCut(QKeySequence::fromString(aShortCut, QKeySequence::PortableText));
     FActions.push_back(std::move(action));
     return ActionCount() - 1;
 }

@@ -4,6 +4,7 @@
 #include "core/VdNodeLinks.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QString>
 
 #include <memory>
@@ -11,10 +12,14 @@
 
 class TDataNode;
 
-// An action of a data node. Its caption, tag, image index, shortcut, enabled and visible state are those
-// of the QAction; triggering it runs OnLogExecute with the action as sender. The tag places it:
+// An action of a data node. Its caption, tag, image index, enabled and visible state are those of the
+// QAction; triggering it runs OnLogExecute with the action as sender. The tag places it:
 // 0 a named event never shown in a menu, 1 Edit menu and pop-up menu, 2 cut, 3 copy, 4 paste, 5 delete,
 // 6 wizard, 7 Edit-menu item enabled while the node is read-only, 8 separator, 12 pop-up item only.
+// Its shortcut is kept beside the QAction and stands on it only while a menu watched by ShowShortCutsIn
+// holds the action: Qt keeps every action's shortcut in one map for the whole application and searches
+// that map whenever an action is made, enabled or shown, so a project of many nodes would otherwise pay
+// for all their actions at every insert and every selection.
 class TLogAbleAction : public QAction {
     Q_OBJECT
 public:
@@ -33,12 +38,21 @@ public:
     // Image index in the main window's image list, -1 for none; the action shows the index's picture.
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
+    // The key sequence that runs the action, empty for none.
+    const QKeySequence &ShortCut() const { return FShortCut; }
+    void SetShortCut(const QKeySequence &shortCut);
+    // Puts the shortcut on the QAction while a widget holds the action, and takes it off when none does.
+    void ShowShortCut();
 
 private:
     TNotifyEvent FOnLogExecute;
+    QKeySequence FShortCut;
     int FTag = 0;
     int FImageIndex = -1;
 };
+
+// Menus that hold node actions show (and so answer to) their shortcuts while they hold them.
+void ShowShortCutsIn(QObject *menu);
 
 // The named actions of one data node, owned by the node. Lookups go by exact caption (case and
 // ampersand included) and answer with the first match.

@@ -196,6 +196,9 @@ TEST_F(MainForm, TheLastNeighbourhoodCannotBeCutOrDeleted)
         return texts;
     }();
     EXPECT_EQ(popup, (QStringList{"Knippen", "Kopiëren", "Plakken", "Verwijderen"}));
+    // The commands answer to the node's shortcuts, and the pop-up shows them beside the captions.
+    EXPECT_EQ(Action("actBewCut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_EQ(FForm->TreePopupMenu()->actions().at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
 TEST_F(MainForm, PasteIsEnabledOnlyWhileTheClipboardHoldsNodes)

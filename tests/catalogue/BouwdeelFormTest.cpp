@@ -354,9 +354,9 @@ TEST_F(BouwdeelForm, ActionsComeInTheirOrderWithMenuFlagsAndShortcuts)
         EXPECT_EQ(actions->LogActions(i)->text(), names[i]);
         EXPECT_EQ(actions->LogActions(i)->Tag(), names[i].startsWith('&') ? 1 : 0) << i;
     }
-    EXPECT_EQ(actions->LogActions(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    EXPECT_EQ(actions->LogActions(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(actions->LogActions(9)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(actions->LogActions(0)->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_EQ(actions->LogActions(8)->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(actions->LogActions(9)->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_V));
 
     Show(Part);
     QStringList menu;

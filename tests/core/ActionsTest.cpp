@@ -4,6 +4,7 @@
 #include "core/VdActions.h"
 
 #include <QKeySequence>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,12 @@ TEST(TreeActionList, AddNewActionFillsTheActionAndAnswersItsIndex)
     EXPECT_EQ(nieuw->text(), QStringLiteral("&Nieuw"));
     EXPECT_EQ(nieuw->Tag(), 1);
     EXPECT_EQ(nieuw->ImageIndex(), -1);
-    EXPECT_TRUE(nieuw->shortcut().isEmpty());
+    EXPECT_TRUE(nieuw->ShortCut().isEmpty());
     nieuw->trigger();
     EXPECT_EQ(runs, 1);
 
     TLogAbleAction *plakken = list.LogActions(1);
-    EXPECT_EQ(plakken->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(plakken->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_V));
     EXPECT_EQ(plakken->Tag(), 4);
     EXPECT_EQ(plakken->ImageIndex(), 12);
     plakken->trigger(); // without handler: nothing happens
@@ -41,6 +42,29 @@ TEST(TreeActionList, TheHandlerIsToldWhichActionFired)
         QStringLiteral("Knippen"), [&](QObject *s) { sender = s; }, 2);
     list.LogActions(0)->trigger();
     EXPECT_EQ(sender, list.LogActions(0));
+}
+
+TEST(TreeActionList, AShortcutStandsOnTheActionOnlyWhileAShowingMenuHoldsIt)
+{
+    TTreeActionList list(nullptr);
+    list.AddNewAction(QStringLiteral("Plakken"), nullptr, 4, QStringLiteral("Ctrl+V"), 12);
+    TLogAbleAction *plakken = list.LogActions(0);
+    const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
+    // Held by nothing, the action leaves the application's shortcut map alone.
+    EXPECT_TRUE(plakken->shortcut().isEmpty());
+
+    QMenu edit;
+    QMenu popup;
+    ShowShortCutsIn(&edit);
+    ShowShortCutsIn(&popup);
+    edit.addAction(plakken);
+    EXPECT_EQ(plakken->shortcut(), ctrlV);
+    popup.addAction(plakken);
+    edit.clear();
+    EXPECT_EQ(plakken->shortcut(), ctrlV) << "the pop-up still holds it";
+    popup.clear();
+    EXPECT_TRUE(plakken->shortcut().isEmpty());
+    EXPECT_EQ(plakken->ShortCut(), ctrlV);
 }
 
 struct LookupCase {
@@ -116,7 +140,7 @@ TEST(CopyOwnActionToKids, GivesEveryDescendantACopyThatRunsOnTheParent)
         TLogAbleAction *copy = list->LogActions(index);
         EXPECT_EQ(copy->Tag(), 0);
         EXPECT_EQ(copy->ImageIndex(), 7);
-        EXPECT_TRUE(copy->shortcut().isEmpty());
+        EXPECT_TRUE(copy->ShortCut().isEmpty());
         EXPECT_FALSE(copy->isEnabled());
         list->GetActionFunctionByName(QStringLiteral("MaterialChanged"))(nullptr);
     }

@@ -203,7 +203,7 @@ TEST(GebouwScenario, OffersTheBuildingActionsInOrder)
         EXPECT_EQ(action->text(), QString::fromUtf8(expected[i].caption)) << i;
         EXPECT_EQ(action->Tag(), expected[i].tag) << i;
         EXPECT_EQ(action->ImageIndex(), expected[i].image) << i;
-        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+        EXPECT_EQ(action->ShortCut().toString(QKeySequence::PortableText),
                   QString::fromUtf8(expected[i].shortcut))
             << i;
     }
