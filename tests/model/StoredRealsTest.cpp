@@ -5,6 +5,7 @@
 #include "model/VdProject.h"
 
 #include "../support/NmdTestCatalogue.h"
+#include "../support/ProjectFileValues.h"
 #include "../support/ScriptedDialogs.h"
 #include "core/VdMessages.h"
 #include "core/VdSqlite.h"
@@ -28,21 +29,6 @@ namespace {
 TWijk *FirstWijk(TProject &project)
 {
     return dynamic_cast<TWijk *>(project.GetKidList().DataNodes(0));
-}
-
-// Every row of the file's section store as text, but the dates and users of the save itself and the ids,
-// which material lines draw anew when a project is read.
-QStringList StoreRows(const QString &file)
-{
-    TSQLiteDatabase db(file, TSQLiteDatabase::TOpenMode::ReadOnly);
-    TSQLiteStatement rows = db.Prepare(QStringLiteral(
-        "SELECT s.section_head || '.' || p.property_name || ' = ' || quote(p.property_value) FROM "
-        "Section_Property p JOIN Section s ON s.section_id = p.section_id WHERE p.property_name NOT IN "
-        "('CreateDate', 'ChangedDate', 'CreatedBy', 'ChangedBy', 'ID') ORDER BY p.section_id, p.ordinal"));
-    QStringList result;
-    while (rows.Step())
-        result << rows.ColumnText(0);
-    return result;
 }
 
 class StoredReals : public ::testing::Test {
@@ -87,8 +73,8 @@ protected:
                 << dialogs.AskedMessages().constFirst().Body.toStdString();
             ASSERT_TRUE(project.SaveToFile(again));
         }
-        const QStringList before = StoreRows(file);
-        const QStringList after = StoreRows(again);
+        const QStringList before = StoredValueRows(file);
+        const QStringList after = StoredValueRows(again);
         EXPECT_EQ(after.size(), before.size());
         for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
             if (after[i] != before[i]) {

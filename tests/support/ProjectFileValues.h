@@ -13,9 +13,8 @@
 #include <string>
 
 // The values a project file stores, each as "head/name=value" in the store's order, without the change date
-// and user (every save writes its own) and the ids of material lines (a line draws a new one in every run),
-// all in one text for a readable comparison.
-inline std::string StoredValues(const QString &file)
+// and user (every save writes its own) and the ids of material lines (a line draws a new one in every run).
+inline QStringList StoredValueRows(const QString &file)
 {
     TSQLiteDatabase db(file, TSQLiteDatabase::TOpenMode::ReadOnly);
     TSQLiteStatement values = db.Prepare(QStringLiteral(
@@ -26,7 +25,13 @@ inline std::string StoredValues(const QString &file)
     QStringList result;
     while (values.Step())
         result << values.ColumnText(0);
-    return result.join(QLatin1Char('\n')).toStdString();
+    return result;
+}
+
+// The same, all in one text for a readable comparison.
+inline std::string StoredValues(const QString &file)
+{
+    return StoredValueRows(file).join(QLatin1Char('\n')).toStdString();
 }
 
 // Whether the file notes what its results were calculated with, so that opening it may use them.
