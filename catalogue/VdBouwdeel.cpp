@@ -4,6 +4,7 @@
 #include "catalogue/NmdCatalog.h"
 #include "catalogue/VdResData.h"
 #include "core/VdIdDispatch.h"
+#include "core/VdNodeCast.h"
 #include "core/VdNumbers.h"
 #include "core/VdReadWrite.h"
 #include "core/VdStringList.h"
@@ -543,7 +544,8 @@ int TBouwdeelList::Count() const
 
 TBouwdeel *TBouwdeelList::GetBouwdeel(int index) const
 {
-    return dynamic_cast<TBouwdeel *>(FModule.GetKidList().DataNodes(index));
+    // Every calculation asks every building for each of its parts: the cast is remembered per class.
+    return NodeCast<TBouwdeel>(FModule.GetKidList().DataNodes(index));
 }
 
 TBouwdeel *TBouwdeelList::FindSoort(TBouwdeelSoort soort) const
