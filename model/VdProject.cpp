@@ -13,6 +13,7 @@
 #include "core/VdFiles.h"
 #include "core/VdIdDispatch.h"
 #include "core/VdMessages.h"
+#include "core/VdNodeCast.h"
 #include "core/VdNumbers.h"
 #include "core/VdProgramIdentity.h"
 #include "core/VdReadWrite.h"
@@ -1289,9 +1290,8 @@ const TDataNode *TProject::SoleWrittenBuilding() const
     if (!fill.Valid || !fill.ChangesKnown || fill.BuildingsCameOrWent || fill.Written.size() != 1)
         return nullptr;
     const TDataNode *building = *fill.Written.begin();
-    const bool known = std::any_of(fill.Buildings.begin(), fill.Buildings.end(),
-                                   [building](const auto &each) { return each.first == building; });
-    return known ? building : nullptr;
+    const auto *gebouw = NodeCast<const TGebouw>(building);
+    return gebouw && fill.Buildings.contains(gebouw) ? building : nullptr;
 }
 
 void TProject::RunMethod()
